@@ -1,0 +1,32 @@
+#include "app/AppSettings.h"
+
+#include <QSettings>
+
+namespace AppSettings {
+
+namespace {
+QString Value(const char* key, const char* fallback)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vantrel"), QStringLiteral("Orvane"));
+    return settings.value(QLatin1String(key), QLatin1String(fallback)).toString();
+}
+}
+
+QString DataServerHost()
+{
+    return Value("Server/Host", "data.orvane.invalid");
+}
+
+QString DefaultExecutePage()
+{
+    return Value("Server/ExecutePage", "https://www.orvane.invalid/");
+}
+
+bool IsReservedUnresolvable(const QString& host)
+{
+    const QString h = host.trimmed().toLower();
+    return h.isEmpty() || h == QLatin1String("invalid") || h.endsWith(QLatin1String(".invalid"))
+        || h.endsWith(QLatin1String(".invalid."));
+}
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Program-wide settings that live outside any workspace (the user's own
+// configuration), so they are known before the working folder is.
+namespace AppSettings {
+// Host name of the data server; the default is a reserved name that never resolves.
+QString DataServerHost();
+// The page written as Commands/Execute into a new workspace settings file.
+QString DefaultExecutePage();
+// True for names that are reserved never to resolve, so no look-up is tried.
+bool IsReservedUnresolvable(const QString& host);
+}

@@ -1,0 +1,36 @@
+#include "app/LogoDialog.h"
+
+#include "ui_LogoDialog.h"
+
+#include <QResizeEvent>
+
+LogoDialog::LogoDialog(QWidget* parent)
+    : QDialog(parent), ui(new Ui::LogoDialog)
+{
+    ui->setupUi(this);
+    ui->label->setAlignment(Qt::AlignCenter);
+}
+
+LogoDialog::~LogoDialog()
+{
+    delete ui;
+}
+
+void LogoDialog::SetNewPicture(QString path)
+{
+    m_picture.load(path);
+    if (m_picture.isNull()) {
+        // A missing picture leaves the splash empty rather than showing the built-in one.
+        ui->label->clear();
+        return;
+    }
+    ui->label->setPixmap(m_picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void LogoDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    ui->label->setFixedSize(event->size());
+    if (!m_picture.isNull())
+        ui->label->setPixmap(m_picture.scaled(event->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}

@@ -1,0 +1,138 @@
+#include "app/Startup.h"
+
+#include "app/AppSettings.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QTextStream>
+#include <QVariant>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <unistd.h>
+
+namespace Startup {
+
+namespace {
+bool ParsePid(const char* text, long long& pid)
+{
+    // The value is Latin-1 text of a base-10 64-bit integer, nothing else.
+    if (!text || !*text)
+        return false;
+    errno = 0;
+    char* end = nullptr;
+    const long long value = std::strtoll(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || std::isspace(static_cast<unsigned char>(*text)))
+        return false;
+    pid = value;
+    return true;
+}
+
+bool WaitForProcessEnd(long long pid)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        if (::kill(static_cast<pid_t>(pid), 0) != 0)
+            return errno == ESRCH;
+        if (std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(60000))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+}
+
+bool RestartHandOver(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--restart-after") != 0)
+            continue;
+        if (i + 1 >= argc)
+            return false;
+        long long pid = 0;
+        if (!ParsePid(argv[++i], pid))
+            return false;
+        if (pid < 2 || pid == static_cast<long long>(::getpid()) || pid > 2147483647LL)
+            return false;
+        if (!WaitForProcessEnd(pid))
+            return false;
+    }
+    return true;
+}
+
+bool ApplyWorkspaceRoot(QCoreApplication& app, const QStringList& args)
+{
+    for (int i = 1; i < args.size(); ++i) {
+        if (args.at(i) != QLatin1String("--workspace-root"))
+            continue;
+        if (i + 1 >= args.size())
+            return false;
+        const QString canonical = QFileInfo(args.at(++i)).canonicalFilePath();
+        if (canonical.isEmpty() || !QFileInfo(canonical).isDir()
+            || !QFileInfo::exists(QDir(canonical).filePath(QStringLiteral("Orvane.db"))))
+            return false;
+        app.setProperty("workspaceRoot", canonical);
+    }
+    return true;
+}
+
+bool HasBootstrapFlag(const QStringList& args)
+{
+    return args.mid(1).contains(QStringLiteral("--bootstrap-db-only"));
+}
+
+bool RunsFromVolumes(const QString& executablePath)
+{
+    return QDir::cleanPath(executablePath).startsWith(QStringLiteral("/Volumes/"));
+}
+
+QByteArray ResolveDefaultServerAddress(const QString& host)
+{
+    if (AppSettings::IsReservedUnresolvable(host))
+        return {};
+    const QHostInfo info = QHostInfo::fromName(host);
+    for (const QHostAddress& address : info.addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            return address.toString().toLatin1();
+    }
+    return {};
+}
+
+void AppendStartupSchemaLog(QString folder, QString message)
+{
+    QFile file(QDir(folder).filePath(QStringLiteral("startup_schema.log")));
+    if (!file.open(QIODevice::Append | QIODevice::Text))
+        return;
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    QTextStream out(&file);
+    out << stamp << ' ' << message << '\n';
+}
+
+}
+
+int ParseWebSerial(std::string serial)
+{
+    std::string digits;
+    for (char c : serial) {
+        if (c >= '0' && c <= '9')
+            digits += c;
+    }
+    if (digits.empty())
+        return 0;
+    long long value = 0;
+    for (char c : digits) {
+        value = value * 10 + (c - '0');
+        if (value > INT_MAX)
+            return 0;
+    }
+    return static_cast<int>(value);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+class QCoreApplication;
+
+namespace Startup {
+
+// Waits for every "--restart-after <pid>" process to end. Runs before the
+// application object exists. False means the hand-over failed (exit 1).
+bool RestartHandOver(int argc, char** argv);
+
+// Applies every "--workspace-root <dir>" (the last valid one wins). False on a
+// missing value, a folder that does not exist or one without Orvane.db.
+bool ApplyWorkspaceRoot(QCoreApplication& app, const QStringList& args);
+
+bool HasBootstrapFlag(const QStringList& args);
+
+// True when the cleaned executable path lies under "/Volumes/".
+bool RunsFromVolumes(const QString& executablePath);
+
+// The IPv4 text of host, or empty. Reserved names are not looked up.
+QByteArray ResolveDefaultServerAddress(const QString& host);
+
+// Appends "<UTC ISO time>Z <message>\n" to <folder>/startup_schema.log.
+void AppendStartupSchemaLog(QString folder, QString message);
+
+}
+
+// Digits of the device serial as a base-10 int; 0 when none or too large.
+int ParseWebSerial(std::string serial);

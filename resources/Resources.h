@@ -1,0 +1,4 @@
+#pragma once
+
+// True when the built-in pictures are linked into this program.
+bool OrvaneResourcesPresent();
