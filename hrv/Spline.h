@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// One knot: x is cumulative time in seconds, y the RR interval ending there.
+struct SplinePacket
+{
+    double x;
+    double y;
+};
+
+// Natural cubic spline; knots must have strictly increasing x.
+class Spline
+{
+public:
+    struct SplineTuple
+    {
+        double a;  // value at the knot
+        double b;
+        double c;  // second derivative at the knot
+        double d;
+        double x;
+    };
+
+    void BuildSpline(const std::vector<SplinePacket>& knots);
+
+    // 0 outside [x0, xn-1] and for an empty spline.
+    double GetValue(double x) const;
+
+    // Same result as GetValue for a rising sequence of x, without a fresh
+    // search per call: *segment carries the position between calls and must
+    // start at 0.
+    double GetValueAscending(double x, std::size_t* segment) const;
+
+    const std::vector<SplineTuple>& Tuples() const { return m_tuples; }
+
+private:
+    std::size_t Locate(double x) const;
+    double ValueIn(std::size_t j, double x) const;
+
+    std::vector<SplineTuple> m_tuples;
+};
