@@ -22,6 +22,11 @@ QString DefaultExecutePage()
     return Value("Server/ExecutePage", "https://www.orvane.invalid/");
 }
 
+QString HelpHost()
+{
+    return Value("Help/Host", "help.orvane.invalid");
+}
+
 bool IsReservedUnresolvable(const QString& host)
 {
     const QString h = host.trimmed().toLower();

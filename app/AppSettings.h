@@ -9,6 +9,8 @@ namespace AppSettings {
 QString DataServerHost();
 // The page written as Commands/Execute into a new workspace settings file.
 QString DefaultExecutePage();
+// Host of the online handbook; the default is a reserved name that never resolves.
+QString HelpHost();
 // True for names that are reserved never to resolve, so no look-up is tried.
 bool IsReservedUnresolvable(const QString& host);
 }

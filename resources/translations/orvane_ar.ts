@@ -1,0 +1,82 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>LanguageManager</name>
+    <message>
+        <location filename="../../app/LanguageManager.cpp" line="+90"/>
+        <source>Reloading the application</source>
+        <translation>جارٍ إعادة تحميل التطبيق</translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <location line="+38"/>
+        <location line="+27"/>
+        <source>Language</source>
+        <translation>اللغة</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Choose a language. Orvane will restart automatically.</source>
+        <translation>اختر لغة. ستتم إعادة تشغيل Orvane تلقائيًا.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The language setting could not be saved. Check that the application folder is writable.</source>
+        <translation>تعذّر حفظ إعداد اللغة. تحقّق من أن مجلد التطبيق قابل للكتابة.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The application could not restart. The previous language has been kept.</source>
+        <translation>تعذّرت إعادة تشغيل التطبيق. تم الإبقاء على اللغة السابقة.</translation>
+    </message>
+</context>
+<context>
+    <name>LogoDialog</name>
+    <message>
+        <location filename="../../app/LogoDialog.ui" line="+18"/>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineHelp</name>
+    <message>
+        <location filename="../../app/OnlineHelp.cpp" line="+54"/>
+        <source>Online help</source>
+        <translation>المساعدة عبر الإنترنت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
+        <translation>تعذّر فتح المتصفح. يمكنك الاطلاع على الدليل الكامل على %1.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+    <message>
+        <source>An interrupted CSV export could not be recovered. Reconnect its destination drive and export again. Existing recovery files were kept.</source>
+        <translation>تعذّر استرداد عملية تصدير CSV متوقفة. أعد توصيل محرك الأقراص الوجهة ثم أعد التصدير. تم الاحتفاظ بملفات الاسترداد الموجودة.</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>يرجى الانتظار</translation>
+    </message>
+    <message>
+        <source>Checking software version...</source>
+        <translation>جارٍ التحقق من إصدار البرنامج...</translation>
+    </message>
+    <message>
+        <source>Searching for nearby BLE devices...</source>
+        <translation>جارٍ البحث عن أجهزة BLE القريبة...</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>معلومات</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,82 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>LanguageManager</name>
+    <message>
+        <location filename="../../app/LanguageManager.cpp" line="+90"/>
+        <source>Reloading the application</source>
+        <translation>Reiniciando la aplicación</translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <location line="+38"/>
+        <location line="+27"/>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Choose a language. Orvane will restart automatically.</source>
+        <translation>Elija un idioma. Orvane se reiniciará automáticamente.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The language setting could not be saved. Check that the application folder is writable.</source>
+        <translation>No se pudo guardar la configuración de idioma. Compruebe que la carpeta de la aplicación admite escritura.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The application could not restart. The previous language has been kept.</source>
+        <translation>No se pudo reiniciar la aplicación. Se ha mantenido el idioma anterior.</translation>
+    </message>
+</context>
+<context>
+    <name>LogoDialog</name>
+    <message>
+        <location filename="../../app/LogoDialog.ui" line="+18"/>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineHelp</name>
+    <message>
+        <location filename="../../app/OnlineHelp.cpp" line="+54"/>
+        <source>Online help</source>
+        <translation>Ayuda en línea</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
+        <translation>No se pudo abrir el navegador. Visite %1 para consultar el manual completo.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+    <message>
+        <source>An interrupted CSV export could not be recovered. Reconnect its destination drive and export again. Existing recovery files were kept.</source>
+        <translation>No se pudo recuperar una exportación CSV interrumpida. Vuelva a conectar la unidad de destino y exporte de nuevo. Se han conservado los archivos de recuperación existentes.</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message>
+        <source>Checking software version...</source>
+        <translation>Comprobando la versión del software...</translation>
+    </message>
+    <message>
+        <source>Searching for nearby BLE devices...</source>
+        <translation>Buscando dispositivos BLE cercanos...</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,82 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he" sourcelanguage="en">
+<context>
+    <name>LanguageManager</name>
+    <message>
+        <location filename="../../app/LanguageManager.cpp" line="+90"/>
+        <source>Reloading the application</source>
+        <translation>היישום נטען מחדש</translation>
+    </message>
+    <message>
+        <location line="+157"/>
+        <location line="+38"/>
+        <location line="+27"/>
+        <source>Language</source>
+        <translation>שפה</translation>
+    </message>
+    <message>
+        <location line="-61"/>
+        <source>Choose a language. Orvane will restart automatically.</source>
+        <translation>בחרו שפה. Orvane יופעל מחדש באופן אוטומטי.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The language setting could not be saved. Check that the application folder is writable.</source>
+        <translation>לא ניתן היה לשמור את הגדרת השפה. ודאו שיש הרשאת כתיבה לתיקיית היישום.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The application could not restart. The previous language has been kept.</source>
+        <translation>לא ניתן היה להפעיל מחדש את היישום. השפה הקודמת נשארה בתוקף.</translation>
+    </message>
+</context>
+<context>
+    <name>LogoDialog</name>
+    <message>
+        <location filename="../../app/LogoDialog.ui" line="+18"/>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineHelp</name>
+    <message>
+        <location filename="../../app/OnlineHelp.cpp" line="+54"/>
+        <source>Online help</source>
+        <translation>עזרה מקוונת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
+        <translation>לא ניתן היה לפתוח את הדפדפן. המדריך המלא זמין בכתובת %1.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Orvane</source>
+        <translation>Orvane</translation>
+    </message>
+    <message>
+        <source>An interrupted CSV export could not be recovered. Reconnect its destination drive and export again. Existing recovery files were kept.</source>
+        <translation>לא ניתן היה לשחזר ייצוא CSV שנקטע. חברו מחדש את כונן היעד ובצעו את הייצוא שוב. קובצי השחזור הקיימים נשמרו.</translation>
+    </message>
+    <message>
+        <source>Please wait</source>
+        <translation>נא להמתין</translation>
+    </message>
+    <message>
+        <source>Checking software version...</source>
+        <translation>בדיקת גרסת התוכנה...</translation>
+    </message>
+    <message>
+        <source>Searching for nearby BLE devices...</source>
+        <translation>חיפוש התקני BLE בקרבת מקום...</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>מידע</translation>
+    </message>
+</context>
+</TS>
