@@ -1,0 +1,394 @@
+#include "device/ComplexDevice.h"
+
+#include "device/ComAdapter.h"
+
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+const wchar_t* const kServiceUuid = L"0000ffa0-0000-1000-8000-00805f9b34fb";
+const wchar_t* const kCharacteristicUuid = L"0000ffa1-0000-1000-8000-00805f9b34fb";
+
+constexpr int kSerialSilenceMs = 1000;
+constexpr int kSerialPollSleepMs = 5;
+// Longer than the serial limit: a radio link may stall for a moment and recover.
+constexpr int kBleSilenceMs = 3000;
+
+// Replays hand out this many zero samples first in the life of the program,
+// so the beat detector starts from a flat line.
+constexpr int kReplayLeadingZeros = 300;
+int counter = 0;
+
+int64_t NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool IsMarker(uint8_t a, uint8_t b, uint8_t c)
+{
+    return (a == 'B' && b == 'F' && c == 'A') || (a == 'O' && b == 'V' && c == 'S');
+}
+
+}
+
+ComplexDevice::ComplexDevice(const DeviceDescriptor& descriptor_)
+    : descriptor(descriptor_)
+{
+    OpenDeviceLink();
+}
+
+ComplexDevice::ComplexDevice(std::string& path)
+{
+    // Append mode creates a missing file empty; reading still starts at its first byte.
+    dataFile.open(path, std::ios::in | std::ios::app);
+    if (dataFile.is_open())
+        deviceStatus = 0;
+    textFormat = path.size() >= 4 && path.compare(path.size() - 4, 4, ".txt") == 0;
+}
+
+ComplexDevice::~ComplexDevice()
+{
+    Close();
+    if (dataFile.is_open())
+        dataFile.close();
+}
+
+void ComplexDevice::Close()
+{
+    if (serialFd >= 0) {
+        ::close(serialFd);
+        serialFd = -1;
+    }
+    pendingLength = 0;
+    if (!descriptor.bleId.empty())
+        ReleaseBleSession(descriptor.bleId.c_str());
+}
+
+void ComplexDevice::OpenDeviceLink()
+{
+    if (descriptor.port >= 0) {
+        const std::string path = GetSystemCOMPortPath(descriptor.port);
+        if (!path.empty())
+            OpenSerial(path);
+    } else if (!descriptor.bleId.empty()) {
+        ReleaseBleSession(descriptor.bleId.c_str());
+        ClearPendingData();
+        if (SubscribeCharacteristic(descriptor.bleId.c_str(), kServiceUuid, kCharacteristicUuid, true)) {
+            deviceStatus = 0;
+            lastChunkMs = NowMs();
+        }
+    }
+}
+
+void ComplexDevice::OpenSerial(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return;
+    termios settings{};
+    if (tcgetattr(fd, &settings) != 0) {
+        ::close(fd);
+        return;
+    }
+    cfmakeraw(&settings);
+    cfsetspeed(&settings, B115200);
+    // 8N1, receiver on, modem lines ignored; hardware flow control left as it is.
+    settings.c_cflag &= ~(CSIZE | CSTOPB | PARENB | CREAD | CLOCAL);
+    settings.c_cflag |= CS8 | CREAD | CLOCAL;
+    settings.c_cc[VMIN] = 0;
+    settings.c_cc[VTIME] = 1;
+    if (tcsetattr(fd, TCSANOW, &settings) != 0) {
+        ::close(fd);
+        return;
+    }
+    tcflush(fd, TCIOFLUSH);
+    serialFd = fd;
+    deviceStatus = 0;
+}
+
+void ComplexDevice::FailSerial()
+{
+    Close();
+    deviceStatus = 1;
+}
+
+int ComplexDevice::GetData(char* buffer, int count)
+{
+    if (deviceStatus != 0)
+        return -1;
+
+    if (serialFd >= 0) {
+        const int64_t start = NowMs();
+        int got = 0;
+        while (got < count) {
+            const ssize_t n = ::read(serialFd, buffer + got, static_cast<size_t>(count - got));
+            if (n > 0) {
+                got += static_cast<int>(n);
+                continue;
+            }
+            if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
+                if (NowMs() - start <= kSerialSilenceMs) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(kSerialPollSleepMs));
+                    continue;
+                }
+                if (got > 0)
+                    return got;
+            }
+            // Silence without a byte, or a real error (EIO when the line hangs up).
+            FailSerial();
+            return -1;
+        }
+        return got;
+    }
+
+    if (descriptor.bleId.empty())
+        return -1;
+    int got = 0;
+    while (got < count) {
+        if (pendingLength == 0 && !PollChunk(false))
+            break;
+        const size_t take = std::min(pendingLength, static_cast<size_t>(count - got));
+        std::memcpy(buffer + got, pendingBytes, take);
+        DropPending(take);
+        got += static_cast<int>(take);
+    }
+    return got;
+}
+
+bool ComplexDevice::PollChunk(bool wait)
+{
+    if (!PollData(&chunk, wait)) {
+        // The layer reports an ended session only as an empty queue; a sensor
+        // streams 60 frames a second, so a long silence means the link is gone.
+        if (NowMs() - lastChunkMs > kBleSilenceMs) {
+            Close();
+            deviceStatus = 1;
+        }
+        return false;
+    }
+    lastChunkMs = NowMs();
+    size_t length = std::min<size_t>(chunk.length, sizeof(chunk.data));
+    // Never reached while whole frames are taken out before polling; kept so a
+    // misbehaving layer cannot overrun the buffer: the oldest bytes give way.
+    if (pendingLength + length > sizeof(pendingBytes))
+        DropPending(pendingLength + length - sizeof(pendingBytes));
+    std::memcpy(pendingBytes + pendingLength, chunk.data, length);
+    pendingLength += length;
+    return true;
+}
+
+void ComplexDevice::DropPending(size_t count)
+{
+    if (count >= pendingLength) {
+        pendingLength = 0;
+        return;
+    }
+    std::memmove(pendingBytes, pendingBytes + count, pendingLength - count);
+    pendingLength -= count;
+}
+
+void ComplexDevice::WaitForData()
+{
+    if (!IsBle() || deviceStatus != 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSerialPollSleepMs));
+        return;
+    }
+    // A rejected header can leave whole frames pending; they are read first.
+    if (pendingLength >= kFrameSize)
+        return;
+    PollChunk(true);
+}
+
+int ComplexDevice::GetPackage(RawPackage& raw, NewRawPackage& fresh)
+{
+    if (IsReplay()) {
+        model = 1;
+        return GetTestPackage(raw);
+    }
+    if (IsBle())
+        return ReadBleFrame(raw, fresh);
+    return ReadSerialFrame(raw, fresh);
+}
+
+bool ComplexDevice::TakeHeader(const uint8_t* header)
+{
+    if (header[2] != kFrameSize)
+        return false;
+    model = header[4];
+    serialHigh = header[0];
+    serialLow = header[1];
+    return true;
+}
+
+void ComplexDevice::TakePayload(const uint8_t* payload, RawPackage& raw, NewRawPackage& fresh)
+{
+    if (model == 1) {
+        std::memcpy(&raw, payload, sizeof raw);
+    } else {
+        std::memcpy(&fresh, payload, sizeof fresh);
+        char text[16];
+        int used = 0;
+        for (int i = 26; i <= 30; ++i)
+            used += std::snprintf(text + used, sizeof text - static_cast<size_t>(used), "%x", payload[i]);
+        hardwareId.assign(text, static_cast<size_t>(used));
+    }
+    lastCounter = payload[kPayloadSize - 1];
+    counterValid = true;
+}
+
+int ComplexDevice::ReadSerialFrame(RawPackage& raw, NewRawPackage& fresh)
+{
+    uint8_t window[3];
+    if (GetData(reinterpret_cast<char*>(window + 1), 2) != 2)
+        return FailureResult();
+    do {
+        window[0] = window[1];
+        window[1] = window[2];
+        if (GetData(reinterpret_cast<char*>(window + 2), 1) != 1)
+            return FailureResult();
+    } while (!IsMarker(window[0], window[1], window[2]));
+
+    // A short header or payload is a failed read: the frame is dropped whole
+    // and the next call resynchronises, so no packet carries stale bytes.
+    uint8_t header[kHeaderSize] = {};
+    if (GetData(reinterpret_cast<char*>(header), kHeaderSize) != kHeaderSize)
+        return FailureResult();
+    if (!TakeHeader(header) || !HasPayload())
+        return FailureResult();
+
+    uint8_t payload[kPayloadSize];
+    if (GetData(reinterpret_cast<char*>(payload), kPayloadSize) != kPayloadSize)
+        return FailureResult();
+    TakePayload(payload, raw, fresh);
+    return 1;
+}
+
+int ComplexDevice::ReadBleFrame(RawPackage& raw, NewRawPackage& fresh)
+{
+    if (deviceStatus != 0)
+        return FailureResult();
+    // Bytes stay pending until a whole frame is there, so a frame split over
+    // several notifications is read whole.
+    for (;;) {
+        size_t at = 0;
+        while (at + 3 <= pendingLength && !IsMarker(pendingBytes[at], pendingBytes[at + 1], pendingBytes[at + 2]))
+            ++at;
+        if (at + 3 <= pendingLength) {
+            DropPending(at);
+            if (pendingLength >= 3 + kHeaderSize) {
+                if (!TakeHeader(pendingBytes + 3) || !HasPayload()) {
+                    DropPending(3 + kHeaderSize);
+                    return FailureResult();
+                }
+                if (pendingLength >= kFrameSize) {
+                    TakePayload(pendingBytes + 3 + kHeaderSize, raw, fresh);
+                    DropPending(kFrameSize);
+                    return 1;
+                }
+            }
+        } else if (pendingLength > 2) {
+            // The last two bytes may be the start of a marker.
+            DropPending(pendingLength - 2);
+        }
+        if (!PollChunk(false))
+            return FailureResult();
+    }
+}
+
+int ComplexDevice::GetTestPackage(RawPackage& raw)
+{
+    if (firstRead)
+        firstRead = false;
+    else if (replayDelayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(replayDelayMs));
+
+    // A stream that stopped converting (a token that is no number) ends the
+    // replay as the end of the file does.
+    if (!dataFile.is_open() || dataFile.eof() || dataFile.fail())
+        return -1;
+
+    if (counter < kReplayLeadingZeros) {
+        raw.bvp = 0;
+        ++counter;
+        return 1;
+    }
+
+    if (textFormat) {
+        // Four-digit groups; anything that is not a digit is overwritten by the next character.
+        char digits[5] = {};
+        int place = 0;
+        char c = 0;
+        while (place < 4 && (dataFile >> c)) {
+            digits[place] = c;
+            if (std::isdigit(static_cast<unsigned char>(c)))
+                ++place;
+        }
+        int value = 0;
+        for (int i = 0; i < 4 && std::isdigit(static_cast<unsigned char>(digits[i])); ++i)
+            value = value * 10 + (digits[i] - '0');
+        raw.bvp = static_cast<uint16_t>(value);
+        return 1;
+    }
+
+    unsigned short value = 0;
+    dataFile >> value;
+    raw.bvp = value;
+    return 1;
+}
+
+void ComplexDevice::SessionState(bool recording)
+{
+    if (recording) {
+        replayDelayMs = 1;
+        firstRead = false;
+    } else {
+        replayDelayMs = 5;
+    }
+}
+
+std::string ComplexDevice::GetSerial()
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", serialHigh * 256 + serialLow);
+    return text;
+}
+
+std::string ComplexDevice::GetHardwareID()
+{
+    return hardwareId;
+}
+
+std::string ComplexDevice::GetDeviceTypeString()
+{
+    switch (model) {
+    case 0: return "Old type";
+    case 1: return "Biofeedback";
+    case 2: return "Big Biofeedback";
+    case 3: return "Pondry";
+    case 4: return "Big Orvane";
+    case 5: return "Orvane";
+    default: return "Unknown";
+    }
+}
+
+int ComplexDevice::GetDeviceType()
+{
+    switch (model) {
+    case 1: return 2;
+    case 2: return 3;
+    case 3: return 5;
+    case 4: return 6;
+    case 5: return 1;
+    default: return 0;
+    }
+}

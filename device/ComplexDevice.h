@@ -1,0 +1,89 @@
+#pragma once
+
+#include "device/RawPackage.h"
+#include "platform/BleLayer.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+// One open link to the sensor (serial port, Bluetooth LE peripheral or replay
+// file) and the reader of its 40-byte frames. Built, read and destroyed by the
+// device thread alone; a link never reopens itself and never writes to the sensor.
+class ComplexDevice
+{
+public:
+    static constexpr int kFrameSize = 40;
+    static constexpr int kHeaderSize = 5;
+    static constexpr int kPayloadSize = 32;
+
+    explicit ComplexDevice(const DeviceDescriptor& descriptor);
+    explicit ComplexDevice(std::string& dataFile);
+    ~ComplexDevice();
+
+    ComplexDevice(const ComplexDevice&) = delete;
+    ComplexDevice& operator=(const ComplexDevice&) = delete;
+
+    // 1: a payload was read (into raw for model 1 and replays, into fresh for
+    // models 2 and 4). Otherwise -1 on a serial or replay link, 0 on Bluetooth LE.
+    int GetPackage(RawPackage& raw, NewRawPackage& fresh);
+
+    std::string GetSerial();
+    std::string GetHardwareID();
+    std::string GetDeviceTypeString();
+    int GetDeviceType();
+
+    // Replay pace: about one sample per millisecond while a session records, per 5 ms otherwise.
+    void SessionState(bool recording);
+
+    // Reads up to count bytes; -1 when the link is closed or the serial line failed.
+    int GetData(char* buffer, int count);
+
+    bool IsReplay() const { return descriptor.port < 0 && descriptor.bleId.empty(); }
+    bool IsBle() const { return descriptor.port < 0 && !descriptor.bleId.empty(); }
+    // Bluetooth LE: waits up to about 100 ms for the next notification and keeps
+    // it pending, so callers with nothing to read need not spin. A link that
+    // has delivered nothing for 3 s is taken as ended and closes.
+    void WaitForData();
+
+    DeviceDescriptor descriptor;
+    int serialFd = -1;
+    int deviceStatus = 1; // 0 while open
+    uint8_t model = 0;
+    int serialHigh = 0;
+    int serialLow = 0;
+    std::string hardwareId;
+    uint8_t lastCounter = 0;
+    bool counterValid = false;
+
+    // Replay only.
+    std::ifstream dataFile;
+    bool textFormat = false;
+    int replayDelayMs = 5;
+    bool firstRead = true;
+
+private:
+    void OpenDeviceLink();
+    void OpenSerial(const std::string& path);
+    void Close();
+    void FailSerial();
+
+    int FailureResult() const { return IsBle() ? 0 : -1; }
+    int ReadSerialFrame(RawPackage& raw, NewRawPackage& fresh);
+    int ReadBleFrame(RawPackage& raw, NewRawPackage& fresh);
+    int GetTestPackage(RawPackage& raw);
+    // Header bytes after the marker; false when the frame is rejected.
+    bool TakeHeader(const uint8_t* header);
+    bool HasPayload() const { return model == 1 || model == 2 || model == 4; }
+    void TakePayload(const uint8_t* payload, RawPackage& raw, NewRawPackage& fresh);
+
+    // Bluetooth LE bytes that arrived and are not consumed yet. Room for two
+    // chunks: before a new chunk is appended at most one partial frame is kept.
+    bool PollChunk(bool wait);
+    void DropPending(size_t count);
+    uint8_t pendingBytes[2 * sizeof(BLEData::data)];
+    size_t pendingLength = 0;
+    BLEData chunk;
+    int64_t lastChunkMs = 0;
+};
