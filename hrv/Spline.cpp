@@ -1,0 +1,79 @@
+#include "hrv/Spline.h"
+
+void Spline::BuildSpline(const std::vector<SplinePacket>& knots)
+{
+    const std::size_t n = knots.size();
+    m_tuples.assign(n, SplineTuple{0.0, 0.0, 0.0, 0.0, 0.0});
+    if (n == 0)
+        return;
+    for (std::size_t i = 0; i < n; ++i) {
+        m_tuples[i].a = knots[i].y;
+        m_tuples[i].x = knots[i].x;
+    }
+
+    // Tridiagonal sweep for the second derivatives; the ends are natural (c = 0).
+    std::vector<double> alpha(n, 0.0);
+    std::vector<double> beta(n, 0.0);
+    for (std::size_t i = 1; i + 1 < n; ++i) {
+        const double hi = knots[i].x - knots[i - 1].x;
+        const double hi1 = knots[i + 1].x - knots[i].x;
+        const double f = 6.0 * ((knots[i + 1].y - knots[i].y) / hi1 - (knots[i].y - knots[i - 1].y) / hi);
+        const double z = hi * alpha[i - 1] + 2.0 * (hi + hi1);
+        alpha[i] = -hi1 / z;
+        beta[i] = (f - hi * beta[i - 1]) / z;
+    }
+    for (std::size_t i = n - 1; i-- > 1;)
+        m_tuples[i].c = alpha[i] * m_tuples[i + 1].c + beta[i];
+
+    for (std::size_t i = n - 1; i >= 1; --i) {
+        const double hi = knots[i].x - knots[i - 1].x;
+        m_tuples[i].d = (m_tuples[i].c - m_tuples[i - 1].c) / hi;
+        m_tuples[i].b = hi * (2.0 * m_tuples[i].c + m_tuples[i - 1].c) / 6.0 + (knots[i].y - knots[i - 1].y) / hi;
+    }
+}
+
+std::size_t Spline::Locate(double x) const
+{
+    std::size_t lo = 0;
+    std::size_t hi = m_tuples.size() - 1;
+    while (lo + 1 < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (x <= m_tuples[mid].x)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return hi;
+}
+
+double Spline::ValueIn(std::size_t j, double x) const
+{
+    const SplineTuple& s = m_tuples[j];
+    const double dx = x - s.x;
+    return s.a + (s.b + (s.c / 2.0 + s.d * dx / 6.0) * dx) * dx;
+}
+
+double Spline::GetValue(double x) const
+{
+    if (m_tuples.empty() || x < m_tuples.front().x || x > m_tuples.back().x)
+        return 0.0;
+    return ValueIn(Locate(x), x);
+}
+
+double Spline::GetValueAscending(double x, std::size_t* segment) const
+{
+    if (m_tuples.empty() || x < m_tuples.front().x || x > m_tuples.back().x)
+        return 0.0;
+    // Locate() gives the first j >= 1 with x <= x_j (0 for a single knot);
+    // for rising x that index only moves forward.
+    std::size_t j = *segment;
+    if (j == 0) {
+        j = Locate(x);
+    } else {
+        const std::size_t last = m_tuples.size() - 1;
+        while (j < last && x > m_tuples[j].x)
+            ++j;
+    }
+    *segment = j;
+    return ValueIn(j, x);
+}
