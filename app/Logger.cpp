@@ -7,6 +7,8 @@
 
 namespace {
 bool HasFile(FILE* f) { return !IsNoFile(f); }
+// Lines reach the disk as they are written, so a log survives a crash or a kill.
+void Flush(FILE* f) { std::fflush(f); }
 }
 
 void Logger::LogErrorMessage(const std::string& text)
@@ -15,6 +17,7 @@ void Logger::LogErrorMessage(const std::string& text)
         return;
     // Up to the first zero byte, as a C string would be.
     std::fwrite(text.c_str(), 1, std::strlen(text.c_str()), file);
+    Flush(file);
 }
 
 std::string Logger::TimeStamp(std::time_t when)
@@ -33,18 +36,24 @@ void Logger::LogCurrentTime()
     if (!HasFile(file))
         return;
     const std::string stamp = TimeStamp(std::time(nullptr));
-    if (!stamp.empty())
+    if (!stamp.empty()) {
         std::fputs(stamp.c_str(), file);
+        Flush(file);
+    }
 }
 
 void Logger::LogValue(int value)
 {
-    if (HasFile(file))
+    if (HasFile(file)) {
         std::fprintf(file, "%d", value);
+        Flush(file);
+    }
 }
 
 void Logger::LogPacket(int value)
 {
-    if (HasFile(file))
+    if (HasFile(file)) {
         std::fprintf(file, "%d\n", value);
+        Flush(file);
+    }
 }

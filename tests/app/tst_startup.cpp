@@ -214,6 +214,65 @@ private slots:
         QVERIFY(QFileInfo::exists(ws.defaultWorkingDir() + "Orvane_Mac.ini"));
     }
 
+    void restartAfterGivesUpAfterAMinute()
+    {
+        TestWorkspace ws;
+        QProcess old;
+        old.start("/bin/sleep", {"120"});
+        QVERIFY(old.waitForStarted());
+        QElapsedTimer t;
+        t.start();
+        const auto r = orvane(ws, {"--restart-after", QString::number(old.processId()), "--bootstrap-db-only"}, 90000);
+        const qint64 waited = t.elapsed();
+        old.kill();
+        old.waitForFinished();
+        QVERIFY(r.finished);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(waited >= 59000, qPrintable(QString::number(waited)));
+        QVERIFY(!QFileInfo::exists(ws.defaultWorkingDir() + "Orvane_Mac.ini"));
+    }
+
+    void mainLogTraceOfAStart_data()
+    {
+        QTest::addColumn<int>("logs");
+        QTest::newRow("logs on") << 1;
+        QTest::newRow("logs off") << 0;
+    }
+    void mainLogTraceOfAStart()
+    {
+        QFETCH(int, logs);
+        TestWorkspace ws;
+        const QString dir = ws.defaultWorkingDir();
+        QDir().mkpath(dir);
+        // A replay file skips the device search; the old logs show whether they are touched.
+        QVERIFY(TestSupport::writeFile(dir + "replay.txt", ""));
+        QVERIFY(TestSupport::writeFile(dir + "MainLog.log", "old start\n"));
+        QVERIFY(TestSupport::writeFile(dir + "Orvane_Mac.ini",
+            QString("[Setting]\nLogs=%1\nDataFile=%2\nLocal_Port=0\n").arg(logs).arg(dir + "replay.txt").toUtf8()));
+        QProcess p;
+        p.setProcessEnvironment(ws.environment());
+        p.start(TestSupport::orvaneExecutable(), {});
+        QVERIFY(p.waitForStarted());
+        if (logs > 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(TestSupport::readFile(dir + "MainLog.log").count('\n') >= 6, 40000);
+        } else {
+            QTest::qWait(6000);
+        }
+        p.terminate();
+        if (!p.waitForFinished(15000)) {
+            p.kill();
+            p.waitForFinished();
+        }
+        const QByteArray log = TestSupport::readFile(dir + "MainLog.log");
+        if (logs > 0) {
+            QCOMPARE(log, QByteArray("Application started\nDevice connected\nGot user ID\n-1\n"
+                                     "Prepare to the session\nPrepare to the main window\n"));
+        } else {
+            QCOMPARE(log, QByteArray("old start\n"));
+            QVERIFY(!QFileInfo::exists(dir + "Orvane.log"));
+        }
+    }
+
     void lockRefusesSecondInstance()
     {
         TestWorkspace ws;
