@@ -36,6 +36,10 @@ static_assert(sizeof(BLEData::deviceId) == 1024 && sizeof(BLEData::serviceUuid) 
 static_assert(std::is_standard_layout_v<DeviceUpdate> && std::is_trivially_copyable_v<DeviceUpdate>);
 static_assert(std::is_standard_layout_v<BLEData> && std::is_trivially_copyable_v<BLEData>);
 
+// Notified chunks kept for the reader; past this the oldest are dropped so a
+// reader that stops polling cannot exhaust memory.
+constexpr std::size_t kBleDataQueueLimit = 4096;
+
 void StartDeviceScan();
 // 1: one discovery in update; 2: nothing waiting and the scan has stopped;
 // 0: nothing waiting yet. With wait, waits up to 100 ms for a discovery.
@@ -45,8 +49,9 @@ void StopDeviceScan();
 // notifications; with wait, blocks up to 8 s for each of the two steps.
 bool SubscribeCharacteristic(const wchar_t* deviceId, const wchar_t* serviceUuid,
                              const wchar_t* characteristicUuid, bool wait);
-// Takes the oldest notified chunk; with wait, waits up to 100 ms while the
-// link is up. data may be null to drop a chunk.
+// Takes the oldest notified chunk. With wait and nothing queued, waits up to
+// 100 ms for one (also while the link is down, so a polling loop sleeps);
+// StopDeviceScan and Quit end the wait early. data may be null.
 bool PollData(BLEData* data, bool wait);
 void ClearPendingData();
 void ReleaseBleSession(const wchar_t* deviceId);
