@@ -1,0 +1,494 @@
+#include "recording/DetectorLog.h"
+
+#include "recording/SQLlite.h"
+
+#include <QFileInfo>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+const wchar_t* const kCreateStatements[] = {
+    L"CREATE TABLE IF NOT EXISTS customer ('id' INTEGER PRIMARY KEY AUTOINCREMENT, 'name' varchar(255) NOT NULL, "
+    L"'note' varchar(500));",
+    L"CREATE TABLE IF NOT EXISTS sessions ('id' INTEGER PRIMARY KEY AUTOINCREMENT, 'userID' INTEGER, 'time' INTEGER);",
+    L"CREATE TABLE IF NOT EXISTS rawpacket ('id' INTEGER PRIMARY KEY AUTOINCREMENT, 'sessionID' INTEGER, "
+    L"'time' INTEGER, bvp INTEGER, gsr INTEGER, temp INTEGER, resp INTEGER, resp2 INTEGER, bheg INTEGER, "
+    L"pressure INTEGER, key INTEGER);",
+    L"CREATE TABLE IF NOT EXISTS pulse ('id' INTEGER PRIMARY KEY AUTOINCREMENT, 'sessionID' INTEGER, 'time' INTEGER, "
+    L"'t1' INTEGER, 't2' INTEGER, 't3' INTEGER, 't4' INTEGER, 's' INTEGER, 'p1' INTEGER, 'p2' INTEGER, 'v' INTEGER, "
+    L"'hr' INTEGER, 'hr_raw' INTEGER, 'iterval' INTEGER, 'spo2' INTEGER, 'epoch_time' INTEGER, 'fake' INTEGER, "
+    L"'mean_rr_epoch' REAL, 'mean_rr_total' REAL, 'sdnn_epoch' REAL, 'sdnn_total' REAL, 'rmssd_epoch' REAL, "
+    L"'rmssd_total' REAL, 'nn50_epoch' INTEGER, 'nn50_total' INTEGER, 'vlf_peak_epoch' REAL, 'vlf_peak_total' REAL, "
+    L"'lf_peak_epoch' REAL, 'lf_peak_total' REAL, 'hf_peak_epoch' REAL, 'hf_peak_total' REAL, "
+    L"'vlf_power_epoch' REAL, 'vlf_power_total' REAL, 'lf_power_epoch' REAL, 'lf_power_total' REAL, "
+    L"'hf_power_epoch' REAL, 'hf_power_total' REAL, 'vlf_power_prcnt_epoch' REAL, 'vlf_power_prcnt_total' REAL, "
+    L"'lf_power_prcnt_epoch' REAL, 'lf_power_prcnt_total' REAL, 'hf_power_prcnt_epoch' REAL, "
+    L"'hf_power_prcnt_total' REAL, 'lf_div_hf_prcnt_epoch' REAL, 'lf_div_hf_prcnt_total' REAL, "
+    L"'lf_power_nu_epoch' REAL, 'lf_power_nu_total' REAL, 'hf_power_nu_epoch' REAL, 'hf_power_nu_total' REAL);",
+    L"CREATE TABLE IF NOT EXISTS resp ('id' INTEGER PRIMARY KEY AUTOINCREMENT, 'sessionID' INTEGER, 'time' INTEGER);",
+    L"CREATE TABLE IF NOT EXISTS sessionquestions ('id' INTEGER PRIMARY KEY AUTOINCREMENT, 'sessionID' INTEGER, "
+    L"'time' INTEGER, 'question' INTEGER, 'timetoask' INTEGER, 'timesincelastanswer' INTEGER);",
+    L"CREATE TABLE IF NOT EXISTS sessionanswers ('id' INTEGER PRIMARY KEY AUTOINCREMENT, 'sessionID' INTEGER, "
+    L"'time' INTEGER, 'question' INTEGER, 'answer' INTEGER, 'timetoanswer' INTEGER);",
+    L"CREATE TABLE IF NOT EXISTS questions ('id' INTEGER PRIMARY KEY AUTOINCREMENT, 'text' varchar(500) NOT NULL, "
+    L"'badflag' INTEGER, 'color' varchar(50) NOT NULL, 'type' varchar(5) NOT NULL, 'sn' INTEGER, "
+    L"'timernext' INTEGER);",
+    L"CREATE TABLE IF NOT EXISTS questionsset ('id' INTEGER PRIMARY KEY AUTOINCREMENT, 'name' varchar(255) NOT NULL);",
+    L"CREATE TABLE IF NOT EXISTS questionsinset ('id' INTEGER PRIMARY KEY AUTOINCREMENT, 'questionset' INTEGER, "
+    L"'question' INTEGER, 'level' INTEGER);",
+    L"CREATE TABLE IF NOT EXISTS options ('id' INTEGER PRIMARY KEY AUTOINCREMENT, 'name' varchar(255) NOT NULL, "
+    L"'value' INTEGER);",
+};
+
+// Every column of pulse but id, in table order: ?1 to ?48.
+const wchar_t* const kPulseInsert =
+    L"INSERT INTO pulse (sessionID, time, t1, t2, t3, t4, s, p1, p2, v, hr, hr_raw, iterval, spo2, epoch_time, fake, "
+    L"mean_rr_epoch, mean_rr_total, sdnn_epoch, sdnn_total, rmssd_epoch, rmssd_total, nn50_epoch, nn50_total, "
+    L"vlf_peak_epoch, vlf_peak_total, lf_peak_epoch, lf_peak_total, hf_peak_epoch, hf_peak_total, "
+    L"vlf_power_epoch, vlf_power_total, lf_power_epoch, lf_power_total, hf_power_epoch, hf_power_total, "
+    L"vlf_power_prcnt_epoch, vlf_power_prcnt_total, lf_power_prcnt_epoch, lf_power_prcnt_total, "
+    L"hf_power_prcnt_epoch, hf_power_prcnt_total, lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, "
+    L"lf_power_nu_epoch, lf_power_nu_total, hf_power_nu_epoch, hf_power_nu_total) VALUES (?1, ?2, ?3, ?4, ?5, ?6, "
+    L"?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, "
+    L"?29, ?30, ?31, ?32, ?33, ?34, ?35, ?36, ?37, ?38, ?39, ?40, ?41, ?42, ?43, ?44, ?45, ?46, ?47, ?48)";
+
+const wchar_t* const kPulseRead =
+    L"SELECT time, t1,  t2, t3, t4, s, p1, p2, v, hr, hr_raw, iterval, spo2, fake, "
+    L"mean_rr_epoch, mean_rr_total, sdnn_epoch, sdnn_total, rmssd_epoch, rmssd_total, nn50_epoch, nn50_total, "
+    L"vlf_peak_epoch, vlf_peak_total, lf_peak_epoch, lf_peak_total, hf_peak_epoch, hf_peak_total, "
+    L"vlf_power_epoch, vlf_power_total, lf_power_epoch, lf_power_total, hf_power_epoch, hf_power_total, "
+    L"vlf_power_prcnt_epoch, vlf_power_prcnt_total, lf_power_prcnt_epoch, lf_power_prcnt_total, "
+    L"hf_power_prcnt_epoch, hf_power_prcnt_total, lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, "
+    L"lf_power_nu_epoch, lf_power_nu_total, hf_power_nu_epoch, hf_power_nu_total"
+    L" FROM pulse WHERE sessionID=?1 ORDER BY time ASC;";
+
+constexpr int kSmallCap = 250;
+constexpr int kListCap = 2500;
+constexpr int kBeatCap = 500000;
+constexpr int kRawCap = 2500000;
+
+// Binds the 32 HRV values that start at block (32 fields of 4 bytes in pulse
+// column order; the 7th and 8th are the NN50 counts) to ?17..?48.
+bool BindHrvBlock(sqlite3_stmt* statement, const unsigned char* block)
+{
+    for (int i = 0; i < 32; ++i) {
+        const unsigned char* field = block + i * 4;
+        int rc;
+        if (i == 6 || i == 7) {
+            int32_t count;
+            std::memcpy(&count, field, sizeof(count));
+            rc = sqlite3_bind_int(statement, 17 + i, count);
+        } else {
+            float value;
+            std::memcpy(&value, field, sizeof(value));
+            // SQLite would store a NaN as NULL; a value that is not a number reads as 0 anyway.
+            rc = sqlite3_bind_double(statement, 17 + i, std::isfinite(value) ? static_cast<double>(value) : 0.0);
+        }
+        if (rc != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+// Prepares sql, lets bind set its parameters and runs it once.
+template <typename Bind>
+bool Run(BaseActivator& db, const wchar_t* sql, Bind bind)
+{
+    sqlite3_stmt* statement = db.PrepareQuery(sql);
+    if (!statement)
+        return false;
+    if (!bind(statement)) {
+        sqlite3_finalize(statement);
+        return false;
+    }
+    return db.ExecPreparedQuery(statement);
+}
+
+// Prepares sql, binds and reads its rows (up to cap + 1).
+template <typename Bind>
+bool Read(BaseActivator& db, const wchar_t* sql, Bind bind, SqlRows& rows, int cap)
+{
+    sqlite3_stmt* statement = db.PrepareQuery(sql);
+    if (!statement)
+        return false;
+    if (!bind(statement)) {
+        sqlite3_finalize(statement);
+        return false;
+    }
+    return db.ExecPreparedQueryAndReadData(statement, rows, cap);
+}
+
+bool NoParameters(sqlite3_stmt*) { return true; }
+
+bool BindInt(sqlite3_stmt* statement, int index, int value)
+{
+    return sqlite3_bind_int(statement, index, value) == SQLITE_OK;
+}
+
+}
+
+DetectorLog::DetectorLog(const std::wstring& dbPath)
+    : m_activator(dbPath)
+    , m_dbPath(dbPath)
+{
+    m_ready = true;
+    if (!m_activator.Connection())
+        return;
+    CreateTables();
+
+    const QString folder = QFileInfo(QString::fromStdWString(dbPath)).absolutePath();
+    const std::wstring base = folder.toStdWString() + L"/";
+    if (RecoverPendingImports(base))
+        m_ready = RecoverPendingImports(base + L"sessions/");
+    else
+        m_ready = false;
+}
+
+DetectorLog::~DetectorLog() = default;
+
+bool DetectorLog::CreateTables()
+{
+    bool all = true;
+    for (const wchar_t* statement : kCreateStatements)
+        all = m_activator.ExecQuery(statement) && all;
+    return all;
+}
+
+bool DetectorLog::SetOption(const std::wstring& name, int value)
+{
+    int existing = 0;
+    if (GetOption(name, existing)) {
+        return Run(m_activator, L"UPDATE options SET value=?1 WHERE name=?2;", [&](sqlite3_stmt* s) {
+            return BindInt(s, 1, value) && BindWText(s, 2, name);
+        });
+    }
+    return Run(m_activator, L"INSERT INTO options (name, value) VALUES (?1, ?2)", [&](sqlite3_stmt* s) {
+        return BindWText(s, 1, name) && BindInt(s, 2, value);
+    });
+}
+
+bool DetectorLog::GetOption(const std::wstring& name, int& value)
+{
+    SqlRows rows;
+    if (!Read(m_activator, L"SELECT value FROM options WHERE name=?1;",
+              [&](sqlite3_stmt* s) { return BindWText(s, 1, name); }, rows, kSmallCap))
+        return false;
+    if (rows.empty() || rows.front().empty())
+        return false;
+    value = SQLlite::ToInt(rows.front()[0]);
+    return true;
+}
+
+bool DetectorLog::GetCustomers(std::vector<int>& ids, std::vector<std::wstring>& names, std::vector<std::wstring>& notes)
+{
+    SqlRows rows;
+    if (!Read(m_activator, L"SELECT id, name, note FROM customer", NoParameters, rows, kListCap))
+        return false;
+    const SQLlite::CustomersParser parse{ids, names, notes};
+    for (const SqlRow& row : rows)
+        parse(row);
+    return true;
+}
+
+bool DetectorLog::GetCustomerName(int id, std::wstring& name, std::wstring& note)
+{
+    SqlRows rows;
+    if (!Read(m_activator, L"SELECT name, note FROM customer WHERE id=?1;",
+              [&](sqlite3_stmt* s) { return BindInt(s, 1, id); }, rows, kSmallCap))
+        return false;
+    if (rows.empty() || rows.front().size() != 2)
+        return false;
+    name = rows.front()[0];
+    note = rows.front()[1];
+    return true;
+}
+
+bool DetectorLog::AddCustomer(const std::wstring& name, const std::wstring& note)
+{
+    return Run(m_activator, L"INSERT INTO customer (name, note) VALUES (?1, ?2)", [&](sqlite3_stmt* s) {
+        return BindWText(s, 1, name) && BindWText(s, 2, note);
+    });
+}
+
+bool DetectorLog::UpdateCustomer(int id, const std::wstring& name, const std::wstring& note)
+{
+    return Run(m_activator, L"UPDATE customer SET name=?1,note=?2 WHERE id=?3;", [&](sqlite3_stmt* s) {
+        return BindWText(s, 1, name) && BindWText(s, 2, note) && BindInt(s, 3, id);
+    });
+}
+
+bool DetectorLog::RemoveCustomer(int id)
+{
+    return Run(m_activator, L"DELETE FROM customer WHERE id = ?1;", [&](sqlite3_stmt* s) { return BindInt(s, 1, id); });
+}
+
+int DetectorLog::FindCustomer(const std::wstring& name)
+{
+    std::vector<int> ids;
+    std::vector<std::wstring> names;
+    std::vector<std::wstring> notes;
+    if (!GetCustomers(ids, names, notes))
+        return -1;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == name)
+            return ids[i];
+    }
+    return -1;
+}
+
+bool DetectorLog::GetQuestions(std::vector<int>& ids, std::vector<std::wstring>& texts, std::vector<bool>& badflags,
+                               std::vector<std::wstring>& colors, std::vector<std::wstring>& types,
+                               std::vector<int>& sns, std::vector<int>& timernexts)
+{
+    SqlRows rows;
+    if (!Read(m_activator, L"SELECT id, text, badflag, color, type, sn, timernext FROM questions", NoParameters, rows,
+              kListCap))
+        return false;
+    const SQLlite::QuestionsParser parse{ids, texts, badflags, colors, types, sns, timernexts};
+    for (const SqlRow& row : rows)
+        parse(row);
+    return true;
+}
+
+bool DetectorLog::GetQuestionName(int id, std::wstring& text, bool& badflag, std::wstring& color,
+                                  std::wstring& type, int& sn, int& timernext)
+{
+    SqlRows rows;
+    if (!Read(m_activator, L"SELECT text, badflag, color, type, sn, timernext FROM questions WHERE id=?1;",
+              [&](sqlite3_stmt* s) { return BindInt(s, 1, id); }, rows, kListCap))
+        return false;
+    if (rows.empty() || rows.front().size() < 2)
+        return false;
+    const SqlRow& row = rows.front();
+    text = row[0];
+    badflag = SQLlite::ToInt(row[1]) != 0;
+    if (row.size() > 2)
+        color = row[2];
+    if (row.size() > 3)
+        type = row[3];
+    if (row.size() > 4)
+        sn = SQLlite::ToInt(row[4]);
+    if (row.size() > 5)
+        timernext = SQLlite::ToInt(row[5]);
+    return true;
+}
+
+bool DetectorLog::AddQuestion(const std::wstring& text, bool badflag, const std::wstring& color,
+                              const std::wstring& type, int sn, int timernext)
+{
+    return Run(m_activator,
+               L"INSERT INTO questions (text, badflag, color, type, sn, timernext) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+               [&](sqlite3_stmt* s) {
+                   return BindWText(s, 1, text) && BindInt(s, 2, badflag ? 1 : 0) && BindWText(s, 3, color)
+                       && BindWText(s, 4, type) && BindInt(s, 5, sn) && BindInt(s, 6, timernext);
+               });
+}
+
+bool DetectorLog::UpdateQuestion(int id, const std::wstring& text, bool badflag, const std::wstring& color,
+                                 const std::wstring& type, int sn, int timernext)
+{
+    return Run(m_activator,
+               L"UPDATE questions SET text=?1,badflag=?2,color=?4,type=?5,sn=?6,timernext=?7 WHERE id=?3;",
+               [&](sqlite3_stmt* s) {
+                   return BindWText(s, 1, text) && BindInt(s, 2, badflag ? 1 : 0) && BindInt(s, 3, id)
+                       && BindWText(s, 4, color) && BindWText(s, 5, type) && BindInt(s, 6, sn)
+                       && BindInt(s, 7, timernext);
+               });
+}
+
+bool DetectorLog::RemoveQuestion(int id)
+{
+    auto bindId = [&](sqlite3_stmt* s) { return BindInt(s, 1, id); };
+    Run(m_activator, L"DELETE FROM questionsinset WHERE question = ?1;", bindId);
+    return Run(m_activator, L"DELETE FROM questions WHERE id = ?1;", bindId);
+}
+
+bool DetectorLog::GetQuestionsSet(std::vector<int>& ids, std::vector<std::wstring>& names)
+{
+    SqlRows rows;
+    if (!Read(m_activator, L"SELECT id, name FROM questionsset", NoParameters, rows, kListCap))
+        return false;
+    const SQLlite::QuestionsSetsParser parse{ids, names};
+    for (const SqlRow& row : rows)
+        parse(row);
+    return true;
+}
+
+bool DetectorLog::AddQuestionsSet(const std::wstring& name)
+{
+    return Run(m_activator, L"INSERT INTO questionsset (name) VALUES (?1)",
+               [&](sqlite3_stmt* s) { return BindWText(s, 1, name); });
+}
+
+bool DetectorLog::RemoveQuestionsSet(int id)
+{
+    auto bindId = [&](sqlite3_stmt* s) { return BindInt(s, 1, id); };
+    Run(m_activator, L"DELETE FROM questionsinset WHERE questionset = ?1;", bindId);
+    return Run(m_activator, L"DELETE FROM questionsset WHERE id = ?1;", bindId);
+}
+
+bool DetectorLog::GetQuestionsForSet(int setId, std::vector<int>& questionIds, std::vector<int>& levels)
+{
+    SqlRows rows;
+    if (!Read(m_activator, L"SELECT question, level FROM questionsinset WHERE questionset=?1;",
+              [&](sqlite3_stmt* s) { return BindInt(s, 1, setId); }, rows, kListCap))
+        return false;
+    const SQLlite::QuestionsIndexParser parse{questionIds, levels};
+    for (const SqlRow& row : rows)
+        parse(row);
+    return true;
+}
+
+bool DetectorLog::AddQuestionToSet(int setId, int questionId, int level)
+{
+    return Run(m_activator, L"INSERT INTO questionsinset (questionset, question, level) VALUES (?1, ?2, ?3)",
+               [&](sqlite3_stmt* s) {
+                   return BindInt(s, 1, setId) && BindInt(s, 2, questionId) && BindInt(s, 3, level);
+               });
+}
+
+bool DetectorLog::SwapQuestionsInSet(int setId, int first, int second)
+{
+    // Through a placeholder id, so the two rows never hold the same question.
+    const int steps[3][2] = {{-1, first}, {first, second}, {second, -1}};
+    for (const auto& step : steps) {
+        const bool ok = Run(m_activator, L"UPDATE questionsinset SET question=?1 WHERE questionset = ?2 AND question=?3;",
+                            [&](sqlite3_stmt* s) {
+                                return BindInt(s, 1, step[0]) && BindInt(s, 2, setId) && BindInt(s, 3, step[1]);
+                            });
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool DetectorLog::RemoveQuestionFromSet(int setId, int questionId)
+{
+    return Run(m_activator, L"DELETE FROM questionsinset WHERE questionset = ?1 AND question = ?2;",
+               [&](sqlite3_stmt* s) { return BindInt(s, 1, setId) && BindInt(s, 2, questionId); });
+}
+
+bool DetectorLog::GetSession(int sessionId, int& customerId, int& startTime)
+{
+    SqlRows rows;
+    if (!Read(m_activator, L"SELECT userID, time FROM sessions WHERE id=?1;",
+              [&](sqlite3_stmt* s) { return BindInt(s, 1, sessionId); }, rows, kSmallCap))
+        return false;
+    if (rows.empty() || rows.front().size() != 2)
+        return false;
+    customerId = SQLlite::ToInt(rows.front()[0]);
+    startTime = SQLlite::ToInt(rows.front()[1]);
+    return true;
+}
+
+int DetectorLog::StartNewSession(int customerId)
+{
+    if (!m_ready)
+        return -1;
+    // The id comes back with the insert itself: the HRV thread may insert a
+    // pulse row on this connection between an insert and a separate read of
+    // the last inserted row id.
+    sqlite3_stmt* statement = m_activator.PrepareQuery(L"INSERT INTO sessions (userId, time) VALUES (?1, ?2) RETURNING id");
+    if (!statement)
+        return 0;
+    const auto now = static_cast<int32_t>(std::time(nullptr));
+    if (!BindInt(statement, 1, customerId) || !BindInt(statement, 2, now)) {
+        sqlite3_finalize(statement);
+        return 0;
+    }
+    SqlRows rows;
+    if (!m_activator.ExecPreparedQueryAndReadData(statement, rows, 1) || rows.empty() || rows.front().empty())
+        return 0;
+    return SQLlite::ToInt(rows.front()[0]);
+}
+
+bool DetectorLog::SetSessionTime(int sessionId, int time)
+{
+    return Run(m_activator, L"UPDATE sessions SET time=?1 WHERE id=?2;",
+               [&](sqlite3_stmt* s) { return BindInt(s, 1, time) && BindInt(s, 2, sessionId); });
+}
+
+bool DetectorLog::RemoveSession(int sessionId)
+{
+    return Run(m_activator, L"DELETE FROM sessions WHERE id = ?1;",
+               [&](sqlite3_stmt* s) { return BindInt(s, 1, sessionId); });
+}
+
+bool DetectorLog::InserHRVPackage(int sessionId, int time, int hrRaw, int interval, const IBIHRVPackage& beat)
+{
+    return Run(m_activator, kPulseInsert, [&](sqlite3_stmt* s) {
+        const int shape[9] = {beat.t1, beat.t2, beat.t3, beat.t4, beat.s, beat.p1, beat.p2, beat.v, beat.hr};
+        bool ok = BindInt(s, 1, sessionId) && BindInt(s, 2, time);
+        for (int i = 0; i < 9 && ok; ++i)
+            ok = BindInt(s, 3 + i, shape[i]);
+        return ok && BindInt(s, 12, hrRaw) && BindInt(s, 13, interval) && BindInt(s, 14, beat.spo2)
+            && BindInt(s, 15, beat.epoch_time) && BindInt(s, 16, beat.fake)
+            && BindHrvBlock(s, reinterpret_cast<const unsigned char*>(&beat) + offsetof(IBIHRVPackage, mean_rr_epoch));
+    });
+}
+
+bool DetectorLog::InsertImportedHRVPackage(int sessionId, const HRVGraphPacket& beat)
+{
+    return Run(m_activator, kPulseInsert, [&](sqlite3_stmt* s) {
+        const int shape[9] = {beat.t1, beat.t2, beat.t3, beat.t4, beat.s, beat.p1, beat.p2, beat.v, beat.hr};
+        bool ok = BindInt(s, 1, sessionId) && BindInt(s, 2, beat.time);
+        for (int i = 0; i < 9 && ok; ++i)
+            ok = BindInt(s, 3 + i, shape[i]);
+        return ok && BindInt(s, 12, beat.hr_raw) && BindInt(s, 13, beat.iterval) && BindInt(s, 14, beat.spo2)
+            && BindInt(s, 15, 0) && BindInt(s, 16, beat.fake ? 1 : 0)
+            && BindHrvBlock(s, reinterpret_cast<const unsigned char*>(&beat) + offsetof(HRVGraphPacket, mean_rr_epoch));
+    });
+}
+
+bool DetectorLog::GetHRVPackages(int sessionId, std::vector<HRVGraphPacket>& beats)
+{
+    SqlRows rows;
+    if (!Read(m_activator, kPulseRead, [&](sqlite3_stmt* s) { return BindInt(s, 1, sessionId); }, rows, kBeatCap))
+        return false;
+    beats.reserve(beats.size() + rows.size());
+    const SQLlite::HRVPacketsParser parse{beats};
+    for (const SqlRow& row : rows)
+        parse(row);
+    return true;
+}
+
+bool DetectorLog::GetRawPackages(int sessionId, std::vector<int>& times, std::vector<GraphPacket>& packets)
+{
+    SqlRows rows;
+    if (!Read(m_activator,
+              L"SELECT time, bvp, gsr, temp, resp, resp2, bheg, pressure, key FROM rawpacket WHERE sessionID=?1 "
+              L"ORDER BY time ASC;",
+              [&](sqlite3_stmt* s) { return BindInt(s, 1, sessionId); }, rows, kRawCap))
+        return false;
+    const SQLlite::RawPacketsParser parse{times, packets};
+    for (const SqlRow& row : rows)
+        parse(row);
+    return true;
+}
+
+bool DetectorLog::InsertSessionQuestion(int sessionId, int time, int question, int timetoask, int timesincelastanswer)
+{
+    return Run(m_activator,
+               L"INSERT INTO sessionquestions (sessionID, time, question, timetoask, timesincelastanswer) "
+               L"VALUES (?1, ?2, ?3, ?4, ?5)",
+               [&](sqlite3_stmt* s) {
+                   return BindInt(s, 1, sessionId) && BindInt(s, 2, time) && BindInt(s, 3, question)
+                       && BindInt(s, 4, timetoask) && BindInt(s, 5, timesincelastanswer);
+               });
+}
+
+bool DetectorLog::InsertSessionAnswer(int sessionId, int time, int question, bool answer, int timetoanswer)
+{
+    return Run(m_activator,
+               L"INSERT INTO sessionanswers (sessionID, time, question, answer, timetoanswer) VALUES (?1, ?2, ?3, ?4, ?5)",
+               [&](sqlite3_stmt* s) {
+                   return BindInt(s, 1, sessionId) && BindInt(s, 2, time) && BindInt(s, 3, question)
+                       && BindInt(s, 4, answer ? 1 : 0) && BindInt(s, 5, timetoanswer);
+               });
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "recording/BaseActivator.h"
+#include "recording/GraphPacket.h"
+#include "recording/HRVGraphPacket.h"
+#include "hrv/IBIHRVPackage.h"
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+// The session database object over the legacy tables of the workspace
+// database: one operation per statement, every value bound as a parameter.
+// One connection serves the GUI thread and the HRV thread.
+class DetectorLog
+{
+public:
+    // Opens (creating when missing) the database, creates the legacy tables
+    // and settles pending imports; the outcome of that decides IsReady().
+    explicit DetectorLog(const std::wstring& dbPath);
+    ~DetectorLog();
+    DetectorLog(const DetectorLog&) = delete;
+    DetectorLog& operator=(const DetectorLog&) = delete;
+
+    bool CreateTables();
+
+    bool SetOption(const std::wstring& name, int value);
+    bool GetOption(const std::wstring& name, int& value);
+
+    bool GetCustomers(std::vector<int>& ids, std::vector<std::wstring>& names, std::vector<std::wstring>& notes);
+    bool GetCustomerName(int id, std::wstring& name, std::wstring& note);
+    bool AddCustomer(const std::wstring& name, const std::wstring& note);
+    bool UpdateCustomer(int id, const std::wstring& name, const std::wstring& note);
+    bool RemoveCustomer(int id);
+    // First customer in table order whose name is exactly name; -1 when none.
+    int FindCustomer(const std::wstring& name);
+
+    bool GetQuestions(std::vector<int>& ids, std::vector<std::wstring>& texts, std::vector<bool>& badflags,
+                      std::vector<std::wstring>& colors, std::vector<std::wstring>& types,
+                      std::vector<int>& sns, std::vector<int>& timernexts);
+    bool GetQuestionName(int id, std::wstring& text, bool& badflag, std::wstring& color, std::wstring& type,
+                         int& sn, int& timernext);
+    bool AddQuestion(const std::wstring& text, bool badflag, const std::wstring& color, const std::wstring& type,
+                     int sn, int timernext);
+    bool UpdateQuestion(int id, const std::wstring& text, bool badflag, const std::wstring& color,
+                        const std::wstring& type, int sn, int timernext);
+    bool RemoveQuestion(int id);
+
+    bool GetQuestionsSet(std::vector<int>& ids, std::vector<std::wstring>& names);
+    bool AddQuestionsSet(const std::wstring& name);
+    bool RemoveQuestionsSet(int id);
+    bool GetQuestionsForSet(int setId, std::vector<int>& questionIds, std::vector<int>& levels);
+    bool AddQuestionToSet(int setId, int questionId, int level);
+    bool SwapQuestionsInSet(int setId, int first, int second);
+    bool RemoveQuestionFromSet(int setId, int questionId);
+
+    bool GetSession(int sessionId, int& customerId, int& startTime);
+    // The new session's id; -1 while not ready, 0 when the insert failed.
+    int StartNewSession(int customerId);
+    bool SetSessionTime(int sessionId, int time);
+    bool RemoveSession(int sessionId);
+
+    // One pulse row per beat; called on the HRV thread.
+    bool InserHRVPackage(int sessionId, int time, int hrRaw, int interval, const IBIHRVPackage& beat);
+    bool InsertImportedHRVPackage(int sessionId, const HRVGraphPacket& beat);
+    bool GetHRVPackages(int sessionId, std::vector<HRVGraphPacket>& beats);
+    bool GetRawPackages(int sessionId, std::vector<int>& times, std::vector<GraphPacket>& packets);
+
+    bool InsertSessionQuestion(int sessionId, int time, int question, int timetoask, int timesincelastanswer);
+    bool InsertSessionAnswer(int sessionId, int time, int question, bool answer, int timetoanswer);
+
+    // Settles the import journals left in folder (a path ending in "/") and
+    // stores the outcome as the ready flag.
+    bool RecoverPendingImports(const std::wstring& folder);
+
+    bool IsReady() const { return m_ready.load(); }
+    const std::wstring& DatabasePath() const { return m_dbPath; }
+    BaseActivator& Activator() { return m_activator; }
+
+private:
+    BaseActivator m_activator;
+    std::wstring m_dbPath;
+    // Set by the start-up recovery; cleared by an import that cannot undo its moves.
+    std::atomic<bool> m_ready{true};
+};

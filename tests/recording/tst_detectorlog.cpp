@@ -1,0 +1,558 @@
+#include "recording/DetectorLog.h"
+#include "recording/SQLlite.h"
+#include "tests/support/TestWorkspace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <set>
+#include <thread>
+
+namespace {
+
+std::wstring W(const QString& s) { return s.toStdWString(); }
+
+QString Sql(const QString& db, const QString& statement)
+{
+    return QString::fromUtf8(TestSupport::sqlite3(db, statement)).trimmed();
+}
+
+IBIHRVPackage SampleBeat()
+{
+    IBIHRVPackage beat;
+    std::memset(&beat, 0, sizeof(beat));
+    beat.t1 = 833;
+    beat.t2 = 200;
+    beat.t3 = 400;
+    beat.t4 = 500;
+    beat.s = 1200;
+    beat.p1 = 800;
+    beat.v = 300;
+    beat.p2 = 350;
+    beat.hr = 72;
+    beat.epoch_time = 120;
+    float* values = reinterpret_cast<float*>(reinterpret_cast<unsigned char*>(&beat) + offsetof(IBIHRVPackage, mean_rr_epoch));
+    for (int i = 0; i < 32; ++i) {
+        if (i == 6 || i == 7) {
+            const int32_t count = 10 + i;
+            std::memcpy(values + i, &count, 4);
+        } else {
+            const float value = 0.125f * static_cast<float>(i + 1) + 0.001f;
+            std::memcpy(values + i, &value, 4);
+        }
+    }
+    return beat;
+}
+
+// A second connection that takes the database's exclusive lock and gives it
+// back after holdMs on a thread of its own.
+class LockHolder
+{
+public:
+    LockHolder(const QString& db, int holdMs)
+    {
+        sqlite3_open_v2(db.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        m_locked = sqlite3_exec(m_db, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr) == SQLITE_OK;
+        m_thread = std::thread([this, holdMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+            sqlite3_exec(m_db, "COMMIT;", nullptr, nullptr, nullptr);
+        });
+    }
+    ~LockHolder()
+    {
+        m_thread.join();
+        sqlite3_close(m_db);
+    }
+    bool locked() const { return m_locked; }
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_locked = false;
+    std::thread m_thread;
+};
+
+}
+
+class TstDetectorLog : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString dbPath() const { return m_dir.filePath(QStringLiteral("Orvane.db")); }
+
+private slots:
+    void init()
+    {
+        QFile::remove(dbPath());
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+    }
+
+    void createsDatabaseAndLegacyTables()
+    {
+        {
+            DetectorLog log(W(dbPath()));
+            QVERIFY(log.IsReady());
+        }
+        QVERIFY(QFile::exists(dbPath()));
+        QCOMPARE(Sql(dbPath(), "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master "
+                               "WHERE type='table' AND name <> 'sqlite_sequence' ORDER BY rowid);"),
+                 QStringLiteral("customer,sessions,rawpacket,pulse,resp,sessionquestions,sessionanswers,"
+                                "questions,questionsset,questionsinset,options"));
+        const QString pulse = Sql(dbPath(), "SELECT group_concat(name || ':' || type, ',') FROM pragma_table_info('pulse');");
+        QVERIFY(pulse.startsWith("id:INTEGER,sessionID:INTEGER,time:INTEGER,t1:INTEGER,t2:INTEGER,t3:INTEGER,"
+                                 "t4:INTEGER,s:INTEGER,p1:INTEGER,p2:INTEGER,v:INTEGER,hr:INTEGER,hr_raw:INTEGER,"
+                                 "iterval:INTEGER,spo2:INTEGER,epoch_time:INTEGER,fake:INTEGER,mean_rr_epoch:REAL,"));
+        QVERIFY(pulse.contains("nn50_epoch:INTEGER,nn50_total:INTEGER,vlf_peak_epoch:REAL"));
+        QVERIFY(pulse.endsWith("hf_power_nu_epoch:REAL,hf_power_nu_total:REAL"));
+        QCOMPARE(pulse.count(','), 48);
+        QCOMPARE(Sql(dbPath(), "SELECT group_concat(name, ',') FROM pragma_table_info('rawpacket');"),
+                 QStringLiteral("id,sessionID,time,bvp,gsr,temp,resp,resp2,bheg,pressure,key"));
+        QCOMPARE(Sql(dbPath(), "PRAGMA integrity_check;"), QStringLiteral("ok"));
+    }
+
+    void reopeningKeepsRowsAndAddedColumns()
+    {
+        {
+            DetectorLog log(W(dbPath()));
+            QVERIFY(log.AddCustomer(L"Dana", L"note"));
+            QVERIFY(log.StartNewSession(1) > 0);
+        }
+        Sql(dbPath(), "ALTER TABLE sessions ADD COLUMN analysis_score REAL; UPDATE sessions SET analysis_score=3.5;");
+        const QString before = Sql(dbPath(), "SELECT * FROM customer; SELECT * FROM sessions;");
+        {
+            DetectorLog log(W(dbPath()));
+        }
+        QCOMPARE(Sql(dbPath(), "SELECT * FROM customer; SELECT * FROM sessions;"), before);
+    }
+
+    void options()
+    {
+        DetectorLog log(W(dbPath()));
+        int value = 77;
+        QVERIFY(!log.GetOption(L"UserID", value));
+        QCOMPARE(value, 77);
+        QVERIFY(log.SetOption(L"UserID", 5));
+        QVERIFY(log.SetOption(L"UserID", 9));
+        QVERIFY(log.GetOption(L"UserID", value));
+        QCOMPARE(value, 9);
+        QCOMPARE(Sql(dbPath(), "SELECT count(*) FROM options WHERE name='UserID';"), QStringLiteral("1"));
+        QVERIFY(log.SetOption(L"import_length_12", 3600));
+        QVERIFY(log.GetOption(L"import_length_12", value));
+        QCOMPARE(value, 3600);
+    }
+
+    void customers()
+    {
+        DetectorLog log(W(dbPath()));
+        const std::wstring hostile = L"x'); DROP TABLE customer; --";
+        const std::wstring unicode = L"\u05D3\u05E0\u05D4 \U0001F600 \u00E9";
+        QVERIFY(log.AddCustomer(L"Dana", L""));
+        QVERIFY(log.AddCustomer(hostile, L"n1"));
+        QVERIFY(log.AddCustomer(unicode, L"\u0645\u0644\u0627\u062D\u0638\u0629"));
+        QVERIFY(log.AddCustomer(L"Dana", L"second"));
+
+        std::vector<int> ids{42};
+        std::vector<std::wstring> names{L"kept"};
+        std::vector<std::wstring> notes{L"kept"};
+        QVERIFY(log.GetCustomers(ids, names, notes));
+        QCOMPARE(ids, (std::vector<int>{42, 1, 2, 3, 4}));
+        QVERIFY(names[2] == hostile);
+        QVERIFY(names[3] == unicode);
+        QVERIFY(notes[3] == L"\u0645\u0644\u0627\u062D\u0638\u0629");
+
+        QCOMPARE(log.FindCustomer(L"Dana"), 1);
+        QCOMPARE(log.FindCustomer(L"dana"), -1);
+        QCOMPARE(log.FindCustomer(L"Dan"), -1);
+        QCOMPARE(log.FindCustomer(unicode), 3);
+        QCOMPARE(Sql(dbPath(), "SELECT name FROM customer WHERE id=3;"), QString::fromStdWString(unicode));
+
+        std::wstring name = L"untouched";
+        std::wstring note = L"untouched";
+        QVERIFY(!log.GetCustomerName(99, name, note));
+        QVERIFY(name == L"untouched");
+        QVERIFY(log.UpdateCustomer(2, L"Rina", L"changed"));
+        QVERIFY(log.GetCustomerName(2, name, note));
+        QVERIFY(name == L"Rina" && note == L"changed");
+
+        const int session = log.StartNewSession(2);
+        QVERIFY(log.RemoveCustomer(2));
+        int customer = 0;
+        int start = 0;
+        QVERIFY(log.GetSession(session, customer, start));
+        QCOMPARE(customer, 2);
+        QCOMPARE(log.FindCustomer(L"Rina"), -1);
+    }
+
+    void nullValuesReadAsEmpty()
+    {
+        DetectorLog log(W(dbPath()));
+        Sql(dbPath(), "INSERT INTO customer (name, note) VALUES ('NoNote', NULL);");
+        std::wstring name, note = L"x";
+        QVERIFY(log.GetCustomerName(1, name, note));
+        QVERIFY(name == L"NoNote" && note.empty());
+    }
+
+    void questionsAndSets()
+    {
+        DetectorLog log(W(dbPath()));
+        QVERIFY(log.AddQuestion(L"Calm?", true, L"green", L"yn", 1, 30));
+        QVERIFY(log.AddQuestion(L"Tense?", false, L"red", L"yn", 2, 0));
+        QVERIFY(log.AddQuestion(L"Warm?", false, L"blue", L"yn", 3, 10));
+        QVERIFY(log.AddQuestionsSet(L"Morning"));
+        QVERIFY(log.AddQuestionsSet(L"Evening"));
+        QVERIFY(log.AddQuestionToSet(1, 1, 10));
+        QVERIFY(log.AddQuestionToSet(1, 2, 20));
+        QVERIFY(log.AddQuestionToSet(1, 3, 30));
+        QVERIFY(log.AddQuestionToSet(2, 2, 5));
+
+        std::wstring text, color, type;
+        bool bad = false;
+        int sn = 0, timer = 0;
+        QVERIFY(log.GetQuestionName(1, text, bad, color, type, sn, timer));
+        QVERIFY(text == L"Calm?" && bad && color == L"green" && type == L"yn");
+        QCOMPARE(sn, 1);
+        QCOMPARE(timer, 30);
+        QVERIFY(log.UpdateQuestion(1, L"Calm now?", false, L"teal", L"y", 7, 8));
+        QVERIFY(log.GetQuestionName(1, text, bad, color, type, sn, timer));
+        QVERIFY(text == L"Calm now?" && !bad && color == L"teal" && type == L"y");
+        QCOMPARE(sn, 7);
+        QCOMPARE(timer, 8);
+
+        // Swapping two members exchanges their places; levels stay with the rows.
+        QVERIFY(log.SwapQuestionsInSet(1, 1, 3));
+        std::vector<int> questions, levels;
+        QVERIFY(log.GetQuestionsForSet(1, questions, levels));
+        QCOMPARE(questions, (std::vector<int>{3, 2, 1}));
+        QCOMPARE(levels, (std::vector<int>{10, 20, 30}));
+        // With one member only, that member takes the other id.
+        QVERIFY(log.SwapQuestionsInSet(2, 2, 1));
+        questions.clear();
+        levels.clear();
+        QVERIFY(log.GetQuestionsForSet(2, questions, levels));
+        QCOMPARE(questions, (std::vector<int>{1}));
+
+        QVERIFY(log.RemoveQuestionFromSet(1, 2));
+        QVERIFY(log.RemoveQuestion(1));
+        QCOMPARE(Sql(dbPath(), "SELECT count(*) FROM questionsinset WHERE question=1;"), QStringLiteral("0"));
+        QVERIFY(log.RemoveQuestionsSet(1));
+        QCOMPARE(Sql(dbPath(), "SELECT count(*) FROM questionsinset WHERE questionset=1;"), QStringLiteral("0"));
+
+        std::vector<int> ids, sns, timers;
+        std::vector<std::wstring> texts, colors, types;
+        std::vector<bool> flags;
+        QVERIFY(log.GetQuestions(ids, texts, flags, colors, types, sns, timers));
+        QCOMPARE(ids, (std::vector<int>{2, 3}));
+        std::vector<int> setIds;
+        std::vector<std::wstring> setNames;
+        QVERIFY(log.GetQuestionsSet(setIds, setNames));
+        QCOMPARE(setIds, (std::vector<int>{2}));
+        QVERIFY(setNames[0] == L"Evening");
+    }
+
+    void sessionQuestionsAndAnswers()
+    {
+        DetectorLog log(W(dbPath()));
+        QVERIFY(log.InsertSessionQuestion(4, 100, 2, 5, 6));
+        QVERIFY(log.InsertSessionAnswer(4, 110, 2, true, 10));
+        QCOMPARE(Sql(dbPath(), "SELECT sessionID, time, question, timetoask, timesincelastanswer FROM sessionquestions;"),
+                 QStringLiteral("4|100|2|5|6"));
+        QCOMPARE(Sql(dbPath(), "SELECT sessionID, time, question, answer, timetoanswer FROM sessionanswers;"),
+                 QStringLiteral("4|110|2|1|10"));
+    }
+
+    void sessionIdsAreNeverReused()
+    {
+        DetectorLog log(W(dbPath()));
+        const qint64 before = QDateTime::currentSecsSinceEpoch();
+        QCOMPARE(log.StartNewSession(3), 1);
+        QCOMPARE(log.StartNewSession(3), 2);
+        QVERIFY(log.RemoveSession(2));
+        QCOMPARE(log.StartNewSession(4), 3);
+        int customer = 0, start = 0;
+        QVERIFY(log.GetSession(3, customer, start));
+        QCOMPARE(customer, 4);
+        QVERIFY(start >= before && start <= QDateTime::currentSecsSinceEpoch());
+        QVERIFY(log.SetSessionTime(3, 1700000000));
+        QVERIFY(log.GetSession(3, customer, start));
+        QCOMPARE(start, 1700000000);
+        customer = -5;
+        QVERIFY(!log.GetSession(2, customer, start));
+        QCOMPARE(customer, -5);
+    }
+
+    void removingSessionKeepsItsBeats()
+    {
+        DetectorLog log(W(dbPath()));
+        const int id = log.StartNewSession(1);
+        QVERIFY(log.InserHRVPackage(id, 50, 72, 50, SampleBeat()));
+        QVERIFY(log.RemoveSession(id));
+        std::vector<HRVGraphPacket> beats;
+        QVERIFY(log.GetHRVPackages(id, beats));
+        QCOMPARE(beats.size(), size_t(1));
+    }
+
+    void pendingImportJournalKeepsObjectNotReady_data()
+    {
+        QTest::addColumn<QString>("journalFolder");
+        QTest::newRow("workspace folder") << QString();
+        QTest::newRow("sessions folder") << QStringLiteral("sessions");
+    }
+    void pendingImportJournalKeepsObjectNotReady()
+    {
+        QFETCH(QString, journalFolder);
+        const QString folder = m_dir.filePath(journalFolder);
+        QDir().mkpath(folder);
+        QVERIFY(TestSupport::writeFile(folder + "/.ov-import-1b4e28ba-2fa1-11d2-883f-0016d3cca427.journal", "{}"));
+        DetectorLog log(W(dbPath()));
+        QVERIFY(!log.IsReady());
+        QCOMPARE(log.StartNewSession(1), -1);
+        QCOMPARE(Sql(dbPath(), "SELECT count(*) FROM sessions;"), QStringLiteral("0"));
+        // A folder without journals settles at once.
+        QVERIFY(log.RecoverPendingImports(W(m_dir.filePath("elsewhere/"))));
+        QVERIFY(log.IsReady());
+    }
+
+    void unopenableDatabaseFailsEveryOperation()
+    {
+        DetectorLog log(W(m_dir.filePath("missing/folder/Orvane.db")));
+        QVERIFY(log.Activator().Connection() == nullptr);
+        std::vector<int> ids;
+        std::vector<std::wstring> names, notes;
+        QVERIFY(!log.GetCustomers(ids, names, notes));
+        QVERIFY(ids.empty());
+        QCOMPARE(log.FindCustomer(L"Dana"), -1);
+        QCOMPARE(log.StartNewSession(1), 0);
+        QVERIFY(!log.AddCustomer(L"Dana", L""));
+        QVERIFY(!log.InserHRVPackage(1, 1, 1, 1, SampleBeat()));
+        int value = 3;
+        QVERIFY(!log.GetOption(L"UserID", value));
+        QCOMPARE(value, 3);
+    }
+
+    void liveBeatRoundTrip()
+    {
+        DetectorLog log(W(dbPath()));
+        IBIHRVPackage beat = SampleBeat();
+        QVERIFY(log.InserHRVPackage(7, 3000, 71, 3000, beat));
+        IBIHRVPackage early = SampleBeat();
+        early.p1 = 0;
+        early.fake = 1;
+        QVERIFY(log.InserHRVPackage(7, 120, 30, 120, early));
+        QVERIFY(log.InserHRVPackage(8, 10, 30, 10, early));
+
+        QCOMPARE(Sql(dbPath(), "SELECT time, hr_raw, iterval, epoch_time, fake FROM pulse WHERE time=3000;"),
+                 QStringLiteral("3000|71|3000|120|0"));
+
+        std::vector<HRVGraphPacket> beats;
+        QVERIFY(log.GetHRVPackages(7, beats));
+        QCOMPARE(beats.size(), size_t(2));
+        QCOMPARE(beats[0].time, 120);
+        QCOMPARE(int(beats[0].fake), 1);
+        QCOMPARE(beats[0].p1_inverse, 0.0f);
+        const HRVGraphPacket& b = beats[1];
+        QCOMPARE(b.time, 3000);
+        QCOMPARE(b.iterval, 3000);
+        QCOMPARE(int(b.fake), 0);
+        QCOMPARE(int(b.t1), 833);
+        QCOMPARE(int(b.t2), 200);
+        QCOMPARE(int(b.t3), 400);
+        QCOMPARE(int(b.t4), 500);
+        QCOMPARE(int(b.s), 1200);
+        QCOMPARE(int(b.p1), 800);
+        QCOMPARE(int(b.v), 300);
+        QCOMPARE(int(b.p2), 350);
+        QCOMPARE(int(b.hr), 72);
+        QCOMPARE(int(b.hr_raw), 71);
+        QCOMPARE(b.p1_inverse, static_cast<float>(20.0 / 800));
+        // The HRV block is the same 128 bytes in both records.
+        QVERIFY(std::memcmp(reinterpret_cast<const unsigned char*>(&b) + offsetof(HRVGraphPacket, mean_rr_epoch),
+                            reinterpret_cast<const unsigned char*>(&beat) + offsetof(IBIHRVPackage, mean_rr_epoch), 128) == 0);
+        const unsigned char zeros[12] = {};
+        QVERIFY(std::memcmp(b.reserved1, zeros, 4) == 0);
+        QVERIFY(std::memcmp(b.reserved2, zeros, 12) == 0);
+    }
+
+    void valuesThatAreNoNumberStoreZero()
+    {
+        DetectorLog log(W(dbPath()));
+        IBIHRVPackage beat = SampleBeat();
+        beat.sdnn_total = std::numeric_limits<float>::quiet_NaN();
+        beat.rmssd_total = std::numeric_limits<float>::quiet_NaN();
+        beat.lf_power_total = std::numeric_limits<float>::infinity();
+        QVERIFY(log.InserHRVPackage(1, 50, 72, 50, beat));
+        QCOMPARE(Sql(dbPath(), "SELECT typeof(sdnn_total), sdnn_total, rmssd_total, lf_power_total FROM pulse;"),
+                 QStringLiteral("real|0.0|0.0|0.0"));
+    }
+
+    void importedBeatRoundTrip()
+    {
+        DetectorLog log(W(dbPath()));
+        HRVGraphPacket in;
+        std::memset(&in, 0, sizeof(in));
+        in.time = 4200;
+        in.iterval = 4150;
+        in.fake = 1;
+        in.t1 = 1;
+        in.t2 = 2;
+        in.t3 = 3;
+        in.t4 = 4;
+        in.s = 5;
+        in.p1 = 6;
+        in.v = 7;
+        in.p2 = 8;
+        in.hr = 65535;
+        in.hr_raw = 9;
+        in.spo2 = 97;
+        in.mean_rr_total = 0.8333f;
+        in.nn50_total = 12;
+        in.hf_power_nu_total = 55.5f;
+        in.p1_inverse = static_cast<float>(20.0 / 6);
+        QVERIFY(log.InsertImportedHRVPackage(3, in));
+        QCOMPARE(Sql(dbPath(), "SELECT epoch_time FROM pulse;"), QStringLiteral("0"));
+        std::vector<HRVGraphPacket> out;
+        QVERIFY(log.GetHRVPackages(3, out));
+        QCOMPARE(out.size(), size_t(1));
+        QVERIFY(std::memcmp(&in, &out[0], sizeof(in)) == 0);
+    }
+
+    void sessionWithoutBeatsReadsEmpty()
+    {
+        DetectorLog log(W(dbPath()));
+        std::vector<HRVGraphPacket> beats;
+        QVERIFY(log.GetHRVPackages(99, beats));
+        QVERIFY(beats.empty());
+    }
+
+    void legacyRawRows()
+    {
+        DetectorLog log(W(dbPath()));
+        Sql(dbPath(), "INSERT INTO rawpacket (sessionID, time, bvp, gsr, temp, resp, resp2, bheg, pressure, key) "
+                      "VALUES (5, 2, 70000, 2, 3, 4, 5, 6, 7, 321), (5, 1, 11, 12, 13, 14, 15, 16, 17, 65), "
+                      "(6, 0, 1, 1, 1, 1, 1, 1, 1, 1);");
+        std::vector<int> times;
+        std::vector<GraphPacket> packets;
+        QVERIFY(log.GetRawPackages(5, times, packets));
+        QCOMPARE(times, (std::vector<int>{1, 2}));
+        QCOMPARE(int(packets[0].bvp), 11);
+        QCOMPARE(int(packets[0].bpheg), 16);
+        QCOMPARE(int(packets[0].pres), 17);
+        QCOMPARE(int(packets[0].key), 65);
+        QCOMPARE(int(packets[0].pres2) + packets[0].pres3 + packets[0].res1 + packets[0].res2 + packets[0].co2, 0);
+        QCOMPARE(int(packets[0].format), 0);
+        QCOMPARE(int(packets[1].bvp), 70000 & 0xffff);
+        QCOMPARE(int(packets[1].key), 321 & 0xff);
+    }
+
+    void readerCapAndNullFirstColumn()
+    {
+        DetectorLog log(W(dbPath()));
+        Sql(dbPath(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                      "INSERT INTO options (name, value) SELECT 'k', i FROM n;");
+        BaseActivator& db = log.Activator();
+        SqlRows rows{{L"stale"}};
+        QVERIFY(db.ExecPreparedQueryAndReadData(db.PrepareQuery(L"SELECT value FROM options ORDER BY id"), rows, 250));
+        QCOMPARE(rows.size(), size_t(251));
+        QVERIFY(rows.back()[0] == L"251");
+        QVERIFY(db.ExecPreparedQueryAndReadData(db.PrepareQuery(L"SELECT value FROM options"), rows, 0));
+        QVERIFY(rows.empty());
+        QVERIFY(db.ExecPreparedQueryAndReadData(
+            db.PrepareQuery(L"SELECT CASE WHEN value = 4 THEN NULL ELSE value END, NULL FROM options ORDER BY id"), rows, 250));
+        QCOMPARE(rows.size(), size_t(3));
+        QVERIFY(rows[0][1].empty());
+        QVERIFY(!db.ExecPreparedQueryAndReadData(db.PrepareQuery(L"SELECT nothing FROM nowhere"), rows, 250));
+        QVERIFY(db.PrepareQuery(L"SELEC 1") == nullptr);
+    }
+
+    void numbersFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("integer");
+        QTest::addColumn<double>("real");
+        QTest::newRow("integer") << "72" << 72 << 72.0;
+        QTest::newRow("negative") << "-15" << -15 << -15.0;
+        QTest::newRow("real") << "0.8333" << 0 << 0.8333;
+        QTest::newRow("exponent") << "1.5e-07" << 1 << 1.5e-07;
+        QTest::newRow("trailing text") << "12abc" << 12 << 12.0;
+        QTest::newRow("no number") << "abc" << 0 << 0.0;
+        QTest::newRow("empty") << "" << 0 << 0.0;
+    }
+    void numbersFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, integer);
+        QFETCH(double, real);
+        QCOMPARE(SQLlite::ToInt(text.toStdWString()), integer);
+        QCOMPARE(SQLlite::ToDouble(text.toStdWString()), real);
+    }
+
+    void busyDatabaseIsRetried_data()
+    {
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("write, short lock") << 300 << true << true;
+        QTest::newRow("read, short lock") << 300 << false << true;
+        QTest::newRow("write, long lock") << 3000 << true << false;
+        QTest::newRow("read, long lock") << 3000 << false << false;
+    }
+    void busyDatabaseIsRetried()
+    {
+        QFETCH(int, holdMs);
+        QFETCH(bool, write);
+        QFETCH(bool, succeeds);
+        DetectorLog log(W(dbPath()));
+        QVERIFY(log.AddCustomer(L"Dana", L""));
+        bool result;
+        {
+            LockHolder holder(dbPath(), holdMs);
+            QVERIFY(holder.locked());
+            if (write) {
+                result = log.InserHRVPackage(1, 1, 1, 1, SampleBeat());
+            } else {
+                std::vector<int> ids;
+                std::vector<std::wstring> names, notes;
+                result = log.GetCustomers(ids, names, notes);
+                QCOMPARE(ids.size(), result ? size_t(1) : size_t(0));
+            }
+        }
+        QCOMPARE(result, succeeds);
+        QCOMPARE(Sql(dbPath(), "SELECT count(*) FROM pulse;"), write && succeeds ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(Sql(dbPath(), "PRAGMA integrity_check;"), QStringLiteral("ok"));
+    }
+
+    // The HRV thread inserts pulse rows on the same connection while the GUI
+    // thread starts sessions: every id handed out must be a sessions row.
+    void sessionIdUnderConcurrentBeatInserts()
+    {
+        DetectorLog log(W(dbPath()));
+        std::atomic<bool> stop{false};
+        std::thread hrv([&] {
+            const IBIHRVPackage beat = SampleBeat();
+            for (int t = 0; !stop; ++t)
+                log.InserHRVPackage(1, t, 72, t, beat);
+        });
+        std::vector<int> ids;
+        for (int i = 0; i < 300; ++i)
+            ids.push_back(log.StartNewSession(1));
+        stop = true;
+        hrv.join();
+        const std::set<int> unique(ids.begin(), ids.end());
+        QCOMPARE(unique.size(), ids.size());
+        QCOMPARE(*unique.begin(), 1);
+        QCOMPARE(*unique.rbegin(), 300);
+        QVERIFY(Sql(dbPath(), "SELECT count(*) FROM pulse;").toInt() > 0);
+        QCOMPARE(Sql(dbPath(), "PRAGMA integrity_check;"), QStringLiteral("ok"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDetectorLog)
+#include "tst_detectorlog.moc"
