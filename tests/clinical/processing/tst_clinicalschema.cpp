@@ -487,6 +487,7 @@ private slots:
     void freshDatabase();
     void legacyMigration();
     void migrationPicksUpLaterRows();
+    void sessionNumbersFollowTimeThenId();
     void customerWithoutSessionsTable();
     void olderTablesGetLaterColumnsAtTheEnd();
     void lockedDatabaseFailsWithoutChanges();
@@ -772,6 +773,47 @@ void TestClinicalSchema::migrationPicksUpLaterRows()
                  "(SELECT * FROM patient_progress_summary ORDER BY patient_id) s "
                  "JOIN patients p ON p.patient_id = s.patient_id;")),
              QStringLiteral("1:1,none:0,2:1"));
+    verifySecondCallChangesNothing(db, folder);
+}
+
+// Many customers, shared start times and missing ones: each number must be the
+// count of the customer's sessions that start earlier, or at the same time
+// with an id not greater.
+void TestClinicalSchema::sessionNumbersFollowTimeThenId()
+{
+    const QString db = newDbPath();
+    const QString folder = makeFolderFor(db);
+    QVERIFY(TestSupport::createLegacyTables(db));
+    QString inserts = QStringLiteral("BEGIN;");
+    for (int c = 1; c <= 6; ++c)
+        inserts += QStringLiteral("INSERT INTO customer (id, name) VALUES (%1, 'C%1');").arg(c);
+    quint32 seed = 12345;
+    for (int i = 0; i < 400; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int customer = 1 + int((seed >> 8) % 7); // 7 has no customer row
+        const int slot = int((seed >> 16) % 40);
+        const QString time = slot == 0 ? QStringLiteral("NULL")
+                                       : QString::number(1700000000 + 3600 * slot);
+        inserts += QStringLiteral("INSERT INTO sessions (userID, time) VALUES (%1, %2);").arg(customer).arg(time);
+    }
+    sqlTool(db, inserts + QStringLiteral("COMMIT;"));
+
+    QString error;
+    QVERIFY2(EnsureClinicalDatabaseReady(db, folder, &error), qPrintable(error));
+    verifyHealthy(db);
+
+    const QString expected = query(db, QStringLiteral(
+        "SELECT group_concat(id || ':' || n) FROM (SELECT s.id, (SELECT count(*) FROM sessions s2 "
+        "WHERE s2.userID = s.userID AND (s2.time < s.time OR (s2.time = s.time AND s2.id <= s.id))) AS n "
+        "FROM sessions s WHERE s.time IS NOT NULL AND s.userID BETWEEN 1 AND 6 ORDER BY s.id);"));
+    const QString actual = query(db, QStringLiteral(
+        "SELECT group_concat(legacy_session_id || ':' || session_number_for_patient) FROM "
+        "(SELECT * FROM clinical_sessions ORDER BY legacy_session_id);"));
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(actual, expected);
+    QCOMPARE(query(db, QStringLiteral("SELECT count(*) FROM clinical_sessions c JOIN sessions s "
+                                      "ON s.id = c.legacy_session_id WHERE s.time IS NULL;")),
+             QStringLiteral("0"));
     verifySecondCallChangesNothing(db, folder);
 }
 
