@@ -136,7 +136,9 @@ int ComplexDevice::GetData(char* buffer, int count)
                 got += static_cast<int>(n);
                 continue;
             }
-            if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) {
+            // With VTIME set an empty line answers EAGAIN; 0 means the line hung up
+            // (adapter unplugged, pty closed), which no waiting will cure.
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) {
                 if (NowMs() - start <= kSerialSilenceMs) {
                     std::this_thread::sleep_for(std::chrono::milliseconds(kSerialPollSleepMs));
                     continue;
@@ -144,7 +146,7 @@ int ComplexDevice::GetData(char* buffer, int count)
                 if (got > 0)
                     return got;
             }
-            // Silence without a byte, or a real error (EIO when the line hangs up).
+            // Silence without a byte, a hang-up or a read error.
             FailSerial();
             return -1;
         }

@@ -1,0 +1,458 @@
+#include "device/ComAdapter.h"
+#include "device/DeviceEngine.h"
+#include "tests/support/PtySensor.h"
+#include "tests/support/TestWorkspace.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <mutex>
+#include <vector>
+
+using TestSupport::PtySensor;
+using TestSupport::payloadBytes;
+using TestSupport::sensorFrame;
+
+namespace {
+
+struct Delivered
+{
+    bool newer = false;
+    RawPackage raw{};
+    NewRawPackage fresh{};
+    bool cameraWasNull = true;
+};
+
+// Records what the engine hands over, on the device thread.
+class RecordingListener : public PackageNotify
+{
+public:
+    void NewPackage(RawPackage& package, CameraInfo* camera) override
+    {
+        std::lock_guard lock(mutex);
+        Delivered d;
+        d.raw = package;
+        d.cameraWasNull = camera == nullptr;
+        packets.push_back(d);
+    }
+    void NewNewRawPackage(NewRawPackage& package, CameraInfo* camera) override
+    {
+        std::lock_guard lock(mutex);
+        Delivered d;
+        d.newer = true;
+        d.fresh = package;
+        d.cameraWasNull = camera == nullptr;
+        packets.push_back(d);
+    }
+    void EndOfPresavedData() override
+    {
+        std::lock_guard lock(mutex);
+        ++ends;
+    }
+    size_t count()
+    {
+        std::lock_guard lock(mutex);
+        return packets.size();
+    }
+    int endCount()
+    {
+        std::lock_guard lock(mutex);
+        return ends;
+    }
+    std::vector<Delivered> taken()
+    {
+        std::lock_guard lock(mutex);
+        return packets;
+    }
+
+    std::mutex mutex;
+    std::vector<Delivered> packets;
+    int ends = 0;
+};
+
+RawPackage raw(uint16_t bvp, uint8_t counter)
+{
+    RawPackage p{};
+    p.bvp = bvp;
+    p.counter = counter;
+    return p;
+}
+
+QByteArray frame1(uint16_t bvp, uint8_t counter) { return sensorFrame(1, payloadBytes(raw(bvp, counter))); }
+
+QString readLog() { return QString::fromUtf8(TestSupport::readFile("Orvane.log")); }
+
+const QString kStamp = QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d ");
+
+}
+
+class TestDeviceEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void gapFilling_data();
+    void gapFilling();
+    void interpolatesEveryRawField();
+    void interpolatesNewerRecord();
+    void modelFourRefusedAndRetried();
+    void closedLineReconnects();
+    void stopDuringSettleWait();
+
+    void replayMode();
+    void replayLog();
+    void noSourceFailsEachAttempt();
+    void logOff();
+
+private:
+    // A serial engine on a fresh pty; returns once the reader has set the line up.
+    std::unique_ptr<DeviceEngine> startSerial(PtySensor& sensor, bool log = false);
+    QTemporaryDir m_work;
+    QTemporaryDir m_ports;
+    QString m_oldCurrent;
+};
+
+void TestDeviceEngine::initTestCase()
+{
+    QVERIFY(m_work.isValid());
+    QVERIFY(m_ports.isValid());
+    // The device log is written to the current folder.
+    m_oldCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_work.path()));
+}
+
+void TestDeviceEngine::cleanupTestCase()
+{
+    QDir::setCurrent(m_oldCurrent);
+}
+
+std::unique_ptr<DeviceEngine> TestDeviceEngine::startSerial(PtySensor& sensor, bool log)
+{
+    if (!sensor.isValid() || !sensor.linkAs(m_ports.path(), "ttyUSB0"))
+        return nullptr;
+    std::vector<int> ports;
+    GetSystemCOMPorts(ports, m_ports.path().toStdString());
+    DeviceDescriptor descriptor;
+    descriptor.port = ports.front();
+    descriptor.label = sensor.slavePath().toStdString();
+    auto engine = std::make_unique<DeviceEngine>(descriptor, std::string(), log);
+    if (!sensor.waitForLineSpeed(115200, 5000))
+        return nullptr;
+    return engine;
+}
+
+void TestDeviceEngine::gapFilling_data()
+{
+    // Frames after the probed one: counter and bvp; delivered: bvp and counter of each packet.
+    QTest::addColumn<QList<int>>("counters");
+    QTest::addColumn<QList<int>>("bvps");
+    QTest::addColumn<QList<int>>("deliveredBvps");
+    QTest::addColumn<QList<int>>("deliveredCounters");
+
+    QTest::newRow("step 3 after arming") << QList<int>{10, 11, 14} << QList<int>{50, 100, 400}
+                                         << QList<int>{50, 100, 200, 300, 400} << QList<int>{10, 11, 11, 11, 14};
+    QTest::newRow("first step only fails to arm")
+        << QList<int>{10, 13, 14, 17} << QList<int>{10, 40, 50, 80} << QList<int>{10, 40, 50, 60, 70, 80}
+        << QList<int>{10, 13, 14, 14, 14, 17};
+    QTest::newRow("steps 0, 1, 5 and 200 fill nothing")
+        << QList<int>{10, 11, 11, 12, 17, 217} << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{1, 2, 3, 4, 5, 6}
+        << QList<int>{10, 11, 11, 12, 17, 217};
+    QTest::newRow("one lost frame") << QList<int>{20, 21, 23} << QList<int>{0, 0, 1000}
+                                    << QList<int>{0, 0, 500, 1000} << QList<int>{20, 21, 21, 23};
+    QTest::newRow("three lost frames") << QList<int>{20, 21, 25} << QList<int>{0, 400, 0}
+                                       << QList<int>{0, 400, 300, 200, 100, 0} << QList<int>{20, 21, 21, 21, 21, 25};
+    QTest::newRow("four lost frames fill nothing") << QList<int>{20, 21, 26} << QList<int>{0, 400, 0}
+                                                   << QList<int>{0, 400, 0} << QList<int>{20, 21, 26};
+    QTest::newRow("254 then 1 across the wrap") << QList<int>{253, 254, 1} << QList<int>{0, 30, 60}
+                                                << QList<int>{0, 30, 40, 50, 60} << QList<int>{253, 254, 254, 254, 1};
+    QTest::newRow("255 then 0 is one step") << QList<int>{254, 255, 0, 2} << QList<int>{1, 2, 3, 5}
+                                            << QList<int>{1, 2, 3, 4, 5} << QList<int>{254, 255, 0, 0, 2};
+    QTest::newRow("integer division drops the remainder") << QList<int>{1, 2, 5} << QList<int>{0, 10, 0}
+                                                          << QList<int>{0, 10, 6, 3, 0} << QList<int>{1, 2, 2, 2, 5};
+}
+
+void TestDeviceEngine::gapFilling()
+{
+    QFETCH(QList<int>, counters);
+    QFETCH(QList<int>, bvps);
+    QFETCH(QList<int>, deliveredBvps);
+    QFETCH(QList<int>, deliveredCounters);
+
+    PtySensor sensor;
+    RecordingListener listener;
+    auto engine = startSerial(sensor);
+    QVERIFY(engine);
+    engine->listener = &listener;
+
+    // The probe takes the first frame and does not deliver it.
+    QByteArray stream = frame1(9999, 0);
+    for (int i = 0; i < counters.size(); ++i)
+        stream += frame1(uint16_t(bvps[i]), uint8_t(counters[i]));
+    // A frame with a wrong length in between is dropped and reported to nobody.
+    stream.insert(40, sensorFrame(1, QByteArray(32, 'x'), 1, 1, 39));
+    QVERIFY(sensor.write(stream));
+
+    QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(deliveredBvps.size()), 15000);
+    QTest::qWait(100);
+    const auto packets = listener.taken();
+    QCOMPARE(packets.size(), size_t(deliveredBvps.size()));
+    for (int i = 0; i < deliveredBvps.size(); ++i) {
+        QVERIFY(!packets[i].newer);
+        QVERIFY(packets[i].cameraWasNull);
+        QCOMPARE(int(packets[i].raw.bvp), deliveredBvps[i]);
+        QCOMPARE(int(packets[i].raw.counter), deliveredCounters[i]);
+    }
+    QVERIFY(engine->IsConnected());
+    QCOMPARE(QString::fromStdString(engine->GetSerial()), QString("4660"));
+    QCOMPARE(QString::fromStdString(engine->GetHardwareType()), QString("Biofeedback"));
+    QCOMPARE(QString::fromStdString(engine->GetHardwareId()), QString());
+    engine->listener = nullptr;
+}
+
+void TestDeviceEngine::interpolatesEveryRawField()
+{
+    PtySensor sensor;
+    RecordingListener listener;
+    auto engine = startSerial(sensor);
+    QVERIFY(engine);
+    engine->listener = &listener;
+
+    RawPackage high;
+    std::memset(&high, 0xFF, sizeof high);
+    high.counter = 1;
+    RawPackage low{};
+    low.counter = 5;
+    QVERIFY(sensor.write(frame1(0, 0) + sensorFrame(1, payloadBytes(raw(0, 0))) + sensorFrame(1, payloadBytes(high))
+                         + sensorFrame(1, payloadBytes(low))));
+    QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(6), 15000);
+    const auto packets = listener.taken();
+    const uint8_t bytes[] = {191, 127, 63};
+    const uint16_t words[] = {49151, 32767, 16383};
+    for (int k = 0; k < 3; ++k) {
+        const RawPackage& p = packets[2 + size_t(k)].raw;
+        QCOMPARE(p.counter, uint8_t(1));
+        for (uint16_t w : {p.bvp, p.gsr, p.temp, p.resp, p.resp2, p.bpheg, p.pres, p.pres2, p.co2})
+            QCOMPARE(w, words[k]);
+        for (uint8_t b : {p.byte2, p.byte3, p.byte6, p.byte7, p.byte10, p.byte11, p.byte14, p.byte15, p.byte16,
+                          p.byte19, p.byte20, p.byte21, p.spo2})
+            QCOMPARE(b, bytes[k]);
+    }
+    QCOMPARE(std::memcmp(&packets[5].raw, &low, sizeof low), 0);
+    engine->listener = nullptr;
+}
+
+void TestDeviceEngine::interpolatesNewerRecord()
+{
+    PtySensor sensor;
+    RecordingListener listener;
+    auto engine = startSerial(sensor);
+    QVERIFY(engine);
+    engine->listener = &listener;
+
+    NewRawPackage a{};
+    a.counter = 7;
+    NewRawPackage b{};
+    b.counter = 8;
+    b.bvp = 100;
+    const uint8_t idB[5] = {1, 2, 3, 4, 5};
+    std::memcpy(b.hardwareId, idB, 5);
+    NewRawPackage c{};
+    c.counter = 10;
+    c.bvp = 300;
+    c.gsr = c.temp = c.resp = c.resp2 = c.bpheg = c.pres = c.pres2 = c.pres3 = c.res1 = c.res2 = c.co2 = 1000;
+    c.mm = 200;
+    c.spo2 = 98;
+    const uint8_t idC[5] = {9, 9, 9, 9, 9};
+    std::memcpy(c.hardwareId, idC, 5);
+
+    QVERIFY(sensor.write(sensorFrame(2, payloadBytes(a)) + sensorFrame(2, payloadBytes(a))
+                         + sensorFrame(2, payloadBytes(b)) + sensorFrame(2, payloadBytes(c))));
+    QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(4), 15000);
+    const auto packets = listener.taken();
+    for (const auto& p : packets)
+        QVERIFY(p.newer);
+    const NewRawPackage& f = packets[2].fresh;
+    QCOMPARE(f.bvp, uint16_t(200));
+    for (uint16_t w : {f.gsr, f.temp, f.resp, f.resp2, f.bpheg, f.pres, f.pres2, f.pres3, f.res1, f.res2, f.co2})
+        QCOMPARE(w, uint16_t(500));
+    QCOMPARE(f.mm, uint8_t(100));
+    QCOMPARE(f.spo2, uint8_t(49));
+    QCOMPARE(f.counter, uint8_t(8));
+    QCOMPARE(std::memcmp(f.hardwareId, idB, 5), 0);
+    QCOMPARE(packets[3].fresh.bvp, uint16_t(300));
+
+    QCOMPARE(QString::fromStdString(engine->GetHardwareType()), QString("Big Biofeedback"));
+    // The identity is published when the sensor is accepted, from the probed frame.
+    QCOMPARE(QString::fromStdString(engine->GetHardwareId()), QString("00000"));
+    engine->listener = nullptr;
+}
+
+void TestDeviceEngine::modelFourRefusedAndRetried()
+{
+    PtySensor sensor;
+    RecordingListener listener;
+    auto engine = startSerial(sensor, true);
+    QVERIFY(engine);
+    engine->listener = &listener;
+    QVERIFY(sensor.write(sensorFrame(4, QByteArray(32, 'x')) + sensorFrame(4, QByteArray(32, 'x'))));
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().count("Connecting to the device") == 2, 15000);
+    const QString log = readLog();
+    QVERIFY2(log.contains(QRegularExpression("Device isn't connected, COM port - 1000, time - " + kStamp + "\n")),
+             qPrintable(log));
+    QVERIFY(!log.contains("Device is connected"));
+    QVERIFY(!engine->IsConnected());
+    QCOMPARE(listener.count(), size_t(0));
+    engine->listener = nullptr;
+}
+
+void TestDeviceEngine::closedLineReconnects()
+{
+    auto sensor = std::make_unique<PtySensor>();
+    RecordingListener listener;
+    auto engine = startSerial(*sensor, true);
+    QVERIFY(engine);
+    engine->listener = &listener;
+    QVERIFY(sensor->write(frame1(1, 1) + frame1(2, 2) + frame1(3, 3)));
+    QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(2), 15000);
+    QVERIFY(engine->IsConnected());
+
+    // The sensor comes back under the same name on the next attempt.
+    auto again = std::make_unique<PtySensor>();
+    QVERIFY(again->linkAs(m_ports.path(), "ttyUSB0"));
+    sensor->closeLine();
+    QTRY_VERIFY_WITH_TIMEOUT(!engine->IsConnected(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("Device is dissconnected, COM port - 1000, time - "), 5000);
+    QCOMPARE(QString::fromStdString(engine->GetSerial()), QString("4660"));
+
+    QVERIFY(again->waitForLineSpeed(115200, 10000));
+    QVERIFY(again->write(frame1(10, 10) + frame1(11, 11)));
+    QTRY_VERIFY_WITH_TIMEOUT(engine->IsConnected(), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(3), 5000);
+    QCOMPARE(listener.taken().back().raw.bvp, uint16_t(11));
+
+    engine.reset();
+    const QString log = readLog();
+    const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() >= 7, qPrintable(log));
+    QVERIFY(lines[0].startsWith("Orvane is started, COM port - 1000, file - , time - "));
+    QVERIFY(lines[1].startsWith("Connecting to the device, COM port - 1000, time - "));
+    QVERIFY(QRegularExpression("^Device is connected, COM port - 1000, serial - 4660, time - " + kStamp + "$")
+                .match(lines[2])
+                .hasMatch());
+    QVERIFY(lines[3].startsWith("Device is dissconnected, COM port - 1000, time - "));
+    QVERIFY(lines[4].startsWith("Connecting to the device, COM port - 1000, time - "));
+    QVERIFY(lines[5].startsWith("Device is connected, COM port - 1000, serial - 4660"));
+    QVERIFY(QRegularExpression("^Orvane is stopped - " + kStamp + "$").match(lines.back()).hasMatch());
+}
+
+void TestDeviceEngine::stopDuringSettleWait()
+{
+    PtySensor sensor;
+    auto engine = startSerial(sensor, true);
+    QVERIFY(engine);
+    QVERIFY(sensor.write(frame1(1, 1)));
+    QElapsedTimer timer;
+    timer.start();
+    engine->StopAndWait();
+    QVERIFY(timer.elapsed() < 4000);
+    engine->StopAndWait();
+    engine.reset();
+    const QStringList lines = readLog().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY(lines[1].startsWith("Connecting to the device, "));
+    QVERIFY(QRegularExpression("^Device isn't connected, COM port - 1000, time - " + kStamp + "$")
+                .match(lines[2])
+                .hasMatch());
+    QVERIFY(QRegularExpression("^Orvane is stopped - " + kStamp + "$").match(lines[3]).hasMatch());
+}
+
+void TestDeviceEngine::replayMode()
+{
+    const QString path = m_work.filePath("replay.txt");
+    QVERIFY(TestSupport::writeFile(path, "0100 0200 0300\n"));
+    RecordingListener listener;
+    DeviceEngine engine(DeviceDescriptor{}, path.toStdString(), false);
+    // Known before the thread has read anything.
+    QVERIFY(engine.IsConnected());
+    QCOMPARE(QString::fromStdString(engine.GetSerial()), QString("999999"));
+    QCOMPARE(QString::fromStdString(engine.GetHardwareType()), QString("Biofeedback"));
+    engine.sessionActive = true;
+    engine.sessionStateRequested = true;
+    engine.listener = &listener;
+
+    QTRY_VERIFY_WITH_TIMEOUT(listener.endCount() >= 3, 15000);
+    engine.StopAndWait();
+    const auto packets = listener.taken();
+    QVERIFY(packets.size() >= 4);
+    // The leading zero samples of the program's first replay come first.
+    QCOMPARE(packets[packets.size() - 4].raw.bvp, uint16_t(100));
+    QCOMPARE(packets[packets.size() - 3].raw.bvp, uint16_t(200));
+    QCOMPARE(packets[packets.size() - 2].raw.bvp, uint16_t(300));
+    QCOMPARE(packets[packets.size() - 1].raw.bvp, uint16_t(0));
+    for (size_t i = 0; i + 4 < packets.size(); ++i)
+        QCOMPARE(packets[i].raw.bvp, uint16_t(0));
+    for (const auto& p : packets)
+        QVERIFY(!p.newer && p.cameraWasNull);
+    QVERIFY(engine.IsConnected());
+}
+
+void TestDeviceEngine::replayLog()
+{
+    const QString path = m_work.filePath("log replay.txt");
+    QVERIFY(TestSupport::writeFile(path, "0100\n"));
+    {
+        DeviceEngine engine(DeviceDescriptor{}, path.toStdString(), true);
+        QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("Device is connected"), 5000);
+    }
+    const QStringList lines = readLog().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(QRegularExpression("^Orvane is started, file source, file - " + QRegularExpression::escape(path)
+                                + ", time - " + kStamp + "$")
+                 .match(lines[0])
+                 .hasMatch(),
+             qPrintable(lines[0]));
+    QVERIFY(QRegularExpression("^Connecting to the device, file source, time - " + kStamp + "$").match(lines[1]).hasMatch());
+    QVERIFY(QRegularExpression("^Device is connected, file source, serial - 0, time - " + kStamp + "$")
+                .match(lines[2])
+                .hasMatch());
+    QVERIFY(QRegularExpression("^Orvane is stopped - " + kStamp + "$").match(lines[3]).hasMatch());
+}
+
+void TestDeviceEngine::noSourceFailsEachAttempt()
+{
+    {
+        DeviceEngine engine(DeviceDescriptor{}, std::string(), true);
+        QVERIFY(!engine.IsConnected());
+        QCOMPARE(QString::fromStdString(engine.GetSerial()), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(readLog().count("Connecting to the device") >= 2, 5000);
+        QTest::qWait(300);
+        // Failed attempts are paced, not run back to back.
+        QVERIFY(readLog().count("Connecting to the device") <= 3);
+    }
+    const QStringList lines = readLog().split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines[0].startsWith("Orvane is started, file source, file - , time - "));
+    QVERIFY(lines[1].startsWith("Connecting to the device, file source, time - "));
+    QVERIFY2(QRegularExpression("^Wrong device status - 1, file source, time - " + kStamp + "$").match(lines[2]).hasMatch(),
+             qPrintable(lines[2]));
+    QVERIFY(lines[3].startsWith("Device isn't connected, file source, time - "));
+}
+
+void TestDeviceEngine::logOff()
+{
+    QVERIFY(TestSupport::writeFile("Orvane.log", "earlier start\n"));
+    {
+        DeviceEngine engine(DeviceDescriptor{}, std::string(), false);
+        QTest::qWait(50);
+    }
+    QCOMPARE(TestSupport::readFile("Orvane.log"), QByteArray("earlier start\n"));
+}
+
+QTEST_GUILESS_MAIN(TestDeviceEngine)
+#include "tst_deviceengine.moc"
