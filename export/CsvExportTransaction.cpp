@@ -1,0 +1,823 @@
+#include "export/CsvExportTransaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QUuid>
+
+#include <openssl/evp.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdexcept>
+#include <utility>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr size_t kChunk = 1024 * 1024;
+constexpr qint64 kMaxJournalSize = 65536;
+constexpr int kNewFilePermissions = 0x6000; // ReadOwner | WriteOwner
+
+const char* const kLocked = "CSV recovery is locked or unavailable";
+const char* const kUnreadable = "Unreadable CSV recovery journal";
+const char* const kInvalidDestination = "Invalid or unavailable CSV recovery destination";
+const char* const kInvalidName = "Invalid CSV recovery name";
+const char* const kConflict = "CSV recovery conflict; original backups retained";
+const char* const kCannotRestore = "Cannot restore interrupted CSV export";
+const char* const kCannotRemove = "Cannot remove incomplete CSV export";
+const char* const kRollbackPending = "CSV rollback cleanup pending";
+const char* const kCleanupPending = "CSV recovery cleanup pending";
+
+// Paths go to the kernel as the bytes they have on disk; no normalisation.
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+int openPath(const QString& path, int flags, mode_t mode = 0)
+{
+    const QByteArray p = native(path);
+    int fd;
+    do {
+        fd = ::open(p.constData(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool closeFd(int fd)
+{
+    // Linux releases the descriptor even when close reports EINTR.
+    return ::close(fd) == 0 || errno == EINTR;
+}
+
+bool lstatPath(const QString& path, struct stat* st)
+{
+    return ::lstat(native(path).constData(), st) == 0;
+}
+
+// Present means the name exists, a dangling symbolic link included.
+bool present(const QString& path)
+{
+    struct stat st;
+    return lstatPath(path, &st);
+}
+
+bool isSymLink(const QString& path)
+{
+    struct stat st;
+    return lstatPath(path, &st) && S_ISLNK(st.st_mode);
+}
+
+QString folderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+mode_t modeOf(int permissions)
+{
+    static const struct { int flag; mode_t bit; } map[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH},
+    };
+    mode_t mode = 0;
+    for (const auto& m : map) {
+        if (permissions & m.flag)
+            mode |= m.bit;
+    }
+    return mode;
+}
+
+class Sha256
+{
+public:
+    Sha256() : m_ctx(EVP_MD_CTX_new())
+    {
+        m_ok = m_ctx && EVP_DigestInit_ex(m_ctx, EVP_sha256(), nullptr) == 1;
+    }
+    ~Sha256() { EVP_MD_CTX_free(m_ctx); }
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+
+    void add(const char* data, size_t size)
+    {
+        m_ok = m_ok && EVP_DigestUpdate(m_ctx, data, size) == 1;
+    }
+    QString hex()
+    {
+        unsigned char out[EVP_MAX_MD_SIZE];
+        unsigned int len = 0;
+        if (!m_ok || EVP_DigestFinal_ex(m_ctx, out, &len) != 1)
+            return QString();
+        return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(out), int(len)).toHex());
+    }
+
+private:
+    EVP_MD_CTX* m_ctx;
+    bool m_ok = false;
+};
+
+// Reads up to size bytes; 0 at the end of the file, -1 on an error.
+ssize_t readSome(int fd, char* buffer, size_t size)
+{
+    ssize_t n;
+    do {
+        n = ::read(fd, buffer, size);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
+bool writeAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
+bool fsyncFd(int fd)
+{
+    int r;
+    do {
+        r = ::fsync(fd);
+    } while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+// Opens a regular file for reading without following a symbolic link.
+int openRegularForRead(const QString& path)
+{
+    const int fd = openPath(path, O_RDONLY | O_NOFOLLOW);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        closeFd(fd);
+        return -1;
+    }
+    return fd;
+}
+
+QString journalRoot(const QString& workingFolder)
+{
+    return QDir(workingFolder).filePath(QStringLiteral(".ov-csv-transactions"));
+}
+
+bool leaf(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && !name.contains(QChar(0)) && name.endsWith(QLatin1String(".csv"));
+}
+
+QString digest(const QString& path)
+{
+    const int fd = openRegularForRead(path);
+    if (fd < 0)
+        return QString();
+    std::vector<char> buffer(kChunk);
+    Sha256 hash;
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = readSome(fd, buffer.data(), buffer.size());
+        if (n < 0) {
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        hash.add(buffer.data(), size_t(n));
+    }
+    closeFd(fd);
+    return ok ? hash.hex() : QString();
+}
+
+bool syncFile(QFile& file)
+{
+    return file.flush() && fsyncFd(file.handle());
+}
+
+bool syncDirectory(const QString& folder)
+{
+    const int fd = openPath(folder, O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    const bool ok = fsyncFd(fd);
+    return closeFd(fd) && ok;
+}
+
+bool renamePath(const QString& from, const QString& to)
+{
+    return ::rename(native(from).constData(), native(to).constData()) == 0;
+}
+
+bool unlinkPath(const QString& path)
+{
+    return ::unlink(native(path).constData()) == 0;
+}
+
+// The name a temporary copy gets before it is renamed over its target. It is
+// fixed, not random, so that a crash leaves nothing the recovery cannot name.
+QString journalTemp(const QString& journalPath)
+{
+    return journalPath + QStringLiteral(".tmp");
+}
+
+bool writeJournal(const QString& path, const QJsonObject& journal)
+{
+    const QByteArray data = QJsonDocument(journal).toJson(QJsonDocument::Compact);
+    const QString temp = journalTemp(path);
+    const int fd = openPath(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = writeAll(fd, data.constData(), size_t(data.size())) && fsyncFd(fd);
+    ok = closeFd(fd) && ok;
+    if (!ok || !renamePath(temp, path)) {
+        unlinkPath(temp);
+        return false;
+    }
+    return syncDirectory(folderOf(path));
+}
+
+// Copies source onto target through temp (which must be on target's file
+// system): the target is either untouched or carries the whole copy. The
+// SHA-256 of the bytes copied goes to sourceDigest when it is given.
+bool copyAtomic(const QString& source, const QString& target, int permissions,
+                const QString& temp, QString* sourceDigest = nullptr)
+{
+    const int in = openRegularForRead(source);
+    if (in < 0)
+        return false;
+    const int out = openPath(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
+    if (out < 0) {
+        closeFd(in);
+        return false;
+    }
+    bool ok = ::fchmod(out, modeOf(permissions)) == 0;
+    std::vector<char> buffer(kChunk);
+    Sha256 hash;
+    while (ok) {
+        const ssize_t n = readSome(in, buffer.data(), buffer.size());
+        if (n < 0)
+            ok = false;
+        if (n <= 0)
+            break;
+        hash.add(buffer.data(), size_t(n));
+        ok = writeAll(out, buffer.data(), size_t(n));
+    }
+    closeFd(in);
+    ok = ok && fsyncFd(out);
+    ok = closeFd(out) && ok;
+    if (!ok || !renamePath(temp, target)) {
+        unlinkPath(temp);
+        return false;
+    }
+    if (!syncDirectory(folderOf(target)))
+        return false;
+    if (folderOf(temp) != folderOf(target) && !syncDirectory(folderOf(temp)))
+        return false;
+    if (sourceDigest)
+        *sourceDigest = hash.hex();
+    return true;
+}
+
+QString stagedName(int i) { return QStringLiteral("%1.new").arg(i); }
+QString backupName(int i) { return QStringLiteral("%1.old").arg(i); }
+QString backupTempName(int i) { return QStringLiteral("%1.old.tmp").arg(i); }
+QString restoreTempName(int i) { return QStringLiteral("%1.tmp").arg(i); }
+
+// Removes the staging folder, then the journal. Refuses to delete anything
+// while the staging folder holds an entry that is not one of ours.
+bool cleanup(const QString& journalPath, const QJsonObject& journal)
+{
+    const QString stage = journal.value(QStringLiteral("stage")).toString();
+    const int n = int(journal.value(QStringLiteral("files")).toArray().size());
+    QSet<QString> allowed;
+    for (int i = 0; i < n; ++i)
+        allowed << stagedName(i) << backupName(i) << backupTempName(i) << restoreTempName(i);
+
+    struct stat st;
+    if (!stage.isEmpty() && lstatPath(stage, &st)) {
+        if (!S_ISDIR(st.st_mode))
+            return false;
+        // Entries are judged and removed relative to the folder opened without
+        // following a link, so a swapped-in link cannot redirect the removal.
+        const int dirFd = openPath(stage, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+        if (dirFd < 0)
+            return false;
+        const int listFd = ::dup(dirFd);
+        DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+        if (!dir) {
+            if (listFd >= 0)
+                closeFd(listFd);
+            closeFd(dirFd);
+            return false;
+        }
+        QList<QByteArray> names;
+        bool ok = true;
+        errno = 0;
+        while (dirent* entry = ::readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name == "." || name == "..")
+                continue;
+            struct stat est;
+            if (!allowed.contains(QFile::decodeName(name))
+                || ::fstatat(dirFd, name.constData(), &est, AT_SYMLINK_NOFOLLOW) != 0
+                || !S_ISREG(est.st_mode)) {
+                ok = false;
+                break;
+            }
+            names << name;
+        }
+        if (ok && errno != 0)
+            ok = false;
+        ::closedir(dir);
+        for (const QByteArray& name : std::as_const(names)) {
+            if (!ok)
+                break;
+            ok = ::unlinkat(dirFd, name.constData(), 0) == 0;
+        }
+        closeFd(dirFd);
+        if (!ok)
+            return false;
+        if (::rmdir(native(stage).constData()) != 0)
+            return false;
+        // The staging folder must be gone for good before its journal goes.
+        if (!syncDirectory(folderOf(stage)))
+            return false;
+    }
+    if (!unlinkPath(journalPath))
+        return false;
+    return syncDirectory(folderOf(journalPath));
+}
+
+bool readJournal(const QString& path, QJsonObject* journal)
+{
+    if (isSymLink(path))
+        return false;
+    const int fd = openRegularForRead(path);
+    if (fd < 0)
+        return false;
+    QByteArray data;
+    char buffer[8192];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = readSome(fd, buffer, sizeof buffer);
+        if (n < 0 || data.size() + n > kMaxJournalSize) {
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        data.append(buffer, n);
+    }
+    closeFd(fd);
+    if (!ok)
+        return false;
+    *journal = QJsonDocument::fromJson(data).object();
+    return true;
+}
+
+bool validJournal(const QString& journalPath, const QJsonObject& journal)
+{
+    static const QRegularExpression stageForm(QStringLiteral("^\\.ov-csv-[0-9a-f]{32}$"));
+    static const QStringList phases = {QStringLiteral("staging"), QStringLiteral("prepared"),
+                                       QStringLiteral("committed"), QStringLiteral("rolledback")};
+    const QJsonValue version = journal.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() != 1.0)
+        return false;
+    const QJsonValue files = journal.value(QStringLiteral("files"));
+    if (!files.isArray() || files.toArray().size() != 3)
+        return false;
+    const QString destination = journal.value(QStringLiteral("destination")).toString();
+    if (destination.isEmpty() || !QDir::isAbsolutePath(destination))
+        return false;
+    const QString stage = journal.value(QStringLiteral("stage")).toString();
+    const QString stageName = QFileInfo(stage).fileName();
+    if (!stageForm.match(stageName).hasMatch())
+        return false;
+    if (stage != QDir(destination).filePath(stageName))
+        return false;
+    if (QFileInfo(journalPath).fileName() != stageName.mid(1) + QStringLiteral(".json"))
+        return false;
+    const QFileInfo destinationInfo(destination);
+    if (destinationInfo.canonicalFilePath() != destination || !destinationInfo.isDir())
+        return false;
+    if (isSymLink(stage))
+        return false;
+    return phases.contains(journal.value(QStringLiteral("phase")).toString());
+}
+
+bool validNames(const QJsonArray& files)
+{
+    QSet<QString> seen;
+    for (const QJsonValue& value : files) {
+        const QString name = value.toObject().value(QStringLiteral("name")).toString();
+        if (!leaf(name) || seen.contains(name))
+            return false;
+        seen.insert(name);
+    }
+    return true;
+}
+
+bool isDigest(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9a-f]{64}$"));
+    return form.match(text).hasMatch();
+}
+
+bool recoverJournal(const QString& journalPath, QString& error)
+{
+    QJsonObject journal;
+    if (!readJournal(journalPath, &journal)) {
+        error = QString::fromLatin1(kUnreadable);
+        return false;
+    }
+    if (!validJournal(journalPath, journal)) {
+        error = QString::fromLatin1(kInvalidDestination);
+        return false;
+    }
+    const QJsonArray files = journal.value(QStringLiteral("files")).toArray();
+    if (!validNames(files)) {
+        error = QString::fromLatin1(kInvalidName);
+        return false;
+    }
+    if (journal.value(QStringLiteral("phase")).toString() != QLatin1String("prepared")) {
+        if (cleanup(journalPath, journal))
+            return true;
+        error = QString::fromLatin1(kCleanupPending);
+        return false;
+    }
+
+    const QString destination = journal.value(QStringLiteral("destination")).toString();
+    const QString stage = journal.value(QStringLiteral("stage")).toString();
+    const QDir destinationDir(destination);
+    const QDir stageDir(stage);
+
+    // Nothing is touched unless every file is in a state the journal explains.
+    for (int i = 0; i < files.size(); ++i) {
+        const QJsonObject entry = files.at(i).toObject();
+        const QString target = destinationDir.filePath(entry.value(QStringLiteral("name")).toString());
+        const QString newDigest = entry.value(QStringLiteral("new")).toString();
+        const QString oldDigest = entry.value(QStringLiteral("old")).toString();
+        bool ok = isDigest(newDigest);
+        QString current;
+        const bool isPresent = present(target);
+        if (ok && isPresent) {
+            current = digest(target);
+            ok = !current.isEmpty();
+        }
+        if (ok && entry.value(QStringLiteral("existed")).toBool()) {
+            ok = isDigest(oldDigest) && digest(stageDir.filePath(backupName(i))) == oldDigest
+                && (!isPresent || current == oldDigest || current == newDigest);
+        } else if (ok) {
+            ok = !isPresent || current == newDigest;
+        }
+        if (!ok) {
+            error = QString::fromLatin1(kConflict);
+            return false;
+        }
+    }
+
+    for (int i = 0; i < files.size(); ++i) {
+        const QJsonObject entry = files.at(i).toObject();
+        const QString target = destinationDir.filePath(entry.value(QStringLiteral("name")).toString());
+        if (entry.value(QStringLiteral("existed")).toBool()) {
+            const int permissions = entry.value(QStringLiteral("permissions")).toInt(kNewFilePermissions);
+            if (!copyAtomic(stageDir.filePath(backupName(i)), target, permissions,
+                            stageDir.filePath(restoreTempName(i)))) {
+                error = QString::fromLatin1(kCannotRestore);
+                return false;
+            }
+        } else if (present(target)) {
+            if (!unlinkPath(target) || !syncDirectory(destination)) {
+                error = QString::fromLatin1(kCannotRemove);
+                return false;
+            }
+        }
+    }
+
+    journal.insert(QStringLiteral("phase"), QStringLiteral("rolledback"));
+    if (!writeJournal(journalPath, journal)) {
+        error = QString::fromLatin1(kRollbackPending);
+        return false;
+    }
+    if (!cleanup(journalPath, journal)) {
+        error = QString::fromLatin1(kCleanupPending);
+        return false;
+    }
+    return true;
+}
+
+// A journal rewrite that a crash cut short leaves its temporary copy; the
+// journal it belonged to (if any) still tells the whole story.
+void removeJournalTemps(const QString& folder)
+{
+    static const QRegularExpression tempForm(QStringLiteral("^ov-csv-[0-9a-f]{32}\\.json\\.tmp$"));
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& name : names) {
+        const QString path = QDir(folder).filePath(name);
+        struct stat st;
+        if (tempForm.match(name).hasMatch() && lstatPath(path, &st) && S_ISREG(st.st_mode))
+            unlinkPath(path);
+    }
+}
+
+// Taking over a stale lock goes through a helper lock file ("<lock>.rmlock")
+// that a crash at the wrong moment leaves behind. Once the lock is ours a
+// stale helper can be taken over and released too; a live one is left alone.
+void removeStaleHelperLock(const QString& lockPath)
+{
+    QLockFile helper(lockPath + QStringLiteral(".rmlock"));
+    if (present(lockPath + QStringLiteral(".rmlock")) && helper.tryLock(0))
+        helper.unlock();
+}
+
+bool recoverLocked(const QString& folder, QString& error, const QString& destinationFilter)
+{
+    removeStaleHelperLock(QDir(folder).filePath(QStringLiteral(".lock")));
+    removeJournalTemps(folder);
+    const QFileInfoList journals = QDir(folder).entryInfoList(
+        {QStringLiteral("*.json")}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::Name);
+    bool result = true;
+    for (const QFileInfo& info : journals) {
+        struct stat st;
+        if (!lstatPath(info.absoluteFilePath(), &st) || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+            continue;
+        if (!destinationFilter.isEmpty()) {
+            QJsonObject journal;
+            if (!readJournal(info.absoluteFilePath(), &journal)) {
+                error = QString::fromLatin1(kUnreadable);
+                result = false;
+                continue;
+            }
+            if (journal.value(QStringLiteral("destination")).toString() != destinationFilter)
+                continue;
+        }
+        if (!recoverJournal(info.absoluteFilePath(), error))
+            result = false;
+    }
+    return result;
+}
+
+} // namespace
+
+struct CsvExportTransaction::Impl
+{
+    QString root;
+    QString destinationDir;
+    QString stagePath;
+    QString journalPath;
+    QString errorText;
+    QList<QString> destinations;
+    QJsonObject journal;
+    std::unique_ptr<QLockFile> lock;
+    std::vector<std::unique_ptr<QFile>> stagedFiles;
+    bool committed = false;
+};
+
+CsvExportTransaction::CsvExportTransaction(const QString& root, const QList<QString>& destinations)
+    : d(std::make_unique<Impl>())
+{
+    d->root = root;
+    d->destinations = destinations;
+}
+
+CsvExportTransaction::~CsvExportTransaction()
+{
+    for (const auto& file : d->stagedFiles)
+        file->close();
+    if (!d->journalPath.isEmpty() && present(d->journalPath)) {
+        QString ignored;
+        recoverJournal(d->journalPath, ignored);
+    }
+    d->lock.reset();
+}
+
+bool CsvExportTransaction::begin()
+{
+    if (!d->stagedFiles.empty() || d->destinations.size() != 3)
+        return false;
+
+    const QString folder = journalRoot(d->root);
+    if (!QDir().mkpath(folder) || isSymLink(folder) || !QFileInfo(folder).isDir()
+        || ::chmod(native(folder).constData(), 0700) != 0)
+        return false;
+
+    d->lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral(".lock")));
+    if (!d->lock->tryLock(0)) {
+        d->lock.reset();
+        d->errorText = QStringLiteral("Another CSV operation is active");
+        return false;
+    }
+
+    d->destinationDir = QFileInfo(QFileInfo(d->destinations.first()).absolutePath()).canonicalFilePath();
+    if (d->destinationDir.isEmpty())
+        return false;
+
+    QString recoveryError;
+    if (!recoverLocked(folder, recoveryError, d->destinationDir)) {
+        d->errorText = recoveryError;
+        return false;
+    }
+
+    const QDir destinationDir(d->destinationDir);
+    QJsonArray files;
+    QSet<QString> names;
+    for (const QString& destination : std::as_const(d->destinations)) {
+        const QFileInfo info(destination);
+        const QString name = info.fileName();
+        const QString path = destinationDir.filePath(name);
+        struct stat st;
+        const bool exists = lstatPath(path, &st);
+        if (QFileInfo(info.absolutePath()).canonicalFilePath() != d->destinationDir || !leaf(name)
+            || names.contains(name) || (exists && !S_ISREG(st.st_mode))) {
+            d->errorText = QStringLiteral("Invalid CSV destination");
+            return false;
+        }
+        names.insert(name);
+        QString oldDigest;
+        int permissions = kNewFilePermissions;
+        if (exists) {
+            oldDigest = digest(path);
+            if (oldDigest.isEmpty())
+                return false;
+            permissions = int(QFileInfo(path).permissions());
+        }
+        files.append(QJsonObject{{QStringLiteral("name"), name},
+                                 {QStringLiteral("existed"), exists},
+                                 {QStringLiteral("old"), oldDigest},
+                                 {QStringLiteral("permissions"), permissions}});
+    }
+
+    const QString token = QStringLiteral("ov-csv-") + QUuid::createUuid().toString(QUuid::Id128);
+    d->stagePath = destinationDir.filePath(QLatin1Char('.') + token);
+    d->journalPath = QDir(folder).filePath(token + QStringLiteral(".json"));
+    d->journal = QJsonObject{{QStringLiteral("version"), 1},
+                             {QStringLiteral("destination"), d->destinationDir},
+                             {QStringLiteral("stage"), d->stagePath},
+                             {QStringLiteral("phase"), QStringLiteral("staging")},
+                             {QStringLiteral("files"), files}};
+
+    // The journal goes first: a crash right after the staging folder appears
+    // must leave something that names it. The destructor settles failures.
+    if (!writeJournal(d->journalPath, d->journal))
+        return false;
+    const QByteArray stage = native(d->stagePath);
+    const bool made = ::mkdir(stage.constData(), 0700) == 0;
+    ::chmod(stage.constData(), 0700);
+    if (!made || !syncDirectory(d->destinationDir))
+        return false;
+
+    const QDir stageDir(d->stagePath);
+    for (int i = 0; i < 3; ++i) {
+        auto file = std::make_unique<QFile>(stageDir.filePath(stagedName(i)));
+        const bool opened = file->open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        d->stagedFiles.push_back(std::move(file));
+        if (!opened)
+            return false;
+    }
+    return true;
+}
+
+QIODevice* CsvExportTransaction::device(int index)
+{
+    if (index < 0)
+        throw std::out_of_range("CSV export transaction: no staged file at this index");
+    return d->stagedFiles.at(size_t(index)).get();
+}
+
+bool CsvExportTransaction::commit(const std::function<bool()>& keepGoing)
+{
+    if (d->stagedFiles.size() != 3 || d->committed || !keepGoing || !keepGoing())
+        return false;
+
+    const QDir destinationDir(d->destinationDir);
+    const QDir stageDir(d->stagePath);
+    QJsonArray files = d->journal.value(QStringLiteral("files")).toArray();
+
+    for (int i = 0; i < 3; ++i) {
+        QFile& staged = *d->stagedFiles[size_t(i)];
+        if (!staged.isOpen())
+            return false;
+        const bool synced = syncFile(staged) && staged.error() == QFileDevice::NoError;
+        staged.close();
+        if (!synced)
+            return false;
+        const QString newDigest = digest(stageDir.filePath(stagedName(i)));
+        if (newDigest.isEmpty())
+            return false;
+
+        QJsonObject entry = files.at(i).toObject();
+        const QString target = destinationDir.filePath(entry.value(QStringLiteral("name")).toString());
+        if (entry.value(QStringLiteral("existed")).toBool()) {
+            const QString oldDigest = entry.value(QStringLiteral("old")).toString();
+            const QString backup = stageDir.filePath(backupName(i));
+            // The copy hashes what it reads, so a match proves both that the
+            // destination is unchanged and that the backup holds it.
+            QString copied;
+            if (!copyAtomic(target, backup, kNewFilePermissions, stageDir.filePath(backupTempName(i)), &copied)
+                || copied != oldDigest || digest(backup) != oldDigest)
+                return false;
+        } else if (present(target)) {
+            return false;
+        }
+        entry.insert(QStringLiteral("new"), newDigest);
+        files.replace(i, entry);
+    }
+
+    d->journal.insert(QStringLiteral("files"), files);
+    d->journal.insert(QStringLiteral("phase"), QStringLiteral("prepared"));
+    if (!writeJournal(d->journalPath, d->journal))
+        return false;
+
+    for (int j = 0; j < 3; ++j) {
+        const QJsonObject entry = files.at(j).toObject();
+        const QString target = destinationDir.filePath(entry.value(QStringLiteral("name")).toString());
+        const bool existed = entry.value(QStringLiteral("existed")).toBool();
+        if (existed ? digest(target) != entry.value(QStringLiteral("old")).toString() : present(target))
+            return false;
+        if (!keepGoing())
+            return false;
+
+        // The staged file is already whole and on disk: giving it its final
+        // permissions and renaming it is the same as a save file's commit.
+        const QString staged = stageDir.filePath(stagedName(j));
+        const int fd = openRegularForRead(staged);
+        if (fd < 0)
+            return false;
+        bool ok = ::fchmod(fd, modeOf(entry.value(QStringLiteral("permissions")).toInt(kNewFilePermissions))) == 0
+            && fsyncFd(fd);
+        ok = closeFd(fd) && ok;
+        if (!ok)
+            return false;
+        if (existed) {
+            ok = renamePath(staged, target);
+        } else {
+            // Never replace a file that appeared since the check above.
+            ok = ::renameat2(AT_FDCWD, native(staged).constData(), AT_FDCWD, native(target).constData(),
+                             RENAME_NOREPLACE) == 0;
+            if (!ok && (errno == EINVAL || errno == ENOSYS) && !present(target))
+                ok = renamePath(staged, target);
+        }
+        if (!ok || !syncDirectory(d->destinationDir) || !syncDirectory(d->stagePath))
+            return false;
+        if (digest(target) != entry.value(QStringLiteral("new")).toString())
+            return false;
+    }
+
+    if (!keepGoing())
+        return false;
+    d->journal.insert(QStringLiteral("phase"), QStringLiteral("committed"));
+    if (!writeJournal(d->journalPath, d->journal))
+        return false;
+    d->committed = true;
+    cleanup(d->journalPath, d->journal);
+    return true;
+}
+
+QString CsvExportTransaction::error() const
+{
+    return d->errorText;
+}
+
+bool CsvExportTransaction::recover(const QString& workspace, QString* error)
+{
+    const QString folder = journalRoot(workspace);
+    struct stat st;
+    if (!lstatPath(folder, &st) && errno == ENOENT)
+        return true;
+
+    QString text;
+    bool ok = false;
+    QLockFile lock(QDir(folder).filePath(QStringLiteral(".lock")));
+    if (!lstatPath(folder, &st) || !S_ISDIR(st.st_mode)
+        || ::access(native(folder).constData(), R_OK | X_OK) != 0 || !lock.tryLock(0)) {
+        text = QString::fromLatin1(kLocked);
+    } else {
+        ok = recoverLocked(folder, text, QString());
+        if (ok)
+            text.clear();
+    }
+    if (error)
+        *error = text;
+    return ok;
+}
