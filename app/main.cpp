@@ -7,6 +7,8 @@
 #include "app/Startup.h"
 #include "app/WinShims.h"
 #include "app/WorkingDir.h"
+#include "analysis/SessionPostAnalysisSchemaManager.h"
+#include "clinical/processing/ClinicalSchema.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -43,6 +45,15 @@ bool EnsureDatabaseSchema(const QString& workingDir)
     const QString dbPath = workingDir + QStringLiteral("Orvane.db");
     if (!QFileInfo::exists(dbPath)) {
         Startup::AppendStartupSchemaLog(workingDir, QStringLiteral("Database bootstrap failed to create base DB file at %1").arg(dbPath));
+        return false;
+    }
+    QString error;
+    if (!EnsureClinicalDatabaseReady(dbPath, workingDir, &error)) {
+        Startup::AppendStartupSchemaLog(workingDir, QStringLiteral("Clinical schema ensure failed: %1").arg(error));
+        return false;
+    }
+    if (!SessionPostAnalysisSchemaManager::EnsureSchema(dbPath, &error)) {
+        Startup::AppendStartupSchemaLog(workingDir, QStringLiteral("Post-analysis schema ensure failed: %1").arg(error));
         return false;
     }
     Startup::AppendStartupSchemaLog(workingDir, QStringLiteral("Full database schema ensured successfully at %1").arg(dbPath));
