@@ -23,7 +23,7 @@
     <message>
         <location line="+35"/>
         <source>The language setting could not be saved. Check that the application folder is writable.</source>
-        <translation>No se pudo guardar la configuración de idioma. Compruebe que la carpeta de la aplicación admite escritura.</translation>
+        <translation>No se pudo guardar la configuración de idioma. Compruebe que tiene permiso de escritura en la carpeta de la aplicación.</translation>
     </message>
     <message>
         <location line="+27"/>

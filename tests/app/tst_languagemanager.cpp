@@ -599,7 +599,7 @@ private slots:
         french->trigger();
 
         QCOMPARE(title, QString("Idioma"));
-        QCOMPARE(message, QString::fromUtf8("No se pudo guardar la configuración de idioma. Compruebe que la carpeta de la aplicación admite escritura."));
+        QCOMPARE(message, QString::fromUtf8("No se pudo guardar la configuración de idioma. Compruebe que tiene permiso de escritura en la carpeta de la aplicación."));
         QCOMPARE(parent, button);
         QCOMPARE(manager.currentLanguage(), QString("es"));
         for (QAction* action : button->menu()->actions())
