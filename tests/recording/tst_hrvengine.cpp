@@ -1,0 +1,303 @@
+#include "hrv/HRVEngine.h"
+#include "recording/DetectorLog.h"
+#include "recording/SaverEngine.h"
+#include "tests/support/SyntheticPulse.h"
+#include "tests/support/TestWorkspace.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+struct Reported
+{
+    int hrRaw;
+    int stamp;
+    IBIHRVPackage record;
+};
+
+class Recorder : public HRVNotifier
+{
+public:
+    void NewHRV(int hrRaw, int beatStamp, IBIHRVPackage& package) override
+    {
+        if (delay.count() > 0)
+            std::this_thread::sleep_for(delay);
+        std::lock_guard<std::mutex> lock(mutex);
+        beats.push_back(Reported{hrRaw, beatStamp, package});
+    }
+    std::vector<Reported> take()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return beats;
+    }
+    std::chrono::milliseconds delay{0};
+
+private:
+    std::mutex mutex;
+    std::vector<Reported> beats;
+};
+
+// Reaches the beat-list steps, which normally run on the HRV thread.
+class Probe : public HRVEngine
+{
+public:
+    using HRVEngine::HRVEngine;
+    using HRVEngine::AddInterval;
+    using HRVEngine::AddSkippedToIntervals;
+    using HRVEngine::Beats;
+    using HRVEngine::ReleaseFakes;
+
+    void addBeat(unsigned stamp)
+    {
+        IBIHRVPackage record;
+        std::memset(&record, 0, sizeof(record));
+        AddInterval(record, stamp);
+    }
+    std::vector<QPair<unsigned, int>> list() const
+    {
+        std::vector<QPair<unsigned, int>> out;
+        for (const Interval& i : Beats())
+            out.push_back({i.stamp, i.fake});
+        return out;
+    }
+};
+
+std::vector<uint16_t> Pulse(double bpm, double seconds)
+{
+    return TestSupport::makePulse(TestSupport::steadyIntervals(bpm, seconds), TestSupport::PulseShape()).samples;
+}
+
+QString Sql(const QString& db, const QString& statement)
+{
+    return QString::fromUtf8(TestSupport::sqlite3(db, statement)).trimmed();
+}
+
+}
+
+class TstHRVEngine : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString dbPath() const { return m_dir.filePath(QStringLiteral("Orvane.db")); }
+
+private slots:
+    void init()
+    {
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path() + "/sessions");
+    }
+
+    void rounding_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<int>("usual");
+        QTest::addColumn<int>("hr");
+        QTest::newRow("60 samples") << 3599.2801439712052 / 60 << 60 << 60;
+        QTest::newRow("61 samples") << 3599.2801439712052 / 61 << 59 << 59;
+        QTest::newRow("47 samples") << 3599.2801439712052 / 47 << 77 << 76;
+        QTest::newRow("half") << 2.5 << 3 << 2;
+        QTest::newRow("six tenths") << 2.6 << 3 << 3;
+        QTest::newRow("whole") << 4.0 << 4 << 4;
+    }
+    void rounding()
+    {
+        QFETCH(double, x);
+        QFETCH(int, usual);
+        QFETCH(int, hr);
+        QCOMPARE(roundUsual(x), usual);
+        QCOMPARE(roundHR(x), hr);
+    }
+
+    void restartMarkerMovesToNewRestart()
+    {
+        Probe engine(nullptr);
+        engine.AddSkippedToIntervals(0);
+        QVERIFY(engine.list().empty());
+        engine.AddSkippedToIntervals(300);
+        engine.AddSkippedToIntervals(420);
+        QCOMPARE(engine.list(), (std::vector<QPair<unsigned, int>>{{420, 1}}));
+    }
+
+    void gapIsFilledWithEvenFakes()
+    {
+        Probe engine(nullptr);
+        engine.addBeat(100);
+        engine.AddSkippedToIntervals(400);
+        engine.ReleaseFakes(450);
+        QCOMPARE(engine.list(), (std::vector<QPair<unsigned, int>>{
+                                    {100, 0}, {150, 1}, {200, 1}, {250, 1}, {300, 1}, {350, 1}, {400, 1}}));
+    }
+
+    void shortGapMovesTheLastBeat()
+    {
+        Probe engine(nullptr);
+        engine.addBeat(50);
+        engine.addBeat(100);
+        engine.AddSkippedToIntervals(120);
+        engine.ReleaseFakes(170);
+        QCOMPARE(engine.list(), (std::vector<QPair<unsigned, int>>{{50, 0}, {120, 0}}));
+    }
+
+    void gapOfAboutOneBeatKeepsOneFake()
+    {
+        Probe engine(nullptr);
+        engine.addBeat(50);
+        engine.addBeat(100);
+        engine.AddSkippedToIntervals(140);
+        engine.ReleaseFakes(190);
+        QCOMPARE(engine.list(), (std::vector<QPair<unsigned, int>>{{50, 0}, {100, 0}, {140, 1}}));
+    }
+
+    // Entries are reported one beat late, fakes in their own rows, and every
+    // row of one call carries the rate of the newest interval.
+    void reportingIsOneBeatLate()
+    {
+        DetectorLog log(dbPath().toStdWString());
+        Recorder recorder;
+        Probe engine(&log);
+        engine.listener = &recorder;
+        engine.SetSessionID(4);
+        engine.AddSkippedToIntervals(120);
+        engine.addBeat(170);
+        QCOMPARE(recorder.take().size(), size_t(1));
+        engine.addBeat(221);
+        engine.AddSkippedToIntervals(400);
+        engine.ReleaseFakes(460);
+        engine.addBeat(460);
+        const std::vector<Reported> beats = recorder.take();
+        QCOMPARE(beats.size(), size_t(6));
+        const int stamps[] = {120, 170, 221, 281, 341, 400};
+        const int fakes[] = {1, 0, 0, 1, 1, 1};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(beats[i].stamp, stamps[i]);
+            QCOMPARE(int(beats[i].record.fake), fakes[i]);
+            QCOMPARE(int(beats[i].record.time), stamps[i]);
+            QCOMPARE(beats[i].hrRaw, int(3600 / (stamps[i] - (i ? stamps[i - 1] : 0))));
+        }
+        QCOMPARE(int(beats[0].record.hr), 72); // 3599.28 / 50
+        QCOMPARE(int(beats[2].record.hr), 60); // newest interval 60
+        QCOMPARE(int(beats[5].record.hr), 60);
+        QCOMPARE(Sql(dbPath(), "SELECT group_concat(time || ':' || iterval || ':' || fake || ':' || hr_raw, ',') "
+                               "FROM (SELECT * FROM pulse WHERE sessionID=4 ORDER BY id);"),
+                 QStringLiteral("120:120:1:30,170:170:0:72,221:221:0:70,281:281:1:60,341:341:1:60,400:400:1:61"));
+        // The first row has one interval: its spread is stored as 0, not as NULL.
+        QCOMPARE(Sql(dbPath(), "SELECT typeof(sdnn_total) || ':' || sdnn_total || ':' || typeof(rmssd_epoch) "
+                               "FROM pulse ORDER BY id LIMIT 1;"),
+                 QStringLiteral("real:0.0:real"));
+    }
+
+    void samplesOutsideASessionAreDropped()
+    {
+        Recorder recorder;
+        HRVEngine engine(nullptr);
+        engine.listener = &recorder;
+        const std::vector<uint16_t> wave = Pulse(72, 20);
+        engine.Clear();
+        for (uint16_t s : wave)
+            engine.AddBVPValue(s);
+        QCOMPARE(engine.GetQueueDepth(), size_t(0));
+        engine.SetSessionID(0);
+        for (uint16_t s : wave)
+            engine.AddBVPValue(s);
+        QCOMPARE(engine.GetQueueDepth(), size_t(0));
+        engine.SetSessionID(2);
+        QCOMPARE(engine.StopSession(), 2);
+        QCOMPARE(engine.StopSession(), -1);
+        for (uint16_t s : wave)
+            engine.AddBVPValue(s);
+        QCOMPARE(engine.GetQueueDepth(), size_t(0));
+        engine.StopAndWait();
+        engine.SetSessionID(3);
+        for (uint16_t s : wave)
+            engine.AddBVPValue(s);
+        QCOMPARE(engine.GetQueueDepth(), size_t(0));
+        QVERIFY(recorder.take().empty());
+    }
+
+    void steadyRhythm_data()
+    {
+        QTest::addColumn<int>("samplesPerBeat");
+        QTest::addColumn<int>("hr");
+        QTest::addColumn<int>("hrRaw");
+        QTest::newRow("60 samples") << 60 << 60 << 60;
+        QTest::newRow("61 samples") << 61 << 59 << 59;
+        QTest::newRow("50 samples") << 50 << 72 << 72;
+        QTest::newRow("47 samples") << 47 << 76 << 76;
+    }
+    void steadyRhythm()
+    {
+        QFETCH(int, samplesPerBeat);
+        QFETCH(int, hr);
+        QFETCH(int, hrRaw);
+        Recorder recorder;
+        HRVEngine engine(nullptr);
+        engine.listener = &recorder;
+        engine.Clear();
+        engine.SetSessionID(1);
+        // Long enough for the epoch to leave the session's first interval behind.
+        for (uint16_t s : Pulse(3600.0 / samplesPerBeat, 150))
+            engine.AddBVPValue(s);
+        engine.StopSession();
+        const std::vector<Reported> beats = recorder.take();
+        QVERIFY(beats.size() > 40);
+        QCOMPARE(int(beats[0].record.fake), 1);
+        QCOMPARE(beats[0].hrRaw, int(3600 / beats[0].stamp));
+        for (size_t i = 2; i < beats.size(); ++i) {
+            QCOMPARE(beats[i].stamp - beats[i - 1].stamp, samplesPerBeat);
+            QCOMPARE(int(beats[i].record.fake), 0);
+            QCOMPARE(int(beats[i].record.hr), hr);
+            QCOMPARE(beats[i].hrRaw, hrRaw);
+            QCOMPARE(int(beats[i].record.epoch_time), 120);
+        }
+        // The frequency domain needs 20 intervals: shares stay 0 before that.
+        QCOMPARE(beats[10].record.lf_power_nu_total, 0.0f);
+        QCOMPARE(beats[10].record.vlf_power_prcnt_total, 0.0f);
+        QCOMPARE(beats[10].record.mean_rr_total > 0.0f, true);
+        const IBIHRVPackage& late = beats.back().record;
+        QCOMPARE(late.sdnn_epoch < 0.001f, true);
+        QCOMPARE(late.nn50_epoch, 0);
+        QCOMPARE(late.mean_rr_epoch, samplesPerBeat / 60.0f);
+    }
+
+    void controlCallsWaitForTheQueue()
+    {
+        Recorder recorder;
+        recorder.delay = std::chrono::milliseconds(3);
+        HRVEngine engine(nullptr);
+        engine.listener = &recorder;
+        engine.Clear();
+        engine.SetSessionID(1);
+        const std::vector<uint16_t> wave = Pulse(72, 60);
+        for (uint16_t s : wave)
+            engine.AddBVPValue(s);
+        QVERIFY(engine.GetQueueDepth() > 0);
+        QCOMPARE(engine.StopSession(), 1);
+        QCOMPARE(engine.GetQueueDepth(), size_t(0));
+        const size_t reported = recorder.take().size();
+        // 60 s at 72 per minute: about 72 beats, the last one not yet reported.
+        QVERIFY(reported >= 68 && reported <= 72);
+        QCOMPARE(recorder.take().back().stamp > int(wave.size()) - 3 * 50, true);
+        QTest::qWait(100);
+        QCOMPARE(recorder.take().size(), reported);
+
+        // Clear and a new session start from scratch: stamps count from 0 again.
+        engine.Clear();
+        engine.SetSessionID(2);
+        for (size_t i = 0; i < wave.size() / 2; ++i)
+            engine.AddBVPValue(wave[i]);
+        engine.StopAndWait();
+        const std::vector<Reported> all = recorder.take();
+        QVERIFY(all.size() > reported + 30);
+        QVERIFY(all[reported].stamp < 200);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstHRVEngine)
+#include "tst_hrvengine.moc"

@@ -1,0 +1,131 @@
+#include "hrv/HRVEngine.h"
+#include "recording/DetectorLog.h"
+#include "recording/SaverEngine.h"
+#include "tests/support/SyntheticPulse.h"
+#include "tests/support/TestWorkspace.h"
+
+#include <QDir>
+#include <QtTest>
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+// Stands in for the main window's beat listener.
+class BeatCounter : public HRVNotifier
+{
+public:
+    void NewHRV(int, int, IBIHRVPackage& package) override
+    {
+        ++beats;
+        if (package.fake)
+            ++fakes;
+    }
+    std::atomic<int> beats{0};
+    std::atomic<int> fakes{0};
+};
+
+QString Sql(const QString& db, const QString& statement)
+{
+    return QString::fromUtf8(TestSupport::sqlite3(db, statement)).trimmed();
+}
+
+}
+
+// A session as the main window runs it: every sensor sample goes to the saver
+// (with the face metrics) and its pulse value to the HRV engine.
+class TstRecording : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pulseWaveWithDropoutReachesTheWorkspace()
+    {
+        TestSupport::TestWorkspace workspace;
+        QVERIFY(workspace.isValid());
+        const QString db = workspace.filePath("Orvane.db");
+        const QString sessions = workspace.filePath("sessions/");
+        QVERIFY(QDir().mkpath(sessions));
+
+        // 72 per minute for two minutes; the sensor loses the finger from 40 s to 48 s.
+        const double dropFrom = 40.0, dropTo = 48.0;
+        std::vector<uint16_t> wave = TestSupport::makePulse(TestSupport::steadyIntervals(72, 120),
+                                                            TestSupport::PulseShape()).samples;
+        for (size_t i = size_t(dropFrom * 60); i < size_t(dropTo * 60); ++i)
+            wave[i] = 2000;
+
+        DetectorLog log(db.toStdWString());
+        QVERIFY(log.IsReady());
+        SaverEngine saver(&log, sessions.toStdWString());
+        HRVEngine hrv(&log);
+        BeatCounter listener;
+        hrv.listener = &listener;
+
+        QVERIFY(log.AddCustomer(L"Synthetic", L""));
+        const int session = log.StartNewSession(log.FindCustomer(L"Synthetic"));
+        QVERIFY(session > 0);
+        QVERIFY(saver.StartSession(session));
+        hrv.Clear();
+        hrv.SetSessionID(session);
+
+        CameraInfo face;
+        for (int i = 0; i < 20; ++i)
+            face.values[i] = 0.5f;
+        for (uint16_t sample : wave) {
+            RawPackage packet;
+            std::memset(&packet, 0, sizeof(packet));
+            packet.bvp = sample;
+            packet.gsr = 3000;
+            saver.NewPackage(packet, &face);
+            hrv.AddBVPValue(packet.bvp);
+        }
+        QCOMPARE(hrv.StopSession(), session);
+        QVERIFY(saver.StopSession());
+        QVERIFY(!saver.HasWriteError());
+        QCOMPARE(saver.GetPacketCount(), qint64(wave.size()));
+
+        const qint64 n = qint64(wave.size());
+        QCOMPARE(QFileInfo(sessions + QString::number(session)).size(), 26 * n);
+        QCOMPARE(QFileInfo(sessions + "cam" + QString::number(session)).size(), 80 * n);
+
+        std::vector<HRVGraphPacket> beats;
+        QVERIFY(log.GetHRVPackages(session, beats));
+        QCOMPARE(int(beats.size()), listener.beats.load());
+        QVERIFY(beats.size() > 130);
+
+        // The session's first row is the restart marker at the detector's lock.
+        QCOMPARE(int(beats[0].fake), 1);
+        QCOMPARE(int(beats[0].hr_raw), 3600 / beats[0].time);
+        int fakeRows = 0;
+        for (size_t i = 1; i < beats.size(); ++i) {
+            const HRVGraphPacket& b = beats[i];
+            QCOMPARE(b.iterval, b.time);
+            QCOMPARE(b.time - beats[i - 1].time, 50);
+            QCOMPARE(int(b.hr), 72);
+            QCOMPARE(int(b.hr_raw), 72);
+            const bool inGap = b.time > dropFrom * 60 && b.time <= dropTo * 60;
+            QCOMPARE(int(b.fake), inGap ? 1 : 0);
+            fakeRows += b.fake;
+        }
+        // Eight seconds at 72 per minute, the last fake at the point where the lock came back.
+        QVERIFY(fakeRows >= 9 && fakeRows <= 10);
+        QCOMPARE(listener.fakes.load(), fakeRows + 1);
+        QCOMPARE(Sql(db, QStringLiteral("SELECT count(*) FROM pulse WHERE sessionID=%1 AND hr=72 AND fake=1;").arg(session)),
+                 QString::number(fakeRows + 1));
+
+        const QByteArray raw = TestSupport::readFile(sessions + QString::number(session));
+        const QByteArray cam = TestSupport::readFile(sessions + "cam" + QString::number(session));
+        for (qint64 i = 0; i < n; ++i) {
+            GraphPacket record;
+            std::memcpy(&record, raw.constData() + i * 26, 26);
+            QCOMPARE(record.bvp, wave[size_t(i)]);
+            QCOMPARE(int(record.gsr), 3000);
+            QVERIFY(std::memcmp(cam.constData() + i * 80, &face, 80) == 0);
+        }
+        QCOMPARE(Sql(db, "PRAGMA integrity_check;"), QStringLiteral("ok"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstRecording)
+#include "tst_recording.moc"
