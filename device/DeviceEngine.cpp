@@ -281,6 +281,10 @@ void DeviceEngine::ReceiveData(ComplexDevice* link)
         if (result == -1 && link->IsReplay()) {
             if (target)
                 target->EndOfPresavedData();
+        } else if (result == 1 && target && link->GetDeviceType() != 2 && link->GetDeviceType() != 3) {
+            // A model-4 frame fills the newer record only; handing over the older
+            // one would repeat the previous sample as a new one. Dropped like a
+            // rejected frame.
         } else if (result == 1 && target) {
             const int type = link->GetDeviceType();
             // Copies of what was read: the listener gets references and may change them.

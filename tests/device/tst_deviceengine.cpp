@@ -103,6 +103,7 @@ private slots:
     void interpolatesEveryRawField();
     void interpolatesNewerRecord();
     void modelFourRefusedAndRetried();
+    void modelFourFrameWhileReadingDropped();
     void closedLineReconnects();
     void stopDuringSettleWait();
 
@@ -309,6 +310,31 @@ void TestDeviceEngine::modelFourRefusedAndRetried()
     QVERIFY(!log.contains("Device is connected"));
     QVERIFY(!engine->IsConnected());
     QCOMPARE(listener.count(), size_t(0));
+    engine->listener = nullptr;
+}
+
+void TestDeviceEngine::modelFourFrameWhileReadingDropped()
+{
+    PtySensor sensor;
+    RecordingListener listener;
+    auto engine = startSerial(sensor);
+    QVERIFY(engine);
+    engine->listener = &listener;
+    NewRawPackage other{};
+    other.bvp = 7777;
+    other.counter = 12;
+    QVERIFY(sensor.write(frame1(1, 9) + frame1(10, 10) + frame1(11, 11) + sensorFrame(4, payloadBytes(other))
+                         + frame1(13, 13)));
+    QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(4), 15000);
+    QTest::qWait(100);
+    const auto packets = listener.taken();
+    QCOMPARE(packets.size(), size_t(4));
+    // 11 -> 13 is a step of two: one packet filled in between; nothing of the model-4 frame.
+    const int expected[] = {10, 11, 12, 13};
+    for (size_t i = 0; i < 4; ++i) {
+        QVERIFY(!packets[i].newer);
+        QCOMPARE(int(packets[i].raw.bvp), expected[i]);
+    }
     engine->listener = nullptr;
 }
 
