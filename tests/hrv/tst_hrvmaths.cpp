@@ -1,0 +1,524 @@
+#include "hrv/DomainCalculator.h"
+#include "hrv/FFT.h"
+#include "hrv/FrequencyDomain.h"
+#include "hrv/HRVValues.h"
+#include "hrv/Spline.h"
+#include "hrv/TimeDomain.h"
+#include "hrv/WindowFunction.h"
+#include "tests/support/SyntheticPulse.h"
+#include "tests/support/TestWorkspace.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <random>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::vector<double>)
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool near(double a, double b, double tolerance)
+{
+    return std::fabs(a - b) <= tolerance;
+}
+
+std::vector<double> spectrumWith(std::initializer_list<std::pair<int, double>> bins)
+{
+    std::vector<double> spectrum(513, 0.0);
+    for (const auto& [bin, value] : bins)
+        spectrum[bin] = value;
+    return spectrum;
+}
+
+std::vector<double> randomIntervals(std::size_t count, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> interval(0.5, 1.2);
+    std::vector<double> rr;
+    for (std::size_t i = 0; i < count; ++i)
+        rr.push_back(interval(random));
+    return rr;
+}
+
+double bandOf(const FrequencyDomain& f, const QString& name)
+{
+    if (name == "vlf") return f.GetVLFPower();
+    if (name == "lf") return f.GetLFPower();
+    if (name == "hf") return f.GetHFPower();
+    if (name == "vlfPeak") return f.GetVLFPeak();
+    if (name == "lfPeak") return f.GetLFPeak();
+    return f.GetHFPeak();
+}
+
+}
+
+class TstHRVMaths : public QObject
+{
+    Q_OBJECT
+private slots:
+    void timeDomain_data()
+    {
+        QTest::addColumn<std::vector<double>>("rr");
+        QTest::addColumn<double>("mean");
+        QTest::addColumn<double>("sdnn");
+        QTest::addColumn<double>("rmssd");
+        QTest::addColumn<qint64>("nn50");
+        QTest::newRow("steady 1 s") << std::vector<double>(50, 1.0) << 1.0 << 0.0 << 0.0 << qint64(0);
+        std::vector<double> wide;
+        std::vector<double> narrow;
+        for (int i = 0; i < 21; ++i) {
+            wide.push_back(i % 2 ? 0.86 : 0.80);
+            narrow.push_back(i % 2 ? 0.82 : 0.80);
+        }
+        QTest::newRow("alternating 0.80 0.86") << wide << (11 * 0.80 + 10 * 0.86) / 21 << -1.0 << -1.0 << qint64(20);
+        QTest::newRow("alternating 0.80 0.82") << narrow << (11 * 0.80 + 10 * 0.82) / 21 << -1.0 << -1.0 << qint64(0);
+        QTest::newRow("by hand") << std::vector<double>{0.8, 1.0, 0.9} << 0.9 << 0.1 << std::sqrt(0.025) << qint64(2);
+        QTest::newRow("exactly 0.05 apart is not counted") << std::vector<double>{0.0, 0.05} << 0.025 << 0.025 * std::sqrt(2.0) << 0.05 << qint64(0);
+        // One interval: no spread, no difference; 0 rather than 0/0.
+        QTest::newRow("single interval") << std::vector<double>{0.9} << 0.9 << 0.0 << 0.0 << qint64(0);
+    }
+    void timeDomain()
+    {
+        QFETCH(std::vector<double>, rr);
+        QFETCH(double, mean);
+        QFETCH(double, sdnn);
+        QFETCH(double, rmssd);
+        QFETCH(qint64, nn50);
+        TimeDomain td;
+        td.Calculate(rr);
+        QVERIFY(near(td.GetMeanRR(), mean, 1e-12));
+        if (sdnn >= 0)
+            QVERIFY(near(td.GetSDNN(), sdnn, 1e-12));
+        if (rmssd >= 0)
+            QVERIFY(near(td.GetRMSSD(), rmssd, 1e-12));
+        QCOMPARE(td.GetNN50(), nn50);
+        QVERIFY(std::isfinite(td.GetSDNN()) && std::isfinite(td.GetRMSSD()));
+        QCOMPARE(td.GetList(), rr);
+    }
+
+    void timeDomainKeepsResultsForAnEmptyList()
+    {
+        TimeDomain td;
+        QCOMPARE(td.GetMeanRR(), 0.0);
+        td.Calculate({0.8, 1.0, 0.9});
+        td.Calculate({});
+        QVERIFY(near(td.GetMeanRR(), 0.9, 1e-12));
+        QCOMPARE(td.GetNN50(), qint64(2));
+        QVERIFY(td.GetList().empty());
+    }
+
+    void epoch_data()
+    {
+        QTest::addColumn<std::vector<double>>("rr");
+        QTest::addColumn<double>("window");
+        QTest::addColumn<std::vector<double>>("epoch");  // empty: left as it was
+        const std::vector<double> rr{50, 40, 30, 20, 10};
+        QTest::newRow("value reaching the window is left out") << rr << 60.0 << std::vector<double>{20, 10};
+        QTest::newRow("sum just below the window") << rr << 61.0 << std::vector<double>{30, 20, 10};
+        QTest::newRow("whole list below the window") << rr << 151.0 << rr;
+        QTest::newRow("whole list reaching the window") << rr << 150.0 << std::vector<double>{40, 30, 20, 10};
+        QTest::newRow("newest alone reaches it") << rr << 10.0 << std::vector<double>{};
+    }
+    void epoch()
+    {
+        QFETCH(std::vector<double>, rr);
+        QFETCH(double, window);
+        QFETCH(std::vector<double>, epoch);
+        TimeDomain total;
+        TimeDomain epochResult;
+        epochResult.Calculate({7.0});
+        QVERIFY(DomainCalculator().Calculate(rr, total, epochResult, window));
+        QCOMPARE(total.GetList(), rr);
+        if (epoch.empty()) {
+            QCOMPARE(epochResult.GetList(), std::vector<double>{});
+            QCOMPARE(epochResult.GetMeanRR(), 7.0);
+        } else {
+            QCOMPARE(epochResult.GetList(), epoch);
+        }
+    }
+
+    void spline()
+    {
+        const std::vector<double> rr{0.8, 0.9, 0.85, 1.0, 0.7, 0.95};
+        Spline spline;
+        const double T = DomainCalculator().BuildSpline(spline, rr);
+        QVERIFY(near(T, 5.2, 1e-12));
+        const auto& tuples = spline.Tuples();
+        QCOMPARE(tuples.size(), rr.size());
+        // Natural ends.
+        QCOMPARE(tuples.front().c, 0.0);
+        QCOMPARE(tuples.back().c, 0.0);
+        // Interior knots and the last one return their value exactly; the
+        // first is reached through the first segment's cubic.
+        for (std::size_t i = 1; i < rr.size(); ++i)
+            QCOMPARE(spline.GetValue(tuples[i].x), rr[i]);
+        QVERIFY(near(spline.GetValue(tuples[0].x), rr[0], 1e-12));
+        QCOMPARE(spline.GetValue(tuples[0].x - 1e-9), 0.0);
+        QCOMPARE(spline.GetValue(T + 1e-9), 0.0);
+        QCOMPARE(spline.GetValue(-3.0), 0.0);
+        // Continuous first derivative across an interior knot.
+        const double x = tuples[2].x;
+        const double h = 1e-6;
+        const double left = (spline.GetValue(x) - spline.GetValue(x - h)) / h;
+        const double right = (spline.GetValue(x + h) - spline.GetValue(x)) / h;
+        QVERIFY(near(left, right, 1e-4));
+
+        Spline empty;
+        empty.BuildSpline({});
+        QCOMPARE(empty.GetValue(0.0), 0.0);
+        Spline one;
+        one.BuildSpline({{2.0, 0.8}});
+        QCOMPARE(one.GetValue(2.0), 0.8);
+        QCOMPARE(one.GetValue(2.1), 0.0);
+        Spline two;
+        two.BuildSpline({{1.0, 0.8}, {2.0, 1.0}});
+        QVERIFY(near(two.GetValue(1.5), 0.9, 1e-15));
+    }
+
+    void splineSamplingMatchesTheSearch()
+    {
+        const std::vector<double> rr = randomIntervals(3000, 5);
+        Spline spline;
+        DomainCalculator calculator;
+        const double T = calculator.BuildSpline(spline, rr);
+        for (double start : {rr[0] - 1.0, rr[0], 100.03, T - 120.0, T - 2.0}) {
+            std::vector<double> samples;
+            calculator.GetDataFromSpline(start, 0.25, 600, spline, samples);
+            QCOMPARE(samples.size(), std::size_t(601));
+            double x = start;
+            for (double value : samples) {
+                QCOMPARE(value, spline.GetValue(x));  // bit for bit
+                x += 0.25;
+            }
+        }
+    }
+
+    void welchWeights_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("weight");
+        QTest::newRow("first of 481") << 481 << 0 << 0.0;
+        QTest::newRow("middle of 481") << 481 << 240 << 1.0;
+        QTest::newRow("last of 481") << 481 << 480 << 0.0;
+        QTest::newRow("quarter of 481") << 481 << 120 << 0.75;
+        QTest::newRow("middle of 480") << 480 << 240 << 1.0 - std::pow(240 / 239.5 - 1.0, 2);
+        QTest::newRow("two samples") << 2 << 1 << 0.0;
+        QTest::newRow("single sample") << 1 << 0 << 1.0;
+    }
+    void welchWeights()
+    {
+        QFETCH(int, count);
+        QFETCH(int, index);
+        QFETCH(double, weight);
+        QVERIFY(near(WelchWindowFunction().GetMultiplier(count, index), weight, 1e-15));
+    }
+
+    void fftIsUnnormalised()
+    {
+        std::vector<double> impulse(1024, 0.0);
+        impulse[0] = 1.0;
+        std::vector<double> power{42.0};
+        FFT(impulse, power);
+        QCOMPARE(power.size(), std::size_t(514));  // appends
+        QCOMPARE(power[0], 42.0);
+        for (std::size_t k = 1; k < power.size(); ++k)
+            QVERIFY(near(power[k], 1.0, 1e-12));
+
+        std::vector<double> constant(1024, 0.5);
+        power.clear();
+        FFT(constant, power);
+        QVERIFY(near(power[0], 512.0 * 512.0, 1e-6));
+        for (std::size_t k = 1; k < power.size(); ++k)
+            QVERIFY(power[k] < 1e-12);
+
+        // Against a direct transform of a random signal.
+        std::mt19937 random(3);
+        std::uniform_real_distribution<double> value(-1.0, 1.0);
+        std::vector<double> signal(1024);
+        for (double& v : signal)
+            v = value(random);
+        power.clear();
+        FFT(signal, power);
+        for (std::size_t k = 0; k <= 512; k += 7) {
+            std::complex<double> sum = 0.0;
+            for (std::size_t n = 0; n < 1024; ++n)
+                sum += signal[n] * std::polar(1.0, -2.0 * kPi * double(k * n % 1024) / 1024.0);
+            QVERIFY(near(power[k], std::norm(sum), 1e-9 * (1.0 + std::norm(sum))));
+        }
+    }
+
+    void bands_data()
+    {
+        QTest::addColumn<std::vector<double>>("spectrum");
+        QTest::addColumn<std::vector<double>>("expected");  // vlf lf hf, peaks vlf lf hf
+        QTest::newRow("band edges") << spectrumWith({{11, 1.0}, {12, 2.0}, {39, 3.0}, {40, 4.0}, {103, 5.0}, {104, 100.0}})
+                                    << std::vector<double>{1.0, 5.0, 9.0, 11 * 0.0039, 39 * 0.0039, 103 * 0.0039};
+        QTest::newRow("later bin wins a tie") << spectrumWith({{2, 1.0}, {5, 1.0}, {20, 2.0}, {21, 2.0}, {64, 3.0}, {70, 3.0}})
+                                              << std::vector<double>{2.0, 4.0, 6.0, 5 * 0.0039, 21 * 0.0039, 70 * 0.0039};
+        QTest::newRow("zeros report the last bin") << std::vector<double>(513, 0.0)
+                                                   << std::vector<double>{0, 0, 0, 11 * 0.0039, 39 * 0.0039, 103 * 0.0039};
+        QTest::newRow("empty spectrum") << std::vector<double>{} << std::vector<double>{0, 0, 0, 0, 0, 0};
+    }
+    void bands()
+    {
+        QFETCH(std::vector<double>, spectrum);
+        QFETCH(std::vector<double>, expected);
+        FrequencyDomain f;
+        f.Calculate(spectrumWith({{1, 9.0}, {30, 9.0}, {50, 9.0}}));
+        f.Calculate(spectrum);
+        const std::vector<double> got{f.GetVLFPower(), f.GetLFPower(), f.GetHFPower(), f.GetVLFPeak(), f.GetLFPeak(), f.GetHFPeak()};
+        QCOMPARE(got, expected);
+    }
+
+    void frequencyNeedsTwentyIntervals()
+    {
+        const std::vector<double> rr = TestSupport::modulatedIntervals(0.8, 0.05, 0.25, 40);
+        FrequencyDomain total;
+        FrequencyDomain epoch;
+        DomainCalculator calculator;
+        QVERIFY(!calculator.Calculate(std::vector<double>(rr.begin(), rr.begin() + 19), total, epoch, 120.0));
+        QCOMPARE(total.GetHFPower(), 0.0);
+        QCOMPARE(epoch.GetHFPeak(), 0.0);
+        QVERIFY(calculator.Calculate(std::vector<double>(rr.begin(), rr.begin() + 20), total, epoch, 120.0));
+        QVERIFY(total.GetHFPower() > 0.0);
+        const double hf = total.GetHFPower();
+        QVERIFY(!calculator.Calculate(std::vector<double>(rr.begin(), rr.begin() + 19), total, epoch, 120.0));
+        QCOMPARE(total.GetHFPower(), hf);
+        QVERIFY(epoch.GetHFPower() > 0.0);
+    }
+
+    void oneWindowGivesEqualEpochAndTotal_data()
+    {
+        QTest::addColumn<std::vector<double>>("rr");
+        QTest::newRow("20 intervals") << TestSupport::modulatedIntervals(0.8, 0.04, 0.1, 20);
+        // 120 s after the first knot exactly.
+        std::vector<double> rr{0.75};
+        for (int i = 0; i < 150; ++i)
+            rr.push_back(0.8);
+        QTest::newRow("120 s") << rr;
+    }
+    void oneWindowGivesEqualEpochAndTotal()
+    {
+        QFETCH(std::vector<double>, rr);
+        FrequencyDomain total;
+        FrequencyDomain epoch;
+        QVERIFY(DomainCalculator().Calculate(rr, total, epoch, 120.0));
+        for (const char* name : {"vlf", "lf", "hf", "vlfPeak", "lfPeak", "hfPeak"})
+            QCOMPARE(bandOf(total, name), bandOf(epoch, name));
+    }
+
+    void modulationLandsInItsBand_data()
+    {
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<int>("bin");
+        QTest::newRow("0.25 Hz, breathing") << 0.25 << "hf" << 64;
+        QTest::newRow("0.1 Hz, baroreflex") << 0.1 << "lf" << 26;
+        QTest::newRow("0.2 Hz") << 0.2 << "hf" << 51;
+        QTest::newRow("0.14 Hz, top of LF") << 0.14 << "lf" << 36;
+        QTest::newRow("0.03 Hz") << 0.03 << "vlf" << 8;
+    }
+    void modulationLandsInItsBand()
+    {
+        QFETCH(double, hz);
+        QFETCH(QString, band);
+        QFETCH(int, bin);
+        const std::vector<double> rr = TestSupport::modulatedIntervals(0.85, 0.05, hz, 700);
+        FrequencyDomain total;
+        FrequencyDomain epoch;
+        QVERIFY(DomainCalculator().Calculate(rr, total, epoch, 120.0));
+        for (const FrequencyDomain* f : {&total, &epoch}) {
+            const double all = f->GetVLFPower() + f->GetLFPower() + f->GetHFPower();
+            QVERIFY2(bandOf(*f, band) > 0.8 * all, qPrintable(QString::number(bandOf(*f, band) / all)));
+            QVERIFY(near(bandOf(*f, band + "Peak") / 0.0039, bin, 1.01));
+        }
+        // A sine of 0.05 s in RR has power 2^-9 * (sum of the Welch-windowed
+        // 481-sample sine)^2 / 4 at its peak; the band holds most of it.
+        const double expected = std::pow(0.05 * 481 * 8.0 / 15.0 / 2.0, 2) * 0.001953125;
+        QVERIFY(bandOf(epoch, band) > 0.5 * expected && bandOf(epoch, band) < 4.0 * expected);
+    }
+
+    void singleSampleOldestWindowStaysFinite()
+    {
+        // 240.1 s after the first knot: the oldest window holds one sample.
+        std::vector<double> rr{0.8};
+        for (int i = 0; i < 240; ++i)
+            rr.push_back(i % 2 ? 0.95 : 1.05);
+        rr.push_back(0.1);
+        FrequencyDomain total;
+        FrequencyDomain epoch;
+        QVERIFY(DomainCalculator().Calculate(rr, total, epoch, 120.0));
+        for (const char* name : {"vlf", "lf", "hf", "vlfPeak", "lfPeak", "hfPeak"})
+            QVERIFY(std::isfinite(bandOf(total, name)));
+        QVERIFY(total.GetHFPower() > 0.0);
+    }
+
+    void matchesNumpyAndScipy()
+    {
+        std::vector<std::vector<double>> series;
+        series.push_back(TestSupport::modulatedIntervals(0.8, 0.04, 0.25, 20));
+        series.push_back(TestSupport::modulatedIntervals(0.8, 0.05, 0.1, 400));
+        series.push_back(TestSupport::modulatedIntervals(0.9, 0.06, 0.25, 650));
+        series.push_back(TestSupport::sessionIntervals(1500));
+        series.push_back(randomIntervals(150, 11));
+        series.push_back(randomIntervals(19, 12));
+        series.push_back({0.9});
+        series.push_back({0.8, 0.9, 0.85});
+        std::vector<double> shortOldest{0.8};
+        for (int i = 0; i < 240; ++i)
+            shortOldest.push_back(i % 2 ? 0.95 : 1.05);
+        shortOldest.push_back(0.1);
+        series.push_back(shortOldest);
+
+        QJsonArray jsonSeries;
+        for (const auto& rr : series) {
+            QJsonArray values;
+            for (double v : rr)
+                values.append(v);
+            jsonSeries.append(values);
+        }
+        QTemporaryDir dir;
+        const QString in = dir.filePath("in.json");
+        const QString out = dir.filePath("out.json");
+        QVERIFY(TestSupport::writeFile(in, QJsonDocument(QJsonObject{{"window", 120.0}, {"series", jsonSeries}}).toJson()));
+        const QString script = qEnvironmentVariable("ORVANE_SOURCE_DIR") + "/tests/hrv/hrv_oracle.py";
+        const auto run = TestSupport::runProcess("/usr/bin/python3", {script, in, out},
+                                                 QProcessEnvironment::systemEnvironment(), 120000);
+        QVERIFY2(run.finished && run.exitCode == 0,
+                 qPrintable("the numpy/scipy oracle failed (python3-numpy and python3-scipy installed?): " + run.err));
+        const QJsonArray results = QJsonDocument::fromJson(TestSupport::readFile(out)).array();
+        QCOMPARE(results.size(), int(series.size()));
+
+        for (std::size_t s = 0; s < series.size(); ++s) {
+            const QString where = QStringLiteral("series %1").arg(s);
+            const QJsonObject expected = results[int(s)].toObject();
+            DomainCalculator calculator;
+            TimeDomain timeTotal;
+            TimeDomain timeEpoch;
+            QVERIFY(calculator.Calculate(series[s], timeTotal, timeEpoch, 120.0));
+            const QJsonObject timeExpected = expected["time"].toObject();
+            for (const auto& [td, key] : {std::pair<const TimeDomain*, QString>{&timeTotal, "total"}, {&timeEpoch, "epoch"}}) {
+                const QJsonObject e = timeExpected[key].toObject();
+                QVERIFY2(near(td->GetMeanRR(), e["mean"].toDouble(), 1e-12), qPrintable(where + " mean " + key));
+                QVERIFY2(near(td->GetSDNN(), e["sdnn"].toDouble(), 1e-12), qPrintable(where + " sdnn " + key));
+                QVERIFY2(near(td->GetRMSSD(), e["rmssd"].toDouble(), 1e-12), qPrintable(where + " rmssd " + key));
+                QCOMPARE(td->GetNN50(), qint64(e["nn50"].toInt()));
+            }
+
+            FrequencyDomain total;
+            FrequencyDomain epoch;
+            const bool computed = calculator.Calculate(series[s], total, epoch, 120.0);
+            QCOMPARE(computed, !expected["frequency"].isNull());
+            if (!computed)
+                continue;
+            const QJsonObject frequencyExpected = expected["frequency"].toObject();
+            for (const auto& [f, key] : {std::pair<const FrequencyDomain*, QString>{&total, "total"}, {&epoch, "epoch"}}) {
+                const QJsonObject e = frequencyExpected[key].toObject();
+                const double scale = e["vlf"].toDouble() + e["lf"].toDouble() + e["hf"].toDouble();
+                QVERIFY(scale > 0.0);
+                for (const char* band : {"vlf", "lf", "hf"}) {
+                    QVERIFY2(near(bandOf(*f, band), e[band].toDouble(), 1e-10 * scale),
+                             qPrintable(QStringLiteral("%1 %2 %3: %4 vs %5").arg(where, key, band)
+                                            .arg(bandOf(*f, band), 0, 'g', 17).arg(e[band].toDouble(), 0, 'g', 17)));
+                    const QString peak = QString(band) + "Peak";
+                    QVERIFY2(near(bandOf(*f, peak), e[peak].toDouble(), 1e-12), qPrintable(where + " " + key + " " + peak));
+                }
+            }
+        }
+    }
+
+    void storedValues_data()
+    {
+        QTest::addColumn<std::vector<double>>("spectrum");  // one value each for VLF, LF, HF
+        QTest::addColumn<std::vector<float>>("expected");   // power x3, %x3, lf/hf, nu x2
+        QTest::newRow("all three") << std::vector<double>{1.0, 2.0, 1.0}
+                                   << std::vector<float>{5000, 10000, 5000, 25, 50, 25, 2, 200.0f / 3, 100.0f / 3};
+        QTest::newRow("all zero") << std::vector<double>{0, 0, 0} << std::vector<float>{0, 0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("sums at the guard") << std::vector<double>{4e-7, 3e-7, 3e-7}
+                                           << std::vector<float>{2e-3f, 1.5e-3f, 1.5e-3f, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("sums just above the guard") << std::vector<double>{0.0, 6e-7, 6e-7}
+                                                   << std::vector<float>{0, 3e-3f, 3e-3f, 0, 50, 50, 0, 50, 50};
+        QTest::newRow("no HF") << std::vector<double>{1.0, 1.0, 0.0}
+                               << std::vector<float>{5000, 5000, 0, 50, 50, 0, 0, 100, 0};
+    }
+    void storedValues()
+    {
+        QFETCH(std::vector<double>, spectrum);
+        QFETCH(std::vector<float>, expected);
+        FrequencyDomain total;
+        total.Calculate(spectrumWith({{3, spectrum[0]}, {20, spectrum[1]}, {64, spectrum[2]}}));
+        FrequencyDomain epoch;
+        TimeDomain timeTotal;
+        timeTotal.Calculate({0.8, 0.86, 0.8});
+        TimeDomain timeEpoch;
+        timeEpoch.Calculate({0.8});
+        IBIHRVPackage record{};
+        record.hr = 77;
+        StoreHRVValues(record, timeTotal, timeEpoch, total, epoch);
+        const std::vector<float> got{record.vlf_power_total, record.lf_power_total, record.hf_power_total,
+                                     record.vlf_power_prcnt_total, record.lf_power_prcnt_total, record.hf_power_prcnt_total,
+                                     record.lf_div_hf_prcnt_total, record.lf_power_nu_total, record.hf_power_nu_total};
+        for (std::size_t i = 0; i < got.size(); ++i)
+            QVERIFY2(std::fabs(got[i] - expected[i]) <= 1e-6f * std::max(1.0f, std::fabs(expected[i])),
+                     qPrintable(QStringLiteral("value %1: %2 vs %3").arg(i).arg(got[i]).arg(expected[i])));
+        QCOMPARE(record.hf_peak_total, float(total.GetHFPeak()));
+        QCOMPARE(record.lf_peak_total, float(total.GetLFPeak()));
+        QCOMPARE(record.vlf_peak_total, float(total.GetVLFPeak()));
+        // An epoch without frequency values stores zeros, peaks at 0 too.
+        const std::vector<float> epochValues{record.vlf_power_epoch, record.lf_power_epoch, record.hf_power_epoch,
+                                             record.vlf_power_prcnt_epoch, record.lf_power_prcnt_epoch,
+                                             record.hf_power_prcnt_epoch, record.lf_div_hf_prcnt_epoch,
+                                             record.lf_power_nu_epoch, record.hf_power_nu_epoch, record.hf_peak_epoch};
+        QCOMPARE(epochValues, std::vector<float>(10, 0.0f));
+        QCOMPARE(record.mean_rr_total, float(2.46 / 3));
+        QCOMPARE(record.nn50_total, 2);
+        QCOMPARE(record.mean_rr_epoch, 0.8f);
+        QCOMPARE(record.sdnn_epoch, 0.0f);
+        QCOMPARE(record.rmssd_epoch, 0.0f);
+        // Fields that are not HRV values stay as they were.
+        QCOMPARE(record.hr, uint16_t(77));
+        QCOMPARE(record.epoch_time, uint16_t(0));
+        QCOMPARE(record.p1_direction + record.p1_power + record.spo2, 0);
+    }
+
+    void notANumberIsStoredAsZero()
+    {
+        FrequencyDomain total;
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        total.Calculate(spectrumWith({{3, nan}, {20, 1.0}, {64, std::numeric_limits<double>::infinity()}}));
+        TimeDomain timeTotal;
+        timeTotal.Calculate({nan, 0.8});
+        IBIHRVPackage record{};
+        StoreHRVValues(record, timeTotal, TimeDomain(), total, FrequencyDomain());
+        const float* first = &record.mean_rr_epoch;
+        for (int i = 0; i < 32; ++i) {
+            if (first + i == reinterpret_cast<const float*>(&record.nn50_epoch)
+                || first + i == reinterpret_cast<const float*>(&record.nn50_total))
+                continue;
+            QVERIFY2(std::isfinite(first[i]), qPrintable(QString::number(i)));
+        }
+        QCOMPARE(record.vlf_power_total, 0.0f);
+        QCOMPARE(record.lf_power_total, 5000.0f);
+    }
+
+    void freshRecordIsZero()
+    {
+        IBIHRVPackage record{};
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+        for (std::size_t i = 0; i < sizeof(record); ++i)
+            QCOMPARE(int(bytes[i]), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstHRVMaths)
+#include "tst_hrvmaths.moc"
