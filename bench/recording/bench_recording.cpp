@@ -1,0 +1,187 @@
+// A synthetic four-hour session at 60 samples per second, fed the way the
+// main window feeds a recording: every sample to the saver (raw and camera
+// files) and its pulse value to the HRV engine (detection, maths, pulse rows
+// in Orvane.db). The feeder plays the device thread as fast as the HRV
+// thread takes the samples, holding back while ten seconds of samples wait.
+
+#include "hrv/DomainCalculator.h"
+#include "hrv/FrequencyDomain.h"
+#include "hrv/HRVEngine.h"
+#include "hrv/TimeDomain.h"
+#include "recording/DetectorLog.h"
+#include "recording/SaverEngine.h"
+#include "tests/support/SyntheticPulse.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kSampleRate = 60.0;
+constexpr size_t kMaxLag = 600;
+
+// Wall-clock time of every announced beat, on the HRV thread.
+class BeatClock : public HRVNotifier
+{
+public:
+    explicit BeatClock(size_t capacity) { times.resize(capacity); }
+    void NewHRV(int, int beatStamp, IBIHRVPackage&) override
+    {
+        const size_t i = count.load(std::memory_order_relaxed);
+        if (i < times.size())
+            times[i] = Clock::now();
+        lastStamp.store(beatStamp, std::memory_order_relaxed);
+        count.store(i + 1, std::memory_order_release);
+    }
+    std::vector<Clock::time_point> times;
+    std::atomic<size_t> count{0};
+    std::atomic<int> lastStamp{0};
+};
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+void Print(const char* name, double value, const char* unit)
+{
+    std::printf("%-28s %14.3f %s\n", name, value, unit);
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const double hours = argc > 1 ? std::atof(argv[1]) : 4.0;
+    const double sessionSeconds = hours * 3600.0;
+
+    QTemporaryDir dir;
+    const QString sessions = dir.filePath("sessions/");
+    QDir().mkpath(sessions);
+    const QString db = dir.filePath("Orvane.db");
+
+    const std::vector<double> intervals = TestSupport::sessionIntervals(sessionSeconds);
+    const TestSupport::SyntheticPulse pulse = TestSupport::makePulse(intervals, TestSupport::PulseShape(), 0.5, 0.0);
+    const std::vector<uint16_t>& wave = pulse.samples;
+
+    DetectorLog log(db.toStdWString());
+    SaverEngine saver(&log, sessions.toStdWString());
+    HRVEngine hrv(&log);
+    BeatClock beats(intervals.size() + 1000);
+    hrv.listener = &beats;
+
+    log.AddCustomer(L"Bench", L"");
+    const int session = log.StartNewSession(1);
+    if (session < 1 || !saver.StartSession(session)) {
+        std::fprintf(stderr, "cannot start the session\n");
+        return 1;
+    }
+    hrv.Clear();
+    hrv.SetSessionID(session);
+
+    CameraInfo face;
+    for (int i = 0; i < 20; ++i)
+        face.values[i] = 0.25f * static_cast<float>(i);
+
+    size_t peakDepth = 0;
+    const auto start = Clock::now();
+    for (size_t i = 0; i < wave.size(); ++i) {
+        RawPackage packet;
+        std::memset(&packet, 0, sizeof(packet));
+        packet.bvp = wave[i];
+        packet.gsr = 2500;
+        packet.temp = 3100;
+        saver.NewPackage(packet, &face);
+        hrv.AddBVPValue(packet.bvp);
+        if (i % 60 == 59) {
+            size_t depth = hrv.GetQueueDepth();
+            peakDepth = std::max(peakDepth, depth);
+            while (depth > kMaxLag) {
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
+                depth = hrv.GetQueueDepth();
+            }
+        }
+    }
+    const size_t depthAtEnd = hrv.GetQueueDepth();
+    hrv.StopSession();
+    saver.StopSession();
+    const auto end = Clock::now();
+    rusage recordingUsage{};
+    getrusage(RUSAGE_SELF, &recordingUsage);
+
+    const double wall = Seconds(end - start);
+    const double recorded = static_cast<double>(wave.size()) / kSampleRate;
+    const size_t reported = std::min(beats.count.load(), beats.times.size());
+
+    // Per-beat cost at the end: HRV-thread time between the last 200 announcements.
+    const size_t tail = std::min<size_t>(200, reported > 1 ? reported - 1 : 0);
+    double perBeatEnd = 0.0;
+    if (tail > 0)
+        perBeatEnd = Seconds(beats.times[reported - 1] - beats.times[reported - 1 - tail]) / static_cast<double>(tail);
+    const double meanInterval = recorded / static_cast<double>(std::max<size_t>(reported, 1));
+
+    // Where the end-of-session time goes: the maths over the full RR list and one pulse insert.
+    std::vector<double> rr(intervals.begin(), intervals.end());
+    DomainCalculator calculator;
+    TimeDomain tTotal, tEpoch;
+    FrequencyDomain fTotal, fEpoch;
+    const int repeats = 20;
+    const auto mathsStart = Clock::now();
+    for (int r = 0; r < repeats; ++r) {
+        calculator.Calculate(rr, tTotal, tEpoch, 120.0);
+        calculator.Calculate(rr, fTotal, fEpoch, 120.0);
+    }
+    const double mathsEnd = Seconds(Clock::now() - mathsStart) / repeats;
+
+    std::vector<HRVGraphPacket> rows;
+    log.GetHRVPackages(session, rows);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+
+    const qint64 rawSize = QFileInfo(sessions + QString::number(session)).size();
+    const qint64 camSize = QFileInfo(sessions + "cam" + QString::number(session)).size();
+
+    Print("session_length", recorded, "s");
+    Print("samples", static_cast<double>(wave.size()), "samples");
+    Print("wall_time", wall, "s");
+    Print("real_time_multiple", recorded / wall, "x real time");
+    Print("beats_reported", static_cast<double>(reported), "beats");
+    Print("pulse_rows", static_cast<double>(rows.size()), "rows");
+    Print("per_beat_cost_mean", wall / static_cast<double>(std::max<size_t>(reported, 1)) * 1e3, "ms");
+    Print("per_beat_cost_end", perBeatEnd * 1e3, "ms");
+    std::printf("%-28s %14.3f %s\n", "end_of_session_multiple", perBeatEnd > 0 ? meanInterval / perBeatEnd : 0.0,
+                "x real time (beat interval / per-beat cost at the end)");
+    Print("maths_per_beat_end", mathsEnd * 1e3, "ms");
+    Print("queue_depth_peak", static_cast<double>(peakDepth), "samples");
+    Print("queue_depth_end", static_cast<double>(depthAtEnd), "samples");
+    Print("peak_memory_recording", static_cast<double>(recordingUsage.ru_maxrss) / 1024.0, "MiB");
+    Print("peak_memory_after_readback", static_cast<double>(usage.ru_maxrss) / 1024.0, "MiB");
+    Print("raw_file", static_cast<double>(rawSize), "bytes");
+    Print("camera_file", static_cast<double>(camSize), "bytes");
+
+    const bool sizesOk = rawSize == qint64(wave.size()) * 26 && camSize == qint64(wave.size()) * 80;
+    const bool rowsOk = rows.size() == reported && !saver.HasWriteError();
+    if (!sizesOk || !rowsOk) {
+        std::fprintf(stderr, "recording incomplete\n");
+        return 1;
+    }
+    return 0;
+}
