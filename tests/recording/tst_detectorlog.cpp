@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -492,6 +493,34 @@ private slots:
         QFETCH(double, real);
         QCOMPARE(SQLlite::ToInt(text.toStdWString()), integer);
         QCOMPARE(SQLlite::ToDouble(text.toStdWString()), real);
+    }
+
+    // A Qt process runs in the user's C locale; a decimal comma there must not
+    // turn stored REAL values into 0.
+    void realValuesIgnoreDecimalComma()
+    {
+        QTemporaryDir locales;
+        const QString target = locales.filePath("de_DE.UTF-8");
+        const TestSupport::ProcessResult made = TestSupport::runProcess(
+            "localedef", {"-i", "de_DE", "-f", "UTF-8", target}, QProcessEnvironment::systemEnvironment());
+        if (!made.finished || !QFileInfo::exists(target))
+            QSKIP("no de_DE locale source to build from");
+        qputenv("LOCPATH", locales.path().toUtf8());
+        if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+            QSKIP("locale not loadable");
+        const bool comma = std::strcmp(std::localeconv()->decimal_point, ",") == 0;
+
+        DetectorLog log(W(dbPath()));
+        IBIHRVPackage beat = SampleBeat();
+        beat.mean_rr_total = 0.8333f;
+        QVERIFY(log.InserHRVPackage(1, 50, 72, 50, beat));
+        std::vector<HRVGraphPacket> beats;
+        QVERIFY(log.GetHRVPackages(1, beats));
+        std::setlocale(LC_NUMERIC, "C");
+        qunsetenv("LOCPATH");
+        QVERIFY(comma);
+        QCOMPARE(beats.at(0).mean_rr_total, 0.8333f);
+        QCOMPARE(SQLlite::ToDouble(L"0.5"), 0.5);
     }
 
     void busyDatabaseIsRetried_data()
