@@ -28,14 +28,17 @@ bool DomainCalculator::Calculate(const std::vector<double>& rr, FrequencyDomain&
     if (rr.size() < 20)
         return false;
 
-    Spline spline;
+    // The engine calls this once per beat with a list of up to ~20,000
+    // intervals; the scratch storage stays with the thread between calls.
+    thread_local Spline spline;
+    thread_local std::vector<double> samples;
+    thread_local std::vector<double> spectrum;
+    thread_local std::vector<double> weights;
     const double duration = BuildSpline(spline, rr);
     const double x0 = rr.front();
 
     const WelchWindowFunction welch;
     std::vector<double> summed;
-    std::vector<double> samples;
-    std::vector<double> spectrum;
     unsigned long windows = 0;
     // Windows are counted back from the newest interval; the oldest may be short.
     for (double b = duration; b > x0; b -= window) {
@@ -44,7 +47,13 @@ bool DomainCalculator::Calculate(const std::vector<double>& rr, FrequencyDomain&
         samples.clear();
         GetDataFromSpline(g, kSampleStep, h, spline, samples);
         RemoveMeansFromSignal(samples);
-        ImplementWindowFunction(welch, samples);
+        // Nearly every window is full: its weights are worked out once.
+        if (weights.size() != samples.size()) {
+            weights.assign(samples.size(), 1.0);
+            ImplementWindowFunction(welch, weights);
+        }
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            samples[i] *= weights[i];
         if (samples.size() < kFFTLength)
             samples.resize(kFFTLength, 0.0);
         spectrum.clear();
@@ -70,7 +79,8 @@ bool DomainCalculator::Calculate(const std::vector<double>& rr, FrequencyDomain&
 
 double DomainCalculator::BuildSpline(Spline& spline, const std::vector<double>& rr)
 {
-    std::vector<SplinePacket> knots;
+    thread_local std::vector<SplinePacket> knots;
+    knots.clear();
     knots.reserve(rr.size());
     double t = 0.0;
     for (double value : rr) {

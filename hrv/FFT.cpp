@@ -24,6 +24,33 @@ fftw_plan PlanFor(std::size_t n, double* in, fftw_complex* out)
     return plan;
 }
 
+// Aligned work arrays of one thread, reused while the length stays the same.
+struct Buffers
+{
+    std::size_t n = 0;
+    double* in = nullptr;
+    fftw_complex* out = nullptr;
+
+    void Resize(std::size_t length)
+    {
+        if (length == n)
+            return;
+        Release();
+        in = fftw_alloc_real(length);
+        out = fftw_alloc_complex(length / 2 + 1);
+        n = length;
+    }
+    void Release()
+    {
+        fftw_free(in);
+        fftw_free(out);
+        in = nullptr;
+        out = nullptr;
+        n = 0;
+    }
+    ~Buffers() { Release(); }
+};
+
 }
 
 void FFT(const std::vector<double>& signal, std::vector<double>& power)
@@ -32,8 +59,10 @@ void FFT(const std::vector<double>& signal, std::vector<double>& power)
     if (n == 0)
         return;
     const std::size_t bins = n / 2 + 1;
-    double* in = fftw_alloc_real(n);
-    fftw_complex* out = fftw_alloc_complex(bins);
+    thread_local Buffers buffers;
+    buffers.Resize(n);
+    double* in = buffers.in;
+    fftw_complex* out = buffers.out;
     // Plan before filling: planning may scribble on the arrays it is given.
     fftw_plan plan = PlanFor(n, in, out);
     for (std::size_t i = 0; i < n; ++i)
@@ -42,6 +71,4 @@ void FFT(const std::vector<double>& signal, std::vector<double>& power)
     power.reserve(power.size() + bins);
     for (std::size_t k = 0; k < bins; ++k)
         power.push_back(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
-    fftw_free(out);
-    fftw_free(in);
 }

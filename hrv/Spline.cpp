@@ -12,8 +12,10 @@ void Spline::BuildSpline(const std::vector<SplinePacket>& knots)
     }
 
     // Tridiagonal sweep for the second derivatives; the ends are natural (c = 0).
-    std::vector<double> alpha(n, 0.0);
-    std::vector<double> beta(n, 0.0);
+    std::vector<double>& alpha = m_alpha;
+    std::vector<double>& beta = m_beta;
+    alpha.assign(n, 0.0);
+    beta.assign(n, 0.0);
     for (std::size_t i = 1; i + 1 < n; ++i) {
         const double hi = knots[i].x - knots[i - 1].x;
         const double hi1 = knots[i + 1].x - knots[i].x;

@@ -40,4 +40,7 @@ private:
     double ValueIn(std::size_t j, double x) const;
 
     std::vector<SplineTuple> m_tuples;
+    // Sweep coefficients, kept so that rebuilding reuses their storage.
+    std::vector<double> m_alpha;
+    std::vector<double> m_beta;
 };
