@@ -175,6 +175,59 @@ private slots:
         QVERIFY(std::fabs(detectedSpan - trueSpan) <= 3.0);
     }
 
+    void relocksAfterADropout_data()
+    {
+        QTest::addColumn<int>("level");    // value the sensor holds during the dropout
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("flat for 5 s") << 2500 << 5;
+        QTest::newRow("saturated for 2 s") << 65535 << 2;
+        QTest::newRow("zero for 10 s") << 0 << 10;
+    }
+    void relocksAfterADropout()
+    {
+        QFETCH(int, level);
+        QFETCH(int, seconds);
+        PulseShape shape;
+        shape.noise = 3.0;
+        shape.wanderAmplitude = 150.0;
+        TestSupport::SyntheticPulse pulse = TestSupport::makePulse(TestSupport::steadyIntervals(72, 90), shape, 0.5, 2.0);
+        const std::size_t from = 1203;
+        const std::size_t to = from + std::size_t(seconds) * 60;
+        for (std::size_t i = from; i < to; ++i)
+            pulse.samples[i] = uint16_t(level);
+
+        const std::vector<Beat> beats = detect(pulse.samples);
+        int restarts = 0;
+        std::size_t previousFoot = 0;
+        bool afterDropout = false;
+        for (const Beat& beat : beats) {
+            QVERIFY2(beat.stamp < from || beat.stamp > to, "a beat inside the dropout");
+            std::size_t foot = 0;
+            for (std::size_t i = 1; i < pulse.feetSamples.size(); ++i) {
+                if (std::fabs(pulse.feetSamples[i] - beat.stamp) < std::fabs(pulse.feetSamples[foot] - beat.stamp))
+                    foot = i;
+            }
+            QVERIFY(std::fabs(std::round(pulse.feetSamples[foot]) - beat.stamp) <= 2.0);
+            if (beat.stamp > to && !afterDropout) {
+                afterDropout = true;
+                // The lock is found again within a few beats, at a wave foot.
+                QVERIFY(beat.restart > to);
+                QVERIFY(beat.stamp - to < 6 * 50);
+                double nearest = 1e9;
+                for (double f : pulse.feetSamples)
+                    nearest = std::min(nearest, std::fabs(std::round(f) - beat.restart));
+                QVERIFY(nearest <= 2.0);
+                QVERIFY(beat.restart < beat.stamp);
+            } else if (previousFoot != 0) {
+                QCOMPARE(foot, previousFoot + 1);
+            }
+            restarts += beat.restart != 0 ? 1 : 0;
+            previousFoot = foot;
+        }
+        QVERIFY(afterDropout);
+        QCOMPARE(restarts, beats.front().restart != 0 ? 2 : 1);
+    }
+
     void heartRateOfAnExactRhythm_data()
     {
         QTest::addColumn<int>("interval");
@@ -449,6 +502,8 @@ private slots:
         QTest::newRow("24 samples") << 1000 << 24 << 1000 << 24 << false;
         QTest::newRow("80 samples") << 1000 << 80 << 1000 << 80 << true;
         QTest::newRow("81 samples") << 1000 << 81 << 1000 << 81 << false;
+        QTest::newRow("81 samples within 1.75 of the reference") << 1000 << 60 << 1000 << 81 << false;
+        QTest::newRow("24 samples within 0.65 of the reference") << 1000 << 30 << 1000 << 24 << false;
         // 16-bit reading: 40000 units read as a negative amplitude.
         QTest::newRow("amplitude beyond 32767") << 30000 << 60 << 40000 << 60 << false;
     }
