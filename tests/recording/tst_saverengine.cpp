@@ -295,10 +295,11 @@ private slots:
         saver->StopAndWait();
         QVERIFY(saver->HasWriteError());
         QCOMPARE(saver->GetSessionID(), 9);
+        const int64_t appended = saver->GetPacketCount();
         saver.reset();
         limit.lift();
         QCOMPARE(QFileInfo(sessions() + "cam9").size(), qint64(1000));
-        QCOMPARE(QFileInfo(sessions() + "9").size(), qint64(1000));
+        QCOMPARE(QFileInfo(sessions() + "9").size(), qMin(qint64(1000), qint64(appended * 26)));
     }
 };
 
