@@ -473,6 +473,42 @@ private slots:
         QVERIFY(db.PrepareQuery(L"SELEC 1") == nullptr);
     }
 
+    void parsersSkipRowsOfOtherWidths()
+    {
+        std::vector<int> a, b, c, d;
+        std::vector<std::wstring> names, notes;
+        const SQLlite::CustomersParser customers{a, names, notes};
+        customers({L"1", L"Dana"});
+        customers({L"2", L"Rina", L""});
+        QCOMPARE(a, (std::vector<int>{2}));
+
+        a.clear();
+        const SQLlite::QuestionsIndexParser pairs{a, b};
+        pairs({L"7", L"1"});
+        pairs({L"1", L"2", L"3", L"4"});
+        pairs({L"9"});
+        QCOMPARE(a, (std::vector<int>{7}));
+        const SQLlite::QuestionsIndexParser quads{a, b, &c, &d};
+        quads({L"1", L"2", L"3", L"4"});
+        QCOMPARE(a, (std::vector<int>{7, 1}));
+        QCOMPARE(d, (std::vector<int>{4}));
+
+        std::vector<HRVGraphPacket> beats;
+        const SQLlite::HRVPacketsParser pulse{beats};
+        SqlRow row(46, L"");
+        row[0] = L"600";
+        row[6] = L"40";
+        row[13] = L"2";
+        pulse(row);
+        row.pop_back();
+        pulse(row);
+        QCOMPARE(beats.size(), size_t(1));
+        QCOMPARE(beats[0].time, 600);
+        QCOMPARE(int(beats[0].fake), 1);
+        QCOMPARE(beats[0].p1_inverse, 0.5f);
+        QCOMPARE(beats[0].mean_rr_total, 0.0f);
+    }
+
     void numbersFromText_data()
     {
         QTest::addColumn<QString>("text");
