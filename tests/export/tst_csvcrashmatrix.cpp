@@ -33,7 +33,7 @@ struct Run
     bool succeeded() const { return started && status == QProcess::NormalExit && code == 0; }
 };
 
-Run runChild(const QStringList& args, long killAt = 0, bool after = false)
+Run runProgram(const QString& program, const QStringList& args, long killAt = 0, bool after = false)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("OV_CSV_TRACE"));
@@ -41,7 +41,7 @@ Run runChild(const QStringList& args, long killAt = 0, bool after = false)
     env.insert(QStringLiteral("OV_CSV_KILL_WHEN"), after ? QStringLiteral("after") : QStringLiteral("before"));
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(CSV_CHILD_PATH), args);
+    p.start(program, args);
     Run run;
     if (!p.waitForStarted(10000))
         return run;
@@ -56,6 +56,11 @@ Run runChild(const QStringList& args, long killAt = 0, bool after = false)
     run.out = p.readAllStandardOutput();
     run.err = p.readAllStandardError();
     return run;
+}
+
+Run runChild(const QStringList& args, long killAt = 0, bool after = false)
+{
+    return runProgram(QStringLiteral(CSV_CHILD_PATH), args, killAt, after);
 }
 
 QByteArray lines(int count, const char* tag)
@@ -195,6 +200,21 @@ QString where(long n, bool after)
 
 Q_DECLARE_METATYPE(Scenario)
 
+namespace {
+
+// The file system calls at whose entry strace kills the child; the kernel
+// drops a call that meets a pending SIGKILL.
+const QStringList kStraceCalls = {"write", "fsync", "fdatasync", "rename", "renameat", "renameat2", "unlink",
+                                  "unlinkat", "rmdir", "mkdir", "chmod", "fchmod", "fchmodat", "link", "linkat"};
+
+bool straceUsable()
+{
+    const Run probe = runProgram(QStringLiteral("strace"), {"-f", "-qq", "-o", "/dev/null", "true"});
+    return probe.succeeded();
+}
+
+}
+
 class TstCsvCrashMatrix : public QObject
 {
     Q_OBJECT
@@ -276,6 +296,71 @@ private slots:
                          qPrintable(QStringLiteral("recovery ") + where(m, after) + QStringLiteral(": ") + state));
             }
         }
+    }
+
+    // The same with the kill placed by strace at the entry of each file
+    // system call, whatever library makes it.
+    void exportKilledByStrace()
+    {
+        if (!straceUsable())
+            QSKIP("strace is not installed or may not trace here");
+        const QFile::Permissions rw = QFile::ReadOwner | QFile::WriteOwner;
+        Fixture fx(Scenario{{lines(3000, "old-hrv"), QByteArray(), lines(10, "old-all")},
+                            {rw | QFile::ReadGroup, rw, rw},
+                            {lines(3100, "new-hrv"), lines(12, "new-sig"), lines(11, "new-all")}});
+        QVERIFY(fx.dir.isValid());
+
+        fx.reset();
+        const QString log = fx.dir.filePath(QStringLiteral("calls.log"));
+        const Run full = runProgram(QStringLiteral("strace"),
+                                    QStringList{"-f", "-qq", "-o", log, "-e", "trace=" + kStraceCalls.join(QLatin1Char(','))}
+                                        + QStringList{QStringLiteral(CSV_CHILD_PATH)} + fx.exportArgs());
+        QVERIFY2(full.succeeded(), full.err.constData());
+        QCOMPARE(fx.state(), QStringLiteral("new"));
+        QMap<QString, int> calls;
+        QFile logFile(log);
+        QVERIFY(logFile.open(QIODevice::ReadOnly));
+        static const QRegularExpression callForm(QStringLiteral("^\\d+\\s+([a-z0-9_]+)\\("));
+        while (!logFile.atEnd()) {
+            const QRegularExpressionMatch m = callForm.match(QString::fromUtf8(logFile.readLine()));
+            if (m.hasMatch())
+                ++calls[m.captured(1)];
+        }
+        QVERIFY(calls.value(QStringLiteral("fsync")) > 5);
+
+        int kills = 0;
+        int newCount = 0;
+        for (auto it = calls.cbegin(); it != calls.cend(); ++it) {
+            for (int n = 1; n <= it.value(); ++n) {
+                const QString at = QStringLiteral("%1 #%2").arg(it.key()).arg(n);
+                fx.reset();
+                const QString inject = QStringLiteral("inject=%1:signal=SIGKILL:when=%2").arg(it.key()).arg(n);
+                const Run killed = runProgram(QStringLiteral("strace"),
+                                              QStringList{"-f", "-qq", "-o", "/dev/null", "-e", inject}
+                                                  + QStringList{QStringLiteral(CSV_CHILD_PATH)} + fx.exportArgs());
+                QVERIFY2(killed.killed(), qPrintable(at));
+                ++kills;
+                Run recovered = runChild(fx.recoverArgs());
+                const QString lock = fx.work() + QStringLiteral("/.ov-csv-transactions/.lock");
+                if (!recovered.succeeded() && QFileInfo(lock).size() == 0) {
+                    // Killed between creating the lock file and writing its
+                    // owner: the lock-file facility calls such a lock stale
+                    // once it is old enough (30 s), and only then.
+                    QVERIFY2(recovered.out.contains("CSV recovery is locked or unavailable"), qPrintable(at));
+                    QFile aged(lock);
+                    QVERIFY(aged.open(QIODevice::ReadWrite));
+                    QVERIFY(aged.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+                    aged.close();
+                    recovered = runChild(fx.recoverArgs());
+                }
+                QVERIFY2(recovered.succeeded(), qPrintable(at + QLatin1Char(' ') + QString::fromUtf8(recovered.out)));
+                const QString state = fx.state();
+                QVERIFY2(state == QLatin1String("old") || state == QLatin1String("new"), qPrintable(at + QStringLiteral(": ") + state));
+                newCount += state == QLatin1String("new");
+            }
+        }
+        QVERIFY(kills > 20);
+        QVERIFY(newCount > 0);
     }
 };
 

@@ -335,6 +335,39 @@ private slots:
         QCOMPARE(entries(ws.transactions()), QStringList());
     }
 
+    void folderNamesAreTakenAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("composed") << QStringLiteral("Gr\u00FC\u00DFe \u00D6l");
+        QTest::newRow("decomposed") << QStringLiteral("Gru\u0308\u00DFe O\u0308l");
+    }
+    void folderNamesAreTakenAsTheyAre()
+    {
+        // Both spellings are different folders here; the export must reach
+        // the one it was given, by the bytes of its name.
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        const QString composed = dir.filePath(QStringLiteral("Gr\u00FC\u00DFe \u00D6l"));
+        const QString decomposed = dir.filePath(QStringLiteral("Gru\u0308\u00DFe O\u0308l"));
+        QVERIFY(QDir().mkpath(composed));
+        QVERIFY(QDir().mkpath(decomposed));
+        QCOMPARE(entries(dir.path()).size(), 2);
+        const QString target = dir.filePath(folder);
+        const QString other = target == composed ? decomposed : composed;
+        writeAll(target + QStringLiteral("/\u00E9t\u00E9 hrv.csv"), "old");
+        const QList<QString> paths = {target + QStringLiteral("/\u00E9t\u00E9 hrv.csv"), target + QStringLiteral("/b.csv"),
+                                      target + QStringLiteral("/c.csv")};
+        {
+            CsvExportTransaction t(dir.filePath(QStringLiteral("work")), paths);
+            QVERIFY(t.begin());
+            QVERIFY(fill(t, {"1", "2", "3"}));
+            QVERIFY(t.commit([] { return true; }));
+        }
+        QCOMPARE(readAll(paths[0]), QByteArray("1"));
+        QCOMPARE(entries(target).size(), 3);
+        QCOMPARE(entries(other), QStringList());
+    }
+
     void keepGoingStops_data()
     {
         // keepGoing is asked at the start, before each of the three
