@@ -161,10 +161,12 @@ bool fsyncFd(int fd)
     return r == 0;
 }
 
-// Opens a regular file for reading without following a symbolic link.
+// Opens a regular file for reading without following a symbolic link. A FIFO
+// in its place must not block the caller, hence O_NONBLOCK (no effect on
+// regular files).
 int openRegularForRead(const QString& path)
 {
-    const int fd = openPath(path, O_RDONLY | O_NOFOLLOW);
+    const int fd = openPath(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0)
         return -1;
     struct stat st;
@@ -332,8 +334,13 @@ bool cleanup(const QString& journalPath, const QJsonObject& journal)
         }
         QList<QByteArray> names;
         bool ok = true;
-        errno = 0;
-        while (dirent* entry = ::readdir(dir)) {
+        for (;;) {
+            errno = 0;
+            const dirent* entry = ::readdir(dir);
+            if (!entry) {
+                ok = errno == 0;
+                break;
+            }
             const QByteArray name(entry->d_name);
             if (name == "." || name == "..")
                 continue;
@@ -346,8 +353,6 @@ bool cleanup(const QString& journalPath, const QJsonObject& journal)
             }
             names << name;
         }
-        if (ok && errno != 0)
-            ok = false;
         ::closedir(dir);
         for (const QByteArray& name : std::as_const(names)) {
             if (!ok)

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,7 +62,8 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
         const QFileInfo info(path);
         result.insert(QDir(folder).relativeFilePath(path),
                       info.isSymLink() ? "link:" + info.symLinkTarget().toUtf8()
-                                       : info.isDir() ? QByteArray("dir") : readAll(path));
+                                       : info.isDir() ? QByteArray("dir")
+                                       : info.isFile() ? readAll(path) : QByteArray("special"));
     }
     return result;
 }
@@ -180,6 +182,7 @@ private slots:
         QTest::newRow("dangling link") << "dangling";
         QTest::newRow("link to a file") << "link";
         QTest::newRow("folder") << "folder";
+        QTest::newRow("fifo") << "fifo";
     }
     void invalidDestination()
     {
@@ -202,6 +205,8 @@ private slots:
             QVERIFY(QFile::link(ws.dir.filePath(QStringLiteral("target.csv")), paths[1]));
         } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(paths[1]));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(paths[1]).constData(), 0600), 0);
         }
         {
             CsvExportTransaction t(ws.work(), paths);
@@ -502,6 +507,7 @@ private slots:
         QTest::newRow("created file edited") << "created";
         QTest::newRow("destination became a link") << "link";
         QTest::newRow("destination became a folder") << "folder";
+        QTest::newRow("destination became a FIFO") << "fifo";
     }
     void conflictKeepsEveryFile()
     {
@@ -522,6 +528,8 @@ private slots:
             QVERIFY(QFile::link(ws.path(0), ws.path(1)));
         else if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkpath(ws.path(1)));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(ws.path(1)).constData(), 0600), 0);
         const auto destBefore = snapshot(ws.dest());
         const QByteArray journalBefore = readAll(journal);
         QString error;
