@@ -1,0 +1,40 @@
+#pragma once
+
+#include "device/RawPackage.h"
+
+#include <string>
+#include <vector>
+
+class QProgressDialog;
+
+// One device found by the start-up search.
+struct CandidateDevice
+{
+    int port = -1;       // -1 for a Bluetooth LE peripheral
+    std::wstring bleId;  // empty for a serial port
+    std::string label;
+};
+
+// The search result: serial candidates first, then Bluetooth LE ones. Label i
+// belongs to ports[i] while i < ports.size(), else to bleIds[i - ports.size()].
+struct DeviceSelectionData
+{
+    std::vector<int> ports;
+    std::vector<std::string> labels;
+    std::vector<std::wstring> bleIds;
+};
+
+// Lists the serial ports of portFolder, scans Bluetooth LE for three seconds
+// and keeps the serial ports that send a sensor frame header. Blocks the
+// calling (GUI) thread; progress, when given, shows what is being checked.
+DeviceSelectionData CollectDeviceSelectionData(QProgressDialog* progress, const std::string& portFolder = "/dev");
+
+DeviceSelectionData ToSelectionData(const std::vector<CandidateDevice>& candidates);
+
+// The chosen device: none, the only candidate, or the user's pick in a
+// DevicesList dialog when there are several.
+DeviceDescriptor GetDeviceDescriptor(const DeviceSelectionData& data);
+
+// Whether the serial device at path sends a sensor frame header within
+// 1800 ms of being set up as the frame reader sets it up.
+bool ProbeSerialSensor(const std::string& path);
