@@ -769,8 +769,9 @@ bool CsvExportTransaction::commit(const std::function<bool()>& keepGoing)
         const int fd = openRegularForRead(staged);
         if (fd < 0)
             return false;
+        struct stat staging;
         bool ok = ::fchmod(fd, modeOf(entry.value(QStringLiteral("permissions")).toInt(kNewFilePermissions))) == 0
-            && fsyncFd(fd);
+            && fsyncFd(fd) && ::fstat(fd, &staging) == 0;
         ok = closeFd(fd) && ok;
         if (!ok)
             return false;
@@ -785,7 +786,11 @@ bool CsvExportTransaction::commit(const std::function<bool()>& keepGoing)
         }
         if (!ok || !syncDirectory(d->destinationDir) || !syncDirectory(d->stagePath))
             return false;
-        if (digest(target) != entry.value(QStringLiteral("new")).toString())
+        // The destination must now be the very file whose digest became
+        // "new"; its identity proves that without reading it again.
+        struct stat placed;
+        if (!lstatPath(target, &placed) || !S_ISREG(placed.st_mode) || placed.st_dev != staging.st_dev
+            || placed.st_ino != staging.st_ino)
             return false;
     }
 

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <openssl/evp.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
@@ -91,6 +93,26 @@ bool transaction(const QString& work, const QStringList& sources, const QStringL
     return t.commit([] { return true; });
 }
 
+// One SHA-256 pass over the sources: the unit of the transaction's checks.
+bool hashAll(const QStringList& sources)
+{
+    QByteArray piece(kPiece, Qt::Uninitialized);
+    for (const QString& source : sources) {
+        QFile in(source);
+        if (!in.open(QIODevice::ReadOnly))
+            return false;
+        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+        EVP_DigestInit_ex(ctx, EVP_sha256(), nullptr);
+        for (qint64 n; (n = in.read(piece.data(), piece.size())) > 0;)
+            EVP_DigestUpdate(ctx, piece.constData(), size_t(n));
+        unsigned char out[EVP_MAX_MD_SIZE];
+        unsigned int len = 0;
+        EVP_DigestFinal_ex(ctx, out, &len);
+        EVP_MD_CTX_free(ctx);
+    }
+    return true;
+}
+
 void figure(const char* name, double value, const char* unit)
 {
     std::printf("%s %.3f %s\n", name, value, unit);
@@ -159,6 +181,11 @@ int main(int argc, char* argv[])
     const double newMs = median(news);
     const double replaceMs = median(replaces);
 
+    timer.restart();
+    if (!hashAll(sources))
+        return 1;
+    const double hashMs = timer.nsecsElapsed() / 1e6;
+
     const double mib = 3.0 * double(size) / kPiece;
     figure("csv_transaction_files_total", mib, "MiB");
     figure("copy_once_with_fsync", copyMs, "ms");
@@ -167,6 +194,8 @@ int main(int argc, char* argv[])
     figure("transaction_replace_files", replaceMs, "ms");
     figure("transaction_replace_files_ratio_to_copy", replaceMs / copyMs, "x");
     figure("transaction_throughput_new", mib / (newMs / 1000.0), "MiB/s");
+    figure("sha256_pass", hashMs, "ms");
+    figure("sha256_pass_ratio_to_copy", hashMs / copyMs, "x");
     figure("peak_rss_growth", (rssAfter - rssBefore) / 1024.0, "MiB");
     figure("peak_rss", rssAfter / 1024.0, "MiB");
     return 0;
