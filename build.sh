@@ -16,7 +16,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-multimedia-dev
     qt6-connectivity-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
     qt6-l10n-tools qt6-translations-l10n
-    libsqlite3-dev sqlite3 libqcustomplot-dev libfftw3-dev libgl-dev fonts-dejavu-core
+    libsqlite3-dev sqlite3 libssl-dev libqcustomplot-dev libfftw3-dev libgl-dev fonts-dejavu-core
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
     pulseaudio pulseaudio-utils xvfb xauth poppler-utils socat strace
     python3 python3-numpy python3-scipy

@@ -1,14 +1,23 @@
+#include "analysis/SessionPostAnalysisSchemaManager.h"
+#include "app/AppSettings.h"
 #include "app/ConfigReader.h"
 #include "app/FrontWindowFilter.h"
+#include "app/LanguageManager.h"
 #include "app/Logger.h"
 #include "app/LogoDialog.h"
 #include "app/Provisioning.h"
-#include "app/AppSettings.h"
 #include "app/Startup.h"
 #include "app/WinShims.h"
 #include "app/WorkingDir.h"
-#include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "clinical/processing/ClinicalSchema.h"
+#include "device/DeviceEngine.h"
+#include "device/DeviceSelection.h"
+#include "export/CsvExportTransaction.h"
+#include "hrv/HRVEngine.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/BleLayer.h"
+#include "recording/DetectorLog.h"
+#include "recording/SaverEngine.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -38,11 +47,19 @@ QString Tr(const char* text)
     return QCoreApplication::translate("main", text);
 }
 
+std::wstring WideNative(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
 // Builds the legacy tables, then the clinical and post-analysis schema; one
 // line in startup_schema.log either way.
 bool EnsureDatabaseSchema(const QString& workingDir)
 {
     const QString dbPath = workingDir + QStringLiteral("Orvane.db");
+    {
+        DetectorLog bootstrap(WideNative(dbPath));
+    }
     if (!QFileInfo::exists(dbPath)) {
         Startup::AppendStartupSchemaLog(workingDir, QStringLiteral("Database bootstrap failed to create base DB file at %1").arg(dbPath));
         return false;
@@ -62,9 +79,18 @@ bool EnsureDatabaseSchema(const QString& workingDir)
 
 }
 
+// Waits up to about 10 s for the device engine to report a connection.
+void ConnectToTheDevices(DeviceEngine& engine)
+{
+    for (int round = 0; round < 20 && !engine.IsConnected(); ++round) {
+        QApplication::processEvents();
+        QThread::msleep(500);
+    }
+}
+
 int main(int argc, char* argv[])
 {
-    // 1. Hand-over from an instance that is restarting; no messages possible yet.
+    // Hand-over from an instance that is restarting; no messages possible yet.
     if (!Startup::RestartHandOver(argc, argv))
         return 1;
 
@@ -93,6 +119,8 @@ int main(int argc, char* argv[])
         return -1;
     }
 
+    LanguageManager languageManager;
+
     const QString workingDir = GetWorkingDirPath();
     QDir().mkpath(workingDir);
 
@@ -108,9 +136,13 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // The device log is opened by a relative name, so it lands in the workspace.
     QDir::setCurrent(workingDir);
 
-    const bool csvRecovered = true;
+    QString csvRecoveryError;
+    const bool csvRecovered = CsvExportTransaction::recover(workingDir, &csvRecoveryError);
+    if (!csvRecovered)
+        qWarning() << "CSV recovery:" << csvRecoveryError;
 
     Provisioning::ProvisionWorkingFolder(workingDir, QString::fromLatin1(defaultCommunicationIp));
 
@@ -123,12 +155,14 @@ int main(int argc, char* argv[])
     config.Open(iniPath.toStdString());
     const int serverPort = config.ReadInteger("Setting", "Port", 720);
     const std::string serverUrl = config.ReadStdString("Setting", "Url", defaultCommunicationIp.constData());
-    Q_UNUSED(serverPort);
 
-    QSettings settings(iniPath, QSettings::IniFormat);
-    const QString language = settings.value(QStringLiteral("Setting/lang"),
-                                            settings.value(QStringLiteral("Setting/Lang"), QStringLiteral("en"))).toString();
-    Q_UNUSED(language);
+    {
+        QSettings settings(iniPath, QSettings::IniFormat);
+        const QString language = settings.value(QStringLiteral("Setting/lang"),
+                                                settings.value(QStringLiteral("Setting/Lang"), QStringLiteral("en"))).toString();
+        if (!languageManager.initialize(iniPath, language))
+            return 1;
+    }
     if (!csvRecovered) {
         QMessageBox::warning(nullptr, Tr("Orvane"),
                              Tr("An interrupted CSV export could not be recovered. Reconnect its destination drive and export again. Existing recovery files were kept."),
@@ -153,9 +187,16 @@ int main(int argc, char* argv[])
     busy.show();
     QApplication::processEvents();
 
+    // The software-version notice from the data server (serverUrl, serverPort)
+    // is asked here once the server link exists.
+    Q_UNUSED(serverPort);
+    Q_UNUSED(serverUrl);
+
+    DeviceSelectionData selection;
     if (dataFile.empty()) {
         busy.setLabelText(Tr("Searching for nearby BLE devices..."));
         QApplication::processEvents();
+        selection = CollectDeviceSelectionData(&busy);
     } else {
         busy.hide();
     }
@@ -167,42 +208,81 @@ int main(int argc, char* argv[])
     const std::string executeOnStop = config.ReadStdString("Setting", "Execute_on_stop", "");
     const bool minimizedOnStart = config.ReadBoolean("Setting", "Minimized_on_start", false);
     const bool minimizedOnStop = config.ReadBoolean("Setting", "Minimized_on_stop", false);
-    Q_UNUSED(localPort); Q_UNUSED(autoExportCsv); Q_UNUSED(minimizedOnStart); Q_UNUSED(minimizedOnStop);
 
     const QString sessionsDir = workingDir + QStringLiteral("sessions");
     QDir().mkpath(sessionsDir);
-    std::wstring sessionsPath = QDir::toNativeSeparators(sessionsDir).toStdWString();
+    std::wstring sessionsPath = WideNative(sessionsDir);
     if (!sessionsPath.ends_with(L'/') && !sessionsPath.ends_with(L'\\'))
         sessionsPath += L'/';
 
+    DetectorLog detectorLog(WideNative(workingDir + QStringLiteral("Orvane.db")));
+
     ProcessEventsFor(8, 250);
 
+    DeviceDescriptor descriptor;
     if (dataFile.empty()) {
         busy.hide();
         QApplication::processEvents();
+        descriptor = GetDeviceDescriptor(selection);
     }
 
     HANDLE mainLogFile = nullptr;
     if (logs > 0)
         mainLogFile = CreateFileW((GetWorkingDir() + L"MainLog.log").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    // Closes the text log after the device engine is gone, before the database object.
+    const std::unique_ptr<FILE, void (*)(FILE*)> mainLogCloser(mainLogFile, [](FILE* f) {
+        if (!IsNoFile(f))
+            std::fclose(f);
+    });
     Logger mainLog(mainLogFile);
     mainLog.LogErrorMessage("Application started\n");
 
+    DeviceEngine deviceEngine(descriptor, dataFile, logs > 0);
+    if (descriptor.port >= 0 || !descriptor.bleId.empty())
+        ConnectToTheDevices(deviceEngine);
     mainLog.LogErrorMessage("Device connected\n");
     splash.hide();
     busy.hide();
 
-    const int clientId = -1;
+    // The clinic workspace window with staff sign-in runs here once it exists;
+    // anything but "Open training workspace" ends the program with 0.
+
+    int clientId = -1;
+    if (!detectorLog.GetOption(L"UserID", clientId))
+        clientId = -1;
     mainLog.LogErrorMessage("Got user ID\n");
     mainLog.LogPacket(clientId);
 
+    // The long-lived server link (serverUrl, serverPort, device serial, clientId) is built here.
+
     mainLog.LogErrorMessage("Prepare to the session\n");
+    SaverEngine saverEngine(&detectorLog, sessionsPath);
+    HRVEngine hrvEngine(&detectorLog);
     mainLog.LogErrorMessage("Prepare to the main window\n");
 
-    QApplication::setQuitOnLastWindowClosed(true);
-    app.exec();
+    const int webSerial = ParseWebSerial(deviceEngine.GetSerial());
+    const QString deviceText = QString::fromStdString(descriptor.label);
 
-    if (!IsNoFile(mainLogFile))
-        std::fclose(mainLogFile);
+    {
+        MainWindow window(deviceEngine, saverEngine, hrvEngine, detectorLog, static_cast<unsigned short>(localPort),
+                          webSerial, deviceText, executeOnStart, autoExportCsv, executeOnStop, minimizedOnStart,
+                          minimizedOnStop);
+        window.sessionsFolder = sessionsPath;
+        window.showMaximized();
+        window.raise();
+        window.activateWindow();
+        QApplication::processEvents();
+        QApplication::setQuitOnLastWindowClosed(true);
+        app.exec();
+
+        // The engines stop before anything they report to is destroyed.
+        deviceEngine.StopAndWait();
+        QApplication::processEvents();
+        saverEngine.StopAndWait();
+        QApplication::processEvents();
+        hrvEngine.StopAndWait();
+        QApplication::processEvents();
+        Quit();
+    }
     return 0;
 }

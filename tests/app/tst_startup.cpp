@@ -131,13 +131,14 @@ private slots:
         QVERIFY(lock.tryLock(0));
         const QByteArray log = TestSupport::readFile(dir + "startup_schema.log");
         QCOMPARE(log.count('\n'), 1);
-        if (QFileInfo::exists(dir + "Orvane.db")) {
-            QCOMPARE(r.exitCode, 0);
-            QVERIFY(log.contains("Full database schema ensured successfully at " + (dir + "Orvane.db").toUtf8()));
-        } else {
-            QCOMPARE(r.exitCode, 1);
-            QVERIFY(log.contains("Database bootstrap failed to create base DB file at " + (dir + "Orvane.db").toUtf8()));
-        }
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(log.contains("Full database schema ensured successfully at " + (dir + "Orvane.db").toUtf8()));
+        const QString db = dir + "Orvane.db";
+        QCOMPARE(TestSupport::sqlite3(db, "PRAGMA integrity_check;").trimmed(), QByteArray("ok"));
+        const QByteArray tables = TestSupport::sqlite3(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name;");
+        for (const char* legacy : {"customer", "sessions", "pulse", "options", "questions", "patients", "clinical_sessions",
+                                   "session_post_analysis_runs", "session_progression_metrics"})
+            QVERIFY2(tables.split('\n').contains(legacy), legacy);
         QVERIFY(!QFileInfo::exists(dir + "MainLog.log"));
     }
 
