@@ -90,6 +90,15 @@ bool HasBootstrapFlag(const QStringList& args)
     return args.mid(1).contains(QStringLiteral("--bootstrap-db-only"));
 }
 
+bool HasBootstrapFlag(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--bootstrap-db-only") == 0)
+            return true;
+    }
+    return false;
+}
+
 bool RunsFromVolumes(const QString& executablePath)
 {
     return QDir::cleanPath(executablePath).startsWith(QStringLiteral("/Volumes/"));

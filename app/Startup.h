@@ -18,6 +18,7 @@ bool RestartHandOver(int argc, char** argv);
 bool ApplyWorkspaceRoot(QCoreApplication& app, const QStringList& args);
 
 bool HasBootstrapFlag(const QStringList& args);
+bool HasBootstrapFlag(int argc, char** argv);
 
 // True when the cleaned executable path lies under "/Volumes/".
 bool RunsFromVolumes(const QString& executablePath);

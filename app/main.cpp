@@ -94,6 +94,10 @@ int main(int argc, char* argv[])
     if (!Startup::RestartHandOver(argc, argv))
         return 1;
 
+    // Bootstrap mode shows no window, so it must also run where there is no display.
+    if (Startup::HasBootstrapFlag(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
 

@@ -142,6 +142,19 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir + "MainLog.log"));
     }
 
+    void bootstrapNeedsNoDisplay()
+    {
+        TestWorkspace ws;
+        QProcessEnvironment env = ws.environment();
+        env.remove("QT_QPA_PLATFORM");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        const auto r = TestSupport::runProcess(TestSupport::orvaneExecutable(), {"--bootstrap-db-only"}, env);
+        QVERIFY(r.finished);
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY(QFileInfo::exists(ws.defaultWorkingDir() + "Orvane.db"));
+    }
+
     void settingsFileNeverRewritten()
     {
         TestWorkspace ws;
