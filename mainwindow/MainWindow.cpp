@@ -1,10 +1,12 @@
 #include "mainwindow/MainWindow.h"
 
+#include "app/LanguageManager.h"
 #include "device/DeviceEngine.h"
 #include "hrv/HRVEngine.h"
 
 #include <QLabel>
 #include <QTimer>
+#include <QToolBar>
 
 MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRVEngine& hrvEngine,
                        DetectorLog& database, unsigned short, int, const QString& deviceText,
@@ -16,6 +18,11 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     m_status = new QLabel(this);
     m_status->setAlignment(Qt::AlignCenter);
     setCentralWidget(m_status);
+    QToolBar* toolbar = addToolBar(QStringLiteral("mainToolBar"));
+    toolbar->setObjectName(QStringLiteral("mainToolBar"));
+    toolbar->setMovable(false);
+    if (LanguageManager* languages = LanguageManager::instance())
+        languages->addLanguageButton(toolbar);
     resize(1024, 640);
 
     m_deviceEngine.listener = this;
