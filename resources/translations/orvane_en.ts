@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>DevicesList</name>
+    <message>
+        <location filename="../../device/DevicesList.ui" line="+19"/>
+        <location line="+18"/>
+        <source>Please Select your device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../device/DevicesList.cpp" line="+23"/>
+        <source>Please, select device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LanguageManager</name>
     <message>
         <location filename="../../app/LanguageManager.cpp" line="+90"/>
@@ -40,6 +64,24 @@
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../mainwindow/MainWindow.cpp" line="+65"/>
+        <source>No sensor chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensor connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sensor not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OnlineHelp</name>
     <message>
         <location filename="../../app/OnlineHelp.cpp" line="+54"/>
@@ -54,6 +96,26 @@
 </context>
 <context>
     <name>main</name>
+    <message>
+        <location filename="../../device/DeviceSelection.cpp" line="+182"/>
+        <source>Searching for Vantrel devices...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>device(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>Orvane</source>
         <translation type="unfinished"></translation>
@@ -72,10 +134,6 @@
     </message>
     <message>
         <source>Searching for nearby BLE devices...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

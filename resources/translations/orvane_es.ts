@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>DevicesList</name>
+    <message>
+        <location filename="../../device/DevicesList.ui" line="+19"/>
+        <location line="+18"/>
+        <source>Please Select your device</source>
+        <translation>Seleccione su dispositivo</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Select</source>
+        <translation>Seleccionar</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../device/DevicesList.cpp" line="+23"/>
+        <source>Please, select device.</source>
+        <translation>Seleccione un dispositivo.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageManager</name>
     <message>
         <location filename="../../app/LanguageManager.cpp" line="+90"/>
@@ -37,6 +61,24 @@
         <location filename="../../app/LogoDialog.ui" line="+18"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../mainwindow/MainWindow.cpp" line="+65"/>
+        <source>No sensor chosen</source>
+        <translation>No se ha elegido ningún sensor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensor connected</source>
+        <translation>Sensor conectado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sensor not connected</source>
+        <translation>Sensor no conectado</translation>
     </message>
 </context>
 <context>
@@ -76,7 +118,27 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Información</translation>
+        <translation type="vanished">Información</translation>
+    </message>
+    <message>
+        <location filename="../../device/DeviceSelection.cpp" line="+182"/>
+        <source>Searching for Vantrel devices...</source>
+        <translation>Buscando dispositivos Vantrel...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Checking</source>
+        <translation>Comprobando</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Found</source>
+        <translation>Se encontraron</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>device(s)</source>
+        <translation>dispositivo(s)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>DevicesList</name>
+    <message>
+        <location filename="../../device/DevicesList.ui" line="+19"/>
+        <location line="+18"/>
+        <source>Please Select your device</source>
+        <translation>Выберите устройство</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../device/DevicesList.cpp" line="+23"/>
+        <source>Please, select device.</source>
+        <translation>Пожалуйста, выберите устройство.</translation>
+    </message>
+</context>
+<context>
     <name>LanguageManager</name>
     <message>
         <location filename="../../app/LanguageManager.cpp" line="+90"/>
@@ -37,6 +61,24 @@
         <location filename="../../app/LogoDialog.ui" line="+18"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../../mainwindow/MainWindow.cpp" line="+65"/>
+        <source>No sensor chosen</source>
+        <translation>Датчик не выбран</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensor connected</source>
+        <translation>Датчик подключён</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sensor not connected</source>
+        <translation>Датчик не подключён</translation>
     </message>
 </context>
 <context>
@@ -76,7 +118,27 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Информация</translation>
+        <translation type="vanished">Информация</translation>
+    </message>
+    <message>
+        <location filename="../../device/DeviceSelection.cpp" line="+182"/>
+        <source>Searching for Vantrel devices...</source>
+        <translation>Поиск устройств Vantrel...</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Checking</source>
+        <translation>Проверка:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Found</source>
+        <translation>Найдено</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>device(s)</source>
+        <translation>устройств(а)</translation>
     </message>
 </context>
 </TS>
