@@ -1,5 +1,9 @@
 #include "device/ComAdapter.h"
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -57,4 +61,30 @@ std::string GetSystemCOMPortPath(int port)
     std::lock_guard lock(g_serialMutex);
     const auto it = g_serialPorts.find(port);
     return it == g_serialPorts.end() ? std::string() : it->second;
+}
+
+int OpenSensorLine(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    termios settings{};
+    bool ok = tcgetattr(fd, &settings) == 0;
+    if (ok) {
+        cfmakeraw(&settings);
+        ok = cfsetspeed(&settings, B115200) == 0;
+    }
+    if (ok) {
+        // 8N1, receiver on, modem lines ignored; hardware flow control left as it is.
+        settings.c_cflag &= ~(CSIZE | CSTOPB | PARENB | CREAD | CLOCAL);
+        settings.c_cflag |= CS8 | CREAD | CLOCAL;
+        settings.c_cc[VMIN] = 0;
+        settings.c_cc[VTIME] = 1;
+        ok = tcsetattr(fd, TCSANOW, &settings) == 0 && tcflush(fd, TCIOFLUSH) == 0;
+    }
+    if (!ok) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }

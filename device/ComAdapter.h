@@ -15,3 +15,8 @@ extern std::mutex g_serialMutex;
 bool GetSystemCOMPorts(std::vector<int>& ports, const std::string& folder = "/dev");
 // "" when the number is not in the table.
 std::string GetSystemCOMPortPath(int port);
+
+// Opens path read-write, non-blocking, without becoming its controlling
+// terminal, and sets the sensor's line up: raw 115200 8N1, VMIN 0, VTIME 1,
+// both queues flushed. Returns the descriptor, or -1.
+int OpenSensorLine(const std::string& path);

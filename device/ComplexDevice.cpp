@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <termios.h>
 #include <thread>
 #include <unistd.h>
 
@@ -92,26 +91,9 @@ void ComplexDevice::OpenDeviceLink()
 
 void ComplexDevice::OpenSerial(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY);
+    const int fd = OpenSensorLine(path);
     if (fd < 0)
         return;
-    termios settings{};
-    if (tcgetattr(fd, &settings) != 0) {
-        ::close(fd);
-        return;
-    }
-    cfmakeraw(&settings);
-    cfsetspeed(&settings, B115200);
-    // 8N1, receiver on, modem lines ignored; hardware flow control left as it is.
-    settings.c_cflag &= ~(CSIZE | CSTOPB | PARENB | CREAD | CLOCAL);
-    settings.c_cflag |= CS8 | CREAD | CLOCAL;
-    settings.c_cc[VMIN] = 0;
-    settings.c_cc[VTIME] = 1;
-    if (tcsetattr(fd, TCSANOW, &settings) != 0) {
-        ::close(fd);
-        return;
-    }
-    tcflush(fd, TCIOFLUSH);
     serialFd = fd;
     deviceStatus = 0;
 }

@@ -16,7 +16,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -84,23 +83,6 @@ std::string ToUtf8(const std::wstring& text)
     return QString::fromStdWString(text).toStdString();
 }
 
-bool SetUpLikeTheReader(int fd)
-{
-    termios settings{};
-    if (tcgetattr(fd, &settings) != 0)
-        return false;
-    cfmakeraw(&settings);
-    if (cfsetspeed(&settings, B115200) != 0)
-        return false;
-    settings.c_cflag &= ~(CSIZE | CSTOPB | PARENB | CREAD | CLOCAL);
-    settings.c_cflag |= CS8 | CREAD | CLOCAL;
-    settings.c_cc[VMIN] = 0;
-    settings.c_cc[VTIME] = 1;
-    if (tcsetattr(fd, TCSANOW, &settings) != 0)
-        return false;
-    return tcflush(fd, TCIOFLUSH) == 0;
-}
-
 bool IsMarker(const uint8_t* last3)
 {
     return std::memcmp(last3, "BFA", 3) == 0 || std::memcmp(last3, "OVS", 3) == 0;
@@ -112,13 +94,9 @@ bool ProbeSerialSensor(const std::string& path)
 {
     if (path.empty())
         return false;
-    const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY);
+    const int fd = OpenSensorLine(path);
     if (fd < 0)
         return false;
-    if (!SetUpLikeTheReader(fd)) {
-        ::close(fd);
-        return false;
-    }
     const auto flushed = Clock::now();
 
     uint8_t last3[3] = {0, 0, 0};
