@@ -97,7 +97,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../device/DeviceSelection.cpp" line="+182"/>
+        <location filename="../../device/DeviceSelection.cpp" line="+160"/>
         <source>Searching for Vantrel devices...</source>
         <translation type="unfinished"></translation>
     </message>

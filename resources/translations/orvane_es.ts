@@ -121,7 +121,7 @@
         <translation type="vanished">Información</translation>
     </message>
     <message>
-        <location filename="../../device/DeviceSelection.cpp" line="+182"/>
+        <location filename="../../device/DeviceSelection.cpp" line="+160"/>
         <source>Searching for Vantrel devices...</source>
         <translation>Buscando dispositivos Vantrel...</translation>
     </message>

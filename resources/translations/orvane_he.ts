@@ -121,7 +121,7 @@
         <translation type="vanished">מידע</translation>
     </message>
     <message>
-        <location filename="../../device/DeviceSelection.cpp" line="+182"/>
+        <location filename="../../device/DeviceSelection.cpp" line="+160"/>
         <source>Searching for Vantrel devices...</source>
         <translation>חיפוש התקני Vantrel...</translation>
     </message>
