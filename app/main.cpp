@@ -168,8 +168,8 @@ int main(int argc, char* argv[])
             return 1;
     }
     if (!csvRecovered) {
-        QMessageBox::warning(nullptr, Tr("Orvane"),
-                             Tr("An interrupted CSV export could not be recovered. Reconnect its destination drive and export again. Existing recovery files were kept."),
+        QMessageBox::warning(nullptr, Tr(QT_TRANSLATE_NOOP("main", "Orvane")),
+                             Tr(QT_TRANSLATE_NOOP("main", "An interrupted CSV export could not be recovered. Reconnect its destination drive and export again. Existing recovery files were kept.")),
                              QMessageBox::Ok);
     }
 
@@ -183,11 +183,11 @@ int main(int argc, char* argv[])
 
     QProgressDialog busy;
     busy.setCancelButton(nullptr);
-    busy.setWindowTitle(Tr("Please wait"));
+    busy.setWindowTitle(Tr(QT_TRANSLATE_NOOP("main", "Please wait")));
     busy.setMinimumDuration(0);
     busy.setRange(0, 0);
     busy.setWindowModality(Qt::ApplicationModal);
-    busy.setLabelText(Tr("Checking software version..."));
+    busy.setLabelText(Tr(QT_TRANSLATE_NOOP("main", "Checking software version...")));
     busy.show();
     QApplication::processEvents();
 
@@ -198,7 +198,7 @@ int main(int argc, char* argv[])
 
     DeviceSelectionData selection;
     if (dataFile.empty()) {
-        busy.setLabelText(Tr("Searching for nearby BLE devices..."));
+        busy.setLabelText(Tr(QT_TRANSLATE_NOOP("main", "Searching for nearby BLE devices...")));
         QApplication::processEvents();
         selection = CollectDeviceSelectionData(&busy);
     } else {

@@ -97,22 +97,27 @@
 <context>
     <name>main</name>
     <message>
+        <location filename="../../app/main.cpp" line="+171"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>An interrupted CSV export could not be recovered. Reconnect its destination drive and export again. Existing recovery files were kept.</source>
         <translation>تعذّر استرداد عملية تصدير CSV متوقفة. أعد توصيل محرك الأقراص الوجهة ثم أعد التصدير. تم الاحتفاظ بملفات الاسترداد الموجودة.</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Please wait</source>
         <translation>يرجى الانتظار</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Checking software version...</source>
         <translation>جارٍ التحقق من إصدار البرنامج...</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>جارٍ البحث عن أجهزة BLE القريبة...</translation>
     </message>

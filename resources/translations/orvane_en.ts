@@ -117,22 +117,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../../app/main.cpp" line="+171"/>
         <source>Orvane</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>An interrupted CSV export could not be recovered. Reconnect its destination drive and export again. Existing recovery files were kept.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Please wait</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Checking software version...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Searching for nearby BLE devices...</source>
         <translation type="unfinished"></translation>
     </message>

@@ -97,22 +97,27 @@
 <context>
     <name>main</name>
     <message>
+        <location filename="../../app/main.cpp" line="+171"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>An interrupted CSV export could not be recovered. Reconnect its destination drive and export again. Existing recovery files were kept.</source>
         <translation>No se pudo recuperar una exportación CSV interrumpida. Vuelva a conectar la unidad de destino y exporte de nuevo. Se han conservado los archivos de recuperación existentes.</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Please wait</source>
         <translation>Espere, por favor</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Checking software version...</source>
         <translation>Comprobando la versión del software...</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>Buscando dispositivos BLE cercanos...</translation>
     </message>

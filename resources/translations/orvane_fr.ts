@@ -97,22 +97,27 @@
 <context>
     <name>main</name>
     <message>
+        <location filename="../../app/main.cpp" line="+171"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>An interrupted CSV export could not be recovered. Reconnect its destination drive and export again. Existing recovery files were kept.</source>
         <translation>Une exportation CSV interrompue n&apos;a pas pu être récupérée. Reconnectez son disque de destination et relancez l&apos;exportation. Les fichiers de récupération existants ont été conservés.</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Please wait</source>
         <translation>Veuillez patienter</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Checking software version...</source>
         <translation>Vérification de la version du logiciel...</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>Recherche d&apos;appareils BLE à proximité...</translation>
     </message>

@@ -97,22 +97,27 @@
 <context>
     <name>main</name>
     <message>
+        <location filename="../../app/main.cpp" line="+171"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>An interrupted CSV export could not be recovered. Reconnect its destination drive and export again. Existing recovery files were kept.</source>
         <translation>לא ניתן היה לשחזר ייצוא CSV שנקטע. חברו מחדש את כונן היעד ובצעו את הייצוא שוב. קובצי השחזור הקיימים נשמרו.</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Please wait</source>
         <translation>נא להמתין</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Checking software version...</source>
         <translation>בדיקת גרסת התוכנה...</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>חיפוש התקני BLE בקרבת מקום...</translation>
     </message>

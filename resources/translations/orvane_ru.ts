@@ -97,22 +97,27 @@
 <context>
     <name>main</name>
     <message>
+        <location filename="../../app/main.cpp" line="+171"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>An interrupted CSV export could not be recovered. Reconnect its destination drive and export again. Existing recovery files were kept.</source>
         <translation>Не удалось восстановить прерванный экспорт CSV. Снова подключите диск, на который выполнялся экспорт, и повторите экспорт. Имеющиеся файлы восстановления сохранены.</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>Please wait</source>
         <translation>Пожалуйста, подождите</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Checking software version...</source>
         <translation>Проверка версии программы...</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>Поиск устройств BLE поблизости...</translation>
     </message>
