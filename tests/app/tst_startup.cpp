@@ -281,6 +281,10 @@ private slots:
         if (logs > 0) {
             QCOMPARE(log, QByteArray("Application started\nDevice connected\nGot user ID\n-1\n"
                                      "Prepare to the session\nPrepare to the main window\n"));
+            // The device engine replays the file named in the settings.
+            const QByteArray deviceLog = TestSupport::readFile(dir + "Orvane.log");
+            QVERIFY2(deviceLog.startsWith("Orvane is started, file source, file - " + (dir + "replay.txt").toUtf8() + ", time - "),
+                     deviceLog.constData());
         } else {
             QCOMPARE(log, QByteArray("old start\n"));
             QVERIFY(!QFileInfo::exists(dir + "Orvane.log"));
