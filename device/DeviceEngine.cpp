@@ -99,8 +99,6 @@ DeviceEngine::DeviceEngine(const DeviceDescriptor& descriptor_, const std::strin
     logger.LogErrorMessage(", time - ");
     logger.LogCurrentTime();
     logger.LogErrorMessage("\n");
-    if (!IsNoFile(logger.file))
-        std::fflush(logger.file);
     thread = std::thread(ReadDeviceData, this);
 }
 
@@ -172,8 +170,6 @@ void DeviceEngine::LogLine(const char* text)
     logger.LogErrorMessage(", time - ");
     logger.LogCurrentTime();
     logger.LogErrorMessage("\n");
-    if (!IsNoFile(logger.file))
-        std::fflush(logger.file);
 }
 
 void DeviceEngine::Run()
@@ -234,8 +230,6 @@ void DeviceEngine::Run()
             logger.LogErrorMessage(", time - ");
             logger.LogCurrentTime();
             logger.LogErrorMessage("\n");
-            if (!IsNoFile(logger.file))
-                std::fflush(logger.file);
             {
                 std::lock_guard lock(mutex);
                 identity.connected = true;

@@ -96,32 +96,32 @@ bool BindHrvBlock(sqlite3_stmt* statement, const unsigned char* block)
     return true;
 }
 
-// Prepares sql, lets bind set its parameters and runs it once.
+// Prepares sql and lets bind set its parameters; null on failure.
+template <typename Bind>
+sqlite3_stmt* PrepareBound(BaseActivator& db, const wchar_t* sql, Bind bind)
+{
+    sqlite3_stmt* statement = db.PrepareQuery(sql);
+    if (statement && !bind(statement)) {
+        sqlite3_finalize(statement);
+        return nullptr;
+    }
+    return statement;
+}
+
+// Prepares sql, binds and runs it once.
 template <typename Bind>
 bool Run(BaseActivator& db, const wchar_t* sql, Bind bind)
 {
-    sqlite3_stmt* statement = db.PrepareQuery(sql);
-    if (!statement)
-        return false;
-    if (!bind(statement)) {
-        sqlite3_finalize(statement);
-        return false;
-    }
-    return db.ExecPreparedQuery(statement);
+    sqlite3_stmt* statement = PrepareBound(db, sql, bind);
+    return statement && db.ExecPreparedQuery(statement);
 }
 
 // Prepares sql, binds and reads its rows (up to cap + 1).
 template <typename Bind>
 bool Read(BaseActivator& db, const wchar_t* sql, Bind bind, SqlRows& rows, int cap)
 {
-    sqlite3_stmt* statement = db.PrepareQuery(sql);
-    if (!statement)
-        return false;
-    if (!bind(statement)) {
-        sqlite3_finalize(statement);
-        return false;
-    }
-    return db.ExecPreparedQueryAndReadData(statement, rows, cap);
+    sqlite3_stmt* statement = PrepareBound(db, sql, bind);
+    return statement && db.ExecPreparedQueryAndReadData(statement, rows, cap);
 }
 
 bool NoParameters(sqlite3_stmt*) { return true; }

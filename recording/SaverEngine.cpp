@@ -142,16 +142,25 @@ void SaverEngine::CloseFilesLocked()
     }
 }
 
-bool SaverEngine::StartSession(int sessionId)
+// Writes what is buffered and closes the files; on a failed write they stay
+// open with the buffer kept, so a retry can still save it.
+bool SaverEngine::EndSessionLocked()
 {
-    if (sessionId < 1)
-        return false;
-    std::lock_guard<std::mutex> lock(m_mutex);
     m_recording = false;
     if (!flushLocked())
         return false;
     CloseFilesLocked();
     m_sessionId = -1;
+    return true;
+}
+
+bool SaverEngine::StartSession(int sessionId)
+{
+    if (sessionId < 1)
+        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!EndSessionLocked())
+        return false;
 
     const std::wstring id = std::to_wstring(sessionId);
     m_rawFile.path = ToUtf8(m_prefix + id);
@@ -176,12 +185,7 @@ bool SaverEngine::StartSession(int sessionId)
 bool SaverEngine::StopSession()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_recording = false;
-    if (!flushLocked())
-        return false;
-    CloseFilesLocked();
-    m_sessionId = -1;
-    return true;
+    return EndSessionLocked();
 }
 
 void SaverEngine::StopAndWait()
@@ -195,11 +199,7 @@ void SaverEngine::StopAndWait()
     if (m_thread.joinable())
         m_thread.join();
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_recording = false;
-    if (flushLocked()) {
-        CloseFilesLocked();
-        m_sessionId = -1;
-    }
+    EndSessionLocked();
 }
 
 void SaverEngine::Run()

@@ -64,6 +64,7 @@ private:
     bool flushLocked();
     static bool WriteBuffer(File& file, std::vector<unsigned char>& buffer);
     void CloseFilesLocked();
+    bool EndSessionLocked();
 
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
