@@ -1,6 +1,6 @@
 #include "app/Provisioning.h"
 
-#include "app/AppSettings.h"
+#include "common/AppSettings.h"
 
 #include <QCoreApplication>
 #include <QFile>

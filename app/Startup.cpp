@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "app/AppSettings.h"
+#include "common/AppSettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,17 +1,17 @@
 #include "analysis/SessionPostAnalysisSchemaManager.h"
-#include "app/AppSettings.h"
-#include "app/ConfigReader.h"
-#include "app/FrontWindowFilter.h"
-#include "app/LanguageManager.h"
-#include "app/Logger.h"
-#include "app/LogoDialog.h"
+#include "common/AppSettings.h"
+#include "common/ConfigReader.h"
+#include "ui/FrontWindowFilter.h"
+#include "ui/LanguageManager.h"
+#include "common/Logger.h"
+#include "ui/LogoDialog.h"
 #include "app/Provisioning.h"
 #include "app/Startup.h"
-#include "app/WinShims.h"
-#include "app/WorkingDir.h"
+#include "common/WinShims.h"
+#include "common/WorkingDir.h"
 #include "clinical/processing/ClinicalSchema.h"
 #include "device/DeviceEngine.h"
-#include "device/DeviceSelection.h"
+#include "ui/DevicesList.h"
 #include "export/CsvExportTransaction.h"
 #include "hrv/HRVEngine.h"
 #include "mainwindow/MainWindow.h"
@@ -200,7 +200,7 @@ int main(int argc, char* argv[])
     if (dataFile.empty()) {
         busy.setLabelText(Tr(QT_TRANSLATE_NOOP("main", "Searching for nearby BLE devices...")));
         QApplication::processEvents();
-        selection = CollectDeviceSelectionData(&busy);
+        selection = CollectDeviceSelectionData(ShowSearchIn(&busy));
     } else {
         busy.hide();
     }

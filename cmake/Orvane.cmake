@@ -29,13 +29,27 @@ function(orvane_add_bench name)
     target_link_libraries(${name} PRIVATE ${B_LIBS})
 endfunction()
 
-# orvane_add_library(name SOURCES ... LIBS ...): one static library per folder;
-# the executable links every library registered here.
+# orvane_add_library(name SOURCES ... LIBS ... [PRIVATE_LIBS ...]): one static
+# library per folder; the executable links every library registered here.
+# A library's include root holds only a link to its own folder, so a file
+# sees the folders of the libraries it links and no others: an include
+# against the layer order fails to compile.
 function(orvane_add_library name)
-    cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(L "" "" "SOURCES;LIBS;PRIVATE_LIBS" ${ARGN})
     add_library(${name} STATIC ${L_SOURCES})
-    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${L_LIBS})
+    orvane_include_root(${name} PUBLIC)
+    target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE ${L_PRIVATE_LIBS})
     orvane_precompile(${name})
     set_property(GLOBAL APPEND PROPERTY ORVANE_LIBRARIES ${name})
+endfunction()
+
+# Gives target an include root in the build tree where its source folder
+# appears under its path in the tree ("device/", "clinical/processing/").
+function(orvane_include_root target scope)
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} ${scope} ${root})
 endfunction()

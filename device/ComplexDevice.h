@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/RawPackage.h"
+#include "common/RawPackage.h"
 #include "platform/BleLayer.h"
 
 #include <cstddef>

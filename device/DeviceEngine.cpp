@@ -1,6 +1,6 @@
 #include "device/DeviceEngine.h"
 
-#include "app/WinShims.h"
+#include "common/WinShims.h"
 #include "device/ComplexDevice.h"
 
 #include <chrono>

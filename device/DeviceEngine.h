@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Logger.h"
-#include "device/DeviceIdentity.h"
-#include "device/PackageNotify.h"
-#include "device/RawPackage.h"
+#include "common/Logger.h"
+#include "common/DeviceIdentity.h"
+#include "common/PackageNotify.h"
+#include "common/RawPackage.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,11 +1,9 @@
 #include "device/DeviceSelection.h"
 
 #include "device/ComAdapter.h"
-#include "device/DevicesList.h"
 #include "platform/BleLayer.h"
 
 #include <QCoreApplication>
-#include <QProgressDialog>
 #include <QString>
 
 #include <algorithm>
@@ -35,11 +33,10 @@ struct BleEntry
     std::wstring name;
 };
 
-void ShowProgress(QProgressDialog* progress, const QString& text)
+void ShowProgress(const SearchProgress& progress, const QString& text)
 {
     if (progress)
-        progress->setLabelText(text);
-    QCoreApplication::processEvents();
+        progress(text);
 }
 
 std::vector<BleEntry> ScanBle()
@@ -131,7 +128,7 @@ bool ProbeSerialSensor(const std::string& path)
     return found;
 }
 
-DeviceSelectionData CollectDeviceSelectionData(QProgressDialog* progress, const std::string& portFolder)
+DeviceSelectionData CollectDeviceSelectionData(const SearchProgress& progress, const std::string& portFolder)
 {
     std::vector<CandidateDevice> candidates;
 
@@ -192,30 +189,4 @@ DeviceSelectionData ToSelectionData(const std::vector<CandidateDevice>& candidat
     // Serial labels first, so that label i lines up with ports[i].
     data.labels.insert(data.labels.end(), bleLabels.begin(), bleLabels.end());
     return data;
-}
-
-DeviceDescriptor GetDeviceDescriptor(const DeviceSelectionData& data)
-{
-    DeviceDescriptor descriptor;
-    int selected = -1;
-    if (data.labels.empty())
-        return descriptor;
-    if (data.labels.size() == 1) {
-        selected = 0;
-    } else {
-        std::vector<std::string> labels = data.labels;
-        DevicesList dialog(labels, selected, nullptr);
-        dialog.exec();
-        if (selected < 0)
-            return descriptor;
-    }
-    const std::size_t index = static_cast<std::size_t>(selected);
-    if (index < data.ports.size()) {
-        descriptor.port = data.ports[index];
-        descriptor.label = data.labels[index];
-    } else if (index - data.ports.size() < data.bleIds.size() && index < data.labels.size()) {
-        descriptor.bleId = data.bleIds[index - data.ports.size()];
-        descriptor.label = data.labels[index];
-    }
-    return descriptor;
 }

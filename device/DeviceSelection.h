@@ -1,11 +1,12 @@
 #pragma once
 
-#include "device/RawPackage.h"
+#include "common/RawPackage.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
-class QProgressDialog;
+class QString;
 
 // One device found by the start-up search.
 struct CandidateDevice
@@ -24,16 +25,15 @@ struct DeviceSelectionData
     std::vector<std::wstring> bleIds;
 };
 
+// Told what the search is doing; the caller shows it and keeps its window alive.
+using SearchProgress = std::function<void(const QString& text)>;
+
 // Lists the serial ports of portFolder, scans Bluetooth LE for three seconds
 // and keeps the serial ports that send a sensor frame header. Blocks the
-// calling (GUI) thread; progress, when given, shows what is being checked.
-DeviceSelectionData CollectDeviceSelectionData(QProgressDialog* progress, const std::string& portFolder = "/dev");
+// calling (GUI) thread; progress, when given, hears what is being checked.
+DeviceSelectionData CollectDeviceSelectionData(const SearchProgress& progress, const std::string& portFolder = "/dev");
 
 DeviceSelectionData ToSelectionData(const std::vector<CandidateDevice>& candidates);
-
-// The chosen device: none, the only candidate, or the user's pick in a
-// DevicesList dialog when there are several.
-DeviceDescriptor GetDeviceDescriptor(const DeviceSelectionData& data);
 
 // Whether the serial device at path sends a sensor frame header within
 // 1800 ms of being set up as the frame reader sets it up.

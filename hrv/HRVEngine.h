@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/HRVNotifier.h"
-#include "hrv/IBIHRVPackage.h"
+#include "common/HRVNotifier.h"
+#include "common/IBIHRVPackage.h"
 
 #include <atomic>
 #include <condition_variable>

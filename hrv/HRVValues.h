@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hrv/FrequencyDomain.h"
-#include "hrv/IBIHRVPackage.h"
+#include "common/IBIHRVPackage.h"
 #include "hrv/TimeDomain.h"
 
 // Copies the time- and frequency-domain results into the per-beat record:

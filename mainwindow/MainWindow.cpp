@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "app/LanguageManager.h"
+#include "ui/LanguageManager.h"
 #include "device/DeviceEngine.h"
 #include "hrv/HRVEngine.h"
 

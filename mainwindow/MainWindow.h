@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/HRVNotifier.h"
-#include "device/PackageNotify.h"
+#include "common/HRVNotifier.h"
+#include "common/PackageNotify.h"
 
 #include <QMainWindow>
 

@@ -3,7 +3,7 @@
 #include "recording/BaseActivator.h"
 #include "recording/GraphPacket.h"
 #include "recording/HRVGraphPacket.h"
-#include "hrv/IBIHRVPackage.h"
+#include "common/IBIHRVPackage.h"
 
 #include <atomic>
 #include <string>

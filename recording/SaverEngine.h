@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/PackageNotify.h"
+#include "common/PackageNotify.h"
 #include "recording/GraphPacket.h"
 
 #include <atomic>

@@ -19,7 +19,7 @@ void measure(const char* name, const std::string& folder)
     GetSystemCOMPorts(ports, folder);
     QElapsedTimer timer;
     timer.start();
-    const DeviceSelectionData data = CollectDeviceSelectionData(nullptr, folder);
+    const DeviceSelectionData data = CollectDeviceSelectionData({}, folder);
     const double seconds = timer.nsecsElapsed() / 1e9;
     std::printf("%s_ports %zu count\n", name, ports.size());
     std::printf("%s_found %zu count\n", name, data.labels.size());

@@ -4,7 +4,7 @@
 <context>
     <name>DevicesList</name>
     <message>
-        <location filename="../../device/DevicesList.ui" line="+19"/>
+        <location filename="../../ui/DevicesList.ui" line="+19"/>
         <location line="+18"/>
         <source>Please Select your device</source>
         <translation>Выберите устройство</translation>
@@ -20,7 +20,7 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../../device/DevicesList.cpp" line="+23"/>
+        <location filename="../../ui/DevicesList.cpp" line="+25"/>
         <source>Please, select device.</source>
         <translation>Пожалуйста, выберите устройство.</translation>
     </message>
@@ -28,7 +28,7 @@
 <context>
     <name>LanguageManager</name>
     <message>
-        <location filename="../../app/LanguageManager.cpp" line="+90"/>
+        <location filename="../../ui/LanguageManager.cpp" line="+90"/>
         <source>Reloading the application</source>
         <translation>Перезапуск приложения</translation>
     </message>
@@ -58,7 +58,7 @@
 <context>
     <name>LogoDialog</name>
     <message>
-        <location filename="../../app/LogoDialog.ui" line="+18"/>
+        <location filename="../../ui/LogoDialog.ui" line="+18"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
@@ -84,7 +84,7 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../app/OnlineHelp.cpp" line="+54"/>
+        <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Онлайн-справка</translation>
     </message>
@@ -126,7 +126,7 @@
         <translation type="vanished">Информация</translation>
     </message>
     <message>
-        <location filename="../../device/DeviceSelection.cpp" line="+160"/>
+        <location filename="../../device/DeviceSelection.cpp" line="+157"/>
         <source>Searching for Vantrel devices...</source>
         <translation>Поиск устройств Vantrel...</translation>
     </message>

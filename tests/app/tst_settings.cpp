@@ -1,6 +1,6 @@
-#include "app/ConfigReader.h"
+#include "common/ConfigReader.h"
 #include "app/Provisioning.h"
-#include "app/WorkingDir.h"
+#include "common/WorkingDir.h"
 #include "tests/support/TestWorkspace.h"
 
 #include <QImage>

@@ -2,7 +2,7 @@
 // only: its definitions take the place of the C library's file calls for the
 // whole process (the child exports them), count every call once armed, and
 // end the process with SIGKILL right before or right after the chosen one.
-#include "tests/export/KillPoints.h"
+#include "KillPoints.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>

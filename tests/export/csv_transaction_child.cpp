@@ -1,7 +1,7 @@
 // Runs one three-file CSV transaction or the start-up recovery in its own
 // process, so that the crash tests can kill it anywhere (see KillPoints).
 #include "export/CsvExportTransaction.h"
-#include "tests/export/KillPoints.h"
+#include "KillPoints.h"
 
 #include <QFile>
 #include <QIODevice>

@@ -1,4 +1,4 @@
-#include "app/LanguageManager.h"
+#include "ui/LanguageManager.h"
 #include "device/DeviceEngine.h"
 #include "hrv/HRVEngine.h"
 #include "mainwindow/MainWindow.h"

@@ -1,4 +1,4 @@
-#include "app/LanguageManager.h"
+#include "ui/LanguageManager.h"
 #include "tests/support/TestWorkspace.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
-#include "app/Logger.h"
-#include "app/WinShims.h"
+#include "common/Logger.h"
+#include "common/WinShims.h"
 #include "tests/support/TestWorkspace.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // A stand-in for the program around the language button. Started plainly it
 // opens a window with the button and picks "fr"; started again by the restart
 // it does the hand-over the entry point does and reports what it was given.
-#include "app/LanguageManager.h"
+#include "ui/LanguageManager.h"
 #include "app/Startup.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/ConfigReader.h"
+#include "common/ConfigReader.h"
 
 #include <QSettings>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/CameraInfo.h"
-#include "device/RawPackage.h"
+#include "common/CameraInfo.h"
+#include "common/RawPackage.h"
 
 // Receives the sensor's packets on the producing thread. Implementations must
 // return well within a frame period (1/60 s): the next frame is read only after.

@@ -1,6 +1,6 @@
-#include "app/Logger.h"
+#include "common/Logger.h"
 
-#include "app/WinShims.h"
+#include "common/WinShims.h"
 
 #include <cstring>
 #include <ctime>

@@ -1,4 +1,4 @@
-#include "app/LogoDialog.h"
+#include "ui/LogoDialog.h"
 
 #include "ui_LogoDialog.h"
 

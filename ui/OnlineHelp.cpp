@@ -1,7 +1,7 @@
-#include "app/OnlineHelp.h"
+#include "ui/OnlineHelp.h"
 
-#include "app/AppSettings.h"
-#include "app/LanguageManager.h"
+#include "common/AppSettings.h"
+#include "ui/LanguageManager.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,6 +1,6 @@
 #include "device/ComAdapter.h"
 #include "device/DeviceSelection.h"
-#include "device/DevicesList.h"
+#include "ui/DevicesList.h"
 #include "platform/BleCentral.h"
 #include "platform/BleLayer.h"
 #include "platform/ScriptedBleCentral.h"
@@ -389,7 +389,7 @@ void TestDeviceSelection::searchKeepsSensorsOnly()
     installBle({L"Vantrel-S7"});
 
     ProgressWatch watch;
-    const DeviceSelectionData data = CollectDeviceSelectionData(&watch.dialog, ports.path().toStdString());
+    const DeviceSelectionData data = CollectDeviceSelectionData(ShowSearchIn(&watch.dialog), ports.path().toStdString());
 
     const std::string goodPath = (ports.path() + "/ttyUSB1").toStdString();
     QCOMPARE(data.labels, (std::vector<std::string>{goodPath, "Vantrel-S7"}));
@@ -412,13 +412,13 @@ void TestDeviceSelection::searchKeepsSensorsOnly()
 void TestDeviceSelection::searchFindsNothing()
 {
     ProgressWatch watch;
-    const DeviceSelectionData data = CollectDeviceSelectionData(&watch.dialog, ports.path().toStdString());
+    const DeviceSelectionData data = CollectDeviceSelectionData(ShowSearchIn(&watch.dialog), ports.path().toStdString());
     QVERIFY(data.labels.empty() && data.ports.empty() && data.bleIds.empty());
     QCOMPARE(watch.dialog.labelText(), QString("Searching for Vantrel devices...\nFound 0 device(s)"));
     QVERIFY(GetDeviceDescriptor(data).IsEmpty());
     QVERIFY(!anyDevicesList());
     // Without a dialog to show progress in, the search still runs.
-    QVERIFY(CollectDeviceSelectionData(nullptr, ports.path().toStdString()).labels.empty());
+    QVERIFY(CollectDeviceSelectionData({}, ports.path().toStdString()).labels.empty());
 }
 
 void TestDeviceSelection::oneSensorChosenWithoutDialog()
@@ -433,7 +433,7 @@ void TestDeviceSelection::oneSensorChosenWithoutDialog()
         d->reject();
     });
     const DeviceDescriptor chosen =
-        GetDeviceDescriptor(CollectDeviceSelectionData(nullptr, ports.path().toStdString()));
+        GetDeviceDescriptor(CollectDeviceSelectionData({}, ports.path().toStdString()));
     QCoreApplication::processEvents();
     QVERIFY(!dialogShown);
     QCOMPARE(chosen.label, (ports.path() + "/ttyUSB0").toStdString());
@@ -448,7 +448,7 @@ void TestDeviceSelection::twoSensorsAsk()
     QVERIFY(second.linkAs(ports.path(), "ttyUSB1"));
     LineFeeder feedFirst(first, frames(2));
     LineFeeder feedSecond(second, frames(2, 40, "OVS"));
-    const DeviceSelectionData data = CollectDeviceSelectionData(nullptr, ports.path().toStdString());
+    const DeviceSelectionData data = CollectDeviceSelectionData({}, ports.path().toStdString());
     QCOMPARE(data.labels.size(), std::size_t(2));
 
     QStringList rows;
@@ -487,7 +487,7 @@ void TestDeviceSelection::searchOverQtBluetooth()
     });
     spy.start(0);
     ProgressWatch watch;
-    const DeviceSelectionData data = CollectDeviceSelectionData(&watch.dialog, ports.path().toStdString());
+    const DeviceSelectionData data = CollectDeviceSelectionData(ShowSearchIn(&watch.dialog), ports.path().toStdString());
     QCoreApplication::processEvents();
     QCOMPARE(boxes, 0);
     QVERIFY(data.ports.empty());

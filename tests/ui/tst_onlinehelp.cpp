@@ -1,6 +1,6 @@
-#include "app/AppSettings.h"
-#include "app/LanguageManager.h"
-#include "app/OnlineHelp.h"
+#include "common/AppSettings.h"
+#include "ui/LanguageManager.h"
+#include "ui/OnlineHelp.h"
 
 #include <QApplication>
 #include <QDesktopServices>

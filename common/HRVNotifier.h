@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hrv/IBIHRVPackage.h"
+#include "common/IBIHRVPackage.h"
 
 // Receives detected beats on the HRV thread.
 class HRVNotifier

@@ -1,4 +1,4 @@
-#include "app/WinShims.h"
+#include "common/WinShims.h"
 
 #include <QString>
 

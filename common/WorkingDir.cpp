@@ -1,4 +1,4 @@
-#include "app/WorkingDir.h"
+#include "common/WorkingDir.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/DeviceSelection.h"
+
 #include <QDialog>
 
 #include <string>
@@ -25,3 +27,12 @@ private:
     std::vector<std::string>& labels;
     int& selected;
 };
+
+class QProgressDialog;
+
+// The chosen device: none, the only candidate, or the user's pick in a
+// DevicesList dialog when there are several.
+DeviceDescriptor GetDeviceDescriptor(const DeviceSelectionData& data);
+
+// Shows the device search's progress in dialog, keeping the interface alive.
+SearchProgress ShowSearchIn(QProgressDialog* dialog);

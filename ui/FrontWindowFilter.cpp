@@ -1,4 +1,4 @@
-#include "app/FrontWindowFilter.h"
+#include "ui/FrontWindowFilter.h"
 
 #include <QApplication>
 #include <QDialog>
