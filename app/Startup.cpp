@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "common/AppSettings.h"
+#include "common/Clock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -13,12 +14,10 @@
 #include <QVariant>
 
 #include <cerrno>
-#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <thread>
 #include <unistd.h>
 
 namespace Startup {
@@ -38,20 +37,38 @@ bool ParsePid(const char* text, long long& pid)
     return true;
 }
 
-bool WaitForProcessEnd(long long pid)
+// A process that has ended but was not yet reaped by its parent (a zombie)
+// still answers kill(pid, 0); its state in /proc tells that it has ended.
+bool IsZombie(long long pid)
 {
-    const auto start = std::chrono::steady_clock::now();
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    // The state follows the command name, which may itself hold ") ".
+    const qsizetype close = line.lastIndexOf(") ");
+    if (close < 0 || close + 2 >= line.size())
+        return false;
+    const char state = line.at(close + 2);
+    return state == 'Z' || state == 'X';
+}
+
+bool WaitForProcessEnd(long long pid, Clock& clock)
+{
+    const int64_t start = clock.NowMs();
     for (;;) {
         if (::kill(static_cast<pid_t>(pid), 0) != 0)
             return errno == ESRCH;
-        if (std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(60000))
+        if (IsZombie(pid))
+            return true;
+        if (clock.NowMs() - start >= 60000)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        clock.SleepMs(50);
     }
 }
 }
 
-bool RestartHandOver(int argc, char** argv)
+bool RestartHandOver(int argc, char** argv, Clock& clock)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--restart-after") != 0)
@@ -63,7 +80,7 @@ bool RestartHandOver(int argc, char** argv)
             return false;
         if (pid < 2 || pid == static_cast<long long>(::getpid()) || pid > 2147483647LL)
             return false;
-        if (!WaitForProcessEnd(pid))
+        if (!WaitForProcessEnd(pid, clock))
             return false;
     }
     return true;

@@ -5,13 +5,16 @@
 
 #include <string>
 
+class Clock;
+class DeviceEngine;
 class QCoreApplication;
 
 namespace Startup {
 
-// Waits for every "--restart-after <pid>" process to end. Runs before the
-// application object exists. False means the hand-over failed (exit 1).
-bool RestartHandOver(int argc, char** argv);
+// Waits for every "--restart-after <pid>" process to end, up to 60 s each on
+// clock. Runs before the application object exists. False means the
+// hand-over failed (exit 1).
+bool RestartHandOver(int argc, char** argv, Clock& clock);
 
 // Applies every "--workspace-root <dir>" (the last valid one wins). False on a
 // missing value, a folder that does not exist or one without Orvane.db.
@@ -30,6 +33,9 @@ QByteArray ResolveDefaultServerAddress(const QString& host);
 void AppendStartupSchemaLog(QString folder, QString message);
 
 }
+
+// Waits up to about 10 s for the device engine to report a connection.
+void ConnectToTheDevices(DeviceEngine& engine);
 
 // Digits of the device serial as a base-10 int; 0 when none or too large.
 int ParseWebSerial(std::string serial);

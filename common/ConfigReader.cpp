@@ -19,14 +19,27 @@ void ConfigReader::Open(std::string path)
 
 int ConfigReader::ReadInteger(const char* group, const char* key, int defaultValue) const
 {
-    QSettings settings(QString::fromStdString(m_path), QSettings::IniFormat);
-    // Stored text that is no number reads as 0, not as the default.
-    return settings.value(Key(group, key), defaultValue).toInt();
+    return ReadInteger(QSettings(QString::fromStdString(m_path), QSettings::IniFormat), group, key, defaultValue);
 }
 
 bool ConfigReader::ReadBoolean(const char* group, const char* key, bool defaultValue) const
 {
-    QSettings settings(QString::fromStdString(m_path), QSettings::IniFormat);
+    return ReadBoolean(QSettings(QString::fromStdString(m_path), QSettings::IniFormat), group, key, defaultValue);
+}
+
+std::string ConfigReader::ReadStdString(const char* group, const char* key, const char* defaultValue) const
+{
+    return ReadStdString(QSettings(QString::fromStdString(m_path), QSettings::IniFormat), group, key, defaultValue);
+}
+
+int ConfigReader::ReadInteger(const QSettings& settings, const char* group, const char* key, int defaultValue)
+{
+    // Stored text that is no number reads as 0, not as the default.
+    return settings.value(Key(group, key), defaultValue).toInt();
+}
+
+bool ConfigReader::ReadBoolean(const QSettings& settings, const char* group, const char* key, bool defaultValue)
+{
     const QVariant value = settings.value(Key(group, key));
     if (!value.isValid())
         return defaultValue;
@@ -42,9 +55,9 @@ char* ConfigReader::ReadString(const char* group, const char* key, const char* d
     return copy;
 }
 
-std::string ConfigReader::ReadStdString(const char* group, const char* key, const char* defaultValue) const
+std::string ConfigReader::ReadStdString(const QSettings& settings, const char* group, const char* key,
+                                        const char* defaultValue)
 {
-    QSettings settings(QString::fromStdString(m_path), QSettings::IniFormat);
     const QString fallback = defaultValue ? QString::fromUtf8(defaultValue) : QString();
     return settings.value(Key(group, key), fallback).toString().toStdString();
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+class QSettings;
+
 // Reads single values of the settings file; opens the file anew for every read.
 class ConfigReader
 {
@@ -15,6 +17,12 @@ public:
     std::string ReadStdString(const char* group, const char* key, const char* defaultValue) const;
 
     const std::string& Path() const { return m_path; }
+
+    // The same reading rules over a settings object the caller keeps open,
+    // for reading many keys from one read of the file.
+    static int ReadInteger(const QSettings& settings, const char* group, const char* key, int defaultValue);
+    static bool ReadBoolean(const QSettings& settings, const char* group, const char* key, bool defaultValue);
+    static std::string ReadStdString(const QSettings& settings, const char* group, const char* key, const char* defaultValue);
 
 private:
     std::string m_path;

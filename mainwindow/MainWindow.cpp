@@ -9,10 +9,9 @@
 #include <QToolBar>
 
 MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRVEngine& hrvEngine,
-                       DetectorLog& database, unsigned short, int, const QString& deviceText,
-                       const std::string&, bool, const std::string&, bool, bool, QWidget* parent)
+                       DetectorLog& database, const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent), m_deviceEngine(deviceEngine), m_saverEngine(saverEngine), m_hrvEngine(hrvEngine),
-      m_database(database), m_deviceText(deviceText)
+      m_database(database), m_options(options)
 {
     setWindowTitle(QStringLiteral("Orvane"));
     m_status = new QLabel(this);
@@ -62,7 +61,7 @@ void MainWindow::NewHRV(int, int, IBIHRVPackage&)
 
 void MainWindow::OnTick()
 {
-    const QString sensor = m_deviceText.isEmpty() ? tr("No sensor chosen") : m_deviceText;
+    const QString sensor = m_options.deviceText.isEmpty() ? tr("No sensor chosen") : m_options.deviceText;
     const QString state = m_deviceEngine.IsConnected() ? tr("Sensor connected") : tr("Sensor not connected");
     m_status->setText(sensor + QLatin1Char('\n') + state);
 }

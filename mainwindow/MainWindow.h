@@ -15,6 +15,21 @@ class QLabel;
 class QTimer;
 class SaverEngine;
 
+// What start-up hands the main window besides the engines and the database.
+struct MainWindowOptions
+{
+    unsigned short webPort = 8080;
+    int webSerial = 0;
+    QString deviceText;
+    std::string executeOnStart;
+    bool autoExportCsv = true;
+    std::string executeOnStop;
+    bool minimizeOnStart = false;
+    bool minimizeOnStop = false;
+    // Where session files go; ends with a separator.
+    std::wstring sessionsFolder;
+};
+
 // The window of a training run. It is the device engine's packet listener and
 // the HRV engine's beat listener; the engines stay owned by the entry point.
 class MainWindow : public QMainWindow, public PackageNotify, public HRVNotifier
@@ -22,9 +37,7 @@ class MainWindow : public QMainWindow, public PackageNotify, public HRVNotifier
     Q_OBJECT
 public:
     MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRVEngine& hrvEngine,
-               DetectorLog& database, unsigned short webPort, int webSerial, const QString& deviceText,
-               const std::string& executeOnStart, bool autoExportCsv, const std::string& executeOnStop,
-               bool minimizeOnStart, bool minimizeOnStop, QWidget* parent = nullptr);
+               DetectorLog& database, const MainWindowOptions& options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     void NewPackage(RawPackage& package, CameraInfo* camera) override;
@@ -32,7 +45,7 @@ public:
     void EndOfPresavedData() override;
     void NewHRV(int hrRaw, int beatStamp, IBIHRVPackage& package) override;
 
-    std::wstring sessionsFolder;
+    const MainWindowOptions& options() const { return m_options; }
 
     long long PacketCount() const { return m_packets.load(); }
 
@@ -43,7 +56,7 @@ private:
     SaverEngine& m_saverEngine;
     HRVEngine& m_hrvEngine;
     DetectorLog& m_database;
-    QString m_deviceText;
+    MainWindowOptions m_options;
     QLabel* m_status = nullptr;
     QTimer* m_displayTimer = nullptr;
     std::atomic<long long> m_packets{0};

@@ -1,3 +1,4 @@
+#include "app/Engines.h"
 #include "ui/LanguageManager.h"
 #include "device/DeviceEngine.h"
 #include "hrv/HRVEngine.h"
@@ -28,18 +29,20 @@ private slots:
 
         LanguageManager languages;
         DetectorLog database(dir.filePath("Orvane.db").toStdWString());
-        DeviceEngine device(DeviceDescriptor{}, dir.filePath("replay.txt").toStdString(), false);
-        SaverEngine saver(&database, (dir.path() + "/sessions/").toStdWString());
-        HRVEngine hrv(&database);
+        Engines engines;
+        DeviceEngine& device = engines.startDevice(DeviceDescriptor{}, dir.filePath("replay.txt").toStdString(), false);
+        engines.startRecording(database, (dir.path() + "/sessions/").toStdWString());
+        HRVEngine& hrv = *engines.hrv();
         {
-            MainWindow window(device, saver, hrv, database, 0, 0, "Test sensor", "", true, "", false, false);
+            MainWindowOptions options;
+            options.webPort = 0;
+            options.deviceText = "Test sensor";
+            MainWindow window(device, *engines.saver(), hrv, database, options);
             QCOMPARE(device.listener.load(), static_cast<PackageNotify*>(&window));
             QCOMPARE(hrv.listener.load(), static_cast<HRVNotifier*>(&window));
             QVERIFY(window.findChild<QToolButton*>("languageButton"));
             QTRY_VERIFY_WITH_TIMEOUT(window.PacketCount() > 0, 15000);
-            device.StopAndWait();
-            saver.StopAndWait();
-            hrv.StopAndWait();
+            engines.stop();
         }
         QCOMPARE(device.listener.load(), nullptr);
         QCOMPARE(hrv.listener.load(), nullptr);

@@ -3,6 +3,7 @@
 // it does the hand-over the entry point does and reports what it was given.
 #include "ui/LanguageManager.h"
 #include "app/Startup.h"
+#include "common/Clock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +25,7 @@ int main(int argc, char* argv[])
 {
     const bool restarted = argc >= 3 && std::strcmp(argv[argc - 2], "--restart-after") == 0;
     if (restarted) {
-        const bool handedOver = Startup::RestartHandOver(argc, argv);
+        const bool handedOver = Startup::RestartHandOver(argc, argv, Clock::System());
         QCoreApplication app(argc, argv);
         QJsonObject report;
         report["handedOver"] = handedOver;

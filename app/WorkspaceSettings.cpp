@@ -1,0 +1,23 @@
+#include "app/WorkspaceSettings.h"
+
+#include "common/ConfigReader.h"
+
+#include <QSettings>
+
+WorkspaceSettings WorkspaceSettings::Read(const QString& iniPath, const std::string& defaultServerUrl)
+{
+    const QSettings ini(iniPath, QSettings::IniFormat);
+    WorkspaceSettings s;
+    s.serverPort = ConfigReader::ReadInteger(ini, "Setting", "Port", 720);
+    s.serverUrl = ConfigReader::ReadStdString(ini, "Setting", "Url", defaultServerUrl.c_str());
+    s.language = ini.value(QStringLiteral("Setting/lang"), ini.value(QStringLiteral("Setting/Lang"), QStringLiteral("en"))).toString();
+    s.dataFile = ConfigReader::ReadStdString(ini, "Setting", "DataFile", "");
+    s.logs = ConfigReader::ReadInteger(ini, "Setting", "Logs", 0);
+    s.localPort = ConfigReader::ReadInteger(ini, "Setting", "Local_Port", 8080);
+    s.executeOnStart = ConfigReader::ReadStdString(ini, "Commands", "Execute", "");
+    s.autoExportCsv = ConfigReader::ReadBoolean(ini, "Setting", "Auto_export_csv", true);
+    s.executeOnStop = ConfigReader::ReadStdString(ini, "Setting", "Execute_on_stop", "");
+    s.minimizedOnStart = ConfigReader::ReadBoolean(ini, "Setting", "Minimized_on_start", false);
+    s.minimizedOnStop = ConfigReader::ReadBoolean(ini, "Setting", "Minimized_on_stop", false);
+    return s;
+}
