@@ -9,6 +9,8 @@
 
 #include <climits>
 
+#include <unistd.h>
+
 using TestSupport::TestWorkspace;
 
 class TstStartup : public QObject
@@ -289,6 +291,33 @@ private slots:
             QCOMPARE(log, QByteArray("old start\n"));
             QVERIFY(!QFileInfo::exists(dir + "Orvane.log"));
         }
+    }
+
+    // A folder the user cannot write to is a different trouble from a
+    // workspace open elsewhere, and must be named as such.
+    void unwritableWorkspaceIsNotReportedAsOpen()
+    {
+        TestWorkspace ws;
+        const QString root = ws.filePath("read-only room");
+        QVERIFY(QDir().mkpath(root));
+        QVERIFY(TestSupport::writeFile(root + "/Orvane.db", ""));
+        QVERIFY(QFile::setPermissions(root, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                                | QFile::ReadOther | QFile::ExeOther));
+        QString program = TestSupport::orvaneExecutable();
+        QStringList args{"--workspace-root", root, "--bootstrap-db-only"};
+        if (::geteuid() == 0) {
+            // Permissions do not stop root: run as an ordinary user instead.
+            QVERIFY(QFile::setPermissions(ws.path(), QFile::permissions(ws.path()) | QFile::ExeOther | QFile::ReadOther));
+            args.prepend(program);
+            args = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + args;
+            program = "setpriv";
+        }
+        const auto r = TestSupport::runProcess(program, args, ws.environment());
+        QVERIFY(r.finished);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("The selected workspace cannot be written"), r.err.constData());
+        QVERIFY(!r.err.contains("already open"));
+        QVERIFY(!QFileInfo::exists(root + "/Orvane_Mac.ini"));
     }
 
     void lockRefusesSecondInstance()

@@ -1,0 +1,228 @@
+#include "app/Engines.h"
+#include "app/Startup.h"
+#include "app/StartupSequence.h"
+#include "app/WorkspaceSettings.h"
+#include "common/Clock.h"
+#include "device/DeviceEngine.h"
+#include "mainwindow/MainWindow.h"
+#include "recording/DetectorLog.h"
+#include "tests/support/TestWorkspace.h"
+
+#include <QApplication>
+#include <QLockFile>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using TestSupport::TestWorkspace;
+
+namespace {
+
+// A workspace folder that --workspace-root accepts: it exists and holds Orvane.db.
+QString preparedRoot(const TestWorkspace& ws, const QByteArray& ini = {})
+{
+    const QString root = ws.filePath("room");
+    QDir().mkpath(root);
+    TestSupport::writeFile(root + "/Orvane.db", "");
+    if (!ini.isEmpty())
+        TestSupport::writeFile(root + "/Orvane_Mac.ini", ini);
+    return root;
+}
+
+QByteArray replayFile(const QString& path, int samples)
+{
+    QByteArray data;
+    for (int i = 0; i < samples; ++i)
+        data += QByteArray::number(2000 + (i % 50) * 10) + "\n";
+    TestSupport::writeFile(path, data);
+    return data;
+}
+
+}
+
+class TstStartupSequence : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void settingsAreReadInOneGo_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("localPort");
+        QTest::addColumn<int>("logs");
+        QTest::addColumn<bool>("autoExport");
+        QTest::addColumn<QString>("serverUrl");
+        QTest::newRow("empty file: read defaults") << QByteArray("") << "en" << 8080 << 0 << true << "192.0.2.1";
+        QTest::newRow("older Lang key") << QByteArray("[Setting]\nLang=he\n") << "he" << 8080 << 0 << true << "192.0.2.1";
+        QTest::newRow("lang wins over Lang") << QByteArray("[Setting]\nLang=he\nlang=fr\n") << "fr" << 8080 << 0 << true << "192.0.2.1";
+        QTest::newRow("values as written") << QByteArray("[Setting]\nLocal_Port=9000\nLogs=2\nAuto_export_csv=false\nUrl=10.0.0.9\n")
+                                           << "en" << 9000 << 2 << false << "10.0.0.9";
+        QTest::newRow("not a number reads 0") << QByteArray("[Setting]\nLocal_Port=abc\n") << "en" << 0 << 0 << true << "192.0.2.1";
+    }
+    void settingsAreReadInOneGo()
+    {
+        QFETCH(QByteArray, ini);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("Orvane_Mac.ini");
+        QVERIFY(TestSupport::writeFile(path, ini));
+        const WorkspaceSettings s = WorkspaceSettings::Read(path, "192.0.2.1");
+        QTEST(s.language, "language");
+        QTEST(s.localPort, "localPort");
+        QTEST(s.logs, "logs");
+        QTEST(s.autoExportCsv, "autoExport");
+        QTEST(QString::fromStdString(s.serverUrl), "serverUrl");
+        QCOMPARE(s.serverPort, 720);
+        QVERIFY(s.dataFile.empty());
+    }
+
+    void phasesPrepareAFreshWorkspace()
+    {
+        TestWorkspace ws;
+        const QString root = preparedRoot(ws);
+        StartupSequence startup({"orvane", "--workspace-root", root, "--bootstrap-db-only"});
+        QVERIFY(startup.bootstrapOnly());
+        QVERIFY(startup.applyWorkspaceRoot(*QCoreApplication::instance()));
+        QCOMPARE(startup.workingDir(), root + "/");
+        QVERIFY(startup.checkInstallLocation("/usr/bin/orvane"));
+        QVERIFY(startup.lockWorkspace());
+        QVERIFY(startup.recoverCsvExports());
+        startup.provision("192.0.2.5");
+        QVERIFY2(startup.ensureSchema(), qPrintable(startup.error()));
+        QCOMPARE(TestSupport::sqlite3(root + "/Orvane.db", "PRAGMA integrity_check;").trimmed(), QByteArray("ok"));
+        startup.readSettings("192.0.2.5");
+        QCOMPARE(QString::fromStdString(startup.settings().serverUrl), QString("192.0.2.5"));
+        QVERIFY(TestSupport::readFile(root + "/startup_schema.log").contains("Full database schema ensured successfully"));
+    }
+
+    void invalidWorkspaceRootFails()
+    {
+        StartupSequence startup({"orvane", "--workspace-root", "/nonexistent/orvane"});
+        QVERIFY(!startup.applyWorkspaceRoot(*QCoreApplication::instance()));
+        QVERIFY(!startup.error().isEmpty());
+    }
+
+    void secondSequenceOnOneWorkspaceIsRefused()
+    {
+        TestWorkspace ws;
+        const QString root = preparedRoot(ws);
+        StartupSequence first({"orvane", "--workspace-root", root});
+        QVERIFY(first.applyWorkspaceRoot(*QCoreApplication::instance()));
+        QVERIFY(first.lockWorkspace());
+        StartupSequence second({"orvane", "--workspace-root", root});
+        QVERIFY(second.applyWorkspaceRoot(*QCoreApplication::instance()));
+        QVERIFY(!second.lockWorkspace());
+        QCOMPARE(second.error(), QString("already open"));
+    }
+
+    void schemaFailureIsLoggedAndReported()
+    {
+        TestWorkspace ws;
+        const QString root = ws.filePath("room");
+        // A folder where the database file should be: nothing can open it.
+        QVERIFY(QDir().mkpath(root + "/Orvane.db"));
+        StartupSequence startup({"orvane", "--workspace-root", root, "--bootstrap-db-only"});
+        QVERIFY(startup.applyWorkspaceRoot(*QCoreApplication::instance()));
+        QVERIFY(startup.lockWorkspace());
+        QVERIFY(!startup.ensureSchema());
+        QVERIFY(!startup.error().isEmpty());
+        const QByteArray log = TestSupport::readFile(root + "/startup_schema.log");
+        QCOMPARE(log.count('\n'), 1);
+        QVERIFY(!log.contains("successfully"));
+    }
+
+    // A predecessor that has ended but whose parent has not reaped it yet is
+    // still visible to kill(pid, 0); the hand-over must not wait a minute for it.
+    void zombiePredecessorCountsAsEnded()
+    {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0)
+            ::_exit(0);
+        // Wait until the child has ended without reaping it.
+        siginfo_t info{};
+        QCOMPARE(::waitid(P_PID, child, &info, WEXITED | WNOWAIT), 0);
+        QByteArray pid = QByteArray::number(child);
+        char program[] = "orvane";
+        char flag[] = "--restart-after";
+        char* argv[] = {program, flag, pid.data(), nullptr};
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(Startup::RestartHandOver(3, argv, Clock::System()));
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+        ::waitpid(child, nullptr, 0);
+    }
+
+    void enginesStopInOrder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QVERIFY(QDir(dir.path()).mkpath("sessions"));
+        replayFile(dir.filePath("replay.txt"), 300);
+        DetectorLog database(dir.filePath("Orvane.db").toStdWString());
+        QStringList order;
+        {
+            Engines engines;
+            engines.onStopped = [&](const char* what) { order << what; };
+            engines.startDevice(DeviceDescriptor{}, dir.filePath("replay.txt").toStdString(), false);
+            engines.startRecording(database, (dir.path() + "/sessions/").toStdWString());
+            QVERIFY(engines.device() && engines.saver() && engines.hrv());
+        }
+        QCOMPARE(order, (QStringList{"device", "saver", "hrv", "bluetooth"}));
+    }
+
+    // The way a user ends the program: the training window is closed, the
+    // engines stop in order and the program ends with 0, releasing the workspace.
+    void closingTheWindowEndsTheRunNormally()
+    {
+        TestWorkspace ws;
+        const QString root = preparedRoot(ws);
+        replayFile(root + "/replay.txt", 600);
+        QVERIFY(TestSupport::writeFile(root + "/Orvane_Mac.ini",
+            QString("[Setting]\nLogs=1\nDataFile=%1\nLocal_Port=0\n").arg(root + "/replay.txt").toUtf8()));
+
+        StartupSequence startup({"orvane", "--workspace-root", root});
+        QStringList order;
+        startup.onEngineStopped = [&](const char* what) { order << what; };
+
+        bool closed = false;
+        QTimer closer;
+        closer.setInterval(100);
+        connect(&closer, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* window = qobject_cast<MainWindow*>(w);
+                // Only once the event loop runs, as a user's click would come.
+                if (window && window->isVisible() && window->PacketCount() > 0 && QThread::currentThread()->loopLevel() > 0) {
+                    closed = true;
+                    window->close();
+                }
+            }
+        });
+        closer.start();
+        bool timedOut = false;
+        QTimer::singleShot(30000, qApp, [&] {
+            timedOut = true;
+            QApplication::exit(3);
+        });
+        const int code = startup.run(*qApp);
+        closer.stop();
+
+        QVERIFY(closed);
+        QVERIFY(!timedOut);
+        QCOMPARE(code, 0);
+        QCOMPARE(order, (QStringList{"device", "saver", "hrv", "bluetooth"}));
+        QCOMPARE(TestSupport::readFile(root + "/MainLog.log"),
+                 QByteArray("Application started\nDevice connected\nGot user ID\n-1\n"
+                            "Prepare to the session\nPrepare to the main window\n"));
+        QVERIFY(TestSupport::readFile(root + "/Orvane.log").contains("Orvane is stopped - "));
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+};
+
+QTEST_MAIN(TstStartupSequence)
+#include "tst_startupsequence.moc"
