@@ -14,8 +14,9 @@ struct sqlite3_stmt;
 // closed, the statement finalized, an uncommitted transaction rolled back.
 // Operations return false on failure and give SQLite's own message (the text
 // of sqlite3_errmsg) through error(), or *error where a call takes one; they
-// never throw. A connection may be shared between threads only when opened
-// with SQLITE_OPEN_FULLMUTEX; each Statement belongs to one thread at a time.
+// never throw. Statements of a connection opened with SQLITE_OPEN_FULLMUTEX
+// may run on several threads, each Statement on one thread at a time; open,
+// exec and error() of a Connection belong to one thread.
 namespace Sqlite {
 
 class Connection
@@ -40,7 +41,8 @@ public:
     // Runs one or more statements without parameters.
     bool exec(const QString& sql, QString* error = nullptr);
 
-    // The message of the last failure on this connection.
+    // The message of the last failed open, exec or setBusyTimeout; a
+    // statement keeps the message of its own failures.
     QString error() const;
     int resultCode() const { return m_code; }
     // For the rare call the layer does not wrap; null while closed.
