@@ -1,6 +1,6 @@
 #include "analysis/SessionPostAnalysisSchemaManager.h"
 
-#include <QByteArray>
+#include "common/Sqlite.h"
 
 #include <sqlite3.h>
 
@@ -136,32 +136,14 @@ const char* const kTableSql[] = {
     "ON session_progression_metrics(session_id, id DESC);",
 };
 
-bool Exec(sqlite3* db, const QByteArray& sql, QString* error)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message) == SQLITE_OK) {
-        sqlite3_free(message);
-        return true;
-    }
-    if (error)
-        *error = (message && *message) ? QString::fromUtf8(message)
-                                        : QStringLiteral("unknown sqlite error");
-    sqlite3_free(message);
-    return false;
-}
-
 // A pragma that cannot be prepared counts as "missing": the ALTER then reports why.
-bool SessionsHasColumn(sqlite3* db, const char* column)
+bool SessionsHasColumn(Sqlite::Connection& db, const char* column)
 {
-    sqlite3_stmt* stmt = nullptr;
-    const bool prepared =
-        sqlite3_prepare_v2(db, "PRAGMA table_info(sessions);", -1, &stmt, nullptr) == SQLITE_OK;
+    Sqlite::Statement stmt;
+    const bool prepared = stmt.prepare(db, QStringLiteral("PRAGMA table_info(sessions);"));
     bool found = false;
-    while (prepared && !found && sqlite3_step(stmt) == SQLITE_ROW) {
-        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-        found = name && qstrcmp(name, column) == 0;
-    }
-    sqlite3_finalize(stmt);
+    while (prepared && !found && stmt.step() == Sqlite::Step::Row)
+        found = stmt.columnUtf8(1) == column;
     return found;
 }
 
@@ -169,34 +151,26 @@ bool SessionsHasColumn(sqlite3* db, const char* column)
 
 bool SessionPostAnalysisSchemaManager::EnsureSchema(const QString& databasePath, QString* error)
 {
-    sqlite3* db = nullptr;
-    const QByteArray path = databasePath.toUtf8();
+    Sqlite::Connection db;
     // No create flag: a missing workspace database is an error here, not a new file.
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (!db.open(databasePath, SQLITE_OPEN_READWRITE)) {
         if (error)
             *error = QStringLiteral("Unable to open DB for post-session schema");
-        sqlite3_close(db);
         return false;
     }
 
     for (const ColumnSpec& spec : kSessionColumns) {
         if (SessionsHasColumn(db, spec.name))
             continue;
-        const QByteArray alter = QByteArrayLiteral("ALTER TABLE sessions ADD COLUMN ") + spec.name
-            + ' ' + spec.type + ';';
-        if (!Exec(db, alter, error)) {
-            sqlite3_close(db);
+        const QString alter = QStringLiteral("ALTER TABLE sessions ADD COLUMN %1 %2;")
+                                  .arg(QLatin1String(spec.name), QLatin1String(spec.type));
+        if (!db.exec(alter, error))
             return false;
-        }
     }
 
     for (const char* sql : kTableSql) {
-        if (!Exec(db, QByteArray(sql), error)) {
-            sqlite3_close(db);
+        if (!db.exec(QString::fromUtf8(sql), error))
             return false;
-        }
     }
-
-    sqlite3_close(db);
     return true;
 }

@@ -19,35 +19,30 @@ bool IsBusy(int rc)
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
-bool IsGood(int rc)
+bool IsBusy(const Sqlite::Statement& statement)
 {
-    return rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE;
+    return IsBusy(statement.resultCode());
 }
 
-int StepWithRetries(sqlite3_stmt* statement)
+Sqlite::Step StepWithRetries(Sqlite::Statement& statement)
 {
-    int rc = sqlite3_step(statement);
-    for (int attempt = 1; IsBusy(rc) && attempt < kAttempts; ++attempt) {
+    Sqlite::Step step = statement.step();
+    for (int attempt = 1; step == Sqlite::Step::Error && IsBusy(statement) && attempt < kAttempts; ++attempt) {
         std::this_thread::sleep_for(kRetryWait);
-        rc = sqlite3_step(statement);
+        step = statement.step();
     }
-    return rc;
+    return step;
 }
 
-SqlRow ReadRow(sqlite3_stmt* statement, int columns)
+SqlRow ReadRow(const Sqlite::Statement& statement, int columns)
 {
     SqlRow row;
     row.reserve(static_cast<size_t>(columns));
     for (int c = 0; c < columns; ++c) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
-        row.push_back(text ? FromUtf8(text, sqlite3_column_bytes(statement, c)) : std::wstring());
+        const std::string_view text = statement.columnUtf8(c);
+        row.push_back(FromUtf8(text.data(), static_cast<int>(text.size())));
     }
     return row;
-}
-
-bool FirstColumnIsNull(sqlite3_stmt* statement)
-{
-    return sqlite3_column_type(statement, 0) == SQLITE_NULL;
 }
 
 }
@@ -81,62 +76,71 @@ bool BindWText(sqlite3_stmt* statement, int index, const std::wstring& text)
 
 BaseActivator::BaseActivator(const std::wstring& path)
 {
-    const std::string file = ToUtf8(path);
+    const QString file = QString::fromStdWString(path);
     // FULLMUTEX: the connection is shared between threads whatever the
     // library's compiled-in default is.
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
-    int rc = SQLITE_BUSY;
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
-        if (attempt > 0) {
-            sqlite3_close(m_db);
-            m_db = nullptr;
+        if (attempt > 0)
             std::this_thread::sleep_for(kRetryWait);
-        }
-        rc = sqlite3_open_v2(file.c_str(), &m_db, flags, nullptr);
-        if ((rc & 0xff) != SQLITE_BUSY)
+        if (m_db.open(file, flags) || (m_db.resultCode() & 0xff) != SQLITE_BUSY)
             break;
-    }
-    if (rc != SQLITE_OK && (rc & 0xff) != SQLITE_BUSY) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
     }
 }
 
-BaseActivator::~BaseActivator()
+BaseActivator::~BaseActivator() = default;
+
+bool BaseActivator::Prepare(const std::wstring& sql, Sqlite::Statement& statement)
 {
-    // close_v2 so that a statement still held elsewhere cannot keep a dangling handle.
-    if (m_db)
-        sqlite3_close_v2(m_db);
-    m_db = nullptr;
+    if (!m_db.isOpen())
+        return false;
+    const QString text = QString::fromStdWString(sql);
+    bool prepared = statement.prepare(m_db, text);
+    for (int attempt = 1; !prepared && IsBusy(statement) && attempt < kAttempts; ++attempt) {
+        std::this_thread::sleep_for(kRetryWait);
+        prepared = statement.prepare(m_db, text);
+    }
+    return prepared;
+}
+
+bool BaseActivator::Exec(Sqlite::Statement& statement)
+{
+    return statement.isPrepared() && StepWithRetries(statement) != Sqlite::Step::Error;
+}
+
+bool BaseActivator::ExecAndReadData(Sqlite::Statement& statement, SqlRows& rows, int maxRows)
+{
+    if (!statement.isPrepared())
+        return false;
+    Sqlite::Step step = StepWithRetries(statement);
+    if (step == Sqlite::Step::Error)
+        return false;
+    rows.clear();
+    const int columns = statement.columnCount();
+    if (maxRows < 1 || columns == 0 || step != Sqlite::Step::Row || statement.isNull(0))
+        return true;
+    for (;;) {
+        rows.push_back(ReadRow(statement, columns));
+        const size_t index = rows.size() - 1;
+        step = statement.step();
+        if (step != Sqlite::Step::Row || index >= static_cast<size_t>(maxRows))
+            break;
+        if (statement.isNull(0))
+            return true;
+    }
+    return step != Sqlite::Step::Error;
 }
 
 sqlite3_stmt* BaseActivator::PrepareQuery(const std::wstring& sql)
 {
-    if (!m_db)
-        return nullptr;
-    const std::string text = ToUtf8(sql);
-    sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(m_db, text.c_str(), static_cast<int>(text.size()), &statement, nullptr);
-    for (int attempt = 1; IsBusy(rc) && attempt < kAttempts; ++attempt) {
-        sqlite3_finalize(statement);
-        statement = nullptr;
-        std::this_thread::sleep_for(kRetryWait);
-        rc = sqlite3_prepare_v2(m_db, text.c_str(), static_cast<int>(text.size()), &statement, nullptr);
-    }
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(statement);
-        return nullptr;
-    }
-    return statement;
+    Sqlite::Statement statement;
+    return Prepare(sql, statement) ? statement.release() : nullptr;
 }
 
 bool BaseActivator::ExecPreparedQuery(sqlite3_stmt* statement)
 {
-    if (!statement)
-        return false;
-    const int rc = StepWithRetries(statement);
-    sqlite3_finalize(statement);
-    return IsGood(rc);
+    Sqlite::Statement adopted(statement);
+    return Exec(adopted);
 }
 
 bool BaseActivator::ExecQuery(const std::wstring& sql)
@@ -146,30 +150,6 @@ bool BaseActivator::ExecQuery(const std::wstring& sql)
 
 bool BaseActivator::ExecPreparedQueryAndReadData(sqlite3_stmt* statement, SqlRows& rows, int maxRows)
 {
-    if (!statement)
-        return false;
-    int rc = StepWithRetries(statement);
-    if (!IsGood(rc)) {
-        sqlite3_finalize(statement);
-        return false;
-    }
-    rows.clear();
-    const int columns = sqlite3_column_count(statement);
-    if (maxRows < 1 || columns == 0 || rc != SQLITE_ROW || FirstColumnIsNull(statement)) {
-        sqlite3_finalize(statement);
-        return true;
-    }
-    for (;;) {
-        rows.push_back(ReadRow(statement, columns));
-        const size_t index = rows.size() - 1;
-        rc = sqlite3_step(statement);
-        if (rc != SQLITE_ROW || index >= static_cast<size_t>(maxRows))
-            break;
-        if (FirstColumnIsNull(statement)) {
-            sqlite3_finalize(statement);
-            return true;
-        }
-    }
-    sqlite3_finalize(statement);
-    return IsGood(rc);
+    Sqlite::Statement adopted(statement);
+    return ExecAndReadData(adopted, rows, maxRows);
 }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "common/Sqlite.h"
+
 #include <string>
 #include <vector>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 // One result row: every value as text, NULL as an empty text.
 using SqlRow = std::vector<std::wstring>;
@@ -34,12 +33,18 @@ public:
     // first column ends the read. On a failure mid-read the rows so far stay.
     bool ExecPreparedQueryAndReadData(sqlite3_stmt* statement, SqlRows& rows, int maxRows);
 
+    // The same three operations over a statement of the SQLite layer; the
+    // statement stays with the caller, who may bind it before running it.
+    bool Prepare(const std::wstring& sql, Sqlite::Statement& statement);
+    bool Exec(Sqlite::Statement& statement);
+    bool ExecAndReadData(Sqlite::Statement& statement, SqlRows& rows, int maxRows);
+
     // The raw handle for operations that run their own statements (package
     // export and import); null when opening failed.
-    sqlite3* Connection() const { return m_db; }
+    sqlite3* Connection() const { return m_db.handle(); }
 
 private:
-    sqlite3* m_db = nullptr;
+    Sqlite::Connection m_db;
 };
 
 // Texts cross the database as UTF-8 (wide string to UTF-16 to UTF-8).

@@ -5,8 +5,6 @@
 #include <QFileInfo>
 #include <QString>
 
-#include <sqlite3.h>
-
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -75,60 +73,60 @@ constexpr int kRawCap = 2500000;
 
 // Binds the 32 HRV values that start at block (32 fields of 4 bytes in pulse
 // column order; the 7th and 8th are the NN50 counts) to ?17..?48.
-bool BindHrvBlock(sqlite3_stmt* statement, const unsigned char* block)
+bool BindHrvBlock(Sqlite::Statement& statement, const unsigned char* block)
 {
     for (int i = 0; i < 32; ++i) {
         const unsigned char* field = block + i * 4;
-        int rc;
+        bool ok;
         if (i == 6 || i == 7) {
             int32_t count;
             std::memcpy(&count, field, sizeof(count));
-            rc = sqlite3_bind_int(statement, 17 + i, count);
+            ok = statement.bindInt(17 + i, count);
         } else {
             float value;
             std::memcpy(&value, field, sizeof(value));
             // SQLite would store a NaN as NULL; a value that is not a number reads as 0 anyway.
-            rc = sqlite3_bind_double(statement, 17 + i, std::isfinite(value) ? static_cast<double>(value) : 0.0);
+            ok = statement.bindDouble(17 + i, std::isfinite(value) ? static_cast<double>(value) : 0.0);
         }
-        if (rc != SQLITE_OK)
+        if (!ok)
             return false;
     }
     return true;
 }
 
-// Prepares sql and lets bind set its parameters; null on failure.
+// Prepares sql into statement and lets bind set its parameters.
 template <typename Bind>
-sqlite3_stmt* PrepareBound(BaseActivator& db, const wchar_t* sql, Bind bind)
+bool PrepareBound(BaseActivator& db, const wchar_t* sql, Sqlite::Statement& statement, Bind bind)
 {
-    sqlite3_stmt* statement = db.PrepareQuery(sql);
-    if (statement && !bind(statement)) {
-        sqlite3_finalize(statement);
-        return nullptr;
-    }
-    return statement;
+    return db.Prepare(sql, statement) && bind(statement);
 }
 
 // Prepares sql, binds and runs it once.
 template <typename Bind>
 bool Run(BaseActivator& db, const wchar_t* sql, Bind bind)
 {
-    sqlite3_stmt* statement = PrepareBound(db, sql, bind);
-    return statement && db.ExecPreparedQuery(statement);
+    Sqlite::Statement statement;
+    return PrepareBound(db, sql, statement, bind) && db.Exec(statement);
 }
 
 // Prepares sql, binds and reads its rows (up to cap + 1).
 template <typename Bind>
 bool Read(BaseActivator& db, const wchar_t* sql, Bind bind, SqlRows& rows, int cap)
 {
-    sqlite3_stmt* statement = PrepareBound(db, sql, bind);
-    return statement && db.ExecPreparedQueryAndReadData(statement, rows, cap);
+    Sqlite::Statement statement;
+    return PrepareBound(db, sql, statement, bind) && db.ExecAndReadData(statement, rows, cap);
 }
 
-bool NoParameters(sqlite3_stmt*) { return true; }
+bool NoParameters(Sqlite::Statement&) { return true; }
 
-bool BindInt(sqlite3_stmt* statement, int index, int value)
+bool BindInt(Sqlite::Statement& statement, int index, int value)
 {
-    return sqlite3_bind_int(statement, index, value) == SQLITE_OK;
+    return statement.bindInt(index, value);
+}
+
+bool BindText(Sqlite::Statement& statement, int index, const std::wstring& text)
+{
+    return statement.bindText(index, QString::fromStdWString(text));
 }
 
 }
@@ -164,12 +162,12 @@ bool DetectorLog::SetOption(const std::wstring& name, int value)
 {
     int existing = 0;
     if (GetOption(name, existing)) {
-        return Run(m_activator, L"UPDATE options SET value=?1 WHERE name=?2;", [&](sqlite3_stmt* s) {
-            return BindInt(s, 1, value) && BindWText(s, 2, name);
+        return Run(m_activator, L"UPDATE options SET value=?1 WHERE name=?2;", [&](Sqlite::Statement& s) {
+            return BindInt(s, 1, value) && BindText(s, 2, name);
         });
     }
-    return Run(m_activator, L"INSERT INTO options (name, value) VALUES (?1, ?2)", [&](sqlite3_stmt* s) {
-        return BindWText(s, 1, name) && BindInt(s, 2, value);
+    return Run(m_activator, L"INSERT INTO options (name, value) VALUES (?1, ?2)", [&](Sqlite::Statement& s) {
+        return BindText(s, 1, name) && BindInt(s, 2, value);
     });
 }
 
@@ -177,7 +175,7 @@ bool DetectorLog::GetOption(const std::wstring& name, int& value)
 {
     SqlRows rows;
     if (!Read(m_activator, L"SELECT value FROM options WHERE name=?1;",
-              [&](sqlite3_stmt* s) { return BindWText(s, 1, name); }, rows, kSmallCap))
+              [&](Sqlite::Statement& s) { return BindText(s, 1, name); }, rows, kSmallCap))
         return false;
     if (rows.empty() || rows.front().empty())
         return false;
@@ -200,7 +198,7 @@ bool DetectorLog::GetCustomerName(int id, std::wstring& name, std::wstring& note
 {
     SqlRows rows;
     if (!Read(m_activator, L"SELECT name, note FROM customer WHERE id=?1;",
-              [&](sqlite3_stmt* s) { return BindInt(s, 1, id); }, rows, kSmallCap))
+              [&](Sqlite::Statement& s) { return BindInt(s, 1, id); }, rows, kSmallCap))
         return false;
     if (rows.empty() || rows.front().size() != 2)
         return false;
@@ -211,21 +209,21 @@ bool DetectorLog::GetCustomerName(int id, std::wstring& name, std::wstring& note
 
 bool DetectorLog::AddCustomer(const std::wstring& name, const std::wstring& note)
 {
-    return Run(m_activator, L"INSERT INTO customer (name, note) VALUES (?1, ?2)", [&](sqlite3_stmt* s) {
-        return BindWText(s, 1, name) && BindWText(s, 2, note);
+    return Run(m_activator, L"INSERT INTO customer (name, note) VALUES (?1, ?2)", [&](Sqlite::Statement& s) {
+        return BindText(s, 1, name) && BindText(s, 2, note);
     });
 }
 
 bool DetectorLog::UpdateCustomer(int id, const std::wstring& name, const std::wstring& note)
 {
-    return Run(m_activator, L"UPDATE customer SET name=?1,note=?2 WHERE id=?3;", [&](sqlite3_stmt* s) {
-        return BindWText(s, 1, name) && BindWText(s, 2, note) && BindInt(s, 3, id);
+    return Run(m_activator, L"UPDATE customer SET name=?1,note=?2 WHERE id=?3;", [&](Sqlite::Statement& s) {
+        return BindText(s, 1, name) && BindText(s, 2, note) && BindInt(s, 3, id);
     });
 }
 
 bool DetectorLog::RemoveCustomer(int id)
 {
-    return Run(m_activator, L"DELETE FROM customer WHERE id = ?1;", [&](sqlite3_stmt* s) { return BindInt(s, 1, id); });
+    return Run(m_activator, L"DELETE FROM customer WHERE id = ?1;", [&](Sqlite::Statement& s) { return BindInt(s, 1, id); });
 }
 
 int DetectorLog::FindCustomer(const std::wstring& name)
@@ -261,7 +259,7 @@ bool DetectorLog::GetQuestionName(int id, std::wstring& text, bool& badflag, std
 {
     SqlRows rows;
     if (!Read(m_activator, L"SELECT text, badflag, color, type, sn, timernext FROM questions WHERE id=?1;",
-              [&](sqlite3_stmt* s) { return BindInt(s, 1, id); }, rows, kListCap))
+              [&](Sqlite::Statement& s) { return BindInt(s, 1, id); }, rows, kListCap))
         return false;
     if (rows.empty() || rows.front().size() < 2)
         return false;
@@ -284,9 +282,9 @@ bool DetectorLog::AddQuestion(const std::wstring& text, bool badflag, const std:
 {
     return Run(m_activator,
                L"INSERT INTO questions (text, badflag, color, type, sn, timernext) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-               [&](sqlite3_stmt* s) {
-                   return BindWText(s, 1, text) && BindInt(s, 2, badflag ? 1 : 0) && BindWText(s, 3, color)
-                       && BindWText(s, 4, type) && BindInt(s, 5, sn) && BindInt(s, 6, timernext);
+               [&](Sqlite::Statement& s) {
+                   return BindText(s, 1, text) && BindInt(s, 2, badflag ? 1 : 0) && BindText(s, 3, color)
+                       && BindText(s, 4, type) && BindInt(s, 5, sn) && BindInt(s, 6, timernext);
                });
 }
 
@@ -295,16 +293,16 @@ bool DetectorLog::UpdateQuestion(int id, const std::wstring& text, bool badflag,
 {
     return Run(m_activator,
                L"UPDATE questions SET text=?1,badflag=?2,color=?4,type=?5,sn=?6,timernext=?7 WHERE id=?3;",
-               [&](sqlite3_stmt* s) {
-                   return BindWText(s, 1, text) && BindInt(s, 2, badflag ? 1 : 0) && BindInt(s, 3, id)
-                       && BindWText(s, 4, color) && BindWText(s, 5, type) && BindInt(s, 6, sn)
+               [&](Sqlite::Statement& s) {
+                   return BindText(s, 1, text) && BindInt(s, 2, badflag ? 1 : 0) && BindInt(s, 3, id)
+                       && BindText(s, 4, color) && BindText(s, 5, type) && BindInt(s, 6, sn)
                        && BindInt(s, 7, timernext);
                });
 }
 
 bool DetectorLog::RemoveQuestion(int id)
 {
-    auto bindId = [&](sqlite3_stmt* s) { return BindInt(s, 1, id); };
+    auto bindId = [&](Sqlite::Statement& s) { return BindInt(s, 1, id); };
     Run(m_activator, L"DELETE FROM questionsinset WHERE question = ?1;", bindId);
     return Run(m_activator, L"DELETE FROM questions WHERE id = ?1;", bindId);
 }
@@ -323,12 +321,12 @@ bool DetectorLog::GetQuestionsSet(std::vector<int>& ids, std::vector<std::wstrin
 bool DetectorLog::AddQuestionsSet(const std::wstring& name)
 {
     return Run(m_activator, L"INSERT INTO questionsset (name) VALUES (?1)",
-               [&](sqlite3_stmt* s) { return BindWText(s, 1, name); });
+               [&](Sqlite::Statement& s) { return BindText(s, 1, name); });
 }
 
 bool DetectorLog::RemoveQuestionsSet(int id)
 {
-    auto bindId = [&](sqlite3_stmt* s) { return BindInt(s, 1, id); };
+    auto bindId = [&](Sqlite::Statement& s) { return BindInt(s, 1, id); };
     Run(m_activator, L"DELETE FROM questionsinset WHERE questionset = ?1;", bindId);
     return Run(m_activator, L"DELETE FROM questionsset WHERE id = ?1;", bindId);
 }
@@ -337,7 +335,7 @@ bool DetectorLog::GetQuestionsForSet(int setId, std::vector<int>& questionIds, s
 {
     SqlRows rows;
     if (!Read(m_activator, L"SELECT question, level FROM questionsinset WHERE questionset=?1;",
-              [&](sqlite3_stmt* s) { return BindInt(s, 1, setId); }, rows, kListCap))
+              [&](Sqlite::Statement& s) { return BindInt(s, 1, setId); }, rows, kListCap))
         return false;
     const SQLlite::QuestionsIndexParser parse{questionIds, levels};
     for (const SqlRow& row : rows)
@@ -348,7 +346,7 @@ bool DetectorLog::GetQuestionsForSet(int setId, std::vector<int>& questionIds, s
 bool DetectorLog::AddQuestionToSet(int setId, int questionId, int level)
 {
     return Run(m_activator, L"INSERT INTO questionsinset (questionset, question, level) VALUES (?1, ?2, ?3)",
-               [&](sqlite3_stmt* s) {
+               [&](Sqlite::Statement& s) {
                    return BindInt(s, 1, setId) && BindInt(s, 2, questionId) && BindInt(s, 3, level);
                });
 }
@@ -359,7 +357,7 @@ bool DetectorLog::SwapQuestionsInSet(int setId, int first, int second)
     const int steps[3][2] = {{-1, first}, {first, second}, {second, -1}};
     for (const auto& step : steps) {
         const bool ok = Run(m_activator, L"UPDATE questionsinset SET question=?1 WHERE questionset = ?2 AND question=?3;",
-                            [&](sqlite3_stmt* s) {
+                            [&](Sqlite::Statement& s) {
                                 return BindInt(s, 1, step[0]) && BindInt(s, 2, setId) && BindInt(s, 3, step[1]);
                             });
         if (!ok)
@@ -371,14 +369,14 @@ bool DetectorLog::SwapQuestionsInSet(int setId, int first, int second)
 bool DetectorLog::RemoveQuestionFromSet(int setId, int questionId)
 {
     return Run(m_activator, L"DELETE FROM questionsinset WHERE questionset = ?1 AND question = ?2;",
-               [&](sqlite3_stmt* s) { return BindInt(s, 1, setId) && BindInt(s, 2, questionId); });
+               [&](Sqlite::Statement& s) { return BindInt(s, 1, setId) && BindInt(s, 2, questionId); });
 }
 
 bool DetectorLog::GetSession(int sessionId, int& customerId, int& startTime)
 {
     SqlRows rows;
     if (!Read(m_activator, L"SELECT userID, time FROM sessions WHERE id=?1;",
-              [&](sqlite3_stmt* s) { return BindInt(s, 1, sessionId); }, rows, kSmallCap))
+              [&](Sqlite::Statement& s) { return BindInt(s, 1, sessionId); }, rows, kSmallCap))
         return false;
     if (rows.empty() || rows.front().size() != 2)
         return false;
@@ -394,16 +392,13 @@ int DetectorLog::StartNewSession(int customerId)
     // The id comes back with the insert itself: the HRV thread may insert a
     // pulse row on this connection between an insert and a separate read of
     // the last inserted row id.
-    sqlite3_stmt* statement = m_activator.PrepareQuery(L"INSERT INTO sessions (userId, time) VALUES (?1, ?2) RETURNING id");
-    if (!statement)
-        return 0;
+    Sqlite::Statement statement;
     const auto now = static_cast<int32_t>(std::time(nullptr));
-    if (!BindInt(statement, 1, customerId) || !BindInt(statement, 2, now)) {
-        sqlite3_finalize(statement);
+    if (!PrepareBound(m_activator, L"INSERT INTO sessions (userId, time) VALUES (?1, ?2) RETURNING id", statement,
+                      [&](Sqlite::Statement& s) { return BindInt(s, 1, customerId) && BindInt(s, 2, now); }))
         return 0;
-    }
     SqlRows rows;
-    if (!m_activator.ExecPreparedQueryAndReadData(statement, rows, 1) || rows.empty() || rows.front().empty())
+    if (!m_activator.ExecAndReadData(statement, rows, 1) || rows.empty() || rows.front().empty())
         return 0;
     return SQLlite::ToInt(rows.front()[0]);
 }
@@ -411,18 +406,18 @@ int DetectorLog::StartNewSession(int customerId)
 bool DetectorLog::SetSessionTime(int sessionId, int time)
 {
     return Run(m_activator, L"UPDATE sessions SET time=?1 WHERE id=?2;",
-               [&](sqlite3_stmt* s) { return BindInt(s, 1, time) && BindInt(s, 2, sessionId); });
+               [&](Sqlite::Statement& s) { return BindInt(s, 1, time) && BindInt(s, 2, sessionId); });
 }
 
 bool DetectorLog::RemoveSession(int sessionId)
 {
     return Run(m_activator, L"DELETE FROM sessions WHERE id = ?1;",
-               [&](sqlite3_stmt* s) { return BindInt(s, 1, sessionId); });
+               [&](Sqlite::Statement& s) { return BindInt(s, 1, sessionId); });
 }
 
 bool DetectorLog::InserHRVPackage(int sessionId, int time, int hrRaw, int interval, const IBIHRVPackage& beat)
 {
-    return Run(m_activator, kPulseInsert, [&](sqlite3_stmt* s) {
+    return Run(m_activator, kPulseInsert, [&](Sqlite::Statement& s) {
         const int shape[9] = {beat.t1, beat.t2, beat.t3, beat.t4, beat.s, beat.p1, beat.p2, beat.v, beat.hr};
         bool ok = BindInt(s, 1, sessionId) && BindInt(s, 2, time);
         for (int i = 0; i < 9 && ok; ++i)
@@ -435,7 +430,7 @@ bool DetectorLog::InserHRVPackage(int sessionId, int time, int hrRaw, int interv
 
 bool DetectorLog::InsertImportedHRVPackage(int sessionId, const HRVGraphPacket& beat)
 {
-    return Run(m_activator, kPulseInsert, [&](sqlite3_stmt* s) {
+    return Run(m_activator, kPulseInsert, [&](Sqlite::Statement& s) {
         const int shape[9] = {beat.t1, beat.t2, beat.t3, beat.t4, beat.s, beat.p1, beat.p2, beat.v, beat.hr};
         bool ok = BindInt(s, 1, sessionId) && BindInt(s, 2, beat.time);
         for (int i = 0; i < 9 && ok; ++i)
@@ -449,7 +444,7 @@ bool DetectorLog::InsertImportedHRVPackage(int sessionId, const HRVGraphPacket& 
 bool DetectorLog::GetHRVPackages(int sessionId, std::vector<HRVGraphPacket>& beats)
 {
     SqlRows rows;
-    if (!Read(m_activator, kPulseRead, [&](sqlite3_stmt* s) { return BindInt(s, 1, sessionId); }, rows, kBeatCap))
+    if (!Read(m_activator, kPulseRead, [&](Sqlite::Statement& s) { return BindInt(s, 1, sessionId); }, rows, kBeatCap))
         return false;
     beats.reserve(beats.size() + rows.size());
     const SQLlite::HRVPacketsParser parse{beats};
@@ -464,7 +459,7 @@ bool DetectorLog::GetRawPackages(int sessionId, std::vector<int>& times, std::ve
     if (!Read(m_activator,
               L"SELECT time, bvp, gsr, temp, resp, resp2, bheg, pressure, key FROM rawpacket WHERE sessionID=?1 "
               L"ORDER BY time ASC;",
-              [&](sqlite3_stmt* s) { return BindInt(s, 1, sessionId); }, rows, kRawCap))
+              [&](Sqlite::Statement& s) { return BindInt(s, 1, sessionId); }, rows, kRawCap))
         return false;
     const SQLlite::RawPacketsParser parse{times, packets};
     for (const SqlRow& row : rows)
@@ -477,7 +472,7 @@ bool DetectorLog::InsertSessionQuestion(int sessionId, int time, int question, i
     return Run(m_activator,
                L"INSERT INTO sessionquestions (sessionID, time, question, timetoask, timesincelastanswer) "
                L"VALUES (?1, ?2, ?3, ?4, ?5)",
-               [&](sqlite3_stmt* s) {
+               [&](Sqlite::Statement& s) {
                    return BindInt(s, 1, sessionId) && BindInt(s, 2, time) && BindInt(s, 3, question)
                        && BindInt(s, 4, timetoask) && BindInt(s, 5, timesincelastanswer);
                });
@@ -487,7 +482,7 @@ bool DetectorLog::InsertSessionAnswer(int sessionId, int time, int question, boo
 {
     return Run(m_activator,
                L"INSERT INTO sessionanswers (sessionID, time, question, answer, timetoanswer) VALUES (?1, ?2, ?3, ?4, ?5)",
-               [&](sqlite3_stmt* s) {
+               [&](Sqlite::Statement& s) {
                    return BindInt(s, 1, sessionId) && BindInt(s, 2, time) && BindInt(s, 3, question)
                        && BindInt(s, 4, answer ? 1 : 0) && BindInt(s, 5, timetoanswer);
                });

@@ -1,6 +1,7 @@
 #include "clinical/processing/ClinicalSchema.h"
 
-#include <QByteArray>
+#include "common/Sqlite.h"
+
 #include <QDir>
 #include <QStringList>
 
@@ -498,93 +499,58 @@ WHERE NOT EXISTS (SELECT 1 FROM patient_progress_summary pps WHERE pps.patient_i
 ORDER BY p.patient_id;
 )SQL";
 
-void setError(QString* error, const char* message)
-{
-    if (error)
-        *error = (message && *message) ? QString::fromUtf8(message)
-                                        : QStringLiteral("unknown sqlite error");
-}
-
-bool ExecSql(sqlite3* db, const char* sql, QString* error)
-{
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) {
-        setError(error, message);
-        sqlite3_free(message);
-        return false;
-    }
-    sqlite3_free(message);
-    return true;
-}
-
 // Runs one statement with its text parameters bound in order (?1, ?2, ...).
-bool ExecBound(sqlite3* db, const char* sql, const QStringList& params, QString* error)
+bool ExecBound(Sqlite::Connection& db, const char* sql, const QStringList& params, QString* error)
 {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-        setError(error, sqlite3_errmsg(db));
-        sqlite3_finalize(stmt);
+    Sqlite::Statement stmt;
+    if (!stmt.prepare(db, QString::fromUtf8(sql), error))
         return false;
-    }
     for (int i = 0; i < params.size(); ++i) {
-        const QByteArray utf8 = params.at(i).toUtf8();
-        if (sqlite3_bind_text(stmt, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT)
-            != SQLITE_OK) {
-            setError(error, sqlite3_errmsg(db));
-            sqlite3_finalize(stmt);
+        if (!stmt.bindText(i + 1, params.at(i))) {
+            if (error)
+                *error = stmt.error();
             return false;
         }
     }
-    int rc = sqlite3_step(stmt);
-    while (rc == SQLITE_ROW)
-        rc = sqlite3_step(stmt);
-    if (rc != SQLITE_DONE) {
-        setError(error, sqlite3_errmsg(db));
-        sqlite3_finalize(stmt);
+    Sqlite::Step step = stmt.step();
+    while (step == Sqlite::Step::Row)
+        step = stmt.step();
+    if (step == Sqlite::Step::Error) {
+        if (error)
+            *error = stmt.error();
         return false;
     }
-    sqlite3_finalize(stmt);
     return true;
 }
 
-bool EnsureColumn(sqlite3* db, const char* table, const char* column, const char* alterSql,
+bool ExecSql(Sqlite::Connection& db, const char* sql, QString* error)
+{
+    return db.exec(QString::fromUtf8(sql), error);
+}
+
+bool EnsureColumn(Sqlite::Connection& db, const char* table, const char* column, const char* alterSql,
                   QString* error)
 {
-    const QByteArray pragma = QByteArrayLiteral("PRAGMA table_info(") + table + ");";
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, pragma.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+    Sqlite::Statement stmt;
+    if (stmt.prepare(db, QStringLiteral("PRAGMA table_info(%1);").arg(QLatin1String(table)))) {
         bool found = false;
-        while (!found && sqlite3_step(stmt) == SQLITE_ROW) {
-            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-            found = name && qstrcmp(name, column) == 0;
-        }
-        sqlite3_finalize(stmt);
+        while (!found && stmt.step() == Sqlite::Step::Row)
+            found = stmt.columnUtf8(1) == column;
         if (found)
             return true;
-    } else {
-        sqlite3_finalize(stmt);
     }
     return ExecSql(db, alterSql, error);
 }
 
-bool TableExists(sqlite3* db, const char* table)
+bool TableExists(Sqlite::Connection& db, const char* table)
 {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 LIMIT 1;",
-                           -1, &stmt, nullptr)
-        != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        return false;
-    }
-    sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
-    const bool exists = sqlite3_step(stmt) == SQLITE_ROW;
-    sqlite3_finalize(stmt);
-    return exists;
+    Sqlite::Statement stmt;
+    return stmt.prepare(db, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 LIMIT 1;"))
+        && stmt.bindText(1, QString::fromUtf8(table)) && stmt.step() == Sqlite::Step::Row;
 }
 
 // Everything between BEGIN and COMMIT; false leaves the reason in *error.
-bool RunSchemaSteps(sqlite3* db, const QString& workspaceFolder, QString* error)
+bool RunSchemaSteps(Sqlite::Connection& db, const QString& workspaceFolder, QString* error)
 {
     if (!ExecSql(db, kCoreTablesSql, error))
         return false;
@@ -620,23 +586,17 @@ bool RunSchemaSteps(sqlite3* db, const QString& workspaceFolder, QString* error)
 bool EnsureClinicalDatabaseReady(const QString& databasePath, const QString& workspaceFolder,
                                  QString* error)
 {
-    sqlite3* db = nullptr;
-    const QByteArray path = databasePath.toUtf8();
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
-        != SQLITE_OK) {
+    Sqlite::Connection db;
+    if (!db.open(databasePath, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) {
         if (error)
             *error = QStringLiteral("Failed to open clinical database: %1").arg(databasePath);
-        if (db)
-            sqlite3_close(db);
         return false;
     }
 
-    const bool ok = ExecSql(db, "PRAGMA foreign_keys = ON;", error)
-        && ExecSql(db, "BEGIN TRANSACTION;", error)
+    // Everything or nothing: the transaction rolls back unless committed.
+    Sqlite::Transaction transaction(db);
+    return ExecSql(db, "PRAGMA foreign_keys = ON;", error)
+        && transaction.begin(Sqlite::Transaction::Mode::Deferred, error)
         && RunSchemaSteps(db, workspaceFolder, error)
-        && ExecSql(db, "COMMIT;", error);
-    if (!ok)
-        sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    return ok;
+        && transaction.commit(error);
 }

@@ -2,9 +2,8 @@
 #include "clinical/processing/ClinicalSchema.h"
 
 #include "tests/support/LegacyTables.h"
-#include "tests/support/TestWorkspace.h"
+#include "tests/support/SqliteTool.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,28 +13,10 @@
 
 namespace {
 
-QByteArray sqlTool(const QString& db, const QString& sql)
-{
-    return TestSupport::sqlite3(db, sql);
-}
-
-QString query(const QString& db, const QString& sql)
-{
-    return QString::fromUtf8(sqlTool(db, sql)).trimmed();
-}
-
-QStringList lines(const QByteArray& out)
-{
-    QStringList result = QString::fromUtf8(out).split(QLatin1Char('\n'));
-    while (!result.isEmpty() && result.last().isEmpty())
-        result.removeLast();
-    return result;
-}
-
-QByteArray fileHash(const QString& path)
-{
-    return QCryptographicHash::hash(TestSupport::readFile(path), QCryptographicHash::Sha256);
-}
+using TestSupport::fileHash;
+using TestSupport::query;
+using TestSupport::sqlTool;
+using TestSupport::tableColumns;
 
 // The analysis columns of sessions, in the order they must be added.
 const char* const kAnalysisColumns[] = {
@@ -82,13 +63,6 @@ QStringList analysisColumnRows()
         rows.append(w.size() > 2 ? row(w[0], w[1], true, QStringLiteral("0")) : row(w[0], w[1]));
     }
     return rows;
-}
-
-QStringList tableColumns(const QString& db, const QString& table)
-{
-    return lines(sqlTool(db, QStringLiteral(
-        "SELECT name, type, \"notnull\", ifnull(dflt_value, '<none>'), pk FROM pragma_table_info('%1') "
-        "ORDER BY cid;").arg(table)));
 }
 
 const QStringList kRunsColumns = {

@@ -1,9 +1,8 @@
 #include "clinical/processing/ClinicalSchema.h"
 
 #include "tests/support/LegacyTables.h"
-#include "tests/support/TestWorkspace.h"
+#include "tests/support/SqliteTool.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -16,11 +15,10 @@
 
 namespace {
 
-// Runs sql through the sqlite3 command-line tool.
-QByteArray sqlTool(const QString& db, const QString& sql)
-{
-    return TestSupport::sqlite3(db, sql);
-}
+using TestSupport::fileHash;
+using TestSupport::lines;
+using TestSupport::query;
+using TestSupport::sqlTool;
 
 // The clinical tables as they must read after the step, one definition per
 // line in table order, tables separated by a blank line.
@@ -436,24 +434,6 @@ QString columnRowFor(const QString& definition)
         .arg(words.at(0), words.at(1), notNull ? QStringLiteral("1") : QStringLiteral("0"),
              m.hasMatch() ? m.captured(1) : QStringLiteral("<none>"),
              pk ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-QStringList lines(const QByteArray& out)
-{
-    QStringList result = QString::fromUtf8(out).split(QLatin1Char('\n'));
-    while (!result.isEmpty() && result.last().isEmpty())
-        result.removeLast();
-    return result;
-}
-
-QString query(const QString& db, const QString& sql)
-{
-    return QString::fromUtf8(sqlTool(db, sql)).trimmed();
-}
-
-QByteArray fileHash(const QString& path)
-{
-    return QCryptographicHash::hash(TestSupport::readFile(path), QCryptographicHash::Sha256);
 }
 
 }
