@@ -1,14 +1,15 @@
 #pragma once
 
-#include "common/IBIHRVPackage.h"
+#include "hrv/BeatDetector.h"
 
 #include <cstdint>
 
-// The detector's inner steps over its file-static state, open to the tests so
-// that the acceptance rules can be checked on hand-made turning-point lists.
+// The inner steps of the process's detector (the one behind the free
+// AddBVPValue and ClearBVP), open to the tests so that the acceptance rules
+// can be checked on hand-made turning-point lists.
 namespace BeatDetectorInternal {
 
-constexpr int kReadingsCapacity = 100;
+constexpr int kReadingsCapacity = BeatDetector::kReadingsCapacity;
 
 bool AddPreValue(uint16_t value, uint32_t stamp);
 void ExtractReadings();

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -20,20 +21,66 @@ struct Beat
     IBIHRVPackage record;
 };
 
+// One sample into `add` (the process's detector or an owned one); a found beat
+// is appended with its record as the detector left it.
+template <typename Add>
+void feed(Add&& add, uint16_t sample, std::vector<Beat>& beats)
+{
+    IBIHRVPackage record;
+    std::memset(&record, 0xAB, sizeof(record));
+    uint32_t beatStamp = 0;
+    uint32_t restartStamp = 0;
+    if (add(sample, &record, &beatStamp, &restartStamp))
+        beats.push_back(Beat{beatStamp, restartStamp, record});
+}
+
 std::vector<Beat> detect(const std::vector<uint16_t>& samples)
 {
     ClearBVP();
     std::vector<Beat> beats;
-    for (uint16_t sample : samples) {
-        IBIHRVPackage record;
-        std::memset(&record, 0xAB, sizeof(record));
-        uint32_t beatStamp = 0;
-        uint32_t restartStamp = 0;
-        if (AddBVPValue(sample, &record, &beatStamp, &restartStamp))
-            beats.push_back(Beat{beatStamp, restartStamp, record});
-    }
+    for (uint16_t sample : samples)
+        feed(AddBVPValue, sample, beats);
     return beats;
 }
+
+auto into(BeatDetector& detector)
+{
+    return [&detector](uint16_t sample, IBIHRVPackage* record, uint32_t* beatStamp, uint32_t* restartStamp) {
+        return detector.AddBVPValue(sample, record, beatStamp, restartStamp);
+    };
+}
+
+void compareBeats(const std::vector<Beat>& got, const std::vector<Beat>& expected)
+{
+    QCOMPARE(got.size(), expected.size());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        QCOMPARE(got[k].stamp, expected[k].stamp);
+        QCOMPARE(got[k].restart, expected[k].restart);
+        QVERIFY(std::memcmp(&got[k].record, &expected[k].record, sizeof(IBIHRVPackage)) == 0);
+    }
+}
+
+// Everything of the process's detector that the tests can see.
+struct ProcessState
+{
+    uint32_t packetNumber;
+    bool ready;
+    int32_t amplitude;
+    uint32_t interval;
+    std::vector<uint16_t> readings;
+    std::vector<uint32_t> stamps;
+
+    static ProcessState now()
+    {
+        ProcessState state{PacketNumber(), IsReady(), LastAmplitude(), LastInterval(), {}, {}};
+        for (int i = 0; i < ReadingCount(); ++i) {
+            state.readings.push_back(Reading(i));
+            state.stamps.push_back(ReadStamp(i));
+        }
+        return state;
+    }
+    bool operator==(const ProcessState&) const = default;
+};
 
 // The heart rate of an interval in samples, rounded up only from .6.
 int heartRate(uint32_t samples)
@@ -594,6 +641,65 @@ private slots:
         UpdatePulse(0, 1, int(values.size()) - 1, &record);
         const std::vector<int> got{record.t1, record.t2, record.t3, record.t4, record.s, record.p1, record.v, record.p2};
         QCOMPARE(got, expected);
+    }
+
+    void ownedDetectorsKeepTheirOwnState()
+    {
+        using namespace TestSupport;
+        PulseShape session;
+        session.noise = 3.0;
+        session.wanderAmplitude = 150.0;
+        PulseShape small = session;
+        small.amplitude = 300.0;
+        small.baseline = 9000.0;
+        small.noise = 1.0;
+        small.seed = 2;
+        PulseShape large = session;
+        large.amplitude = 2500.0;
+        large.seed = 3;
+        const std::vector<uint16_t> a = makePulse(sessionIntervals(240), session, 0.5, 2.0).samples;
+        const std::vector<uint16_t> b = makePulse(rampIntervals(130, 55, 200), small, 0.2, 2.0).samples;
+        std::vector<uint16_t> c = makePulse(steadyIntervals(90, 220), large, 0.7, 2.0).samples;
+        // A dropout, so that the process's detector loses the lock and finds it again.
+        std::fill(c.begin() + 4000, c.begin() + 4300, uint16_t(0));
+
+        const std::vector<Beat> aloneA = detect(a);
+        const std::vector<Beat> aloneB = detect(b);
+        const std::vector<Beat> aloneC = detect(c);
+        QVERIFY(aloneA.size() > 200 && aloneB.size() > 200 && aloneC.size() > 200);
+
+        // Sample by sample in turn: two owned detectors and the process's one.
+        BeatDetector first;
+        BeatDetector second;
+        ClearBVP();
+        std::vector<Beat> beatsA;
+        std::vector<Beat> beatsB;
+        std::vector<Beat> beatsC;
+        for (std::size_t i = 0; i < std::max({a.size(), b.size(), c.size()}); ++i) {
+            if (i < a.size())
+                feed(into(first), a[i], beatsA);
+            if (i < b.size())
+                feed(into(second), b[i], beatsB);
+            if (i < c.size())
+                feed(AddBVPValue, c[i], beatsC);
+        }
+        compareBeats(beatsA, aloneA);
+        compareBeats(beatsB, aloneB);
+        compareBeats(beatsC, aloneC);
+
+        // The process's detector, locked in mid-stream, is left as it was by
+        // an owned one that runs a whole session and is cleared.
+        detect(std::vector<uint16_t>(a.begin(), a.begin() + 5001));
+        QVERIFY(IsReady());
+        const ProcessState before = ProcessState::now();
+        QVERIFY(before.readings.size() > 1);
+        BeatDetector owned;
+        std::vector<Beat> ownedBeats;
+        for (uint16_t sample : b)
+            feed(into(owned), sample, ownedBeats);
+        compareBeats(ownedBeats, aloneB);
+        owned.ClearBVP();
+        QVERIFY(ProcessState::now() == before);
     }
 
     void scanHelpers()
