@@ -15,8 +15,8 @@ class QFile;
 // even across a crash. Paths go to the kernel as the bytes they have on disk.
 // A failure returns false (or -1) with errno naming the cause; errorText()
 // gives it as text. Descriptors are opened with O_CLOEXEC; calls a signal
-// interrupts are retried. Crash tests kill a process at each of its C library
-// file calls, so a helper makes no call beyond what its line describes.
+// interrupts are retried. Crash tests kill a process before and after each of
+// its C library file calls: a call added here or moved is a step they cover.
 namespace DurableFile {
 
 QByteArray native(const QString& path);

@@ -605,8 +605,9 @@ bool CsvExportTransaction::commit(const std::function<bool()>& keepGoing)
         if (fd < 0)
             return false;
         struct stat staging;
-        bool ok = ::fchmod(fd, modeOf(QFile::Permissions::fromInt(entry.value(QStringLiteral("permissions")).toInt(kNewFilePermissions)))) == 0
-            && fsyncFd(fd) && ::fstat(fd, &staging) == 0;
+        const auto permissions = QFile::Permissions::fromInt(
+            entry.value(QStringLiteral("permissions")).toInt(kNewFilePermissions));
+        bool ok = ::fchmod(fd, modeOf(permissions)) == 0 && fsyncFd(fd) && ::fstat(fd, &staging) == 0;
         ok = closeFd(fd) && ok;
         if (!ok)
             return false;
