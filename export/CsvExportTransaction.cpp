@@ -1,5 +1,7 @@
 #include "export/CsvExportTransaction.h"
 
+#include "common/DurableFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,6 +27,8 @@
 
 namespace {
 
+using namespace DurableFile;
+
 constexpr size_t kChunk = 1024 * 1024;
 constexpr qint64 kMaxJournalSize = 65536;
 constexpr int kNewFilePermissions = 0x6000; // ReadOwner | WriteOwner
@@ -38,66 +42,6 @@ const char* const kCannotRestore = "Cannot restore interrupted CSV export";
 const char* const kCannotRemove = "Cannot remove incomplete CSV export";
 const char* const kRollbackPending = "CSV rollback cleanup pending";
 const char* const kCleanupPending = "CSV recovery cleanup pending";
-
-// Paths go to the kernel as the bytes they have on disk; no normalisation.
-QByteArray native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
-int openPath(const QString& path, int flags, mode_t mode = 0)
-{
-    const QByteArray p = native(path);
-    int fd;
-    do {
-        fd = ::open(p.constData(), flags | O_CLOEXEC, mode);
-    } while (fd < 0 && errno == EINTR);
-    return fd;
-}
-
-bool closeFd(int fd)
-{
-    // Linux releases the descriptor even when close reports EINTR.
-    return ::close(fd) == 0 || errno == EINTR;
-}
-
-bool lstatPath(const QString& path, struct stat* st)
-{
-    return ::lstat(native(path).constData(), st) == 0;
-}
-
-// Present means the name exists, a dangling symbolic link included.
-bool present(const QString& path)
-{
-    struct stat st;
-    return lstatPath(path, &st);
-}
-
-bool isSymLink(const QString& path)
-{
-    struct stat st;
-    return lstatPath(path, &st) && S_ISLNK(st.st_mode);
-}
-
-QString folderOf(const QString& path)
-{
-    return QFileInfo(path).absolutePath();
-}
-
-mode_t modeOf(int permissions)
-{
-    static const struct { int flag; mode_t bit; } map[] = {
-        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
-        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
-        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH},
-    };
-    mode_t mode = 0;
-    for (const auto& m : map) {
-        if (permissions & m.flag)
-            mode |= m.bit;
-    }
-    return mode;
-}
 
 class Sha256
 {
@@ -127,55 +71,6 @@ private:
     EVP_MD_CTX* m_ctx;
     bool m_ok = false;
 };
-
-// Reads up to size bytes; 0 at the end of the file, -1 on an error.
-ssize_t readSome(int fd, char* buffer, size_t size)
-{
-    ssize_t n;
-    do {
-        n = ::read(fd, buffer, size);
-    } while (n < 0 && errno == EINTR);
-    return n;
-}
-
-bool writeAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= size_t(n);
-    }
-    return true;
-}
-
-bool fsyncFd(int fd)
-{
-    int r;
-    do {
-        r = ::fsync(fd);
-    } while (r != 0 && errno == EINTR);
-    return r == 0;
-}
-
-// Opens a regular file for reading without following a symbolic link. A FIFO
-// in its place must not block the caller, hence O_NONBLOCK (no effect on
-// regular files).
-int openRegularForRead(const QString& path)
-{
-    const int fd = openPath(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
-        return -1;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        closeFd(fd);
-        return -1;
-    }
-    return fd;
-}
 
 QString journalRoot(const QString& workingFolder)
 {
@@ -211,30 +106,6 @@ QString digest(const QString& path)
     return ok ? hash.hex() : QString();
 }
 
-bool syncFile(QFile& file)
-{
-    return file.flush() && fsyncFd(file.handle());
-}
-
-bool syncDirectory(const QString& folder)
-{
-    const int fd = openPath(folder, O_RDONLY | O_DIRECTORY);
-    if (fd < 0)
-        return false;
-    const bool ok = fsyncFd(fd);
-    return closeFd(fd) && ok;
-}
-
-bool renamePath(const QString& from, const QString& to)
-{
-    return ::rename(native(from).constData(), native(to).constData()) == 0;
-}
-
-bool unlinkPath(const QString& path)
-{
-    return ::unlink(native(path).constData()) == 0;
-}
-
 // The name a temporary copy gets before it is renamed over its target. It is
 // fixed, not random, so that a crash leaves nothing the recovery cannot name.
 QString journalTemp(const QString& journalPath)
@@ -244,56 +115,20 @@ QString journalTemp(const QString& journalPath)
 
 bool writeJournal(const QString& path, const QJsonObject& journal)
 {
-    const QByteArray data = QJsonDocument(journal).toJson(QJsonDocument::Compact);
-    const QString temp = journalTemp(path);
-    const int fd = openPath(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return false;
-    bool ok = writeAll(fd, data.constData(), size_t(data.size())) && fsyncFd(fd);
-    ok = closeFd(fd) && ok;
-    if (!ok || !renamePath(temp, path)) {
-        unlinkPath(temp);
-        return false;
-    }
-    return syncDirectory(folderOf(path));
+    return writeAtomic(path, QJsonDocument(journal).toJson(QJsonDocument::Compact), journalTemp(path), 0600);
 }
 
-// Copies source onto target through temp (which must be on target's file
-// system): the target is either untouched or carries the whole copy. The
-// SHA-256 of the bytes copied goes to sourceDigest when it is given.
-bool copyAtomic(const QString& source, const QString& target, int permissions,
-                const QString& temp, QString* sourceDigest = nullptr)
+// The copy of a destination to its backup and back, through temp (on the
+// target's file system). The SHA-256 of the bytes copied goes to sourceDigest
+// when it is given.
+bool copyAndHash(const QString& source, const QString& target, int permissions,
+                 const QString& temp, QString* sourceDigest = nullptr)
 {
-    const int in = openRegularForRead(source);
-    if (in < 0)
-        return false;
-    const int out = openPath(temp, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW, 0600);
-    if (out < 0) {
-        closeFd(in);
-        return false;
-    }
-    bool ok = ::fchmod(out, modeOf(permissions)) == 0;
-    std::vector<char> buffer(kChunk);
     Sha256 hash;
-    while (ok) {
-        const ssize_t n = readSome(in, buffer.data(), buffer.size());
-        if (n < 0)
-            ok = false;
-        if (n <= 0)
-            break;
-        hash.add(buffer.data(), size_t(n));
-        ok = writeAll(out, buffer.data(), size_t(n));
-    }
-    closeFd(in);
-    ok = ok && fsyncFd(out);
-    ok = closeFd(out) && ok;
-    if (!ok || !renamePath(temp, target)) {
-        unlinkPath(temp);
-        return false;
-    }
-    if (!syncDirectory(folderOf(target)))
-        return false;
-    if (folderOf(temp) != folderOf(target) && !syncDirectory(folderOf(temp)))
+    std::function<void(const char*, size_t)> onRead;
+    if (sourceDigest)
+        onRead = [&hash](const char* data, size_t size) { hash.add(data, size); };
+    if (!DurableFile::copyAtomic(source, target, QFile::Permissions::fromInt(permissions), temp, onRead))
         return false;
     if (sourceDigest)
         *sourceDigest = hash.hex();
@@ -506,8 +341,8 @@ bool recoverJournal(const QString& journalPath, QString& error)
         const QString target = destinationDir.filePath(entry.value(QStringLiteral("name")).toString());
         if (entry.value(QStringLiteral("existed")).toBool()) {
             const int permissions = entry.value(QStringLiteral("permissions")).toInt(kNewFilePermissions);
-            if (!copyAtomic(stageDir.filePath(backupName(i)), target, permissions,
-                            stageDir.filePath(restoreTempName(i)))) {
+            if (!copyAndHash(stageDir.filePath(backupName(i)), target, permissions,
+                             stageDir.filePath(restoreTempName(i)))) {
                 error = QString::fromLatin1(kCannotRestore);
                 return false;
             }
@@ -739,7 +574,7 @@ bool CsvExportTransaction::commit(const std::function<bool()>& keepGoing)
             // The copy hashes what it reads, so a match proves both that the
             // destination is unchanged and that the backup holds it.
             QString copied;
-            if (!copyAtomic(target, backup, kNewFilePermissions, stageDir.filePath(backupTempName(i)), &copied)
+            if (!copyAndHash(target, backup, kNewFilePermissions, stageDir.filePath(backupTempName(i)), &copied)
                 || copied != oldDigest || digest(backup) != oldDigest)
                 return false;
         } else if (present(target)) {
@@ -770,20 +605,14 @@ bool CsvExportTransaction::commit(const std::function<bool()>& keepGoing)
         if (fd < 0)
             return false;
         struct stat staging;
-        bool ok = ::fchmod(fd, modeOf(entry.value(QStringLiteral("permissions")).toInt(kNewFilePermissions))) == 0
-            && fsyncFd(fd) && ::fstat(fd, &staging) == 0;
+        const auto permissions = QFile::Permissions::fromInt(
+            entry.value(QStringLiteral("permissions")).toInt(kNewFilePermissions));
+        bool ok = ::fchmod(fd, modeOf(permissions)) == 0 && fsyncFd(fd) && ::fstat(fd, &staging) == 0;
         ok = closeFd(fd) && ok;
         if (!ok)
             return false;
-        if (existed) {
-            ok = renamePath(staged, target);
-        } else {
-            // Never replace a file that appeared since the check above.
-            ok = ::renameat2(AT_FDCWD, native(staged).constData(), AT_FDCWD, native(target).constData(),
-                             RENAME_NOREPLACE) == 0;
-            if (!ok && (errno == EINVAL || errno == ENOSYS) && !present(target))
-                ok = renamePath(staged, target);
-        }
+        // Never replace a file that appeared since the check above.
+        ok = existed ? renamePath(staged, target) : renameNoReplace(staged, target);
         if (!ok || !syncDirectory(d->destinationDir) || !syncDirectory(d->stagePath))
             return false;
         // The destination must now be the very file whose digest became

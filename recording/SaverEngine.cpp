@@ -2,21 +2,16 @@
 
 #include "recording/BaseActivator.h"
 
+#include "common/DurableFile.h"
+
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr auto kIdleFlush = std::chrono::milliseconds(250);
-
-int CreateNewFile(const std::string& path)
-{
-    // O_EXCL also refuses a symbolic link at the path, dangling or not.
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-}
 
 }
 
@@ -165,10 +160,10 @@ bool SaverEngine::StartSession(int sessionId)
     const std::wstring id = std::to_wstring(sessionId);
     m_rawFile.path = ToUtf8(m_prefix + id);
     m_cameraFile.path = ToUtf8(m_prefix + L"cam" + id);
-    m_rawFile.fd = CreateNewFile(m_rawFile.path);
+    m_rawFile.fd = DurableFile::createNew(m_rawFile.path.c_str(), 0644);
     if (!m_rawFile.IsOpen())
         return false;
-    m_cameraFile.fd = CreateNewFile(m_cameraFile.path);
+    m_cameraFile.fd = DurableFile::createNew(m_cameraFile.path.c_str(), 0644);
     if (!m_cameraFile.IsOpen()) {
         ::close(m_rawFile.fd);
         m_rawFile.fd = -1;

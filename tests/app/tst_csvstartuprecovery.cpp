@@ -1,5 +1,6 @@
 // Start-up settles a CSV export that a killed process left behind, and fails
 // the bootstrap (keeping every file) when it cannot.
+#include "tests/support/FileFixtures.h"
 #include "tests/support/TestWorkspace.h"
 
 #include <QDir>
@@ -12,18 +13,8 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QStringList entries(const QString& folder)
-{
-    QStringList list = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    list.sort();
-    return list;
-}
+using TestSupport::entries;
+using TestSupport::readFile;
 
 bool runChild(const QStringList& args, long killAfter)
 {
@@ -73,9 +64,9 @@ class TstCsvStartupRecovery : public QObject
             const QStringList journals = QDir(transactions()).entryList({QStringLiteral("*.json")}, QDir::Files);
             if (journals.size() != 1)
                 continue;
-            const QJsonObject journal = QJsonDocument::fromJson(readAll(transactions() + QLatin1Char('/') + journals.first())).object();
+            const QJsonObject journal = QJsonDocument::fromJson(readFile(transactions() + QLatin1Char('/') + journals.first())).object();
             if (journal.value(QStringLiteral("phase")).toString() == QLatin1String("prepared")
-                && readAll(path(0)) == "new 0")
+                && readFile(path(0)) == "new 0")
                 return;
         }
         QFAIL("no kill point left a half-replaced export");
@@ -95,12 +86,12 @@ private slots:
         const TestSupport::ProcessResult result = bootstrap();
         QVERIFY(result.finished);
         // The bootstrap outcome also depends on the schema steps.
-        const QList<QByteArray> log = readAll(root() + QStringLiteral("/startup_schema.log")).trimmed().split('\n');
+        const QList<QByteArray> log = readFile(root() + QStringLiteral("/startup_schema.log")).trimmed().split('\n');
         if (log.last().contains("Full database schema ensured successfully"))
             QCOMPARE(result.exitCode, 0);
-        QCOMPARE(readAll(path(0)), QByteArray("old 0"));
+        QCOMPARE(readFile(path(0)), QByteArray("old 0"));
         QVERIFY(!QFileInfo::exists(path(1)));
-        QCOMPARE(readAll(path(2)), QByteArray("old 2"));
+        QCOMPARE(readFile(path(2)), QByteArray("old 2"));
         QCOMPARE(entries(dest()), (QStringList{"e0.csv", "e2.csv"}));
         QCOMPARE(entries(transactions()), QStringList());
     }
@@ -115,8 +106,8 @@ private slots:
         QVERIFY(result.finished);
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(entries(dest()), destBefore);
-        QCOMPARE(readAll(path(0)), QByteArray("new 0"));
-        QCOMPARE(readAll(path(2)), QByteArray("edited since"));
+        QCOMPARE(readFile(path(0)), QByteArray("new 0"));
+        QCOMPARE(readFile(path(2)), QByteArray("edited since"));
         QVERIFY(journalsBefore.filter(QStringLiteral(".json")).size() == 1);
         QCOMPARE(entries(transactions()).filter(QStringLiteral(".json")), journalsBefore.filter(QStringLiteral(".json")));
     }

@@ -3,7 +3,8 @@
 // each of its file calls in turn; the recovery then runs in a new process and
 // the three files must be all old or all new, byte for byte, with nothing
 // left behind.
-#include <QCryptographicHash>
+#include "tests/support/FileFixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,11 +70,6 @@ QByteArray lines(int count, const char* tag)
     for (int i = 0; i < count; ++i)
         out += QByteArray(tag) + ',' + QByteArray::number(i) + ',' + QByteArray::number(i * 7919 % 1000) + "\r\n";
     return out;
-}
-
-QByteArray sha(const QByteArray& data)
-{
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
 }
 
 // One export: for each of the three files its content before (null: absent)
@@ -169,9 +165,7 @@ public:
                 expected << kNames[i];
                 const QFile::Permissions want = scenario.before[i].isNull()
                     ? (QFile::ReadOwner | QFile::WriteOwner) : scenario.permissions[i];
-                const QFile::Permissions mask = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                    | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-                if (digests[i] != sha(content) || (QFile::permissions(destination(i)) & mask) != want)
+                if (digests[i] != TestSupport::sha(content) || TestSupport::mode(destination(i)) != want)
                     return false;
             }
             expected.sort();

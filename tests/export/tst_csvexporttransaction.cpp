@@ -1,6 +1,7 @@
 #include "export/CsvExportTransaction.h"
+#include "tests/support/FileFixtures.h"
+#include "tests/support/TestWorkspace.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,58 +16,15 @@
 
 namespace {
 
+using TestSupport::entries;
+using TestSupport::kModeMask;
+using TestSupport::mode;
+using TestSupport::readFile;
+using TestSupport::sha;
+using TestSupport::snapshot;
+using TestSupport::writeAll;
+
 const QFile::Permissions kRw = QFile::ReadOwner | QFile::WriteOwner;
-const QFile::Permissions kModeMask = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-    | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-
-QByteArray sha(const QByteArray& data)
-{
-    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& data, QFile::Permissions permissions = kRw)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(data), data.size());
-    f.close();
-    QVERIFY(f.setPermissions(permissions));
-}
-
-QFile::Permissions mode(const QString& path)
-{
-    return QFile::permissions(path) & kModeMask;
-}
-
-QStringList entries(const QString& folder)
-{
-    QStringList list = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    list.sort();
-    return list;
-}
-
-// Everything under a folder, names and contents, to prove that nothing changed.
-QMap<QString, QByteArray> snapshot(const QString& folder)
-{
-    QMap<QString, QByteArray> result;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        result.insert(QDir(folder).relativeFilePath(path),
-                      info.isSymLink() ? "link:" + info.symLinkTarget().toUtf8()
-                                       : info.isDir() ? QByteArray("dir")
-                                       : info.isFile() ? readAll(path) : QByteArray("special"));
-    }
-    return result;
-}
 
 const QStringList kNames = {QStringLiteral("s hrv.csv"), QStringLiteral("s signals.csv"), QStringLiteral("s all.csv")};
 
@@ -216,7 +174,7 @@ private slots:
             QVERIFY(ws.journals().isEmpty());
         }
         if (kind == QLatin1String("link"))
-            QCOMPARE(readAll(ws.dir.filePath(QStringLiteral("target.csv"))), QByteArray("secret"));
+            QCOMPARE(readFile(ws.dir.filePath(QStringLiteral("target.csv"))), QByteArray("secret"));
     }
 
     void missingDestinationFolder()
@@ -265,7 +223,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(mode(stage + QStringLiteral("/%1.new").arg(i)), kRw);
 
-        const QJsonObject journal = QJsonDocument::fromJson(readAll(ws.transactions() + QLatin1Char('/') + journals.first())).object();
+        const QJsonObject journal = QJsonDocument::fromJson(readFile(ws.transactions() + QLatin1Char('/') + journals.first())).object();
         QCOMPARE(journal.value("version").toInt(), 1);
         QCOMPARE(journal.value("destination").toString(), ws.dest());
         QCOMPARE(journal.value("stage").toString(), stage);
@@ -332,7 +290,7 @@ private slots:
         }
         QCOMPARE(asked, 5);
         for (int i = 0; i < 3; ++i) {
-            QCOMPARE(readAll(ws.path(i)), after[i]);
+            QCOMPARE(readFile(ws.path(i)), after[i]);
             QCOMPARE(mode(ws.path(i)), before[i].isNull() ? kRw : permissions[i]);
         }
         QCOMPARE(entries(ws.dest()), (QStringList{kNames[2], kNames[0], kNames[1]}));
@@ -368,7 +326,7 @@ private slots:
             QVERIFY(fill(t, {"1", "2", "3"}));
             QVERIFY(t.commit([] { return true; }));
         }
-        QCOMPARE(readAll(paths[0]), QByteArray("1"));
+        QCOMPARE(readFile(paths[0]), QByteArray("1"));
         QCOMPARE(entries(target).size(), 3);
         QCOMPARE(entries(other), QStringList());
     }
@@ -399,10 +357,10 @@ private slots:
             QVERIFY(!t.commit([&] { return ++asked < refuseAt; }));
             QCOMPARE(asked, refuseAt);
         }
-        QCOMPARE(readAll(ws.path(0)), QByteArray("old hrv"));
+        QCOMPARE(readFile(ws.path(0)), QByteArray("old hrv"));
         QCOMPARE(mode(ws.path(0)), shared);
         QVERIFY(!QFileInfo::exists(ws.path(1)));
-        QCOMPARE(readAll(ws.path(2)), QByteArray("old all"));
+        QCOMPARE(readFile(ws.path(2)), QByteArray("old all"));
         QCOMPARE(mode(ws.path(2)), QFile::ReadOwner);
         QVERIFY(ws.stages().isEmpty());
         QVERIFY(ws.journals().isEmpty());
@@ -427,12 +385,12 @@ private slots:
             QVERIFY(fill(t, {"new hrv", "new signals", "new all"}));
             writeAll(ws.path(1), "someone else's");
             QVERIFY(!t.commit([] { return true; }));
-            QCOMPARE(readAll(ws.path(0)), QByteArray("old hrv"));
-            QCOMPARE(readAll(ws.path(1)), QByteArray("someone else's"));
+            QCOMPARE(readFile(ws.path(0)), QByteArray("old hrv"));
+            QCOMPARE(readFile(ws.path(1)), QByteArray("someone else's"));
             QVERIFY(!QFileInfo::exists(ws.path(2)));
         }
-        QCOMPARE(readAll(ws.path(0)), QByteArray("old hrv"));
-        QCOMPARE(readAll(ws.path(1)), QByteArray("someone else's"));
+        QCOMPARE(readFile(ws.path(0)), QByteArray("old hrv"));
+        QCOMPARE(readFile(ws.path(1)), QByteArray("someone else's"));
         QVERIFY(!QFileInfo::exists(ws.path(2)));
         QVERIFY(ws.stages().isEmpty());
         QVERIFY(ws.journals().isEmpty());
@@ -477,10 +435,10 @@ private slots:
         QString error = QStringLiteral("untouched");
         QVERIFY(CsvExportTransaction::recover(ws.work(), &error));
         QVERIFY(error.isEmpty());
-        QCOMPARE(readAll(ws.path(0)), QByteArray("old 0"));
+        QCOMPARE(readFile(ws.path(0)), QByteArray("old 0"));
         QCOMPARE(mode(ws.path(0)), permissions[0]);
         QVERIFY(!QFileInfo::exists(ws.path(1)));
-        QCOMPARE(readAll(ws.path(2)), QByteArray("old 2"));
+        QCOMPARE(readFile(ws.path(2)), QByteArray("old 2"));
         QCOMPARE(mode(ws.path(2)), permissions[2]);
         QCOMPARE(entries(ws.dest()), (QStringList{kNames[2], kNames[0]}));
         QCOMPARE(entries(ws.transactions()), QStringList());
@@ -493,9 +451,9 @@ private slots:
         for (int i = 0; i < 3; ++i)
             writeAll(ws.path(i), QStringLiteral("new %1").arg(i).toLatin1());
         QVERIFY(CsvExportTransaction::recover(ws.work()));
-        QCOMPARE(readAll(ws.path(0)), QByteArray("old 0"));
+        QCOMPARE(readFile(ws.path(0)), QByteArray("old 0"));
         QVERIFY(!QFileInfo::exists(ws.path(1)));
-        QCOMPARE(readAll(ws.path(2)), QByteArray("old 2"));
+        QCOMPARE(readFile(ws.path(2)), QByteArray("old 2"));
         QVERIFY(ws.stages().isEmpty());
     }
 
@@ -531,12 +489,12 @@ private slots:
         else if (kind == QLatin1String("fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(ws.path(1)).constData(), 0600), 0);
         const auto destBefore = snapshot(ws.dest());
-        const QByteArray journalBefore = readAll(journal);
+        const QByteArray journalBefore = readFile(journal);
         QString error;
         QVERIFY(!CsvExportTransaction::recover(ws.work(), &error));
         QCOMPARE(error, QStringLiteral("CSV recovery conflict; original backups retained"));
         QCOMPARE(snapshot(ws.dest()), destBefore);
-        QCOMPARE(readAll(journal), journalBefore);
+        QCOMPARE(readFile(journal), journalBefore);
     }
 
     void destinationFolderComesBack()
@@ -559,7 +517,7 @@ private slots:
 
         QVERIFY(QDir().rename(away, dest));
         QVERIFY(CsvExportTransaction::recover(ws.work(), &error));
-        QCOMPARE(readAll(dest + QLatin1Char('/') + kNames[0]), QByteArray("old 0"));
+        QCOMPARE(readFile(dest + QLatin1Char('/') + kNames[0]), QByteArray("old 0"));
         QCOMPARE(entries(dest), (QStringList{kNames[2], kNames[0], kNames[1]}));
         QCOMPARE(entries(ws.transactions()), QStringList());
     }
@@ -600,7 +558,7 @@ private slots:
         writeAll(ws.path(1), "old 1");
         writeAll(ws.path(2), "new 2");
         const QString stage = ws.dest() + QLatin1Char('/') + ws.stages().first();
-        QJsonObject journal = QJsonDocument::fromJson(readAll(journalPath)).object();
+        QJsonObject journal = QJsonDocument::fromJson(readFile(journalPath)).object();
         QByteArray raw;
         if (field == QLatin1String("name")) {
             QJsonArray files = journal.value("files").toArray();
@@ -687,9 +645,9 @@ private slots:
         QCOMPARE(snapshot(stage), stageBefore);
         QCOMPARE(ws.journals().size(), 1);
         const QString expected = phase == QLatin1String("committed") ? QStringLiteral("new") : QStringLiteral("old");
-        QCOMPARE(readAll(ws.path(0)), (expected + QStringLiteral(" 0")).toLatin1());
+        QCOMPARE(readFile(ws.path(0)), (expected + QStringLiteral(" 0")).toLatin1());
         if (phase == QLatin1String("prepared")) {
-            const QJsonObject journal = QJsonDocument::fromJson(readAll(ws.transactions() + QLatin1Char('/') + ws.journals().first())).object();
+            const QJsonObject journal = QJsonDocument::fromJson(readFile(ws.transactions() + QLatin1Char('/') + ws.journals().first())).object();
             QCOMPARE(journal.value("phase").toString(), QStringLiteral("rolledback"));
         }
 
@@ -699,7 +657,7 @@ private slots:
         QVERIFY(error.isEmpty());
         QVERIFY(ws.stages().isEmpty());
         QVERIFY(ws.journals().isEmpty());
-        QCOMPARE(readAll(ws.path(2)), (expected + QStringLiteral(" 2")).toLatin1());
+        QCOMPARE(readFile(ws.path(2)), (expected + QStringLiteral(" 2")).toLatin1());
     }
 
     void finishedPhasesAreCleanedUp_data()
@@ -717,7 +675,7 @@ private slots:
         const QByteArray content = phase == QLatin1String("committed") ? "new 0" : "old 0";
         writeAll(ws.path(0), content);
         QVERIFY(CsvExportTransaction::recover(ws.work()));
-        QCOMPARE(readAll(ws.path(0)), content);
+        QCOMPARE(readFile(ws.path(0)), content);
         QCOMPARE(entries(ws.dest()), QStringList{kNames[0]});
         QCOMPARE(entries(ws.transactions()), QStringList());
     }
@@ -764,7 +722,7 @@ private slots:
 
         CsvExportTransaction t(ws.work(), ws.paths());
         QVERIFY(t.begin());
-        QCOMPARE(readAll(ws.path(0)), QByteArray("old 0"));
+        QCOMPARE(readFile(ws.path(0)), QByteArray("old 0"));
         QVERIFY(!QFileInfo::exists(ws.path(1)));
         QCOMPARE(ws.stages().size(), 1);
         QCOMPARE(ws.journals().size(), 2);
@@ -794,7 +752,7 @@ private slots:
             QVERIFY(fill(t, {"new hrv", "new signals", "new all"}));
             // The export gives up after a failed write and never commits.
         }
-        QCOMPARE(readAll(ws.path(0)), QByteArray("old hrv"));
+        QCOMPARE(readFile(ws.path(0)), QByteArray("old hrv"));
         QCOMPARE(entries(ws.dest()), QStringList{kNames[0]});
         QCOMPARE(entries(ws.transactions()), QStringList());
     }

@@ -1,0 +1,55 @@
+#include "tests/support/FileFixtures.h"
+
+#include "tests/support/TestWorkspace.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QtTest>
+
+namespace TestSupport {
+
+QByteArray sha(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
+}
+
+void writeAll(const QString& path, const QByteArray& data, QFile::Permissions permissions)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(data), data.size());
+    f.close();
+    QVERIFY(f.setPermissions(permissions));
+}
+
+QFile::Permissions mode(const QString& path)
+{
+    return QFile::permissions(path) & kModeMask;
+}
+
+QStringList entries(const QString& folder)
+{
+    QStringList list = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    list.sort();
+    return list;
+}
+
+QMap<QString, QByteArray> snapshot(const QString& folder)
+{
+    QMap<QString, QByteArray> result;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        result.insert(QDir(folder).relativeFilePath(path),
+                      info.isSymLink() ? "link:" + info.symLinkTarget().toUtf8()
+                                       : info.isDir() ? QByteArray("dir")
+                                       : info.isFile() ? readFile(path) : QByteArray("special"));
+    }
+    return result;
+}
+
+}
