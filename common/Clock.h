@@ -5,8 +5,12 @@
 #include <functional>
 #include <mutex>
 
+namespace Timing {
+
 // Time as the engines and start-up see it: the steady clock by default. Tests
 // put a clock of their own in its place so that long waits take no real time.
+// Lives in a namespace so that an engine header can declare it without taking
+// the global name: several files alias Clock to std::chrono::steady_clock.
 class Clock
 {
 public:
@@ -23,3 +27,7 @@ public:
     // The steady clock; lives for the whole process.
     static Clock& System();
 };
+
+}
+
+using Clock = Timing::Clock;

@@ -3,6 +3,7 @@
 #include "platform/BleLayer.h"
 #include "platform/ScriptedBleCentral.h"
 #include "tests/support/PtySensor.h"
+#include "tests/support/RecordingListener.h"
 #include "tests/support/TestWorkspace.h"
 
 #include <QDir>
@@ -13,10 +14,10 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
+using TestSupport::RecordingListener;
 using TestSupport::payloadBytes;
 using TestSupport::sensorFrame;
 
@@ -69,29 +70,6 @@ DeviceDescriptor bleDescriptor()
     d.label = "Vantrel-S7";
     return d;
 }
-
-class CountingListener : public PackageNotify
-{
-public:
-    void NewPackage(RawPackage& package, CameraInfo*) override
-    {
-        std::lock_guard lock(mutex);
-        bvps.push_back(package.bvp);
-    }
-    void NewNewRawPackage(NewRawPackage& package, CameraInfo*) override
-    {
-        std::lock_guard lock(mutex);
-        bvps.push_back(package.bvp);
-    }
-    void EndOfPresavedData() override {}
-    size_t count()
-    {
-        std::lock_guard lock(mutex);
-        return bvps.size();
-    }
-    std::mutex mutex;
-    std::vector<uint16_t> bvps;
-};
 
 QString readLog() { return QString::fromUtf8(TestSupport::readFile("Orvane.log")); }
 
@@ -311,7 +289,7 @@ void TestBleLink::engineReadsAndReconnects()
         }
     });
 
-    CountingListener listener;
+    RecordingListener listener;
     {
         DeviceEngine engine(bleDescriptor(), std::string(), true);
         engine.listener = &listener;
@@ -342,9 +320,9 @@ void TestBleLink::engineReadsAndReconnects()
     QVERIFY(lines.back().startsWith("Orvane is stopped - "));
 
     // Frames arrive in order; the few lost around the reconnection are not bridged.
-    std::lock_guard lock(listener.mutex);
-    for (size_t i = 1; i < listener.bvps.size(); ++i)
-        QVERIFY(listener.bvps[i] != listener.bvps[i - 1]);
+    const std::vector<uint16_t> bvps = listener.bvps();
+    for (size_t i = 1; i < bvps.size(); ++i)
+        QVERIFY(bvps[i] != bvps[i - 1]);
 }
 
 QTEST_GUILESS_MAIN(TestBleLink)
