@@ -52,6 +52,19 @@ constexpr int kFailedReplayPauseMs = 1000;
 // Real time allowed for the device thread to reach a wait on the clock.
 constexpr int kReachMs = 10000;
 
+// A reader on a quiet line notices a stop only after the serial link's second
+// of silence; hanging the sensor's line up first ends the engine at once.
+struct HangUpFirst
+{
+    PtySensor* sensor = nullptr;
+    void operator()(DeviceEngine* engine) const
+    {
+        sensor->closeLine();
+        delete engine;
+    }
+};
+using SerialEngine = std::unique_ptr<DeviceEngine, HangUpFirst>;
+
 // Lets the engine's settle pause after opening the line end without waiting it out.
 bool skipSettle(ManualClock& clock)
 {
@@ -90,7 +103,7 @@ private slots:
 private:
     // A serial engine on a fresh pty, timed by clock; returns once the reader
     // has set the line up. The engine then waits in its settle pause.
-    std::unique_ptr<DeviceEngine> startSerial(PtySensor& sensor, ManualClock& clock, bool log = false);
+    SerialEngine startSerial(PtySensor& sensor, ManualClock& clock, bool log = false);
     QTemporaryDir m_work;
     QTemporaryDir m_ports;
     QString m_oldCurrent;
@@ -110,7 +123,7 @@ void TestDeviceEngine::cleanupTestCase()
     QDir::setCurrent(m_oldCurrent);
 }
 
-std::unique_ptr<DeviceEngine> TestDeviceEngine::startSerial(PtySensor& sensor, ManualClock& clock, bool log)
+SerialEngine TestDeviceEngine::startSerial(PtySensor& sensor, ManualClock& clock, bool log)
 {
     if (!sensor.isValid() || !sensor.linkAs(m_ports.path(), "ttyUSB0"))
         return nullptr;
@@ -119,7 +132,7 @@ std::unique_ptr<DeviceEngine> TestDeviceEngine::startSerial(PtySensor& sensor, M
     DeviceDescriptor descriptor;
     descriptor.port = ports.front();
     descriptor.label = sensor.slavePath().toStdString();
-    auto engine = std::make_unique<DeviceEngine>(descriptor, std::string(), log, clock);
+    SerialEngine engine(new DeviceEngine(descriptor, std::string(), log, clock), HangUpFirst{&sensor});
     if (!sensor.waitForLineSpeed(115200, 5000))
         return nullptr;
     return engine;
