@@ -2,6 +2,7 @@
 #include "device/DeviceEngine.h"
 #include "platform/BleLayer.h"
 #include "platform/ScriptedBleCentral.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/PtySensor.h"
 #include "tests/support/RecordingListener.h"
 #include "tests/support/TestWorkspace.h"
@@ -17,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+using TestSupport::ManualClock;
 using TestSupport::RecordingListener;
 using TestSupport::payloadBytes;
 using TestSupport::sensorFrame;
@@ -290,9 +292,18 @@ void TestBleLink::engineReadsAndReconnects()
     });
 
     RecordingListener listener;
+    // The peripheral's settle pause after each connection, skipped.
+    ManualClock clock;
+    const auto skipSettle = [&clock] {
+        if (!clock.WaitUntilSleeping(1, 10000) || clock.NextDeadline() != clock.NowMs() + 1000)
+            return false;
+        clock.Advance(1000);
+        return true;
+    };
     {
-        DeviceEngine engine(bleDescriptor(), std::string(), true);
+        DeviceEngine engine(bleDescriptor(), std::string(), true, clock);
         engine.listener = &listener;
+        QVERIFY(skipSettle());
         QTRY_VERIFY_WITH_TIMEOUT(engine.IsConnected(), 15000);
         QCOMPARE(QString::fromStdString(engine.GetHardwareType()), QString("Biofeedback"));
         QCOMPARE(QString::fromStdString(engine.GetSerial()), QString("4660"));
@@ -301,6 +312,7 @@ void TestBleLink::engineReadsAndReconnects()
         // The peripheral goes away: the engine notices and tries again.
         central->dropLink(kId);
         QTRY_VERIFY_WITH_TIMEOUT(!engine.IsConnected(), 10000);
+        QVERIFY(skipSettle());
         QTRY_VERIFY_WITH_TIMEOUT(engine.IsConnected(), 20000);
         const size_t before = listener.count();
         QTRY_VERIFY_WITH_TIMEOUT(listener.count() >= before + 30, 5000);
