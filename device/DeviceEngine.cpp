@@ -85,7 +85,7 @@ DeviceEngine::DeviceEngine(const DeviceDescriptor& descriptor_, const std::strin
 }
 
 DeviceEngine::DeviceEngine(const DeviceDescriptor& descriptor_, const std::string& dataFile_, bool log,
-                           Clock& clock_)
+                           TimeSource& clock_)
     : clock(clock_)
     , descriptor(descriptor_)
     , dataFile(dataFile_)

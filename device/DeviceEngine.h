@@ -12,9 +12,8 @@
 #include <thread>
 
 class ComplexDevice;
-// common/Clock.h; only declared here so that files including this header keep
-// the global name Clock free (the device link benchmark aliases it).
-namespace Timing { class Clock; }
+// Any Clock (common/Clock.h).
+class TimeSource;
 
 // Owns the device thread: connects the chosen sensor (or replays a data file),
 // accepts device types 2 and 3 only, and hands every packet to the listener,
@@ -25,7 +24,7 @@ public:
     // log: keep Orvane.log in the current folder (created afresh). Pauses and
     // the probe limit run on the steady clock, or on clock, which must outlive the engine.
     DeviceEngine(const DeviceDescriptor& descriptor, const std::string& dataFile, bool log);
-    DeviceEngine(const DeviceDescriptor& descriptor, const std::string& dataFile, bool log, Timing::Clock& clock);
+    DeviceEngine(const DeviceDescriptor& descriptor, const std::string& dataFile, bool log, TimeSource& clock);
     ~DeviceEngine();
 
     DeviceEngine(const DeviceEngine&) = delete;
@@ -55,7 +54,7 @@ private:
     void Pause(int ms);
     void LogLine(const char* text);
 
-    Timing::Clock& clock;
+    TimeSource& clock;
     std::thread thread;
     std::atomic<bool> stop{false};
 
