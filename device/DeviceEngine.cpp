@@ -1,9 +1,9 @@
 #include "device/DeviceEngine.h"
 
+#include "common/Clock.h"
 #include "common/WinShims.h"
 #include "device/ComplexDevice.h"
 
-#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -15,13 +15,6 @@ constexpr int kProbeMs = 8000;
 // A replay attempt that fails (no file, nothing to read) would otherwise be
 // followed by the next one at once.
 constexpr int kFailedReplayPauseMs = 1000;
-
-int64_t NowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 uint16_t Read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 void Write16(uint8_t* p, uint16_t v)
@@ -87,7 +80,14 @@ void LogDeviceTarget(Logger& logger, const DeviceDescriptor& descriptor)
 }
 
 DeviceEngine::DeviceEngine(const DeviceDescriptor& descriptor_, const std::string& dataFile_, bool log)
-    : descriptor(descriptor_)
+    : DeviceEngine(descriptor_, dataFile_, log, Clock::System())
+{
+}
+
+DeviceEngine::DeviceEngine(const DeviceDescriptor& descriptor_, const std::string& dataFile_, bool log,
+                           TimeSource& clock_)
+    : clock(clock_)
+    , descriptor(descriptor_)
     , dataFile(dataFile_)
 {
     if (log)
@@ -159,7 +159,7 @@ std::string DeviceEngine::GetHardwareId()
 void DeviceEngine::Pause(int ms)
 {
     std::unique_lock lock(pauseMutex);
-    pauseWake.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stop.load(); });
+    clock.WaitFor(lock, pauseWake, ms, [this] { return stop.load(); });
 }
 
 // "<text>, <target>, time - <stamp>\n"
@@ -196,7 +196,7 @@ void DeviceEngine::Run()
         if (!stop) {
             RawPackage scratchRaw{};
             NewRawPackage scratchFresh{};
-            const int64_t probeStart = NowMs();
+            const int64_t probeStart = clock.NowMs();
             // The probed packet only identifies the sensor; it is not delivered.
             while (!stop) {
                 const int result = link->GetPackage(scratchRaw, scratchFresh);
@@ -212,7 +212,7 @@ void DeviceEngine::Run()
                     LogLine("");
                     break;
                 }
-                if (NowMs() - probeStart >= kProbeMs)
+                if (clock.NowMs() - probeStart >= kProbeMs)
                     break;
                 if (result == 0)
                     link->WaitForData();

@@ -12,6 +12,8 @@
 #include <thread>
 
 class ComplexDevice;
+// Any Clock (common/Clock.h).
+class TimeSource;
 
 // Owns the device thread: connects the chosen sensor (or replays a data file),
 // accepts device types 2 and 3 only, and hands every packet to the listener,
@@ -19,8 +21,10 @@ class ComplexDevice;
 class DeviceEngine
 {
 public:
-    // log: keep Orvane.log in the current folder (created afresh).
+    // log: keep Orvane.log in the current folder (created afresh). Pauses and
+    // the probe limit run on the steady clock, or on clock, which must outlive the engine.
     DeviceEngine(const DeviceDescriptor& descriptor, const std::string& dataFile, bool log);
+    DeviceEngine(const DeviceDescriptor& descriptor, const std::string& dataFile, bool log, TimeSource& clock);
     ~DeviceEngine();
 
     DeviceEngine(const DeviceEngine&) = delete;
@@ -50,6 +54,7 @@ private:
     void Pause(int ms);
     void LogLine(const char* text);
 
+    TimeSource& clock;
     std::thread thread;
     std::atomic<bool> stop{false};
 

@@ -2,7 +2,9 @@
 #include "device/DeviceEngine.h"
 #include "platform/BleLayer.h"
 #include "platform/ScriptedBleCentral.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/PtySensor.h"
+#include "tests/support/RecordingListener.h"
 #include "tests/support/TestWorkspace.h"
 
 #include <QDir>
@@ -13,10 +15,11 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
+using TestSupport::ManualClock;
+using TestSupport::RecordingListener;
 using TestSupport::payloadBytes;
 using TestSupport::sensorFrame;
 
@@ -69,29 +72,6 @@ DeviceDescriptor bleDescriptor()
     d.label = "Vantrel-S7";
     return d;
 }
-
-class CountingListener : public PackageNotify
-{
-public:
-    void NewPackage(RawPackage& package, CameraInfo*) override
-    {
-        std::lock_guard lock(mutex);
-        bvps.push_back(package.bvp);
-    }
-    void NewNewRawPackage(NewRawPackage& package, CameraInfo*) override
-    {
-        std::lock_guard lock(mutex);
-        bvps.push_back(package.bvp);
-    }
-    void EndOfPresavedData() override {}
-    size_t count()
-    {
-        std::lock_guard lock(mutex);
-        return bvps.size();
-    }
-    std::mutex mutex;
-    std::vector<uint16_t> bvps;
-};
 
 QString readLog() { return QString::fromUtf8(TestSupport::readFile("Orvane.log")); }
 
@@ -311,10 +291,19 @@ void TestBleLink::engineReadsAndReconnects()
         }
     });
 
-    CountingListener listener;
+    RecordingListener listener;
+    // The peripheral's settle pause after each connection, skipped.
+    ManualClock clock;
+    const auto skipSettle = [&clock] {
+        if (!clock.WaitUntilSleeping(1, 10000) || clock.NextDeadline() != clock.NowMs() + 1000)
+            return false;
+        clock.Advance(1000);
+        return true;
+    };
     {
-        DeviceEngine engine(bleDescriptor(), std::string(), true);
+        DeviceEngine engine(bleDescriptor(), std::string(), true, clock);
         engine.listener = &listener;
+        QVERIFY(skipSettle());
         QTRY_VERIFY_WITH_TIMEOUT(engine.IsConnected(), 15000);
         QCOMPARE(QString::fromStdString(engine.GetHardwareType()), QString("Biofeedback"));
         QCOMPARE(QString::fromStdString(engine.GetSerial()), QString("4660"));
@@ -323,6 +312,7 @@ void TestBleLink::engineReadsAndReconnects()
         // The peripheral goes away: the engine notices and tries again.
         central->dropLink(kId);
         QTRY_VERIFY_WITH_TIMEOUT(!engine.IsConnected(), 10000);
+        QVERIFY(skipSettle());
         QTRY_VERIFY_WITH_TIMEOUT(engine.IsConnected(), 20000);
         const size_t before = listener.count();
         QTRY_VERIFY_WITH_TIMEOUT(listener.count() >= before + 30, 5000);
@@ -342,9 +332,9 @@ void TestBleLink::engineReadsAndReconnects()
     QVERIFY(lines.back().startsWith("Orvane is stopped - "));
 
     // Frames arrive in order; the few lost around the reconnection are not bridged.
-    std::lock_guard lock(listener.mutex);
-    for (size_t i = 1; i < listener.bvps.size(); ++i)
-        QVERIFY(listener.bvps[i] != listener.bvps[i - 1]);
+    const std::vector<uint16_t> bvps = listener.bvps();
+    for (size_t i = 1; i < bvps.size(); ++i)
+        QVERIFY(bvps[i] != bvps[i - 1]);
 }
 
 QTEST_GUILESS_MAIN(TestBleLink)

@@ -1,6 +1,9 @@
 #include "device/ComAdapter.h"
+#include "device/ComplexDevice.h"
 #include "device/DeviceEngine.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/PtySensor.h"
+#include "tests/support/RecordingListener.h"
 #include "tests/support/TestWorkspace.h"
 
 #include <QDir>
@@ -9,70 +12,23 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
-#include <mutex>
+#include <thread>
 #include <vector>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+using TestSupport::ManualClock;
 using TestSupport::PtySensor;
+using TestSupport::RecordingListener;
 using TestSupport::payloadBytes;
 using TestSupport::sensorFrame;
 
 namespace {
-
-struct Delivered
-{
-    bool newer = false;
-    RawPackage raw{};
-    NewRawPackage fresh{};
-    bool cameraWasNull = true;
-};
-
-// Records what the engine hands over, on the device thread.
-class RecordingListener : public PackageNotify
-{
-public:
-    void NewPackage(RawPackage& package, CameraInfo* camera) override
-    {
-        std::lock_guard lock(mutex);
-        Delivered d;
-        d.raw = package;
-        d.cameraWasNull = camera == nullptr;
-        packets.push_back(d);
-    }
-    void NewNewRawPackage(NewRawPackage& package, CameraInfo* camera) override
-    {
-        std::lock_guard lock(mutex);
-        Delivered d;
-        d.newer = true;
-        d.fresh = package;
-        d.cameraWasNull = camera == nullptr;
-        packets.push_back(d);
-    }
-    void EndOfPresavedData() override
-    {
-        std::lock_guard lock(mutex);
-        ++ends;
-    }
-    size_t count()
-    {
-        std::lock_guard lock(mutex);
-        return packets.size();
-    }
-    int endCount()
-    {
-        std::lock_guard lock(mutex);
-        return ends;
-    }
-    std::vector<Delivered> taken()
-    {
-        std::lock_guard lock(mutex);
-        return packets;
-    }
-
-    std::mutex mutex;
-    std::vector<Delivered> packets;
-    int ends = 0;
-};
 
 RawPackage raw(uint16_t bvp, uint8_t counter)
 {
@@ -87,6 +43,36 @@ QByteArray frame1(uint16_t bvp, uint8_t counter) { return sensorFrame(1, payload
 QString readLog() { return QString::fromUtf8(TestSupport::readFile("Orvane.log")); }
 
 const QString kStamp = QStringLiteral("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d ");
+
+// The engine's waits, as the sensors need them.
+constexpr int kSerialSettleMs = 4500;
+constexpr int kProbeMs = 8000;
+constexpr int kFailedReplayPauseMs = 1000;
+
+// Real time allowed for the device thread to reach a wait on the clock.
+constexpr int kReachMs = 10000;
+
+// A reader on a quiet line notices a stop only after the serial link's second
+// of silence; hanging the sensor's line up first ends the engine at once.
+struct HangUpFirst
+{
+    PtySensor* sensor = nullptr;
+    void operator()(DeviceEngine* engine) const
+    {
+        sensor->closeLine();
+        delete engine;
+    }
+};
+using SerialEngine = std::unique_ptr<DeviceEngine, HangUpFirst>;
+
+// Lets the engine's settle pause after opening the line end without waiting it out.
+bool skipSettle(ManualClock& clock)
+{
+    if (!clock.WaitUntilSleeping(1, kReachMs) || clock.NextDeadline() != clock.NowMs() + kSerialSettleMs)
+        return false;
+    clock.Advance(kSerialSettleMs);
+    return true;
+}
 
 }
 
@@ -106,6 +92,8 @@ private slots:
     void modelFourFrameWhileReadingDropped();
     void closedLineReconnects();
     void stopDuringSettleWait();
+    void settleBeforeProbe();
+    void probeGivesUpAfterItsLimit();
 
     void replayMode();
     void replayLog();
@@ -113,8 +101,9 @@ private slots:
     void logOff();
 
 private:
-    // A serial engine on a fresh pty; returns once the reader has set the line up.
-    std::unique_ptr<DeviceEngine> startSerial(PtySensor& sensor, bool log = false);
+    // A serial engine on a fresh pty, timed by clock; returns once the reader
+    // has set the line up. The engine then waits in its settle pause.
+    SerialEngine startSerial(PtySensor& sensor, ManualClock& clock, bool log = false);
     QTemporaryDir m_work;
     QTemporaryDir m_ports;
     QString m_oldCurrent;
@@ -134,7 +123,7 @@ void TestDeviceEngine::cleanupTestCase()
     QDir::setCurrent(m_oldCurrent);
 }
 
-std::unique_ptr<DeviceEngine> TestDeviceEngine::startSerial(PtySensor& sensor, bool log)
+SerialEngine TestDeviceEngine::startSerial(PtySensor& sensor, ManualClock& clock, bool log)
 {
     if (!sensor.isValid() || !sensor.linkAs(m_ports.path(), "ttyUSB0"))
         return nullptr;
@@ -143,7 +132,7 @@ std::unique_ptr<DeviceEngine> TestDeviceEngine::startSerial(PtySensor& sensor, b
     DeviceDescriptor descriptor;
     descriptor.port = ports.front();
     descriptor.label = sensor.slavePath().toStdString();
-    auto engine = std::make_unique<DeviceEngine>(descriptor, std::string(), log);
+    SerialEngine engine(new DeviceEngine(descriptor, std::string(), log, clock), HangUpFirst{&sensor});
     if (!sensor.waitForLineSpeed(115200, 5000))
         return nullptr;
     return engine;
@@ -187,8 +176,9 @@ void TestDeviceEngine::gapFilling()
     QFETCH(QList<int>, deliveredCounters);
 
     PtySensor sensor;
+    ManualClock clock;
     RecordingListener listener;
-    auto engine = startSerial(sensor);
+    auto engine = startSerial(sensor, clock);
     QVERIFY(engine);
     engine->listener = &listener;
 
@@ -199,6 +189,7 @@ void TestDeviceEngine::gapFilling()
     // A frame with a wrong length in between is dropped and reported to nobody.
     stream.insert(40, sensorFrame(1, QByteArray(32, 'x'), 1, 1, 39));
     QVERIFY(sensor.write(stream));
+    QVERIFY(skipSettle(clock));
 
     QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(deliveredBvps.size()), 15000);
     QTest::qWait(100);
@@ -220,8 +211,9 @@ void TestDeviceEngine::gapFilling()
 void TestDeviceEngine::interpolatesEveryRawField()
 {
     PtySensor sensor;
+    ManualClock clock;
     RecordingListener listener;
-    auto engine = startSerial(sensor);
+    auto engine = startSerial(sensor, clock);
     QVERIFY(engine);
     engine->listener = &listener;
 
@@ -232,6 +224,7 @@ void TestDeviceEngine::interpolatesEveryRawField()
     low.counter = 5;
     QVERIFY(sensor.write(frame1(0, 0) + sensorFrame(1, payloadBytes(raw(0, 0))) + sensorFrame(1, payloadBytes(high))
                          + sensorFrame(1, payloadBytes(low))));
+    QVERIFY(skipSettle(clock));
     QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(6), 15000);
     const auto packets = listener.taken();
     const uint8_t bytes[] = {191, 127, 63};
@@ -252,8 +245,9 @@ void TestDeviceEngine::interpolatesEveryRawField()
 void TestDeviceEngine::interpolatesNewerRecord()
 {
     PtySensor sensor;
+    ManualClock clock;
     RecordingListener listener;
-    auto engine = startSerial(sensor);
+    auto engine = startSerial(sensor, clock);
     QVERIFY(engine);
     engine->listener = &listener;
 
@@ -275,6 +269,7 @@ void TestDeviceEngine::interpolatesNewerRecord()
 
     QVERIFY(sensor.write(sensorFrame(2, payloadBytes(a)) + sensorFrame(2, payloadBytes(a))
                          + sensorFrame(2, payloadBytes(b)) + sensorFrame(2, payloadBytes(c))));
+    QVERIFY(skipSettle(clock));
     QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(4), 15000);
     const auto packets = listener.taken();
     for (const auto& p : packets)
@@ -298,12 +293,16 @@ void TestDeviceEngine::interpolatesNewerRecord()
 void TestDeviceEngine::modelFourRefusedAndRetried()
 {
     PtySensor sensor;
+    ManualClock clock;
     RecordingListener listener;
-    auto engine = startSerial(sensor, true);
+    auto engine = startSerial(sensor, clock, true);
     QVERIFY(engine);
     engine->listener = &listener;
     QVERIFY(sensor.write(sensorFrame(4, QByteArray(32, 'x')) + sensorFrame(4, QByteArray(32, 'x'))));
+    QVERIFY(skipSettle(clock));
     QTRY_VERIFY_WITH_TIMEOUT(readLog().count("Connecting to the device") == 2, 15000);
+    // The next attempt settles again.
+    QVERIFY(clock.WaitUntilSleeping(1, kReachMs));
     const QString log = readLog();
     QVERIFY2(log.contains(QRegularExpression("Device isn't connected, COM port - 1000, time - " + kStamp + "\n")),
              qPrintable(log));
@@ -316,8 +315,9 @@ void TestDeviceEngine::modelFourRefusedAndRetried()
 void TestDeviceEngine::modelFourFrameWhileReadingDropped()
 {
     PtySensor sensor;
+    ManualClock clock;
     RecordingListener listener;
-    auto engine = startSerial(sensor);
+    auto engine = startSerial(sensor, clock);
     QVERIFY(engine);
     engine->listener = &listener;
     NewRawPackage other{};
@@ -325,6 +325,7 @@ void TestDeviceEngine::modelFourFrameWhileReadingDropped()
     other.counter = 12;
     QVERIFY(sensor.write(frame1(1, 9) + frame1(10, 10) + frame1(11, 11) + sensorFrame(4, payloadBytes(other))
                          + frame1(13, 13)));
+    QVERIFY(skipSettle(clock));
     QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(4), 15000);
     QTest::qWait(100);
     const auto packets = listener.taken();
@@ -341,11 +342,13 @@ void TestDeviceEngine::modelFourFrameWhileReadingDropped()
 void TestDeviceEngine::closedLineReconnects()
 {
     auto sensor = std::make_unique<PtySensor>();
+    ManualClock clock;
     RecordingListener listener;
-    auto engine = startSerial(*sensor, true);
+    auto engine = startSerial(*sensor, clock, true);
     QVERIFY(engine);
     engine->listener = &listener;
     QVERIFY(sensor->write(frame1(1, 1) + frame1(2, 2) + frame1(3, 3)));
+    QVERIFY(skipSettle(clock));
     QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(2), 15000);
     QVERIFY(engine->IsConnected());
 
@@ -359,6 +362,7 @@ void TestDeviceEngine::closedLineReconnects()
 
     QVERIFY(again->waitForLineSpeed(115200, 10000));
     QVERIFY(again->write(frame1(10, 10) + frame1(11, 11)));
+    QVERIFY(skipSettle(clock));
     QTRY_VERIFY_WITH_TIMEOUT(engine->IsConnected(), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(3), 5000);
     QCOMPARE(listener.taken().back().raw.bvp, uint16_t(11));
@@ -381,9 +385,12 @@ void TestDeviceEngine::closedLineReconnects()
 void TestDeviceEngine::stopDuringSettleWait()
 {
     PtySensor sensor;
-    auto engine = startSerial(sensor, true);
+    ManualClock clock;
+    auto engine = startSerial(sensor, clock, true);
     QVERIFY(engine);
     QVERIFY(sensor.write(frame1(1, 1)));
+    // Stopped while in the pause, which no clock time ends.
+    QVERIFY(clock.WaitUntilSleeping(1, kReachMs));
     QElapsedTimer timer;
     timer.start();
     engine->StopAndWait();
@@ -397,6 +404,86 @@ void TestDeviceEngine::stopDuringSettleWait()
                 .match(lines[2])
                 .hasMatch());
     QVERIFY(QRegularExpression("^Orvane is stopped - " + kStamp + "$").match(lines[3]).hasMatch());
+}
+
+void TestDeviceEngine::settleBeforeProbe()
+{
+    PtySensor sensor;
+    ManualClock clock;
+    RecordingListener listener;
+    auto engine = startSerial(sensor, clock);
+    QVERIFY(engine);
+    engine->listener = &listener;
+    QVERIFY(sensor.write(frame1(1, 1) + frame1(2, 2)));
+    QVERIFY(clock.WaitUntilSleeping(1, kReachMs));
+    clock.Advance(kSerialSettleMs - 1);
+    // Still settling: nothing read although frames wait on the line.
+    QCOMPARE(clock.Sleeping(), 1);
+    QVERIFY(!engine->IsConnected());
+    clock.Advance(1);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->IsConnected(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(1), 5000);
+    engine->listener = nullptr;
+}
+
+void TestDeviceEngine::probeGivesUpAfterItsLimit()
+{
+    PtySensor sensor;
+    ManualClock clock;
+    auto engine = startSerial(sensor, clock, true);
+    QVERIFY(engine);
+
+    // Model-3 frames carry no payload: each is read and refused while the probe
+    // goes on. The line must not fall silent for the serial link's real second.
+    // Written without blocking so the feeder can stop once nobody reads.
+    const int master = sensor.masterFd();
+    QVERIFY(fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK) == 0);
+    std::atomic<bool> feeding{true};
+    std::thread feeder([&] {
+        const QByteArray frame = sensorFrame(3, QByteArray(32, 'x'));
+        qsizetype at = 0;
+        while (feeding) {
+            const ssize_t n = ::write(master, frame.constData() + at, size_t(frame.size() - at));
+            if (n > 0)
+                at = (at + n) % frame.size();
+            else if (n < 0 && errno != EAGAIN && errno != EINTR)
+                return;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+
+    const bool settled = skipSettle(clock);
+    const int64_t probeStart = clock.NowMs();
+    // Any read of the engine's comes after its probe took the start time.
+    const bool probing = settled && clock.WaitUntilReads(clock.Reads() + 2, kReachMs);
+    clock.Advance(kProbeMs - 1);
+    // Two more reads: the engine looked at the time after the advance and went on.
+    const bool goesOn = clock.WaitUntilReads(clock.Reads() + 2, kReachMs);
+    const QString before = readLog();
+    const int sleepingBefore = clock.Sleeping();
+    clock.Advance(1);
+    // Given up: the next attempt waits in its settle pause.
+    const bool retried = clock.WaitUntilSleeping(1, kReachMs);
+    const int64_t deadline = clock.NextDeadline();
+    feeding = false;
+    feeder.join();
+
+    QVERIFY(settled);
+    QVERIFY(probing);
+    QVERIFY(goesOn);
+    QVERIFY2(!before.contains("Device isn't connected"), qPrintable(before));
+    QCOMPARE(sleepingBefore, 0);
+    QVERIFY(retried);
+    QCOMPARE(deadline, probeStart + kProbeMs + kSerialSettleMs);
+    engine.reset();
+    const QString log = readLog();
+    const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 6, qPrintable(log));
+    QVERIFY(lines[1].startsWith("Connecting to the device, COM port - 1000, time - "));
+    QVERIFY(QRegularExpression("^Device isn't connected, COM port - 1000, time - " + kStamp + "$").match(lines[2]).hasMatch());
+    QVERIFY(lines[3].startsWith("Connecting to the device, COM port - 1000, time - "));
+    QVERIFY(!log.contains("Wrong device status"));
 }
 
 void TestDeviceEngine::replayMode()
@@ -454,13 +541,22 @@ void TestDeviceEngine::replayLog()
 void TestDeviceEngine::noSourceFailsEachAttempt()
 {
     {
-        DeviceEngine engine(DeviceDescriptor{}, std::string(), true);
+        ManualClock clock;
+        DeviceEngine engine(DeviceDescriptor{}, std::string(), true, clock);
         QVERIFY(!engine.IsConnected());
         QCOMPARE(QString::fromStdString(engine.GetSerial()), QString());
+        QVERIFY(clock.WaitUntilSleeping(1, kReachMs));
+        QCOMPARE(clock.NextDeadline(), clock.NowMs() + kFailedReplayPauseMs);
+        clock.Advance(kFailedReplayPauseMs - 1);
+        QCOMPARE(clock.Sleeping(), 1);
+        QCOMPARE(readLog().count("Connecting to the device"), 1);
+        clock.Advance(1);
         QTRY_VERIFY_WITH_TIMEOUT(readLog().count("Connecting to the device") >= 2, 5000);
+        QVERIFY(clock.WaitUntilSleeping(1, kReachMs));
         QTest::qWait(300);
         // Failed attempts are paced, not run back to back.
         QVERIFY(readLog().count("Connecting to the device") <= 3);
+        QCOMPARE(readLog().count("Connecting to the device"), 2);
     }
     const QStringList lines = readLog().split('\n', Qt::SkipEmptyParts);
     QVERIFY(lines[0].startsWith("Orvane is started, file source, file - , time - "));
