@@ -5,22 +5,9 @@
 #include <functional>
 #include <mutex>
 
-// What the device engine needs of a clock, under a name of its own: its header
-// is included where Clock names std::chrono::steady_clock, so it cannot declare
-// Clock. Every Clock is one.
-class TimeSource
-{
-public:
-    virtual ~TimeSource() = default;
-    virtual int64_t NowMs() = 0;
-    virtual void SleepMs(int ms) = 0;
-    virtual bool WaitFor(std::unique_lock<std::mutex>& lock, std::condition_variable& wake, int ms,
-                         const std::function<bool()>& done) = 0;
-};
-
 // Time as the engines and start-up see it: the steady clock by default. Tests
 // put a clock of their own in its place so that long waits take no real time.
-class Clock : public TimeSource
+class Clock
 {
 public:
     virtual ~Clock() = default;

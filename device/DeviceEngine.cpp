@@ -79,13 +79,8 @@ void LogDeviceTarget(Logger& logger, const DeviceDescriptor& descriptor)
     }
 }
 
-DeviceEngine::DeviceEngine(const DeviceDescriptor& descriptor_, const std::string& dataFile_, bool log)
-    : DeviceEngine(descriptor_, dataFile_, log, Clock::System())
-{
-}
-
 DeviceEngine::DeviceEngine(const DeviceDescriptor& descriptor_, const std::string& dataFile_, bool log,
-                           TimeSource& clock_)
+                           Clock& clock_)
     : clock(clock_)
     , descriptor(descriptor_)
     , dataFile(dataFile_)

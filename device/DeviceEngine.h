@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Clock.h"
 #include "common/Logger.h"
 #include "common/DeviceIdentity.h"
 #include "common/PackageNotify.h"
@@ -12,8 +13,6 @@
 #include <thread>
 
 class ComplexDevice;
-// Any Clock (common/Clock.h).
-class TimeSource;
 
 // Owns the device thread: connects the chosen sensor (or replays a data file),
 // accepts device types 2 and 3 only, and hands every packet to the listener,
@@ -22,9 +21,9 @@ class DeviceEngine
 {
 public:
     // log: keep Orvane.log in the current folder (created afresh). Pauses and
-    // the probe limit run on the steady clock, or on clock, which must outlive the engine.
-    DeviceEngine(const DeviceDescriptor& descriptor, const std::string& dataFile, bool log);
-    DeviceEngine(const DeviceDescriptor& descriptor, const std::string& dataFile, bool log, TimeSource& clock);
+    // the probe limit run on clock, which must outlive the engine.
+    DeviceEngine(const DeviceDescriptor& descriptor, const std::string& dataFile, bool log,
+                 Clock& clock = Clock::System());
     ~DeviceEngine();
 
     DeviceEngine(const DeviceEngine&) = delete;
@@ -54,7 +53,7 @@ private:
     void Pause(int ms);
     void LogLine(const char* text);
 
-    TimeSource& clock;
+    Clock& clock;
     std::thread thread;
     std::atomic<bool> stop{false};
 

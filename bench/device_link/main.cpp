@@ -20,7 +20,7 @@ namespace {
 constexpr int kFrames = 200000;
 constexpr double kSensorRate = 60.0;
 
-using Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
 class CountingListener : public PackageNotify
 {
@@ -36,13 +36,13 @@ public:
         }
         havePrevious = true;
         previousCounter = package.counter;
-        stamps.push_back(Clock::now());
+        stamps.push_back(SteadyClock::now());
         real.store(stamps.size(), std::memory_order_release);
     }
     void NewNewRawPackage(NewRawPackage&, CameraInfo*) override {}
     void EndOfPresavedData() override {}
 
-    std::vector<Clock::time_point> stamps;
+    std::vector<SteadyClock::time_point> stamps;
     std::atomic<size_t> real{0};
     size_t filled = 0;
     bool havePrevious = false;
@@ -85,14 +85,14 @@ int main()
     }
 
     std::thread writer([&] { sensor.write(stream); });
-    const auto deadline = Clock::now() + std::chrono::seconds(120);
-    while (listener.real.load(std::memory_order_acquire) < size_t(kFrames) && Clock::now() < deadline)
+    const auto deadline = SteadyClock::now() + std::chrono::seconds(120);
+    while (listener.real.load(std::memory_order_acquire) < size_t(kFrames) && SteadyClock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     writer.join();
     engine.listener = nullptr;
     engine.StopAndWait();
 
-    const std::vector<Clock::time_point>& t = listener.stamps;
+    const std::vector<SteadyClock::time_point>& t = listener.stamps;
     if (t.size() < 2) {
         std::fprintf(stderr, "no frames arrived\n");
         return 1;

@@ -230,24 +230,6 @@ private slots:
         QVERIFY(QFileInfo::exists(ws.defaultWorkingDir() + "Orvane_Mac.ini"));
     }
 
-    void restartAfterGivesUpAfterAMinute()
-    {
-        TestWorkspace ws;
-        QProcess old;
-        old.start("/bin/sleep", {"120"});
-        QVERIFY(old.waitForStarted());
-        QElapsedTimer t;
-        t.start();
-        const auto r = orvane(ws, {"--restart-after", QString::number(old.processId()), "--bootstrap-db-only"}, 90000);
-        const qint64 waited = t.elapsed();
-        old.kill();
-        old.waitForFinished();
-        QVERIFY(r.finished);
-        QCOMPARE(r.exitCode, 1);
-        QVERIFY2(waited >= 59000, qPrintable(QString::number(waited)));
-        QVERIFY(!QFileInfo::exists(ws.defaultWorkingDir() + "Orvane_Mac.ini"));
-    }
-
     void mainLogTraceOfAStart_data()
     {
         QTest::addColumn<int>("logs");

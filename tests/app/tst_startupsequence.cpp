@@ -6,6 +6,7 @@
 #include "device/DeviceEngine.h"
 #include "mainwindow/MainWindow.h"
 #include "recording/DetectorLog.h"
+#include "tests/support/ManualClock.h"
 #include "tests/support/TestWorkspace.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <future>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -156,6 +158,30 @@ private slots:
         QVERIFY(Startup::RestartHandOver(3, argv, Clock::System()));
         QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
         ::waitpid(child, nullptr, 0);
+    }
+
+    // A predecessor that is still running after a minute ends the hand-over
+    // with failure; up to then it is waited for.
+    void restartHandOverGivesUpAfterAMinute()
+    {
+        QProcess old;
+        old.start("/bin/sleep", {"120"});
+        QVERIFY(old.waitForStarted());
+        TestSupport::ManualClock clock;
+        QByteArray pid = QByteArray::number(old.processId());
+        char program[] = "orvane";
+        char flag[] = "--restart-after";
+        char* argv[] = {program, flag, pid.data(), nullptr};
+        auto handOver = std::async(std::launch::async, [&] { return Startup::RestartHandOver(3, argv, clock); });
+        while (clock.NowMs() < 60000) {
+            QVERIFY(clock.WaitUntilSleeping(1, 10000));
+            QVERIFY(handOver.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);
+            clock.Advance(50);
+        }
+        QVERIFY(handOver.wait_for(std::chrono::seconds(10)) == std::future_status::ready);
+        QCOMPARE(handOver.get(), false);
+        old.kill();
+        old.waitForFinished();
     }
 
     void enginesStopInOrder()
