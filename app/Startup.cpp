@@ -2,6 +2,7 @@
 
 #include "common/AppSettings.h"
 #include "common/Clock.h"
+#include "common/DurableFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,6 +18,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -102,6 +104,32 @@ bool ApplyWorkspaceRoot(QCoreApplication& app, const QStringList& args)
     return true;
 }
 
+bool WorkspaceRootsDecode(int argc, char** argv, std::string* error)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--workspace-root") != 0)
+            continue;
+        const QByteArray raw(argv[++i]);
+        if (QString::fromUtf8(raw).toUtf8() == raw)
+            continue;
+        if (error) {
+            std::string shown;
+            for (const unsigned char c : raw) {
+                if (c >= 0x20 && c < 0x7f) {
+                    shown += static_cast<char>(c);
+                } else {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+                    shown += escaped;
+                }
+            }
+            *error = "The folder given with --workspace-root is not valid UTF-8 and cannot be used: " + shown;
+        }
+        return false;
+    }
+    return true;
+}
+
 bool HasBootstrapFlag(const QStringList& args)
 {
     return args.mid(1).contains(QStringLiteral("--bootstrap-db-only"));
@@ -135,12 +163,10 @@ QByteArray ResolveDefaultServerAddress(const QString& host)
 
 void AppendStartupSchemaLog(QString folder, QString message)
 {
-    QFile file(QDir(folder).filePath(QStringLiteral("startup_schema.log")));
-    if (!file.open(QIODevice::Append | QIODevice::Text))
-        return;
+    // Never through a link: the log must not reach a file outside the workspace.
     const QString stamp = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-    QTextStream out(&file);
-    out << stamp << ' ' << message << '\n';
+    DurableFile::appendTo(QDir(folder).filePath(QStringLiteral("startup_schema.log")),
+                          (stamp + QLatin1Char(' ') + message + QLatin1Char('\n')).toUtf8());
 }
 
 }

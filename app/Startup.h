@@ -20,6 +20,11 @@ bool RestartHandOver(int argc, char** argv, Clock& clock);
 // missing value, a folder that does not exist or one without Orvane.db.
 bool ApplyWorkspaceRoot(QCoreApplication& app, const QStringList& args);
 
+// Every "--workspace-root" value must survive decoding as UTF-8, or the
+// program would work in whatever folder the decoded name happens to match.
+// Runs before the application object exists; error names the value.
+bool WorkspaceRootsDecode(int argc, char** argv, std::string* error);
+
 bool HasBootstrapFlag(const QStringList& args);
 bool HasBootstrapFlag(int argc, char** argv);
 

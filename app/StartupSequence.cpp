@@ -6,6 +6,7 @@
 #include "app/Startup.h"
 #include "clinical/processing/ClinicalSchema.h"
 #include "common/AppSettings.h"
+#include "common/DurableFile.h"
 #include "common/Logger.h"
 #include "common/WinShims.h"
 #include "common/WorkingDir.h"
@@ -120,8 +121,10 @@ void StartupSequence::provision(const QByteArray& defaultServerAddress)
 bool StartupSequence::ensureSchema()
 {
     const QString dbPath = m_workingDir + QStringLiteral("Orvane.db");
+    std::string tablesError;
     {
         DetectorLog bootstrap(WideNative(dbPath));
+        tablesError = bootstrap.TablesError();
     }
     auto fail = [this](const QString& message) {
         Startup::AppendStartupSchemaLog(m_workingDir, message);
@@ -130,6 +133,10 @@ bool StartupSequence::ensureSchema()
     };
     if (!QFileInfo::exists(dbPath))
         return fail(QStringLiteral("Database bootstrap failed to create base DB file at %1").arg(dbPath));
+    // Recording needs every legacy table as it was defined; a table of that
+    // name with other columns, or an index taking its name, would fail later.
+    if (!tablesError.empty())
+        return fail(QStringLiteral("Legacy tables could not be created at %1: %2").arg(dbPath, QString::fromStdString(tablesError)));
     QString error;
     if (!EnsureClinicalDatabaseReady(dbPath, m_workingDir, &error))
         return fail(QStringLiteral("Clinical schema ensure failed: %1").arg(error));
@@ -200,6 +207,12 @@ int StartupSequence::run(QApplication& app)
     const bool schemaReady = ensureSchema();
     if (m_bootstrapOnly)
         return schemaReady && m_csvRecovered ? 0 : 1;
+    // Without its database the program could record nothing.
+    if (!schemaReady) {
+        qWarning().noquote() << m_error;
+        QMessageBox::critical(nullptr, QStringLiteral("Orvane"), m_error, QMessageBox::Ok);
+        return 1;
+    }
 
     readSettings(defaultServerAddress);
     if (!loadLanguage(languageManager))
@@ -259,6 +272,15 @@ int StartupSequence::runTraining(QApplication& app)
         busy.hide();
         QApplication::processEvents();
         descriptor = GetDeviceDescriptor(selection);
+    }
+
+    if (s.logs > 0) {
+        for (const char* name : {"MainLog.log", "Orvane.log"}) {
+            struct stat st;
+            if (DurableFile::lstatPath(m_workingDir + QLatin1String(name), &st) && !S_ISREG(st.st_mode))
+                qWarning().noquote() << QStringLiteral("%1 is not a regular file; it is left alone and the log is not written.")
+                                            .arg(QDir::toNativeSeparators(m_workingDir + QLatin1String(name)));
+        }
     }
 
     HANDLE mainLogFile = nullptr;

@@ -1,13 +1,20 @@
 #include "app/WorkspaceSettings.h"
 
 #include "common/ConfigReader.h"
+#include "common/DurableFile.h"
 
 #include <QSettings>
 
 WorkspaceSettings WorkspaceSettings::Read(const QString& iniPath, const std::string& defaultServerUrl)
 {
-    const QSettings ini(iniPath, QSettings::IniFormat);
     WorkspaceSettings s;
+    // A FIFO or device in place of the file would block the read: such a
+    // file counts as missing and every value keeps its default.
+    if (!DurableFile::isRegularFile(iniPath)) {
+        s.serverUrl = defaultServerUrl;
+        return s;
+    }
+    const QSettings ini(iniPath, QSettings::IniFormat);
     s.serverPort = ConfigReader::ReadInteger(ini, "Setting", "Port", 720);
     s.serverUrl = ConfigReader::ReadStdString(ini, "Setting", "Url", defaultServerUrl.c_str());
     s.language = ini.value(QStringLiteral("Setting/lang"), ini.value(QStringLiteral("Setting/Lang"), QStringLiteral("en"))).toString();

@@ -1,5 +1,7 @@
 #include "common/ConfigReader.h"
 
+#include "common/DurableFile.h"
+
 #include <QSettings>
 
 #include <cstring>
@@ -12,6 +14,12 @@ QString Key(const char* group, const char* key)
 }
 }
 
+bool ConfigReader::Readable() const
+{
+    // A FIFO or device in place of the file would block the read; it counts as missing.
+    return DurableFile::isRegularFile(QString::fromStdString(m_path));
+}
+
 void ConfigReader::Open(std::string path)
 {
     m_path = std::move(path);
@@ -19,16 +27,22 @@ void ConfigReader::Open(std::string path)
 
 int ConfigReader::ReadInteger(const char* group, const char* key, int defaultValue) const
 {
+    if (!Readable())
+        return defaultValue;
     return ReadInteger(QSettings(QString::fromStdString(m_path), QSettings::IniFormat), group, key, defaultValue);
 }
 
 bool ConfigReader::ReadBoolean(const char* group, const char* key, bool defaultValue) const
 {
+    if (!Readable())
+        return defaultValue;
     return ReadBoolean(QSettings(QString::fromStdString(m_path), QSettings::IniFormat), group, key, defaultValue);
 }
 
 std::string ConfigReader::ReadStdString(const char* group, const char* key, const char* defaultValue) const
 {
+    if (!Readable())
+        return defaultValue ? defaultValue : "";
     return ReadStdString(QSettings(QString::fromStdString(m_path), QSettings::IniFormat), group, key, defaultValue);
 }
 

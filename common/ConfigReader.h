@@ -25,5 +25,7 @@ public:
     static std::string ReadStdString(const QSettings& settings, const char* group, const char* key, const char* defaultValue);
 
 private:
+    bool Readable() const;
+
     std::string m_path;
 };

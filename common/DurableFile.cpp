@@ -80,6 +80,36 @@ int openRegularForRead(const QString& path)
     return fd;
 }
 
+bool isRegularFile(const QString& path)
+{
+    struct stat st;
+    return ::stat(native(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool appendTo(const QString& path, const QByteArray& data)
+{
+    const int fd = openPath(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool regular = ::fstat(fd, &st) == 0;
+    int failure = errno;
+    if (regular && !S_ISREG(st.st_mode)) {
+        regular = false;
+        failure = EINVAL;
+    }
+    if (!regular) {
+        closeFd(fd);
+        errno = failure;
+        return false;
+    }
+    const bool written = writeAll(fd, data.constData(), static_cast<size_t>(data.size()));
+    const int reason = errno;
+    closeFd(fd);
+    errno = reason;
+    return written;
+}
+
 bool closeFd(int fd)
 {
     return ::close(fd) == 0 || errno == EINTR;

@@ -30,6 +30,12 @@ int createNew(const char* nativePath, mode_t mode);
 // A regular file for reading. Refuses a symbolic link (ELOOP) and anything
 // that is not a regular file (EINVAL); a FIFO is refused without blocking.
 int openRegularForRead(const QString& path);
+// The name is a regular file or a symbolic link to one: reading it ends and
+// never blocks, as a FIFO or a device may.
+bool isRegularFile(const QString& path);
+// Appends data to a regular file, creating it (0666 less the umask) when
+// missing; refuses a symbolic link and anything else that is not one.
+bool appendTo(const QString& path, const QByteArray& data);
 // Linux releases the descriptor even when close reports EINTR: that counts as closed.
 bool closeFd(int fd);
 

@@ -15,6 +15,7 @@ constexpr unsigned CREATE_ALWAYS = 2;
 constexpr unsigned OPEN_EXISTING = 3;
 
 // Returns a C stream, or INVALID_HANDLE_VALUE. Owners close it with fclose.
+// Only a regular file is opened, and never through a symbolic link.
 HANDLE CreateFileW(const wchar_t* path, unsigned access, unsigned shareMode, void* security,
                    unsigned disposition, unsigned flags, HANDLE templateFile);
 std::string NarrowPath(std::wstring path);

@@ -42,6 +42,7 @@ public:
     // The raw handle for operations that run their own statements (package
     // export and import); null when opening failed.
     sqlite3* Connection() const { return m_db.handle(); }
+    Sqlite::Connection& Database() { return m_db; }
 
 private:
     Sqlite::Connection m_db;

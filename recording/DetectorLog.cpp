@@ -2,11 +2,14 @@
 
 #include "recording/SQLlite.h"
 
+#include <sqlite3.h>
+
 #include <QFileInfo>
 #include <QString>
 
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -136,8 +139,10 @@ DetectorLog::DetectorLog(const std::wstring& dbPath)
     , m_dbPath(dbPath)
 {
     m_ready = true;
-    if (!m_activator.Connection())
+    if (!m_activator.Connection()) {
+        m_tablesError = "the database cannot be opened";
         return;
+    }
     CreateTables();
 
     const QString folder = QFileInfo(QString::fromStdWString(dbPath)).absolutePath();
@@ -150,11 +155,66 @@ DetectorLog::DetectorLog(const std::wstring& dbPath)
 
 DetectorLog::~DetectorLog() = default;
 
+namespace {
+
+std::vector<QString> ColumnsOf(Sqlite::Connection& db, const QString& table)
+{
+    std::vector<QString> names;
+    Sqlite::Statement info;
+    if (!info.prepare(db, QStringLiteral("SELECT name FROM pragma_table_info(?1);")) || !info.bindText(1, table))
+        return names;
+    while (info.step() == Sqlite::Step::Row)
+        names.push_back(info.columnText(0));
+    return names;
+}
+
+// The first legacy column that an existing table lacks, as "table.column";
+// empty when every table has every column it is created with. Later schema
+// steps may add columns of their own, so only missing ones count.
+QString MissingLegacyColumn(Sqlite::Connection& db)
+{
+    Sqlite::Connection expected;
+    if (!expected.open(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
+        return QStringLiteral("the expected tables cannot be built");
+    for (const wchar_t* text : kCreateStatements)
+        expected.exec(QString::fromWCharArray(text));
+    Sqlite::Statement tables;
+    if (!tables.prepare(expected, QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%';")))
+        return tables.error();
+    while (tables.step() == Sqlite::Step::Row) {
+        const QString table = tables.columnText(0);
+        const std::vector<QString> present = ColumnsOf(db, table);
+        for (const QString& column : ColumnsOf(expected, table)) {
+            if (std::find(present.begin(), present.end(), column) == present.end())
+                return table + QLatin1Char('.') + column;
+        }
+    }
+    return {};
+}
+
+}
+
 bool DetectorLog::CreateTables()
 {
     bool all = true;
-    for (const wchar_t* statement : kCreateStatements)
-        all = m_activator.ExecQuery(statement) && all;
+    m_tablesError.clear();
+    for (const wchar_t* text : kCreateStatements) {
+        Sqlite::Statement statement;
+        if (m_activator.Prepare(text, statement) && m_activator.Exec(statement))
+            continue;
+        if (all) {
+            const QString reason = statement.error().isEmpty() ? QStringLiteral("the database cannot be opened") : statement.error();
+            m_tablesError = reason.toStdString();
+        }
+        all = false;
+    }
+    if (all && m_activator.Database().isOpen()) {
+        const QString missing = MissingLegacyColumn(m_activator.Database());
+        if (!missing.isEmpty()) {
+            m_tablesError = QStringLiteral("a table of an older or foreign layout lacks %1").arg(missing).toStdString();
+            all = false;
+        }
+    }
     return all;
 }
 

@@ -22,7 +22,10 @@ public:
     DetectorLog(const DetectorLog&) = delete;
     DetectorLog& operator=(const DetectorLog&) = delete;
 
+    // Creates the legacy tables and indexes that are missing. False when a
+    // statement fails; TablesError() then holds SQLite's reason for the first.
     bool CreateTables();
+    const std::string& TablesError() const { return m_tablesError; }
 
     bool SetOption(const std::wstring& name, int value);
     bool GetOption(const std::wstring& name, int& value);
@@ -82,4 +85,5 @@ private:
     std::wstring m_dbPath;
     // Set by the start-up recovery; cleared by an import that cannot undo its moves.
     std::atomic<bool> m_ready{true};
+    std::string m_tablesError;
 };

@@ -1,5 +1,7 @@
 #include "ui/LanguageManager.h"
 
+#include "common/DurableFile.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QFileInfo>
 #include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
@@ -189,7 +192,7 @@ bool LanguageManager::initialize(const QString& iniPath, const QString& language
 {
     m_iniPath = iniPath;
     QString requested = language;
-    if (requested.isEmpty()) {
+    if (requested.isEmpty() && DurableFile::isRegularFile(iniPath)) {
         QSettings settings(iniPath, QSettings::IniFormat);
         requested = settings.value(QStringLiteral("Setting/lang"), QStringLiteral("en")).toString();
     }
@@ -222,6 +225,9 @@ bool LanguageManager::isRightToLeft() const
 bool LanguageManager::saveLanguage(const QString& code)
 {
     if (!supportedLanguages().contains(code) || m_iniPath.isEmpty())
+        return false;
+    // Only a regular file (or a new one) takes the setting; a FIFO would block.
+    if (QFileInfo::exists(m_iniPath) && !DurableFile::isRegularFile(m_iniPath))
         return false;
     QSettings settings(m_iniPath, QSettings::IniFormat);
     settings.setValue(QStringLiteral("Setting/lang"), code);

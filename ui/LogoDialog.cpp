@@ -1,5 +1,7 @@
 #include "ui/LogoDialog.h"
 
+#include "common/DurableFile.h"
+
 #include "ui_LogoDialog.h"
 
 #include <QResizeEvent>
@@ -18,7 +20,11 @@ LogoDialog::~LogoDialog()
 
 void LogoDialog::SetNewPicture(QString path)
 {
-    m_picture.load(path);
+    // Only a regular file is read: a FIFO in its place would block start-up.
+    if (DurableFile::isRegularFile(path))
+        m_picture.load(path);
+    else
+        m_picture = QPixmap();
     if (m_picture.isNull()) {
         // A missing picture leaves the splash empty rather than showing the built-in one.
         ui->label->clear();
