@@ -137,6 +137,11 @@ QString folderOf(const QString& path)
     return QFileInfo(path).absolutePath();
 }
 
+bool ownedExclusively(const struct stat& st)
+{
+    return st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 mode_t modeOf(QFileDevice::Permissions permissions)
 {
     static const struct { QFileDevice::Permission flag; mode_t bit; } map[] = {

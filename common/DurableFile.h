@@ -46,6 +46,9 @@ bool present(const QString& path);
 bool isSymLink(const QString& path);
 // The absolute folder that holds path.
 QString folderOf(const QString& path);
+// The effective user owns what st describes and nobody else may write to it:
+// only then can its content be taken as the program's own.
+bool ownedExclusively(const struct stat& st);
 mode_t modeOf(QFileDevice::Permissions permissions);
 
 // Up to size bytes: 0 at the end of the file, -1 on an error.

@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 #include <QUuid>
 
 #include <openssl/evp.h>
@@ -32,6 +33,11 @@ using namespace DurableFile;
 constexpr size_t kChunk = 1024 * 1024;
 constexpr qint64 kMaxJournalSize = 65536;
 constexpr int kNewFilePermissions = 0x6000; // ReadOwner | WriteOwner
+// The most a restored file may get. Files the program writes carry owner
+// read/write and at most group/other read; execute, set-id, sticky and shared
+// write bits in a journal are dropped instead of being handed to a file.
+constexpr QFileDevice::Permissions kRestorablePermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
 const char* const kLocked = "CSV recovery is locked or unavailable";
 const char* const kUnreadable = "Unreadable CSV recovery journal";
@@ -42,6 +48,9 @@ const char* const kCannotRestore = "Cannot restore interrupted CSV export";
 const char* const kCannotRemove = "Cannot remove incomplete CSV export";
 const char* const kRollbackPending = "CSV rollback cleanup pending";
 const char* const kCleanupPending = "CSV recovery cleanup pending";
+const char* const kUntrustedFolder = "CSV recovery folder is not private to this user";
+const char* const kUntrustedJournal = "CSV recovery journal is not private to this user";
+const char* const kUntrustedStage = "CSV recovery staging folder is missing or not private to this user";
 
 class Sha256
 {
@@ -208,13 +217,22 @@ bool cleanup(const QString& journalPath, const QJsonObject& journal)
     return syncDirectory(folderOf(journalPath));
 }
 
-bool readJournal(const QString& path, QJsonObject* journal)
+// Only a journal this user's program wrote is read: its own, writable by
+// nobody else. The open file is judged, so what is read is what was judged.
+// error is set on a failure only.
+bool readJournal(const QString& path, QJsonObject* journal, QString* error)
 {
-    if (isSymLink(path))
+    const int fd = isSymLink(path) ? -1 : openRegularForRead(path);
+    if (fd < 0) {
+        *error = QString::fromLatin1(kUnreadable);
         return false;
-    const int fd = openRegularForRead(path);
-    if (fd < 0)
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !ownedExclusively(st)) {
+        *error = QString::fromLatin1(kUntrustedJournal);
+        closeFd(fd);
         return false;
+    }
     QByteArray data;
     char buffer[8192];
     bool ok = true;
@@ -229,8 +247,10 @@ bool readJournal(const QString& path, QJsonObject* journal)
         data.append(buffer, n);
     }
     closeFd(fd);
-    if (!ok)
+    if (!ok) {
+        *error = QString::fromLatin1(kUnreadable);
         return false;
+    }
     *journal = QJsonDocument::fromJson(data).object();
     return true;
 }
@@ -277,19 +297,67 @@ bool validNames(const QJsonArray& files)
     return true;
 }
 
+// The backups a rollback copies back live in the staging folder, so it must be
+// the private folder begin() made. Only a finished or never-prepared export may
+// have lost it already; a prepared one always has it.
+bool trustedStage(const QJsonObject& journal)
+{
+    struct stat st;
+    if (!lstatPath(journal.value(QStringLiteral("stage")).toString(), &st))
+        return errno == ENOENT && journal.value(QStringLiteral("phase")).toString() != QLatin1String("prepared");
+    return S_ISDIR(st.st_mode) && ownedExclusively(st);
+}
+
+// Nobody else may write to the transactions folder: a journal in it can then
+// only have been put there by this user's program.
+bool trustedFolder(const struct stat& st)
+{
+    return S_ISDIR(st.st_mode) && ownedExclusively(st);
+}
+
+QString quoted(const QStringList& paths)
+{
+    QStringList list;
+    for (const QString& path : paths)
+        list << QLatin1Char('"') + path + QLatin1Char('"');
+    return list.join(QStringLiteral(", "));
+}
+
+// One line of the start-up report: what became of an export and which files
+// that touched, by full path.
+class SettledExport
+{
+public:
+    explicit SettledExport(const char* action) : m_line(QStringLiteral("CSV export %1").arg(QLatin1String(action))) {}
+    void add(const char* verb, const QStringList& paths)
+    {
+        if (!paths.isEmpty())
+            m_parts << QStringLiteral("%1 %2").arg(QLatin1String(verb), quoted(paths));
+    }
+    void note(const char* text) { m_parts << QLatin1String(text); }
+    void addTo(QStringList* report) const
+    {
+        if (report)
+            *report << m_line + QStringLiteral(": ") + m_parts.join(QStringLiteral("; "));
+    }
+
+private:
+    QString m_line;
+    QStringList m_parts;
+};
+
 bool isDigest(const QString& text)
 {
     static const QRegularExpression form(QStringLiteral("^[0-9a-f]{64}$"));
     return form.match(text).hasMatch();
 }
 
-bool recoverJournal(const QString& journalPath, QString& error)
+// Settles one journal; report, when given, gets a line if files were touched.
+bool recoverJournal(const QString& journalPath, QString& error, QStringList* report = nullptr)
 {
     QJsonObject journal;
-    if (!readJournal(journalPath, &journal)) {
-        error = QString::fromLatin1(kUnreadable);
+    if (!readJournal(journalPath, &journal, &error))
         return false;
-    }
     if (!validJournal(journalPath, journal)) {
         error = QString::fromLatin1(kInvalidDestination);
         return false;
@@ -299,10 +367,8 @@ bool recoverJournal(const QString& journalPath, QString& error)
         error = QString::fromLatin1(kInvalidName);
         return false;
     }
-    if (journal.value(QStringLiteral("phase")).toString() != QLatin1String("prepared")) {
-        if (cleanup(journalPath, journal))
-            return true;
-        error = QString::fromLatin1(kCleanupPending);
+    if (!trustedStage(journal)) {
+        error = QString::fromLatin1(kUntrustedStage);
         return false;
     }
 
@@ -310,6 +376,29 @@ bool recoverJournal(const QString& journalPath, QString& error)
     const QString stage = journal.value(QStringLiteral("stage")).toString();
     const QDir destinationDir(destination);
     const QDir stageDir(stage);
+    QStringList discarded;
+    if (present(stage))
+        discarded << stage;
+    discarded << journalPath;
+
+    const QString phase = journal.value(QStringLiteral("phase")).toString();
+    if (phase != QLatin1String("prepared")) {
+        QStringList kept;
+        for (const QJsonValue& value : files) {
+            const QString target = destinationDir.filePath(value.toObject().value(QStringLiteral("name")).toString());
+            if (phase == QLatin1String("committed") && present(target))
+                kept << target;
+        }
+        if (!cleanup(journalPath, journal)) {
+            error = QString::fromLatin1(kCleanupPending);
+            return false;
+        }
+        SettledExport settled(phase == QLatin1String("committed") ? "completed" : "removed");
+        settled.add("kept", kept);
+        settled.add("discarded", discarded);
+        settled.addTo(report);
+        return true;
+    }
 
     // Nothing is touched unless every file is in a state the journal explains.
     for (int i = 0; i < files.size(); ++i) {
@@ -336,33 +425,50 @@ bool recoverJournal(const QString& journalPath, QString& error)
         }
     }
 
+    // Files already touched are reported even when a later step fails.
+    QStringList restored;
+    QStringList deleted;
+    const auto fail = [&](const char* reason, const char* note) {
+        error = QString::fromLatin1(reason);
+        if (!restored.isEmpty() || !deleted.isEmpty()) {
+            SettledExport settled("rolled back");
+            settled.add("restored", restored);
+            settled.add("deleted", deleted);
+            settled.note(note);
+            settled.addTo(report);
+        }
+        return false;
+    };
     for (int i = 0; i < files.size(); ++i) {
         const QJsonObject entry = files.at(i).toObject();
         const QString target = destinationDir.filePath(entry.value(QStringLiteral("name")).toString());
         if (entry.value(QStringLiteral("existed")).toBool()) {
-            const int permissions = entry.value(QStringLiteral("permissions")).toInt(kNewFilePermissions);
-            if (!copyAndHash(stageDir.filePath(backupName(i)), target, permissions,
-                             stageDir.filePath(restoreTempName(i)))) {
-                error = QString::fromLatin1(kCannotRestore);
-                return false;
-            }
+            const auto permissions = QFile::Permissions::fromInt(
+                                         entry.value(QStringLiteral("permissions")).toInt(kNewFilePermissions))
+                & kRestorablePermissions;
+            if (!copyAndHash(stageDir.filePath(backupName(i)), target, permissions.toInt(),
+                             stageDir.filePath(restoreTempName(i))))
+                return fail(kCannotRestore, "incomplete");
+            restored << target;
         } else if (present(target)) {
-            if (!unlinkPath(target) || !syncDirectory(destination)) {
-                error = QString::fromLatin1(kCannotRemove);
-                return false;
-            }
+            if (!unlinkPath(target))
+                return fail(kCannotRemove, "incomplete");
+            deleted << target;
+            if (!syncDirectory(destination))
+                return fail(kCannotRemove, "incomplete");
         }
     }
 
     journal.insert(QStringLiteral("phase"), QStringLiteral("rolledback"));
-    if (!writeJournal(journalPath, journal)) {
-        error = QString::fromLatin1(kRollbackPending);
-        return false;
-    }
-    if (!cleanup(journalPath, journal)) {
-        error = QString::fromLatin1(kCleanupPending);
-        return false;
-    }
+    if (!writeJournal(journalPath, journal))
+        return fail(kRollbackPending, "cleanup pending");
+    if (!cleanup(journalPath, journal))
+        return fail(kCleanupPending, "cleanup pending");
+    SettledExport settled("rolled back");
+    settled.add("restored", restored);
+    settled.add("deleted", deleted);
+    settled.add("discarded", discarded);
+    settled.addTo(report);
     return true;
 }
 
@@ -390,7 +496,8 @@ void removeStaleHelperLock(const QString& lockPath)
         helper.unlock();
 }
 
-bool recoverLocked(const QString& folder, QString& error, const QString& destinationFilter)
+bool recoverLocked(const QString& folder, QString& error, const QString& destinationFilter,
+                   QStringList* report = nullptr)
 {
     removeStaleHelperLock(QDir(folder).filePath(QStringLiteral(".lock")));
     removeJournalTemps(folder);
@@ -403,15 +510,14 @@ bool recoverLocked(const QString& folder, QString& error, const QString& destina
             continue;
         if (!destinationFilter.isEmpty()) {
             QJsonObject journal;
-            if (!readJournal(info.absoluteFilePath(), &journal)) {
-                error = QString::fromLatin1(kUnreadable);
+            if (!readJournal(info.absoluteFilePath(), &journal, &error)) {
                 result = false;
                 continue;
             }
             if (journal.value(QStringLiteral("destination")).toString() != destinationFilter)
                 continue;
         }
-        if (!recoverJournal(info.absoluteFilePath(), error))
+        if (!recoverJournal(info.absoluteFilePath(), error, report))
             result = false;
     }
     return result;
@@ -456,9 +562,19 @@ bool CsvExportTransaction::begin()
     if (!d->stagedFiles.empty() || d->destinations.size() != 3)
         return false;
 
+    // The folder is made private from the start, so that a crash before the
+    // chmod cannot leave one that recovery must refuse.
     const QString folder = journalRoot(d->root);
-    if (!QDir().mkpath(folder) || isSymLink(folder) || !QFileInfo(folder).isDir()
-        || ::chmod(native(folder).constData(), 0700) != 0)
+    if (!QDir().mkpath(d->root) || (::mkdir(native(folder).constData(), 0700) != 0 && errno != EEXIST))
+        return false;
+    struct stat folderStat;
+    if (!lstatPath(folder, &folderStat) || !S_ISDIR(folderStat.st_mode))
+        return false;
+    if (folderStat.st_uid != ::geteuid()) {
+        d->errorText = QString::fromLatin1(kUntrustedFolder);
+        return false;
+    }
+    if (::chmod(native(folder).constData(), 0700) != 0)
         return false;
 
     d->lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral(".lock")));
@@ -638,8 +754,10 @@ QString CsvExportTransaction::error() const
     return d->errorText;
 }
 
-bool CsvExportTransaction::recover(const QString& workspace, QString* error)
+bool CsvExportTransaction::recover(const QString& workspace, QString* error, QStringList* report)
 {
+    if (report)
+        report->clear();
     const QString folder = journalRoot(workspace);
     struct stat st;
     if (!lstatPath(folder, &st) && errno == ENOENT)
@@ -648,11 +766,15 @@ bool CsvExportTransaction::recover(const QString& workspace, QString* error)
     QString text;
     bool ok = false;
     QLockFile lock(QDir(folder).filePath(QStringLiteral(".lock")));
-    if (!lstatPath(folder, &st) || !S_ISDIR(st.st_mode)
-        || ::access(native(folder).constData(), R_OK | X_OK) != 0 || !lock.tryLock(0)) {
+    if (!lstatPath(folder, &st) || !S_ISDIR(st.st_mode) || ::access(native(folder).constData(), R_OK | X_OK) != 0) {
+        text = QString::fromLatin1(kLocked);
+    } else if (!trustedFolder(st)) {
+        // Not even the lock is taken: nothing is written to such a folder.
+        text = QString::fromLatin1(kUntrustedFolder);
+    } else if (!lock.tryLock(0)) {
         text = QString::fromLatin1(kLocked);
     } else {
-        ok = recoverLocked(folder, text, QString());
+        ok = recoverLocked(folder, text, QString(), report);
         if (ok)
             text.clear();
     }

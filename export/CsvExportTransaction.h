@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -29,8 +30,14 @@ public:
     bool commit(const std::function<bool()>& keepGoing);
     QString error() const;
 
-    // Start-up recovery of the working folder; error may be null.
-    static bool recover(const QString& workspace, QString* error = nullptr);
+    // Start-up recovery of the working folder. Only journals this user's
+    // program wrote are acted on: the folder and each journal must belong to
+    // the user and be writable by nobody else, the staging folder likewise;
+    // any other journal is left in place and fails the recovery. report, when
+    // given, is set to one line per export settled, naming what was done
+    // (rolled back, completed, removed) and the files touched by full path.
+    // error and report may be null.
+    static bool recover(const QString& workspace, QString* error = nullptr, QStringList* report = nullptr);
 
 private:
     struct Impl;

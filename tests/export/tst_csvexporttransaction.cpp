@@ -13,6 +13,7 @@
 
 #include <stdexcept>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +28,31 @@ using TestSupport::writeAll;
 const QFile::Permissions kRw = QFile::ReadOwner | QFile::WriteOwner;
 
 const QStringList kNames = {QStringLiteral("s hrv.csv"), QStringLiteral("s signals.csv"), QStringLiteral("s all.csv")};
+
+const QString kUntrustedFolder = QStringLiteral("CSV recovery folder is not private to this user");
+const QString kUntrustedJournal = QStringLiteral("CSV recovery journal is not private to this user");
+const QString kUntrustedStage = QStringLiteral("CSV recovery staging folder is missing or not private to this user");
+const QString kInvalid = QStringLiteral("Invalid or unavailable CSV recovery destination");
+
+// An account the tests can hand files to; only root can.
+constexpr uid_t kNobody = 65534;
+
+bool setMode(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+bool giveAway(const QString& path)
+{
+    return ::chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
+}
+
+// All twelve mode bits, set-id and sticky included, which Qt's permissions leave out.
+mode_t rawMode(const QString& path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : mode_t(-1);
+}
 
 // A working folder and a destination folder with three CSV destinations.
 struct Workspace
@@ -60,8 +86,10 @@ struct Workspace
     {
         const QString id = token.isEmpty() ? QStringLiteral("0123456789abcdef0123456789abcdef") : token;
         QDir().mkpath(transactions());
+        setMode(transactions(), 0700);
         const QString stage = dest() + QStringLiteral("/.ov-csv-") + id;
         QDir().mkpath(stage);
+        setMode(stage, 0700);
         QJsonArray files;
         for (int i = 0; i < 3; ++i) {
             const bool existed = !before[i].isNull();
@@ -85,6 +113,85 @@ struct Workspace
         return path;
     }
 };
+
+// A hand-made journal in ws's transactions folder for an export to a folder
+// outside the workspace. planted: the export "replaced" victim.csv, whose
+// backup is planted content to be restored with mode 0777; otherwise it
+// "created" the empty victim.csv, which a rollback deletes. Folders and the
+// journal are private, as the program makes its own.
+struct Planted
+{
+    QString outside;
+    QString victim;
+    QString stage;
+    QString journal;
+};
+
+Planted plant(Workspace& ws, bool planted)
+{
+    Planted p;
+    const QString id = QStringLiteral("abcdefabcdefabcdefabcdefabcdef00");
+    QDir().mkpath(ws.dir.filePath(QStringLiteral("outside")));
+    p.outside = QFileInfo(ws.dir.filePath(QStringLiteral("outside"))).canonicalFilePath();
+    p.victim = p.outside + QStringLiteral("/victim.csv");
+    p.stage = p.outside + QStringLiteral("/.ov-csv-") + id;
+    p.journal = ws.transactions() + QStringLiteral("/ov-csv-") + id + QStringLiteral(".json");
+    const QByteArray victim = planted ? QByteArray("precious\n") : QByteArray("");
+    writeAll(p.victim, victim, kRw);
+    QDir().mkpath(ws.transactions());
+    setMode(ws.transactions(), 0700);
+    QDir().mkpath(p.stage);
+    setMode(p.stage, 0700);
+    QJsonObject first{{QStringLiteral("name"), QStringLiteral("victim.csv")},
+                      {QStringLiteral("new"), QString::fromLatin1(sha(victim))}};
+    if (planted) {
+        writeAll(p.stage + QStringLiteral("/0.old"), "planted\n");
+        first.insert(QStringLiteral("existed"), true);
+        first.insert(QStringLiteral("old"), QString::fromLatin1(sha("planted\n")));
+        first.insert(QStringLiteral("permissions"), 0x7777);
+    } else {
+        first.insert(QStringLiteral("existed"), false);
+        first.insert(QStringLiteral("old"), QString());
+    }
+    QJsonArray files{first};
+    for (const char* name : {"absent 1.csv", "absent 2.csv"})
+        files.append(QJsonObject{{QStringLiteral("name"), QString::fromLatin1(name)},
+                                 {QStringLiteral("existed"), false},
+                                 {QStringLiteral("new"), QString::fromLatin1(sha("x"))}});
+    const QJsonObject journal{{QStringLiteral("version"), 1},
+                              {QStringLiteral("destination"), p.outside},
+                              {QStringLiteral("stage"), p.stage},
+                              {QStringLiteral("phase"), QStringLiteral("prepared")},
+                              {QStringLiteral("files"), files}};
+    writeAll(p.journal, QJsonDocument(journal).toJson(QJsonDocument::Compact), kRw);
+    return p;
+}
+
+// A journal of ws for an export of three new files to folder, with its staging folder.
+QString makeJournalFor(Workspace& ws, const QString& folder, const QString& phase, const QString& id)
+{
+    const QString stage = folder + QStringLiteral("/.ov-csv-") + id;
+    QDir().mkpath(stage);
+    setMode(stage, 0700);
+    writeAll(stage + QStringLiteral("/0.new"), "staged");
+    QJsonArray files;
+    for (int i = 0; i < 3; ++i)
+        files.append(QJsonObject{{QStringLiteral("name"), kNames[i]},
+                                 {QStringLiteral("existed"), false},
+                                 {QStringLiteral("old"), QString()},
+                                 {QStringLiteral("new"), QString::fromLatin1(sha("new"))},
+                                 {QStringLiteral("permissions"), int(kRw)}});
+    const QJsonObject journal{{QStringLiteral("version"), 1},
+                              {QStringLiteral("destination"), folder},
+                              {QStringLiteral("stage"), stage},
+                              {QStringLiteral("phase"), phase},
+                              {QStringLiteral("files"), files}};
+    QDir().mkpath(ws.transactions());
+    setMode(ws.transactions(), 0700);
+    const QString path = ws.transactions() + QStringLiteral("/ov-csv-") + id + QStringLiteral(".json");
+    writeAll(path, QJsonDocument(journal).toJson(QJsonDocument::Compact));
+    return path;
+}
 
 bool fill(CsvExportTransaction& t, const QList<QByteArray>& contents)
 {
@@ -545,6 +652,17 @@ private slots:
         QTest::newRow("journal is a link") << "whole" << QJsonValue("link") << QStringLiteral("Unreadable CSV recovery journal");
         QTest::newRow("renamed journal") << "whole" << QJsonValue("renamed") << invalid;
         QTest::newRow("stage is a link") << "whole" << QJsonValue("stage link") << invalid;
+        QTest::newRow("journal writable by group") << "trust" << QJsonValue("journal 0620") << kUntrustedJournal;
+        QTest::newRow("journal writable by others") << "trust" << QJsonValue("journal 0602") << kUntrustedJournal;
+        QTest::newRow("journal of another user") << "trust" << QJsonValue("journal owner") << kUntrustedJournal;
+        QTest::newRow("transactions folder writable by group") << "trust" << QJsonValue("folder 0770") << kUntrustedFolder;
+        QTest::newRow("transactions folder writable by all") << "trust" << QJsonValue("folder 0777") << kUntrustedFolder;
+        QTest::newRow("transactions folder of another user") << "trust" << QJsonValue("folder owner") << kUntrustedFolder;
+        QTest::newRow("stage writable by group") << "trust" << QJsonValue("stage 0770") << kUntrustedStage;
+        QTest::newRow("stage writable by others") << "trust" << QJsonValue("stage 0703") << kUntrustedStage;
+        QTest::newRow("stage of another user") << "trust" << QJsonValue("stage owner") << kUntrustedStage;
+        QTest::newRow("stage is a file") << "trust" << QJsonValue("stage file") << kUntrustedStage;
+        QTest::newRow("prepared without its stage") << "trust" << QJsonValue("stage gone") << kUntrustedStage;
     }
     void foreignJournalIsRefused()
     {
@@ -611,12 +729,233 @@ private slots:
         }
         if (!raw.isEmpty())
             writeAll(journalPath, raw);
+        if (field == QLatin1String("trust")) {
+            const QStringList what = value.toString().split(QLatin1Char(' '));
+            const QString path = what[0] == QLatin1String("journal") ? journalPath
+                : what[0] == QLatin1String("folder")                 ? ws.transactions()
+                                                                     : stage;
+            if (what[1] == QLatin1String("owner")) {
+                if (::geteuid() != 0)
+                    QSKIP("only root can give a file to another user");
+                QVERIFY(giveAway(path));
+            } else if (what[1] == QLatin1String("file")) {
+                QVERIFY(QDir(stage).removeRecursively());
+                writeAll(stage, "a file where the staging folder was");
+            } else if (what[1] == QLatin1String("gone")) {
+                QVERIFY(QDir(stage).removeRecursively());
+            } else {
+                QVERIFY(setMode(path, mode_t(what[1].toUInt(nullptr, 8))));
+            }
+        }
 
         const auto before = snapshot(ws.dir.path());
+        const mode_t folderMode = rawMode(ws.transactions());
+        const mode_t journalMode = rawMode(journalPath);
         QString error;
-        QVERIFY(!CsvExportTransaction::recover(ws.work(), &error));
+        QStringList report{QStringLiteral("stale")};
+        QVERIFY(!CsvExportTransaction::recover(ws.work(), &error, &report));
         QCOMPARE(error, message);
+        QCOMPARE(report, QStringList());
         QCOMPARE(snapshot(ws.dir.path()), before);
+        QCOMPARE(rawMode(ws.transactions()), folderMode);
+        QCOMPARE(rawMode(journalPath), journalMode);
+    }
+
+    // Journals made by hand that name a folder outside the workspace: without
+    // the checks each would delete the empty victim.csv there, or replace the
+    // other one with planted content and mode 0777. Every row has exactly one
+    // flaw; plantedJournalWithoutFlaw shows the same journal otherwise works.
+    void plantedJournalIsRefused_data()
+    {
+        QTest::addColumn<QString>("flaw");
+        QTest::addColumn<bool>("planted");
+        QTest::addColumn<QString>("message");
+        const QList<std::pair<const char*, QString>> flaws = {
+            {"journal writable by group", kUntrustedJournal},
+            {"journal writable by others", kUntrustedJournal},
+            {"journal of another user", kUntrustedJournal},
+            {"journal is a link", QStringLiteral("Unreadable CSV recovery journal")},
+            {"transactions folder writable by all", kUntrustedFolder},
+            {"transactions folder of another user", kUntrustedFolder},
+            {"staging folder is a link", kInvalid},
+            {"staging folder elsewhere", kInvalid},
+            {"staging folder of another user", kUntrustedStage},
+            {"staging folder writable by others", kUntrustedStage},
+            {"no staging folder", kUntrustedStage},
+        };
+        for (const auto& [flaw, message] : flaws) {
+            QTest::addRow("delete empty file, %s", flaw) << QString::fromLatin1(flaw) << false << message;
+            if (QByteArray(flaw) != "no staging folder")
+                QTest::addRow("plant content, %s", flaw) << QString::fromLatin1(flaw) << true << message;
+        }
+    }
+    void plantedJournalIsRefused()
+    {
+        QFETCH(QString, flaw);
+        QFETCH(bool, planted);
+        QFETCH(QString, message);
+        if (flaw.contains(QLatin1String("another user")) && ::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        Workspace ws;
+        const Planted attack = plant(ws, planted);
+        const QString elsewhere = ws.dir.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+
+        if (flaw == QLatin1String("journal writable by group")) {
+            QVERIFY(setMode(attack.journal, 0620));
+        } else if (flaw == QLatin1String("journal writable by others")) {
+            QVERIFY(setMode(attack.journal, 0602));
+        } else if (flaw == QLatin1String("journal of another user")) {
+            QVERIFY(giveAway(attack.journal));
+        } else if (flaw == QLatin1String("journal is a link")) {
+            const QString real = attack.outside + QStringLiteral("/journal.json");
+            QVERIFY(QFile::rename(attack.journal, real));
+            QVERIFY(QFile::link(real, attack.journal));
+        } else if (flaw == QLatin1String("transactions folder writable by all")) {
+            QVERIFY(setMode(ws.transactions(), 0777));
+        } else if (flaw == QLatin1String("transactions folder of another user")) {
+            QVERIFY(giveAway(ws.transactions()));
+        } else if (flaw == QLatin1String("staging folder is a link")) {
+            const QString moved = elsewhere + QLatin1Char('/') + QFileInfo(attack.stage).fileName();
+            QVERIFY(QDir().rename(attack.stage, moved));
+            QVERIFY(QFile::link(moved, attack.stage));
+        } else if (flaw == QLatin1String("staging folder elsewhere")) {
+            const QString moved = elsewhere + QLatin1Char('/') + QFileInfo(attack.stage).fileName();
+            QVERIFY(QDir().rename(attack.stage, moved));
+            QJsonObject journal = QJsonDocument::fromJson(readFile(attack.journal)).object();
+            journal.insert("stage", moved);
+            writeAll(attack.journal, QJsonDocument(journal).toJson(QJsonDocument::Compact));
+        } else if (flaw == QLatin1String("staging folder of another user")) {
+            QVERIFY(giveAway(attack.stage));
+        } else if (flaw == QLatin1String("staging folder writable by others")) {
+            QVERIFY(setMode(attack.stage, 0707));
+        } else if (flaw == QLatin1String("no staging folder")) {
+            QVERIFY(QDir(attack.stage).removeRecursively());
+        } else {
+            QFAIL("unknown flaw");
+        }
+
+        const QByteArray victimSha = sha(readFile(attack.victim));
+        const mode_t victimMode = rawMode(attack.victim);
+        const auto before = snapshot(ws.dir.path());
+        QString error;
+        QStringList report;
+        QVERIFY(!CsvExportTransaction::recover(ws.work(), &error, &report));
+        QCOMPARE(error, message);
+        QVERIFY(report.isEmpty());
+        QCOMPARE(sha(readFile(attack.victim)), victimSha);
+        QCOMPARE(rawMode(attack.victim), victimMode);
+        QCOMPARE(snapshot(ws.dir.path()), before);
+        QVERIFY(QFileInfo::exists(attack.journal) || QFileInfo(attack.journal).isSymLink());
+
+        // Refused again at the next start: nothing was settled.
+        QVERIFY(!CsvExportTransaction::recover(ws.work(), &error));
+        QCOMPARE(snapshot(ws.dir.path()), before);
+    }
+
+    // A journal without any flaw cannot be told from the program's own and is
+    // acted on, but the file it restores gets no more than owner read/write
+    // and group/other read, whatever the journal asks for.
+    void plantedJournalWithoutFlaw()
+    {
+        Workspace ws;
+        const Planted attack = plant(ws, true);
+        QString error;
+        QStringList report;
+        QVERIFY(CsvExportTransaction::recover(ws.work(), &error, &report));
+        QCOMPARE(readFile(attack.victim), QByteArray("planted\n"));
+        QCOMPARE(rawMode(attack.victim), mode_t(0644));
+        QCOMPARE(report.size(), 1);
+        QVERIFY(report.first().startsWith(QStringLiteral("CSV export rolled back: restored \"%1\"").arg(attack.victim)));
+    }
+
+    void restoredPermissionsAreMasked_data()
+    {
+        QTest::addColumn<int>("recorded");
+        QTest::addColumn<int>("restored");
+        QTest::newRow("owner read/write") << int(kRw) << 0600;
+        QTest::newRow("owner read only") << int(QFile::ReadOwner) << 0400;
+        QTest::newRow("shared for reading") << int(kRw | QFile::ReadGroup | QFile::ReadOther) << 0644;
+        QTest::newRow("as Qt reports it, user bits included") << int(kRw | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup) << 0640;
+        QTest::newRow("executable") << int(kRw | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther) << 0600;
+        QTest::newRow("shared for writing") << int(kRw | QFile::WriteGroup | QFile::WriteOther | QFile::ReadOther) << 0604;
+        QTest::newRow("every bit") << 0xffff << 0644;
+        QTest::newRow("beyond Qt's bits") << 0x7fffffff << 0644;
+    }
+    void restoredPermissionsAreMasked()
+    {
+        QFETCH(int, recorded);
+        QFETCH(int, restored);
+        Workspace ws;
+        ws.makeJournal(QStringLiteral("prepared"), {"old 0", QByteArray(), QByteArray()}, {"new 0", "new 1", "new 2"},
+                       {QFile::Permissions::fromInt(recorded), kRw, kRw});
+        writeAll(ws.path(0), "new 0");
+        QVERIFY(CsvExportTransaction::recover(ws.work()));
+        QCOMPARE(readFile(ws.path(0)), QByteArray("old 0"));
+        QCOMPARE(rawMode(ws.path(0)), mode_t(restored));
+    }
+
+    void recoveryReportsEachSettledExport()
+    {
+        Workspace ws;
+        const QString prepared = ws.makeJournal(QStringLiteral("prepared"), {"old 0", QByteArray(), "old 2"},
+                                                {"new 0", "new 1", "new 2"}, {kRw, kRw, kRw},
+                                                QStringLiteral("11111111111111111111111111111111"));
+        writeAll(ws.path(0), "new 0");
+        writeAll(ws.path(1), "new 1");
+        writeAll(ws.path(2), "old 2");
+        const QString stage1 = ws.dest() + QStringLiteral("/.ov-csv-11111111111111111111111111111111");
+
+        // An export whose files were all replaced, in another folder.
+        Workspace second;
+        QVERIFY(QDir().rename(second.dest(), ws.dir.filePath(QStringLiteral("done"))));
+        const QString done = QFileInfo(ws.dir.filePath(QStringLiteral("done"))).canonicalFilePath();
+        const QString committed = makeJournalFor(ws, done, QStringLiteral("committed"), QStringLiteral("22222222222222222222222222222222"));
+        for (int i = 0; i < 3; ++i)
+            writeAll(done + QLatin1Char('/') + kNames[i], "new");
+
+        // One that never got to replace anything and whose staging folder is already gone.
+        const QString staging = ws.makeJournal(QStringLiteral("staging"), {QByteArray(), QByteArray(), QByteArray()},
+                                               {}, {}, QStringLiteral("33333333333333333333333333333333"));
+        QVERIFY(QDir(ws.dest() + QStringLiteral("/.ov-csv-33333333333333333333333333333333")).removeRecursively());
+
+        QString error;
+        QStringList report{QStringLiteral("stale")};
+        QVERIFY(CsvExportTransaction::recover(ws.work(), &error, &report));
+        QVERIFY(error.isEmpty());
+        const auto q = [](const QString& path) { return QLatin1Char('"') + path + QLatin1Char('"'); };
+        const QString doneStage = done + QStringLiteral("/.ov-csv-22222222222222222222222222222222");
+        QCOMPARE(report, (QStringList{
+            QStringLiteral("CSV export rolled back: restored %1, %2; deleted %3; discarded %4, %5")
+                .arg(q(ws.path(0)), q(ws.path(2)), q(ws.path(1)), q(stage1), q(prepared)),
+            QStringLiteral("CSV export completed: kept %1, %2, %3; discarded %4, %5")
+                .arg(q(done + QLatin1Char('/') + kNames[0]), q(done + QLatin1Char('/') + kNames[1]),
+                     q(done + QLatin1Char('/') + kNames[2]), q(doneStage), q(committed)),
+            QStringLiteral("CSV export removed: discarded %1").arg(q(staging)),
+        }));
+        QCOMPARE(readFile(ws.path(0)), QByteArray("old 0"));
+        QVERIFY(!QFileInfo::exists(ws.path(1)));
+        QCOMPARE(entries(ws.transactions()), QStringList());
+
+        // Nothing left to settle: an empty report.
+        QVERIFY(CsvExportTransaction::recover(ws.work(), &error, &report));
+        QCOMPARE(report, QStringList());
+    }
+
+    void reportNamesFilesTouchedBeforeAFailure()
+    {
+        Workspace ws;
+        ws.makeJournal(QStringLiteral("prepared"), {"old 0", QByteArray(), QByteArray()}, {"new 0", "new 1", "new 2"},
+                       {kRw, kRw, kRw});
+        writeAll(ws.path(0), "new 0");
+        const QString stage = ws.dest() + QLatin1Char('/') + ws.stages().first();
+        writeAll(stage + QStringLiteral("/notes.txt"), "not ours");
+        QString error;
+        QStringList report;
+        QVERIFY(!CsvExportTransaction::recover(ws.work(), &error, &report));
+        QCOMPARE(error, QStringLiteral("CSV recovery cleanup pending"));
+        QCOMPARE(report, QStringList{QStringLiteral("CSV export rolled back: restored \"%1\"; cleanup pending").arg(ws.path(0))});
+        QCOMPARE(readFile(ws.path(0)), QByteArray("old 0"));
     }
 
     void foreignFileInStagingFolder_data()
