@@ -42,7 +42,8 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 configure_and_build() {
     export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=true
-    cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DORVANE_SANITIZE="${ORVANE_SANITIZE:-OFF}" >/dev/null
     cmake --build "$build_dir" -j "$jobs"
 }
 

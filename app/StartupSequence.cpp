@@ -105,9 +105,14 @@ bool StartupSequence::lockWorkspace()
 bool StartupSequence::recoverCsvExports()
 {
     QString error;
-    m_csvRecovered = CsvExportTransaction::recover(m_workingDir, &error);
+    QStringList settled;
+    m_csvRecovered = CsvExportTransaction::recover(m_workingDir, &error, &settled);
+    // What recovery did to the user's files, and why it refused, stays on record.
+    for (const QString& line : settled)
+        Startup::AppendStartupSchemaLog(m_workingDir, line);
     if (!m_csvRecovered) {
         qWarning() << "CSV recovery:" << error;
+        Startup::AppendStartupSchemaLog(m_workingDir, QStringLiteral("CSV recovery failed: %1").arg(error));
         m_error = error;
     }
     return m_csvRecovered;

@@ -94,6 +94,9 @@ private slots:
         QCOMPARE(readFile(path(2)), QByteArray("old 2"));
         QCOMPARE(entries(dest()), (QStringList{"e0.csv", "e2.csv"}));
         QCOMPARE(entries(transactions()), QStringList());
+        // The start-up log names the rollback and the files it touched.
+        const QByteArray all = readFile(root() + QStringLiteral("/startup_schema.log"));
+        QVERIFY2(all.contains("CSV export rolled back: restored \"" + path(0).toUtf8() + "\""), all.constData());
     }
 
     void unrecoverableExportFailsBootstrapAndKeepsFiles()

@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
 
@@ -142,6 +145,33 @@ private slots:
         QVERIFY2(log.contains("Legacy tables could not be created"), log.constData());
         QVERIFY2(log.contains(reason.toUtf8()), log.constData());
         QVERIFY(!log.contains("successfully"));
+    }
+
+    // A hand-made export journal naming a folder outside the workspace, with
+    // the digest of an empty file there, must not make start-up delete it.
+    void journalNamingAFolderOutside()
+    {
+        prepare();
+        const QString outside = m_ws->filePath("outside");
+        const QString victim = outside + "/victim.csv";
+        QVERIFY(TestSupport::writeFile(victim, ""));
+        const QByteArray victimMode = QByteArray::number(int(TestSupport::mode(victim)));
+        const QString transactions = m_root + "/.ov-csv-transactions";
+        QVERIFY(QDir().mkpath(transactions));
+        QVERIFY(QFile::setPermissions(transactions, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString id = "abcdefabcdefabcdefabcdefabcdef00";
+        QJsonArray files{QJsonObject{{"name", "victim.csv"}, {"existed", false}, {"new", QString(TestSupport::sha(""))}}};
+        const QJsonObject journal{{"version", 1}, {"destination", outside}, {"stage", outside + "/.ov-csv-" + id},
+                                  {"phase", "prepared"}, {"files", files}};
+        TestSupport::writeAll(transactions + "/ov-csv-" + id + ".json", QJsonDocument(journal).toJson());
+        const auto r = TestSupport::runProcess(TestSupport::orvaneExecutable(),
+                                               {"--workspace-root", m_root, "--bootstrap-db-only"}, m_ws->environment());
+        QVERIFY(r.finished);
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY(QFileInfo::exists(victim));
+        QCOMPARE(QByteArray::number(int(TestSupport::mode(victim))), victimMode);
+        QVERIFY(TestSupport::readFile(m_root + "/startup_schema.log").contains("CSV recovery failed: "));
+        QVERIFY(r.err.contains("CSV recovery"));
     }
 
     void workspaceRootThatIsNotUtf8()
