@@ -18,6 +18,10 @@ const wchar_t* const kCharacteristicUuid = L"0000ffa1-0000-1000-8000-00805f9b34f
 
 constexpr int kSerialSilenceMs = 1000;
 constexpr int kSerialPollSleepMs = 5;
+// A sensor sends a marker every 17 ms; a search that found none in a second
+// of bytes arriving is on the wrong line (a slow wrong baud rate would take
+// many seconds to fill the byte bound), so it gives up as a silent line does.
+constexpr int kMarkerSearchMs = kSerialSilenceMs;
 // Longer than the serial limit: a radio link may stall for a moment and recover.
 constexpr int kBleSilenceMs = 3000;
 
@@ -60,6 +64,12 @@ ComplexDevice::~ComplexDevice()
     Close();
     if (dataFile.is_open())
         dataFile.close();
+}
+
+int ComplexDevice::EndReplay()
+{
+    dataFile.setstate(std::ios::failbit);
+    return -1;
 }
 
 void ComplexDevice::Close()
@@ -233,9 +243,22 @@ void ComplexDevice::TakePayload(const uint8_t* payload, RawPackage& raw, NewRawP
 int ComplexDevice::ReadSerialFrame(RawPackage& raw, NewRawPackage& fresh)
 {
     uint8_t window[3];
-    if (GetData(reinterpret_cast<char*>(window + 1), 2) != 2)
+    const int carried = searchCarryLength;
+    std::memcpy(window + 1, searchCarry, static_cast<size_t>(carried));
+    searchCarryLength = 0;
+    if (carried < 2 && GetData(reinterpret_cast<char*>(window + 1 + carried), 2 - carried) != 2 - carried)
         return FailureResult();
+    // Bounded in bytes and time so the caller gets back to its stop flag and
+    // its own time limits while a line streams bytes without any marker.
+    const int64_t searchStart = NowMs();
+    int skipped = -1;
     do {
+        if (++skipped > kMaxSkippedBytes || NowMs() - searchStart > kMarkerSearchMs) {
+            // The last two bytes may begin a marker; the next read starts with them.
+            std::memcpy(searchCarry, window + 1, 2);
+            searchCarryLength = 2;
+            return FailureResult();
+        }
         window[0] = window[1];
         window[1] = window[2];
         if (GetData(reinterpret_cast<char*>(window + 2), 1) != 1)
@@ -262,13 +285,21 @@ int ComplexDevice::ReadBleFrame(RawPackage& raw, NewRawPackage& fresh)
     if (deviceStatus != 0)
         return FailureResult();
     // Bytes stay pending until a whole frame is there, so a frame split over
-    // several notifications is read whole.
+    // several notifications is read whole. Skipping is bounded as on a serial
+    // line: a peripheral streaming junk as fast as it is read cannot hold the call.
+    size_t skipped = 0;
     for (;;) {
         size_t at = 0;
         while (at + 3 <= pendingLength && !IsMarker(pendingBytes[at], pendingBytes[at + 1], pendingBytes[at + 2]))
             ++at;
-        if (at + 3 <= pendingLength) {
-            DropPending(at);
+        // Without a marker, at stops two bytes short of the end: they may be
+        // the start of one.
+        const bool found = at + 3 <= pendingLength;
+        DropPending(at);
+        skipped += at;
+        if (skipped > static_cast<size_t>(kMaxSkippedBytes))
+            return FailureResult();
+        if (found) {
             if (pendingLength >= 3 + kHeaderSize) {
                 if (!TakeHeader(pendingBytes + 3) || !HasPayload()) {
                     DropPending(3 + kHeaderSize);
@@ -280,9 +311,6 @@ int ComplexDevice::ReadBleFrame(RawPackage& raw, NewRawPackage& fresh)
                     return 1;
                 }
             }
-        } else if (pendingLength > 2) {
-            // The last two bytes may be the start of a marker.
-            DropPending(pendingLength - 2);
         }
         if (!PollChunk(false))
             return FailureResult();
@@ -307,14 +335,24 @@ int ComplexDevice::GetTestPackage(RawPackage& raw)
         return 1;
     }
 
+    // A stretch of more than kMaxSkippedBytes without a digit is no pulse
+    // recording; it ends the replay as a token that is no number does, instead
+    // of one read going through the whole file.
     if (textFormat) {
-        // Four-digit groups; anything that is not a digit is overwritten by the next character.
+        // Four-digit groups, whitespace skipped; anything else that is not a
+        // digit is overwritten by the next character.
         char digits[5] = {};
         int place = 0;
+        int skipped = 0;
         char c = 0;
-        while (place < 4 && (dataFile >> c)) {
+        while (place < 4 && dataFile.get(c)) {
+            const bool digit = std::isdigit(static_cast<unsigned char>(c));
+            if (!digit && ++skipped > kMaxSkippedBytes)
+                return EndReplay();
+            if (std::isspace(static_cast<unsigned char>(c)))
+                continue;
             digits[place] = c;
-            if (std::isdigit(static_cast<unsigned char>(c)))
+            if (digit)
                 ++place;
         }
         int value = 0;
@@ -324,6 +362,14 @@ int ComplexDevice::GetTestPackage(RawPackage& raw)
         return 1;
     }
 
+    for (int skipped = 0;; ++skipped) {
+        const int next = dataFile.peek();
+        if (next == std::char_traits<char>::eof() || !std::isspace(next))
+            break;
+        if (skipped >= kMaxSkippedBytes)
+            return EndReplay();
+        dataFile.get();
+    }
     unsigned short value = 0;
     dataFile >> value;
     raw.bvp = value;

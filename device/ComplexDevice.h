@@ -17,6 +17,13 @@ public:
     static constexpr int kFrameSize = 40;
     static constexpr int kHeaderSize = 5;
     static constexpr int kPayloadSize = 32;
+    // Most bytes one read skips while it looks for a frame (or, in a text
+    // replay, for a digit) before it gives up. About a hundred frames: a reader
+    // that joins mid-stream or meets a burst of line noise still finds the next
+    // marker in the same read, since the sensor sends one every 40 bytes, while
+    // a line or file that never shows one (wrong baud rate, another device on
+    // the port, a binary file) cannot hold the caller in one read for good.
+    static constexpr int kMaxSkippedBytes = 4096;
 
     explicit ComplexDevice(const DeviceDescriptor& descriptor);
     explicit ComplexDevice(std::string& dataFile);
@@ -65,6 +72,8 @@ public:
 
 private:
     void OpenDeviceLink();
+    // Ends a replay that has run into something it cannot read.
+    int EndReplay();
     void OpenSerial(const std::string& path);
     void Close();
     void FailSerial();
@@ -77,6 +86,10 @@ private:
     bool TakeHeader(const uint8_t* header);
     bool HasPayload() const { return model == 1 || model == 2 || model == 4; }
     void TakePayload(const uint8_t* payload, RawPackage& raw, NewRawPackage& fresh);
+
+    // Serial: the last two bytes of a marker search that gave up.
+    uint8_t searchCarry[2] = {};
+    int searchCarryLength = 0;
 
     // Bluetooth LE bytes that arrived and are not consumed yet. Room for two
     // chunks: before a new chunk is appended at most one partial frame is kept.

@@ -136,6 +136,9 @@ void TestBleLink::frames_data()
                                                     << QList<int>{100, 200, 0};
     QTest::newRow("junk before the marker") << QList<Bytes>{toBytes(QByteArray(700, 'j')), toBytes("OV" + a)}
                                             << QList<int>{1, 0} << QList<int>{100, 0};
+    QTest::newRow("junk past what one read skips: found by the next read")
+        << QList<Bytes>{toBytes(QByteArray(ComplexDevice::kMaxSkippedBytes + 904, 'j') + a)} << QList<int>{0, 1, 0}
+        << QList<int>{0, 100, 0};
     QTest::newRow("B B F A") << QList<Bytes>{toBytes("B" + a)} << QList<int>{1} << QList<int>{100};
     QTest::newRow("length 39 rejected, next frame read")
         << QList<Bytes>{toBytes(sensorFrame(1, QByteArray(32, 'x'), 1, 1, 39) + b)} << QList<int>{0, 1, 0}

@@ -2,6 +2,7 @@
 #include "device/ComplexDevice.h"
 #include "device/DeviceEngine.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/PtyFeeder.h"
 #include "tests/support/PtySensor.h"
 #include "tests/support/RecordingListener.h"
 #include "tests/support/TestWorkspace.h"
@@ -23,6 +24,7 @@
 #include <unistd.h>
 
 using TestSupport::ManualClock;
+using TestSupport::PtyFeeder;
 using TestSupport::PtySensor;
 using TestSupport::RecordingListener;
 using TestSupport::payloadBytes;
@@ -51,6 +53,13 @@ constexpr int kFailedReplayPauseMs = 1000;
 
 // Real time allowed for the device thread to reach a wait on the clock.
 constexpr int kReachMs = 10000;
+
+// Real time StopAndWait may take while the reader is in a read: one read of a
+// line that keeps sending gives up within about a second.
+constexpr int kStopBoundMs = 1500;
+
+// Line noise without a marker in it, whatever the cut.
+QByteArray noise() { return QByteArray("\x00\x7f\xffjunk-on-the-line\r\n", 21); }
 
 // A reader on a quiet line notices a stop only after the serial link's second
 // of silence; hanging the sensor's line up first ends the engine at once.
@@ -94,6 +103,9 @@ private slots:
     void stopDuringSettleWait();
     void settleBeforeProbe();
     void probeGivesUpAfterItsLimit();
+    void junkLineStopsWithinBound_data();
+    void junkLineStopsWithinBound();
+    void junkLineProbeGivesUpAfterItsLimit();
 
     void replayMode();
     void replayLog();
@@ -484,6 +496,89 @@ void TestDeviceEngine::probeGivesUpAfterItsLimit()
     QVERIFY(QRegularExpression("^Device isn't connected, COM port - 1000, time - " + kStamp + "$").match(lines[2]).hasMatch());
     QVERIFY(lines[3].startsWith("Connecting to the device, COM port - 1000, time - "));
     QVERIFY(!log.contains("Wrong device status"));
+}
+
+void TestDeviceEngine::junkLineStopsWithinBound_data()
+{
+    QTest::addColumn<bool>("connectedFirst");
+    QTest::newRow("while probing") << false;
+    QTest::newRow("while reading") << true;
+}
+
+void TestDeviceEngine::junkLineStopsWithinBound()
+{
+    QFETCH(bool, connectedFirst);
+
+    PtySensor sensor;
+    ManualClock clock;
+    RecordingListener listener;
+    auto engine = startSerial(sensor, clock, true);
+    QVERIFY(engine);
+    engine->listener = &listener;
+    if (connectedFirst)
+        QVERIFY(sensor.write(frame1(1, 1) + frame1(2, 2) + frame1(3, 3)));
+    // From here on the line never shows a marker again, and never falls silent.
+    PtyFeeder feeder(sensor, noise());
+    QVERIFY(skipSettle(clock));
+    if (connectedFirst) {
+        QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(2), 15000);
+        QVERIFY(engine->IsConnected());
+        // The reader is past the frames and into the noise.
+        const int64_t written = feeder.written();
+        QVERIFY(feeder.waitForWritten(written + 100000, kReachMs));
+    } else {
+        // The probe looks at its clock between reads, so reads keep returning.
+        QVERIFY(clock.WaitUntilReads(clock.Reads() + 5, kReachMs));
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    engine->StopAndWait();
+    const qint64 took = timer.elapsed();
+    feeder.stop();
+    QVERIFY2(took < kStopBoundMs, qPrintable(QString::number(took)));
+    QVERIFY(!engine->IsConnected());
+    QCOMPARE(listener.count(), size_t(connectedFirst ? 2 : 0));
+    engine->listener = nullptr;
+    engine.reset();
+    const QString log = readLog();
+    QVERIFY2(log.contains(connectedFirst ? "Device is connected" : "Device isn't connected"), qPrintable(log));
+    QVERIFY(!log.contains("Wrong device status"));
+}
+
+void TestDeviceEngine::junkLineProbeGivesUpAfterItsLimit()
+{
+    PtySensor sensor;
+    ManualClock clock;
+    auto engine = startSerial(sensor, clock, true);
+    QVERIFY(engine);
+    PtyFeeder feeder(sensor, noise());
+
+    const bool settled = skipSettle(clock);
+    const int64_t probeStart = clock.NowMs();
+    const bool probing = settled && clock.WaitUntilReads(clock.Reads() + 2, kReachMs);
+    clock.Advance(kProbeMs - 1);
+    const bool goesOn = clock.WaitUntilReads(clock.Reads() + 2, kReachMs);
+    const QString before = readLog();
+    clock.Advance(1);
+    const bool retried = clock.WaitUntilSleeping(1, kReachMs);
+    const int64_t deadline = clock.NextDeadline();
+    feeder.stop();
+
+    QVERIFY(settled);
+    QVERIFY(probing);
+    QVERIFY(goesOn);
+    QVERIFY2(!before.contains("Device isn't connected"), qPrintable(before));
+    QVERIFY(retried);
+    QCOMPARE(deadline, probeStart + kProbeMs + kSerialSettleMs);
+    QVERIFY(!engine->IsConnected());
+    engine.reset();
+    const QString log = readLog();
+    const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 6, qPrintable(log));
+    QVERIFY(lines[1].startsWith("Connecting to the device, COM port - 1000, time - "));
+    QVERIFY(QRegularExpression("^Device isn't connected, COM port - 1000, time - " + kStamp + "$").match(lines[2]).hasMatch());
+    QVERIFY(lines[3].startsWith("Connecting to the device, COM port - 1000, time - "));
 }
 
 void TestDeviceEngine::replayMode()
