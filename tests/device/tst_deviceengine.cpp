@@ -103,6 +103,7 @@ private slots:
     void stopDuringSettleWait();
     void settleBeforeProbe();
     void probeGivesUpAfterItsLimit();
+    void probeRefusesOnlyUnacceptedModels();
     void junkLineStopsWithinBound_data();
     void junkLineStopsWithinBound();
     void junkLineProbeGivesUpAfterItsLimit();
@@ -495,6 +496,55 @@ void TestDeviceEngine::probeGivesUpAfterItsLimit()
     QVERIFY(lines[1].startsWith("Connecting to the device, COM port - 1000, time - "));
     QVERIFY(QRegularExpression("^Device isn't connected, COM port - 1000, time - " + kStamp + "$").match(lines[2]).hasMatch());
     QVERIFY(lines[3].startsWith("Connecting to the device, COM port - 1000, time - "));
+    QVERIFY(!log.contains("Wrong device status"));
+}
+
+void TestDeviceEngine::probeRefusesOnlyUnacceptedModels()
+{
+    PtySensor sensor;
+    ManualClock clock;
+    RecordingListener listener;
+    auto engine = startSerial(sensor, clock, true);
+    QVERIFY(engine);
+    engine->listener = &listener;
+
+    // Well-formed frames, but of models the engine does not take, sent without pause.
+    QByteArray frames;
+    for (uint8_t model : {0, 3, 5, 9, 255})
+        frames += sensorFrame(model, QByteArray(32, 'x'));
+    PtyFeeder feeder(sensor, frames);
+
+    const bool settled = skipSettle(clock);
+    const int64_t probeStart = clock.NowMs();
+    const bool probing = settled && clock.WaitUntilReads(clock.Reads() + 2, kReachMs);
+    const bool connectedWhileProbing = engine->IsConnected();
+    clock.Advance(kProbeMs - 1);
+    const bool goesOn = clock.WaitUntilReads(clock.Reads() + 2, kReachMs);
+    const bool connectedBeforeLimit = engine->IsConnected();
+    const QString before = readLog();
+    clock.Advance(1);
+    const bool retried = clock.WaitUntilSleeping(1, kReachMs);
+    const int64_t deadline = clock.NextDeadline();
+    const bool connectedAfter = engine->IsConnected();
+    feeder.stop();
+
+    QVERIFY(settled);
+    QVERIFY(probing);
+    QVERIFY(goesOn);
+    QVERIFY(!connectedWhileProbing);
+    QVERIFY(!connectedBeforeLimit);
+    QVERIFY(!connectedAfter);
+    QVERIFY2(!before.contains("Device isn't connected"), qPrintable(before));
+    QVERIFY(retried);
+    // Refused exactly at the limit; the next attempt settles again.
+    QCOMPARE(deadline, probeStart + kProbeMs + kSerialSettleMs);
+    QCOMPARE(listener.count(), size_t(0));
+    engine->listener = nullptr;
+    engine.reset();
+    const QString log = readLog();
+    QVERIFY2(log.contains(QRegularExpression("Device isn't connected, COM port - 1000, time - " + kStamp + "\n")),
+             qPrintable(log));
+    QVERIFY(!log.contains("Device is connected"));
     QVERIFY(!log.contains("Wrong device status"));
 }
 
