@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -52,24 +53,66 @@ ComplexDevice::ComplexDevice(const DeviceDescriptor& descriptor_)
 
 ComplexDevice::ComplexDevice(std::string& path)
 {
-    // Append mode creates a missing file empty; reading still starts at its first byte.
-    dataFile.open(path, std::ios::in | std::ios::app);
-    if (dataFile.is_open())
-        deviceStatus = 0;
     textFormat = path.size() >= 4 && path.compare(path.size() - 4, 4, ".txt") == 0;
+    OpenReplay(path);
 }
 
 ComplexDevice::~ComplexDevice()
 {
     Close();
-    if (dataFile.is_open())
-        dataFile.close();
+    if (replayFd >= 0) {
+        replayBuffer.Attach(-1);
+        ::close(replayFd);
+        replayFd = -1;
+    }
+}
+
+void ComplexDevice::OpenReplay(const std::string& path)
+{
+    // A missing file is created empty. Opening never blocks: a FIFO without a
+    // writer or a terminal would otherwise hold the device thread in open().
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        // A FIFO or a device blocks a read or never ends (/dev/zero).
+        ::close(fd);
+        openFailure = "Data file is not a regular file";
+        return;
+    }
+    replayFd = fd;
+    replayBuffer.Attach(fd);
+    dataFile.clear();
+    deviceStatus = 0;
 }
 
 int ComplexDevice::EndReplay()
 {
     dataFile.setstate(std::ios::failbit);
     return -1;
+}
+
+void ComplexDevice::ReplayBuffer::Attach(int fd_)
+{
+    fd = fd_;
+    setg(buffer, buffer, buffer);
+}
+
+ComplexDevice::ReplayBuffer::int_type ComplexDevice::ReplayBuffer::underflow()
+{
+    if (gptr() < egptr())
+        return traits_type::to_int_type(*gptr());
+    if (fd < 0)
+        return traits_type::eof();
+    ssize_t n;
+    do {
+        n = ::read(fd, buffer, sizeof buffer);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0)
+        return traits_type::eof();
+    setg(buffer, buffer, buffer + n);
+    return traits_type::to_int_type(*gptr());
 }
 
 void ComplexDevice::Close()
@@ -326,7 +369,7 @@ int ComplexDevice::GetTestPackage(RawPackage& raw)
 
     // A stream that stopped converting (a token that is no number) ends the
     // replay as the end of the file does.
-    if (!dataFile.is_open() || dataFile.eof() || dataFile.fail())
+    if (replayFd < 0 || dataFile.eof() || dataFile.fail())
         return -1;
 
     if (counter < kReplayLeadingZeros) {

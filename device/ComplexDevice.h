@@ -5,7 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
+#include <istream>
+#include <streambuf>
 #include <string>
 
 // One open link to the sensor (serial port, Bluetooth LE peripheral or replay
@@ -26,6 +27,8 @@ public:
     static constexpr int kMaxSkippedBytes = 4096;
 
     explicit ComplexDevice(const DeviceDescriptor& descriptor);
+    // Replays only a regular file; anything else (a FIFO, a device) is refused
+    // with the reason in openFailure, since reading it would block or never end.
     explicit ComplexDevice(std::string& dataFile);
     ~ComplexDevice();
 
@@ -57,6 +60,9 @@ public:
     DeviceDescriptor descriptor;
     int serialFd = -1;
     int deviceStatus = 1; // 0 while open
+    // Why the link refused to open, for the device log; empty when it opened
+    // or failed for a reason the log already tells by the status alone.
+    std::string openFailure;
     uint8_t model = 0;
     int serialHigh = 0;
     int serialLow = 0;
@@ -64,14 +70,30 @@ public:
     uint8_t lastCounter = 0;
     bool counterValid = false;
 
-    // Replay only.
-    std::ifstream dataFile;
+    // Replay only. The stream reads the descriptor that was checked to be a
+    // regular file, so the name cannot be swapped for a FIFO in between.
+    class ReplayBuffer final : public std::streambuf
+    {
+    public:
+        void Attach(int fd);
+
+    protected:
+        int_type underflow() override;
+
+    private:
+        int fd = -1;
+        char buffer[4096];
+    };
+    int replayFd = -1;
+    ReplayBuffer replayBuffer;
+    std::istream dataFile{&replayBuffer};
     bool textFormat = false;
     int replayDelayMs = 5;
     bool firstRead = true;
 
 private:
     void OpenDeviceLink();
+    void OpenReplay(const std::string& path);
     // Ends a replay that has run into something it cannot read.
     int EndReplay();
     void OpenSerial(const std::string& path);

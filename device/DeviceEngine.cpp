@@ -181,6 +181,8 @@ void DeviceEngine::Run()
             std::string path = dataFile;
             link = std::make_unique<ComplexDevice>(path);
         }
+        if (!link->openFailure.empty())
+            LogLine((link->openFailure + ", ").c_str());
 
         // Serial adapters and peripherals need a moment after opening before frames flow.
         if (descriptor.port >= 0)

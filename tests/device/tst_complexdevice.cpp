@@ -13,6 +13,7 @@
 #include <memory>
 #include <thread>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using TestSupport::PtyFeeder;
@@ -85,6 +86,8 @@ private slots:
     void replayPace();
     void replayWithoutDigitsEndsAtOnce_data();
     void replayWithoutDigitsEndsAtOnce();
+    void replayOfNoRegularFileRefused_data();
+    void replayOfNoRegularFileRefused();
 
 private:
     // A serial link on a fresh pty, numbered through a port search over m_ports.
@@ -585,6 +588,51 @@ void TestComplexDevice::replayWithoutDigitsEndsAtOnce()
     QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
     const uint16_t bvp = raw.bvp;
     QCOMPARE(bvp, uint16_t(4444));
+}
+
+void TestComplexDevice::replayOfNoRegularFileRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO without a writer") << "fifo";
+    QTest::newRow("/dev/zero named .txt") << "zero";
+    QTest::newRow("/dev/zero itself") << "device";
+}
+
+void TestComplexDevice::replayOfNoRegularFileRefused()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path;
+    if (kind == "fifo") {
+        path = folder.filePath("pipe.txt");
+        QVERIFY(::mkfifo(path.toLocal8Bit().constData(), 0600) == 0);
+    } else if (kind == "zero") {
+        path = folder.filePath("zero.txt");
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else {
+        path = "/dev/zero";
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    std::string name = path.toStdString();
+    ComplexDevice link(name);
+    link.replayDelayMs = 0;
+    QCOMPARE(link.deviceStatus, 1);
+    QCOMPARE(QString::fromStdString(link.openFailure), QString("Data file is not a regular file"));
+    RawPackage raw{};
+    NewRawPackage fresh{};
+    QCOMPARE(link.GetPackage(raw, fresh), -1);
+    QCOMPARE(link.GetPackage(raw, fresh), -1);
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    // The FIFO is left as it was, not replaced by a file.
+    if (kind == "fifo") {
+        struct stat info {};
+        QVERIFY(::lstat(path.toLocal8Bit().constData(), &info) == 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestComplexDevice)

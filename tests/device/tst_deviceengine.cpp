@@ -21,6 +21,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using TestSupport::ManualClock;
@@ -111,6 +112,8 @@ private slots:
     void replayMode();
     void replayLog();
     void noSourceFailsEachAttempt();
+    void replayOfNoRegularFileRefused_data();
+    void replayOfNoRegularFileRefused();
     void logOff();
 
 private:
@@ -709,6 +712,68 @@ void TestDeviceEngine::noSourceFailsEachAttempt()
     QVERIFY2(QRegularExpression("^Wrong device status - 1, file source, time - " + kStamp + "$").match(lines[2]).hasMatch(),
              qPrintable(lines[2]));
     QVERIFY(lines[3].startsWith("Device isn't connected, file source, time - "));
+}
+
+void TestDeviceEngine::replayOfNoRegularFileRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("/dev/zero named .txt") << "zero";
+}
+
+void TestDeviceEngine::replayOfNoRegularFileRefused()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path;
+    if (kind == "fifo") {
+        path = folder.filePath("pipe.txt");
+        QVERIFY(::mkfifo(path.toLocal8Bit().constData(), 0600) == 0);
+    } else {
+        path = folder.filePath("zero.txt");
+        QVERIFY(QFile::link("/dev/zero", path));
+    }
+
+    ManualClock clock;
+    RecordingListener listener;
+    auto engine = std::make_unique<DeviceEngine>(DeviceDescriptor{}, path.toStdString(), true, clock);
+    engine->listener = &listener;
+    // Refused at once: the thread reaches the pause between failed attempts.
+    QVERIFY(clock.WaitUntilSleeping(1, kReachMs));
+    QCOMPARE(clock.NextDeadline(), clock.NowMs() + kFailedReplayPauseMs);
+    clock.Advance(kFailedReplayPauseMs);
+    QVERIFY(clock.WaitUntilSleeping(1, kReachMs));
+    QElapsedTimer timer;
+    timer.start();
+    engine->StopAndWait();
+    QVERIFY2(timer.elapsed() < kStopBoundMs, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(listener.count(), size_t(0));
+    QCOMPARE(listener.endCount(), 0);
+    engine->listener = nullptr;
+    engine.reset();
+
+    const QString log = readLog();
+    const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 10, qPrintable(log));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int at = 1 + 4 * attempt;
+        QVERIFY(lines[at].startsWith("Connecting to the device, file source, time - "));
+        QVERIFY2(QRegularExpression("^Data file is not a regular file, file source, time - " + kStamp + "$")
+                     .match(lines[at + 1])
+                     .hasMatch(),
+                 qPrintable(lines[at + 1]));
+        QVERIFY(lines[at + 2].startsWith("Wrong device status - 1, file source, time - "));
+        QVERIFY(lines[at + 3].startsWith("Device isn't connected, file source, time - "));
+    }
+    QVERIFY(!log.contains("Device is connected"));
+    // The FIFO is still a FIFO.
+    if (kind == "fifo") {
+        struct stat info {};
+        QVERIFY(::lstat(path.toLocal8Bit().constData(), &info) == 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
 }
 
 void TestDeviceEngine::logOff()
