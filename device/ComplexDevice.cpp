@@ -23,8 +23,6 @@ constexpr int kSerialPollSleepMs = 5;
 // of bytes arriving is on the wrong line (a slow wrong baud rate would take
 // many seconds to fill the byte bound), so it gives up as a silent line does.
 constexpr int kMarkerSearchMs = kSerialSilenceMs;
-// Longer than the serial limit: a radio link may stall for a moment and recover.
-constexpr int kBleSilenceMs = 3000;
 
 // Replays hand out this many zero samples first in the life of the program,
 // so the beat detector starts from a flat line.
@@ -45,8 +43,9 @@ bool IsMarker(uint8_t a, uint8_t b, uint8_t c)
 
 }
 
-ComplexDevice::ComplexDevice(const DeviceDescriptor& descriptor_)
+ComplexDevice::ComplexDevice(const DeviceDescriptor& descriptor_, Clock& silenceClock)
     : descriptor(descriptor_)
+    , clock(silenceClock)
 {
     OpenDeviceLink();
 }
@@ -137,7 +136,7 @@ void ComplexDevice::OpenDeviceLink()
         ClearPendingData();
         if (SubscribeCharacteristic(descriptor.bleId.c_str(), kServiceUuid, kCharacteristicUuid, true)) {
             deviceStatus = 0;
-            lastChunkMs = NowMs();
+            lastChunkMs = clock.NowMs();
         }
     }
 }
@@ -205,15 +204,15 @@ int ComplexDevice::GetData(char* buffer, int count)
 bool ComplexDevice::PollChunk(bool wait)
 {
     if (!PollData(&chunk, wait)) {
-        // The layer reports an ended session only as an empty queue; a sensor
-        // streams 60 frames a second, so a long silence means the link is gone.
-        if (NowMs() - lastChunkMs > kBleSilenceMs) {
+        // An ended session (peripheral gone, session released) closes the link
+        // at once, so the engine reconnects without waiting out any silence.
+        if (!IsBleSessionActive(descriptor.bleId.c_str()) || clock.NowMs() - lastChunkMs > kBleSilenceMs) {
             Close();
             deviceStatus = 1;
         }
         return false;
     }
-    lastChunkMs = NowMs();
+    lastChunkMs = clock.NowMs();
     size_t length = std::min<size_t>(chunk.length, sizeof(chunk.data));
     // Never reached while whole frames are taken out before polling; kept so a
     // misbehaving layer cannot overrun the buffer: the oldest bytes give way.

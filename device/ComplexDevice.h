@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Clock.h"
 #include "common/RawPackage.h"
 #include "platform/BleLayer.h"
 
@@ -25,8 +26,16 @@ public:
     // a line or file that never shows one (wrong baud rate, another device on
     // the port, a binary file) cannot hold the caller in one read for good.
     static constexpr int kMaxSkippedBytes = 4096;
+    // A Bluetooth LE link closes as soon as the layer reports its session
+    // ended; this silence limit is a last resort for a peripheral that stays
+    // connected and stops notifying. Stacks report a lost radio link within
+    // their supervision timeout (a few seconds, 32 s at the very most), and
+    // the stalls of a busy band or a slow sensor stay well below 20 s, so they
+    // do not cost a reconnection.
+    static constexpr int kBleSilenceMs = 20000;
 
-    explicit ComplexDevice(const DeviceDescriptor& descriptor);
+    // silenceClock times the Bluetooth LE silence limit only; it must outlive the link.
+    explicit ComplexDevice(const DeviceDescriptor& descriptor, Clock& silenceClock = Clock::System());
     // Replays only a regular file; anything else (a FIFO, a device) is refused
     // with the reason in openFailure, since reading it would block or never end.
     explicit ComplexDevice(std::string& dataFile);
@@ -53,8 +62,8 @@ public:
     bool IsReplay() const { return descriptor.port < 0 && descriptor.bleId.empty(); }
     bool IsBle() const { return descriptor.port < 0 && !descriptor.bleId.empty(); }
     // Bluetooth LE: waits up to about 100 ms for the next notification and keeps
-    // it pending, so callers with nothing to read need not spin. A link that
-    // has delivered nothing for 3 s is taken as ended and closes.
+    // it pending, so callers with nothing to read need not spin. The link
+    // closes as soon as the layer reports its session ended.
     void WaitForData();
 
     DeviceDescriptor descriptor;
@@ -120,5 +129,6 @@ private:
     uint8_t pendingBytes[2 * sizeof(BLEData::data)];
     size_t pendingLength = 0;
     BLEData chunk;
+    Clock& clock = Clock::System();
     int64_t lastChunkMs = 0;
 };

@@ -176,7 +176,7 @@ void DeviceEngine::Run()
         const bool deviceLink = descriptor.port >= 0 || !descriptor.bleId.empty();
         std::unique_ptr<ComplexDevice> link;
         if (deviceLink) {
-            link = std::make_unique<ComplexDevice>(descriptor);
+            link = std::make_unique<ComplexDevice>(descriptor, clock);
         } else {
             std::string path = dataFile;
             link = std::make_unique<ComplexDevice>(path);
