@@ -202,11 +202,13 @@ void TestBleLink::frameCompletedByALaterNotification()
     central->waitIdle();
     QCOMPARE(link.GetPackage(raw, fresh), 0);
     QCOMPARE(link.GetPackage(raw, fresh), 0);
-    QCOMPARE(raw.bvp, uint16_t(0));
+    uint16_t bvp = raw.bvp;
+    QCOMPARE(bvp, uint16_t(0));
     central->notify(kId, toBytes(a.mid(30)));
     central->waitIdle();
     QCOMPARE(link.GetPackage(raw, fresh), 1);
-    QCOMPARE(raw.bvp, uint16_t(321));
+    bvp = raw.bvp;
+    QCOMPARE(bvp, uint16_t(321));
     QCOMPARE(link.lastCounter, uint8_t(7));
     QCOMPARE(QString::fromStdString(link.GetSerial()), QString("4660"));
 }

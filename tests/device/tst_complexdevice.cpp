@@ -111,7 +111,8 @@ void TestComplexDevice::initTestCase()
     for (int i = 0; i < 300; ++i) {
         raw.bvp = 77;
         QCOMPARE(replay.GetPackage(raw, fresh), 1);
-        QCOMPARE(raw.bvp, uint16_t(0));
+        const uint16_t bvp = raw.bvp;
+        QCOMPARE(bvp, uint16_t(0));
     }
 }
 
@@ -189,8 +190,11 @@ void TestComplexDevice::serialFrames()
         QCOMPARE(link->GetPackage(raw, fresh), results[i]);
         if (results[i] == 1) {
             const bool newer = link->model == 2 || link->model == 4;
-            QCOMPARE(newer ? fresh.bvp : raw.bvp, uint16_t(bvps[i]));
-            QCOMPARE(newer ? raw.bvp : fresh.bvp, uint16_t(0));
+            // Copies: fields of the packed records may sit at odd addresses.
+            const uint16_t read = newer ? fresh.bvp : raw.bvp;
+            const uint16_t other = newer ? raw.bvp : fresh.bvp;
+            QCOMPARE(read, uint16_t(bvps[i]));
+            QCOMPARE(other, uint16_t(0));
             QVERIFY(link->counterValid);
         }
         QCOMPARE(link->deviceStatus, 0);
@@ -259,14 +263,17 @@ void TestComplexDevice::shortPayloadIsAFailedRead()
     RawPackage raw = rawWith(4242, 42);
     NewRawPackage fresh{};
     QCOMPARE(link->GetPackage(raw, fresh), -1);
-    QCOMPARE(raw.bvp, uint16_t(4242));
-    QCOMPARE(raw.counter, uint8_t(42));
+    const uint16_t bvp = raw.bvp;
+    const uint8_t counter = raw.counter;
+    QCOMPARE(bvp, uint16_t(4242));
+    QCOMPARE(counter, uint8_t(42));
     QCOMPARE(link->deviceStatus, 0);
 
     // The next frame is found again after the stray bytes.
     QVERIFY(sensor.write(QByteArray(12, 'z') + sensorFrame(1, payloadBytes(rawWith(901, 10)))));
     QCOMPARE(link->GetPackage(raw, fresh), 1);
-    QCOMPARE(raw.bvp, uint16_t(901));
+    const uint16_t nextBvp = raw.bvp;
+    QCOMPARE(nextBvp, uint16_t(901));
     QCOMPARE(link->lastCounter, uint8_t(10));
 }
 
@@ -438,7 +445,8 @@ void TestComplexDevice::numberedPortOpens()
     RawPackage raw{};
     NewRawPackage fresh{};
     QCOMPARE(link.GetPackage(raw, fresh), 1);
-    QCOMPARE(raw.bvp, uint16_t(321));
+    const uint16_t bvp = raw.bvp;
+    QCOMPARE(bvp, uint16_t(321));
 }
 
 void TestComplexDevice::replay_data()
@@ -486,15 +494,18 @@ void TestComplexDevice::replay()
         RawPackage raw = rawWith(4444, 44);
         NewRawPackage fresh{};
         const int result = link.GetPackage(raw, fresh);
+        const uint16_t bvp = raw.bvp;
+        const uint16_t gsr = raw.gsr;
+        const uint8_t counter = raw.counter;
         if (expected < 0) {
             QCOMPARE(result, -1);
-            QCOMPARE(raw.bvp, uint16_t(4444));
+            QCOMPARE(bvp, uint16_t(4444));
         } else {
             QCOMPARE(result, 1);
-            QCOMPARE(raw.bvp, uint16_t(expected));
+            QCOMPARE(bvp, uint16_t(expected));
             // Only bvp is written.
-            QCOMPARE(raw.gsr, uint16_t(4445));
-            QCOMPARE(raw.counter, uint8_t(44));
+            QCOMPARE(gsr, uint16_t(4445));
+            QCOMPARE(counter, uint8_t(44));
         }
         QCOMPARE(link.GetDeviceType(), 2);
         QVERIFY(!link.counterValid);

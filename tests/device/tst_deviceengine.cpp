@@ -247,7 +247,9 @@ void TestDeviceEngine::interpolatesEveryRawField()
     const uint16_t words[] = {49151, 32767, 16383};
     for (int k = 0; k < 3; ++k) {
         const RawPackage& p = packets[2 + size_t(k)].raw;
-        QCOMPARE(p.counter, uint8_t(1));
+        // Fields are copied before they are compared: the packed record may sit at any address.
+        const uint8_t counter = p.counter;
+        QCOMPARE(counter, uint8_t(1));
         for (uint16_t w : {p.bvp, p.gsr, p.temp, p.resp, p.resp2, p.bpheg, p.pres, p.pres2, p.co2})
             QCOMPARE(w, words[k]);
         for (uint8_t b : {p.byte2, p.byte3, p.byte6, p.byte7, p.byte10, p.byte11, p.byte14, p.byte15, p.byte16,
@@ -291,14 +293,20 @@ void TestDeviceEngine::interpolatesNewerRecord()
     for (const auto& p : packets)
         QVERIFY(p.newer);
     const NewRawPackage& f = packets[2].fresh;
-    QCOMPARE(f.bvp, uint16_t(200));
+    // Fields are copied before they are compared: the packed record may sit at any address.
+    const uint16_t bvp = f.bvp;
+    QCOMPARE(bvp, uint16_t(200));
     for (uint16_t w : {f.gsr, f.temp, f.resp, f.resp2, f.bpheg, f.pres, f.pres2, f.pres3, f.res1, f.res2, f.co2})
         QCOMPARE(w, uint16_t(500));
-    QCOMPARE(f.mm, uint8_t(100));
-    QCOMPARE(f.spo2, uint8_t(49));
-    QCOMPARE(f.counter, uint8_t(8));
+    const uint8_t mm = f.mm;
+    const uint8_t spo2 = f.spo2;
+    const uint8_t counter = f.counter;
+    QCOMPARE(mm, uint8_t(100));
+    QCOMPARE(spo2, uint8_t(49));
+    QCOMPARE(counter, uint8_t(8));
     QCOMPARE(std::memcmp(f.hardwareId, idB, 5), 0);
-    QCOMPARE(packets[3].fresh.bvp, uint16_t(300));
+    const uint16_t nextBvp = packets[3].fresh.bvp;
+    QCOMPARE(nextBvp, uint16_t(300));
 
     QCOMPARE(QString::fromStdString(engine->GetHardwareType()), QString("Big Biofeedback"));
     // The identity is published when the sensor is accepted, from the probed frame.
@@ -381,7 +389,8 @@ void TestDeviceEngine::closedLineReconnects()
     QVERIFY(skipSettle(clock));
     QTRY_VERIFY_WITH_TIMEOUT(engine->IsConnected(), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(3), 5000);
-    QCOMPARE(listener.taken().back().raw.bvp, uint16_t(11));
+    const uint16_t lastBvp = listener.taken().back().raw.bvp;
+    QCOMPARE(lastBvp, uint16_t(11));
 
     engine.reset();
     const QString log = readLog();
@@ -653,12 +662,18 @@ void TestDeviceEngine::replayMode()
     const auto packets = listener.taken();
     QVERIFY(packets.size() >= 4);
     // The leading zero samples of the program's first replay come first.
-    QCOMPARE(packets[packets.size() - 4].raw.bvp, uint16_t(100));
-    QCOMPARE(packets[packets.size() - 3].raw.bvp, uint16_t(200));
-    QCOMPARE(packets[packets.size() - 2].raw.bvp, uint16_t(300));
-    QCOMPARE(packets[packets.size() - 1].raw.bvp, uint16_t(0));
-    for (size_t i = 0; i + 4 < packets.size(); ++i)
-        QCOMPARE(packets[i].raw.bvp, uint16_t(0));
+    // Copied out of the packed records, which may sit at odd addresses.
+    std::vector<uint16_t> bvps;
+    for (const auto& p : packets) {
+        const uint16_t bvp = p.raw.bvp;
+        bvps.push_back(bvp);
+    }
+    QCOMPARE(bvps[bvps.size() - 4], uint16_t(100));
+    QCOMPARE(bvps[bvps.size() - 3], uint16_t(200));
+    QCOMPARE(bvps[bvps.size() - 2], uint16_t(300));
+    QCOMPARE(bvps[bvps.size() - 1], uint16_t(0));
+    for (size_t i = 0; i + 4 < bvps.size(); ++i)
+        QCOMPARE(bvps[i], uint16_t(0));
     for (const auto& p : packets)
         QVERIFY(!p.newer && p.cameraWasNull);
     QVERIFY(engine.IsConnected());
