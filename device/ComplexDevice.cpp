@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -18,8 +19,10 @@ const wchar_t* const kCharacteristicUuid = L"0000ffa1-0000-1000-8000-00805f9b34f
 
 constexpr int kSerialSilenceMs = 1000;
 constexpr int kSerialPollSleepMs = 5;
-// Longer than the serial limit: a radio link may stall for a moment and recover.
-constexpr int kBleSilenceMs = 3000;
+// A sensor sends a marker every 17 ms; a search that found none in a second
+// of bytes arriving is on the wrong line (a slow wrong baud rate would take
+// many seconds to fill the byte bound), so it gives up as a silent line does.
+constexpr int kMarkerSearchMs = kSerialSilenceMs;
 
 // Replays hand out this many zero samples first in the life of the program,
 // so the beat detector starts from a flat line.
@@ -40,26 +43,75 @@ bool IsMarker(uint8_t a, uint8_t b, uint8_t c)
 
 }
 
-ComplexDevice::ComplexDevice(const DeviceDescriptor& descriptor_)
+ComplexDevice::ComplexDevice(const DeviceDescriptor& descriptor_, Clock& silenceClock)
     : descriptor(descriptor_)
+    , clock(silenceClock)
 {
     OpenDeviceLink();
 }
 
 ComplexDevice::ComplexDevice(std::string& path)
 {
-    // Append mode creates a missing file empty; reading still starts at its first byte.
-    dataFile.open(path, std::ios::in | std::ios::app);
-    if (dataFile.is_open())
-        deviceStatus = 0;
     textFormat = path.size() >= 4 && path.compare(path.size() - 4, 4, ".txt") == 0;
+    OpenReplay(path);
 }
 
 ComplexDevice::~ComplexDevice()
 {
     Close();
-    if (dataFile.is_open())
-        dataFile.close();
+    if (replayFd >= 0) {
+        replayBuffer.Attach(-1);
+        ::close(replayFd);
+        replayFd = -1;
+    }
+}
+
+void ComplexDevice::OpenReplay(const std::string& path)
+{
+    // A missing file is created empty. Opening never blocks: a FIFO without a
+    // writer or a terminal would otherwise hold the device thread in open().
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        // A FIFO or a device blocks a read or never ends (/dev/zero).
+        ::close(fd);
+        openFailure = "Data file is not a regular file";
+        return;
+    }
+    replayFd = fd;
+    replayBuffer.Attach(fd);
+    dataFile.clear();
+    deviceStatus = 0;
+}
+
+int ComplexDevice::EndReplay()
+{
+    dataFile.setstate(std::ios::failbit);
+    return -1;
+}
+
+void ComplexDevice::ReplayBuffer::Attach(int fd_)
+{
+    fd = fd_;
+    setg(buffer, buffer, buffer);
+}
+
+ComplexDevice::ReplayBuffer::int_type ComplexDevice::ReplayBuffer::underflow()
+{
+    if (gptr() < egptr())
+        return traits_type::to_int_type(*gptr());
+    if (fd < 0)
+        return traits_type::eof();
+    ssize_t n;
+    do {
+        n = ::read(fd, buffer, sizeof buffer);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0)
+        return traits_type::eof();
+    setg(buffer, buffer, buffer + n);
+    return traits_type::to_int_type(*gptr());
 }
 
 void ComplexDevice::Close()
@@ -84,7 +136,7 @@ void ComplexDevice::OpenDeviceLink()
         ClearPendingData();
         if (SubscribeCharacteristic(descriptor.bleId.c_str(), kServiceUuid, kCharacteristicUuid, true)) {
             deviceStatus = 0;
-            lastChunkMs = NowMs();
+            lastChunkMs = clock.NowMs();
         }
     }
 }
@@ -152,15 +204,15 @@ int ComplexDevice::GetData(char* buffer, int count)
 bool ComplexDevice::PollChunk(bool wait)
 {
     if (!PollData(&chunk, wait)) {
-        // The layer reports an ended session only as an empty queue; a sensor
-        // streams 60 frames a second, so a long silence means the link is gone.
-        if (NowMs() - lastChunkMs > kBleSilenceMs) {
+        // An ended session (peripheral gone, session released) closes the link
+        // at once, so the engine reconnects without waiting out any silence.
+        if (!IsBleSessionActive(descriptor.bleId.c_str()) || clock.NowMs() - lastChunkMs > kBleSilenceMs) {
             Close();
             deviceStatus = 1;
         }
         return false;
     }
-    lastChunkMs = NowMs();
+    lastChunkMs = clock.NowMs();
     size_t length = std::min<size_t>(chunk.length, sizeof(chunk.data));
     // Never reached while whole frames are taken out before polling; kept so a
     // misbehaving layer cannot overrun the buffer: the oldest bytes give way.
@@ -233,9 +285,22 @@ void ComplexDevice::TakePayload(const uint8_t* payload, RawPackage& raw, NewRawP
 int ComplexDevice::ReadSerialFrame(RawPackage& raw, NewRawPackage& fresh)
 {
     uint8_t window[3];
-    if (GetData(reinterpret_cast<char*>(window + 1), 2) != 2)
+    const int carried = searchCarryLength;
+    std::memcpy(window + 1, searchCarry, static_cast<size_t>(carried));
+    searchCarryLength = 0;
+    if (carried < 2 && GetData(reinterpret_cast<char*>(window + 1 + carried), 2 - carried) != 2 - carried)
         return FailureResult();
+    // Bounded in bytes and time so the caller gets back to its stop flag and
+    // its own time limits while a line streams bytes without any marker.
+    const int64_t searchStart = NowMs();
+    int skipped = -1;
     do {
+        if (++skipped > kMaxSkippedBytes || NowMs() - searchStart > kMarkerSearchMs) {
+            // The last two bytes may begin a marker; the next read starts with them.
+            std::memcpy(searchCarry, window + 1, 2);
+            searchCarryLength = 2;
+            return FailureResult();
+        }
         window[0] = window[1];
         window[1] = window[2];
         if (GetData(reinterpret_cast<char*>(window + 2), 1) != 1)
@@ -262,13 +327,21 @@ int ComplexDevice::ReadBleFrame(RawPackage& raw, NewRawPackage& fresh)
     if (deviceStatus != 0)
         return FailureResult();
     // Bytes stay pending until a whole frame is there, so a frame split over
-    // several notifications is read whole.
+    // several notifications is read whole. Skipping is bounded as on a serial
+    // line: a peripheral streaming junk as fast as it is read cannot hold the call.
+    size_t skipped = 0;
     for (;;) {
         size_t at = 0;
         while (at + 3 <= pendingLength && !IsMarker(pendingBytes[at], pendingBytes[at + 1], pendingBytes[at + 2]))
             ++at;
-        if (at + 3 <= pendingLength) {
-            DropPending(at);
+        // Without a marker, at stops two bytes short of the end: they may be
+        // the start of one.
+        const bool found = at + 3 <= pendingLength;
+        DropPending(at);
+        skipped += at;
+        if (skipped > static_cast<size_t>(kMaxSkippedBytes))
+            return FailureResult();
+        if (found) {
             if (pendingLength >= 3 + kHeaderSize) {
                 if (!TakeHeader(pendingBytes + 3) || !HasPayload()) {
                     DropPending(3 + kHeaderSize);
@@ -280,9 +353,6 @@ int ComplexDevice::ReadBleFrame(RawPackage& raw, NewRawPackage& fresh)
                     return 1;
                 }
             }
-        } else if (pendingLength > 2) {
-            // The last two bytes may be the start of a marker.
-            DropPending(pendingLength - 2);
         }
         if (!PollChunk(false))
             return FailureResult();
@@ -298,7 +368,7 @@ int ComplexDevice::GetTestPackage(RawPackage& raw)
 
     // A stream that stopped converting (a token that is no number) ends the
     // replay as the end of the file does.
-    if (!dataFile.is_open() || dataFile.eof() || dataFile.fail())
+    if (replayFd < 0 || dataFile.eof() || dataFile.fail())
         return -1;
 
     if (counter < kReplayLeadingZeros) {
@@ -307,14 +377,24 @@ int ComplexDevice::GetTestPackage(RawPackage& raw)
         return 1;
     }
 
+    // A stretch of more than kMaxSkippedBytes without a digit is no pulse
+    // recording; it ends the replay as a token that is no number does, instead
+    // of one read going through the whole file.
     if (textFormat) {
-        // Four-digit groups; anything that is not a digit is overwritten by the next character.
+        // Four-digit groups, whitespace skipped; anything else that is not a
+        // digit is overwritten by the next character.
         char digits[5] = {};
         int place = 0;
+        int skipped = 0;
         char c = 0;
-        while (place < 4 && (dataFile >> c)) {
+        while (place < 4 && dataFile.get(c)) {
+            const bool digit = std::isdigit(static_cast<unsigned char>(c));
+            if (!digit && ++skipped > kMaxSkippedBytes)
+                return EndReplay();
+            if (std::isspace(static_cast<unsigned char>(c)))
+                continue;
             digits[place] = c;
-            if (std::isdigit(static_cast<unsigned char>(c)))
+            if (digit)
                 ++place;
         }
         int value = 0;
@@ -324,6 +404,14 @@ int ComplexDevice::GetTestPackage(RawPackage& raw)
         return 1;
     }
 
+    for (int skipped = 0;; ++skipped) {
+        const int next = dataFile.peek();
+        if (next == std::char_traits<char>::eof() || !std::isspace(next))
+            break;
+        if (skipped >= kMaxSkippedBytes)
+            return EndReplay();
+        dataFile.get();
+    }
     unsigned short value = 0;
     dataFile >> value;
     raw.bvp = value;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/Clock.h"
 #include "common/RawPackage.h"
 #include "platform/BleLayer.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
+#include <istream>
+#include <streambuf>
 #include <string>
 
 // One open link to the sensor (serial port, Bluetooth LE peripheral or replay
@@ -17,8 +19,25 @@ public:
     static constexpr int kFrameSize = 40;
     static constexpr int kHeaderSize = 5;
     static constexpr int kPayloadSize = 32;
+    // Most bytes one read skips while it looks for a frame (or, in a text
+    // replay, for a digit) before it gives up. About a hundred frames: a reader
+    // that joins mid-stream or meets a burst of line noise still finds the next
+    // marker in the same read, since the sensor sends one every 40 bytes, while
+    // a line or file that never shows one (wrong baud rate, another device on
+    // the port, a binary file) cannot hold the caller in one read for good.
+    static constexpr int kMaxSkippedBytes = 4096;
+    // A Bluetooth LE link closes as soon as the layer reports its session
+    // ended; this silence limit is a last resort for a peripheral that stays
+    // connected and stops notifying. Stacks report a lost radio link within
+    // their supervision timeout (a few seconds, 32 s at the very most), and
+    // the stalls of a busy band or a slow sensor stay well below 20 s, so they
+    // do not cost a reconnection.
+    static constexpr int kBleSilenceMs = 20000;
 
-    explicit ComplexDevice(const DeviceDescriptor& descriptor);
+    // silenceClock times the Bluetooth LE silence limit only; it must outlive the link.
+    explicit ComplexDevice(const DeviceDescriptor& descriptor, Clock& silenceClock = Clock::System());
+    // Replays only a regular file; anything else (a FIFO, a device) is refused
+    // with the reason in openFailure, since reading it would block or never end.
     explicit ComplexDevice(std::string& dataFile);
     ~ComplexDevice();
 
@@ -43,13 +62,16 @@ public:
     bool IsReplay() const { return descriptor.port < 0 && descriptor.bleId.empty(); }
     bool IsBle() const { return descriptor.port < 0 && !descriptor.bleId.empty(); }
     // Bluetooth LE: waits up to about 100 ms for the next notification and keeps
-    // it pending, so callers with nothing to read need not spin. A link that
-    // has delivered nothing for 3 s is taken as ended and closes.
+    // it pending, so callers with nothing to read need not spin. The link
+    // closes as soon as the layer reports its session ended.
     void WaitForData();
 
     DeviceDescriptor descriptor;
     int serialFd = -1;
     int deviceStatus = 1; // 0 while open
+    // Why the link refused to open, for the device log; empty when it opened
+    // or failed for a reason the log already tells by the status alone.
+    std::string openFailure;
     uint8_t model = 0;
     int serialHigh = 0;
     int serialLow = 0;
@@ -57,14 +79,32 @@ public:
     uint8_t lastCounter = 0;
     bool counterValid = false;
 
-    // Replay only.
-    std::ifstream dataFile;
+    // Replay only. The stream reads the descriptor that was checked to be a
+    // regular file, so the name cannot be swapped for a FIFO in between.
+    class ReplayBuffer final : public std::streambuf
+    {
+    public:
+        void Attach(int fd);
+
+    protected:
+        int_type underflow() override;
+
+    private:
+        int fd = -1;
+        char buffer[4096];
+    };
+    int replayFd = -1;
+    ReplayBuffer replayBuffer;
+    std::istream dataFile{&replayBuffer};
     bool textFormat = false;
     int replayDelayMs = 5;
     bool firstRead = true;
 
 private:
     void OpenDeviceLink();
+    void OpenReplay(const std::string& path);
+    // Ends a replay that has run into something it cannot read.
+    int EndReplay();
     void OpenSerial(const std::string& path);
     void Close();
     void FailSerial();
@@ -78,6 +118,10 @@ private:
     bool HasPayload() const { return model == 1 || model == 2 || model == 4; }
     void TakePayload(const uint8_t* payload, RawPackage& raw, NewRawPackage& fresh);
 
+    // Serial: the last two bytes of a marker search that gave up.
+    uint8_t searchCarry[2] = {};
+    int searchCarryLength = 0;
+
     // Bluetooth LE bytes that arrived and are not consumed yet. Room for two
     // chunks: before a new chunk is appended at most one partial frame is kept.
     bool PollChunk(bool wait);
@@ -85,5 +129,6 @@ private:
     uint8_t pendingBytes[2 * sizeof(BLEData::data)];
     size_t pendingLength = 0;
     BLEData chunk;
+    Clock& clock = Clock::System();
     int64_t lastChunkMs = 0;
 };

@@ -176,11 +176,13 @@ void DeviceEngine::Run()
         const bool deviceLink = descriptor.port >= 0 || !descriptor.bleId.empty();
         std::unique_ptr<ComplexDevice> link;
         if (deviceLink) {
-            link = std::make_unique<ComplexDevice>(descriptor);
+            link = std::make_unique<ComplexDevice>(descriptor, clock);
         } else {
             std::string path = dataFile;
             link = std::make_unique<ComplexDevice>(path);
         }
+        if (!link->openFailure.empty())
+            LogLine((link->openFailure + ", ").c_str());
 
         // Serial adapters and peripherals need a moment after opening before frames flow.
         if (descriptor.port >= 0)

@@ -20,8 +20,9 @@ class ComplexDevice;
 class DeviceEngine
 {
 public:
-    // log: keep Orvane.log in the current folder (created afresh). Pauses and
-    // the probe limit run on clock, which must outlive the engine.
+    // log: keep Orvane.log in the current folder (created afresh). Pauses, the
+    // probe limit and the Bluetooth LE silence limit run on clock, which must
+    // outlive the engine.
     DeviceEngine(const DeviceDescriptor& descriptor, const std::string& dataFile, bool log,
                  Clock& clock = Clock::System());
     ~DeviceEngine();

@@ -125,6 +125,7 @@ public:
     bool PollData(BLEData* data, bool wait);
     void ClearPendingData();
     void Disconnect(const wchar_t* deviceIdText);
+    bool IsSessionActive(const wchar_t* deviceIdText);
 
 private:
     friend class VantrelBleDelegate;
@@ -332,6 +333,14 @@ void MacBleScanner::Disconnect(const wchar_t* deviceIdText)
         DisconnectSessionLocked(true);
         cv.notify_all();
     }
+}
+
+bool MacBleScanner::IsSessionActive(const wchar_t* deviceIdText)
+{
+    const std::wstring id = NormalizeUuidString(deviceIdText);
+    std::lock_guard lock(mutex);
+    return sessionPeripheral && !id.empty() && id == sessionId && linkUp && subscribed
+        && central->state() == BleCentralState::PoweredOn;
 }
 
 void MacBleScanner::DisconnectSessionLocked(bool cancel)
@@ -583,6 +592,18 @@ bool PollData(BLEData* data, bool wait) { return GetScanner()->PollData(data, wa
 void ClearPendingData() { GetScanner()->ClearPendingData(); }
 
 void ReleaseBleSession(const wchar_t* deviceId) { GetScanner()->Disconnect(deviceId); }
+
+bool IsBleSessionActive(const wchar_t* deviceId)
+{
+    // Without a scanner there is no session; building one here would only
+    // start the stack to answer no.
+    std::shared_ptr<MacBleScanner> scanner;
+    {
+        std::lock_guard lock(g_scannerMutex);
+        scanner = g_scanner;
+    }
+    return scanner && scanner->IsSessionActive(deviceId);
+}
 
 void Quit()
 {

@@ -55,5 +55,10 @@ bool SubscribeCharacteristic(const wchar_t* deviceId, const wchar_t* serviceUuid
 bool PollData(BLEData* data, bool wait);
 void ClearPendingData();
 void ReleaseBleSession(const wchar_t* deviceId);
+// True while the session SubscribeCharacteristic opened for deviceId is
+// connected and subscribed; false once the peripheral disconnected, the session
+// was released or replaced, or the adapter left the powered-on state. Lets a
+// reader tell an ended session from a quiet one, which PollData cannot.
+bool IsBleSessionActive(const wchar_t* deviceId);
 // Stops scanning and wakes every waiter; called at shutdown.
 void Quit();

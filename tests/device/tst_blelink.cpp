@@ -91,10 +91,14 @@ private slots:
     void frameCompletedByALaterNotification();
     void getDataNeverWaits();
     void subscriptionFails();
+    void endedSessionClosesLink_data();
     void endedSessionClosesLink();
+    void stalledPeripheralKeepsLink();
+    void silenceClosesLinkOnlyAfterItsLimit();
     void closingReleasesSession();
 
     void engineReadsAndReconnects();
+    void engineRidesOutAStall();
 
 private:
     QTemporaryDir m_work;
@@ -136,6 +140,9 @@ void TestBleLink::frames_data()
                                                     << QList<int>{100, 200, 0};
     QTest::newRow("junk before the marker") << QList<Bytes>{toBytes(QByteArray(700, 'j')), toBytes("OV" + a)}
                                             << QList<int>{1, 0} << QList<int>{100, 0};
+    QTest::newRow("junk past what one read skips: found by the next read")
+        << QList<Bytes>{toBytes(QByteArray(ComplexDevice::kMaxSkippedBytes + 904, 'j') + a)} << QList<int>{0, 1, 0}
+        << QList<int>{0, 100, 0};
     QTest::newRow("B B F A") << QList<Bytes>{toBytes("B" + a)} << QList<int>{1} << QList<int>{100};
     QTest::newRow("length 39 rejected, next frame read")
         << QList<Bytes>{toBytes(sensorFrame(1, QByteArray(32, 'x'), 1, 1, 39) + b)} << QList<int>{0, 1, 0}
@@ -195,11 +202,13 @@ void TestBleLink::frameCompletedByALaterNotification()
     central->waitIdle();
     QCOMPARE(link.GetPackage(raw, fresh), 0);
     QCOMPARE(link.GetPackage(raw, fresh), 0);
-    QCOMPARE(raw.bvp, uint16_t(0));
+    uint16_t bvp = raw.bvp;
+    QCOMPARE(bvp, uint16_t(0));
     central->notify(kId, toBytes(a.mid(30)));
     central->waitIdle();
     QCOMPARE(link.GetPackage(raw, fresh), 1);
-    QCOMPARE(raw.bvp, uint16_t(321));
+    bvp = raw.bvp;
+    QCOMPARE(bvp, uint16_t(321));
     QCOMPARE(link.lastCounter, uint8_t(7));
     QCOMPARE(QString::fromStdString(link.GetSerial()), QString("4660"));
 }
@@ -237,7 +246,49 @@ void TestBleLink::subscriptionFails()
     QCOMPARE(link.GetData(&byte, 1), -1);
 }
 
+void TestBleLink::endedSessionClosesLink_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("peripheral disconnects") << "drop";
+    QTest::newRow("adapter powers off") << "power";
+    QTest::newRow("session released") << "release";
+}
+
 void TestBleLink::endedSessionClosesLink()
+{
+    QFETCH(QString, end);
+
+    auto central = installSensor();
+    ComplexDevice link(bleDescriptor());
+    QCOMPARE(link.deviceStatus, 0);
+    central->notify(kId, toBytes(frame1(1, 1)));
+    central->waitIdle();
+    RawPackage raw{};
+    NewRawPackage fresh{};
+    QCOMPARE(link.GetPackage(raw, fresh), 1);
+    QVERIFY(IsBleSessionActive(kIdLower.c_str()));
+
+    if (end == "drop")
+        central->dropLink(kId);
+    else if (end == "power")
+        central->setState(BleCentralState::PoweredOff);
+    else
+        ReleaseBleSession(kIdLower.c_str());
+    central->waitIdle();
+    QVERIFY(!IsBleSessionActive(kIdLower.c_str()));
+    QElapsedTimer timer;
+    timer.start();
+    while (link.deviceStatus == 0 && timer.elapsed() < 10000) {
+        QCOMPARE(link.GetPackage(raw, fresh), 0);
+        link.WaitForData();
+    }
+    QCOMPARE(link.deviceStatus, 1);
+    // Told by the layer, not guessed from silence.
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(link.GetPackage(raw, fresh), 0);
+}
+
+void TestBleLink::stalledPeripheralKeepsLink()
 {
     auto central = installSensor();
     ComplexDevice link(bleDescriptor());
@@ -248,17 +299,50 @@ void TestBleLink::endedSessionClosesLink()
     NewRawPackage fresh{};
     QCOMPARE(link.GetPackage(raw, fresh), 1);
 
-    central->dropLink(kId);
-    central->waitIdle();
+    // Five seconds without a notification, polled as the engine polls.
     QElapsedTimer timer;
     timer.start();
-    while (link.deviceStatus == 0 && timer.elapsed() < 10000) {
+    while (timer.elapsed() < 5000) {
         QCOMPARE(link.GetPackage(raw, fresh), 0);
+        QCOMPARE(link.deviceStatus, 0);
         link.WaitForData();
     }
-    QCOMPARE(link.deviceStatus, 1);
-    QVERIFY(timer.elapsed() >= 2500);
+    central->notify(kId, toBytes(frame1(2, 2) + frame1(3, 3)));
+    central->waitIdle();
+    QCOMPARE(link.GetPackage(raw, fresh), 1);
+    uint16_t bvp = raw.bvp;
+    QCOMPARE(bvp, uint16_t(2));
+    QCOMPARE(link.GetPackage(raw, fresh), 1);
+    bvp = raw.bvp;
+    QCOMPARE(bvp, uint16_t(3));
+    QCOMPARE(link.deviceStatus, 0);
+}
+
+void TestBleLink::silenceClosesLinkOnlyAfterItsLimit()
+{
+    auto central = installSensor();
+    ManualClock clock;
+    ComplexDevice link(bleDescriptor(), clock);
+    QCOMPARE(link.deviceStatus, 0);
+    central->notify(kId, toBytes(frame1(1, 1)));
+    central->waitIdle();
+    RawPackage raw{};
+    NewRawPackage fresh{};
+    QCOMPARE(link.GetPackage(raw, fresh), 1);
+
+    // Connected and subscribed, but nothing more comes.
+    clock.Advance(ComplexDevice::kBleSilenceMs);
     QCOMPARE(link.GetPackage(raw, fresh), 0);
+    link.WaitForData();
+    QCOMPARE(link.deviceStatus, 0);
+    QVERIFY(IsBleSessionActive(kIdLower.c_str()));
+    clock.Advance(1);
+    QCOMPARE(link.GetPackage(raw, fresh), 0);
+    QCOMPARE(link.deviceStatus, 1);
+    // Closing released the session it gave up on.
+    central->waitIdle();
+    QVERIFY(!IsBleSessionActive(kIdLower.c_str()));
+    QVERIFY(central->cancelRequests(kId) >= 1);
 }
 
 void TestBleLink::closingReleasesSession()
@@ -309,9 +393,13 @@ void TestBleLink::engineReadsAndReconnects()
         QCOMPARE(QString::fromStdString(engine.GetSerial()), QString("4660"));
         QTRY_VERIFY_WITH_TIMEOUT(listener.count() >= 30, 5000);
 
-        // The peripheral goes away: the engine notices and tries again.
+        // The peripheral goes away: the engine notices and tries again. The
+        // clock stands still, so only the layer's word can end the link.
         central->dropLink(kId);
+        QElapsedTimer ended;
+        ended.start();
         QTRY_VERIFY_WITH_TIMEOUT(!engine.IsConnected(), 10000);
+        QVERIFY2(ended.elapsed() < 2000, qPrintable(QString::number(ended.elapsed())));
         QVERIFY(skipSettle());
         QTRY_VERIFY_WITH_TIMEOUT(engine.IsConnected(), 20000);
         const size_t before = listener.count();
@@ -335,6 +423,94 @@ void TestBleLink::engineReadsAndReconnects()
     const std::vector<uint16_t> bvps = listener.bvps();
     for (size_t i = 1; i < bvps.size(); ++i)
         QVERIFY(bvps[i] != bvps[i - 1]);
+}
+
+void TestBleLink::engineRidesOutAStall()
+{
+    auto central = installSensor();
+    std::atomic<bool> feeding{true};
+    std::atomic<bool> stalled{false};
+    std::thread feeder([&] {
+        uint8_t counter = 0;
+        while (feeding) {
+            if (!stalled) {
+                QByteArray chunk;
+                for (int i = 0; i < 3; ++i, ++counter)
+                    chunk += frame1(uint16_t(1000 + counter), counter);
+                central->notify(kId, toBytes(chunk));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    });
+    struct StopFeeder
+    {
+        std::atomic<bool>& feeding;
+        std::thread& feeder;
+        ~StopFeeder()
+        {
+            feeding = false;
+            feeder.join();
+        }
+    } stopFeeder{feeding, feeder};
+
+    RecordingListener listener;
+    ManualClock clock;
+    const auto skipSettle = [&clock] {
+        if (!clock.WaitUntilSleeping(1, 10000) || clock.NextDeadline() != clock.NowMs() + 1000)
+            return false;
+        clock.Advance(1000);
+        return true;
+    };
+    // Once the feeder has paused, the engine has read all that was sent when
+    // no packet arrives for a while.
+    const auto drained = [&listener] {
+        for (int i = 0; i < 50; ++i) {
+            const size_t seen = listener.count();
+            QTest::qWait(200);
+            if (listener.count() == seen)
+                return true;
+        }
+        return false;
+    };
+    {
+        DeviceEngine engine(bleDescriptor(), std::string(), true, clock);
+        engine.listener = &listener;
+        QVERIFY(skipSettle());
+        QTRY_VERIFY_WITH_TIMEOUT(engine.IsConnected(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(listener.count() >= 30, 5000);
+
+        // The sensor goes quiet for five seconds of the engine's time and a
+        // little real time, then goes on: the link stays up throughout.
+        stalled = true;
+        QVERIFY(drained());
+        clock.Advance(5000);
+        QTest::qWait(500);
+        QVERIFY(engine.IsConnected());
+        stalled = false;
+        const size_t before = listener.count();
+        QTRY_VERIFY_WITH_TIMEOUT(listener.count() >= before + 30, 5000);
+        QVERIFY(engine.IsConnected());
+        QVERIFY(!readLog().contains("dissconnected"));
+
+        // A peripheral still connected that stays quiet past the last-resort
+        // limit is given up on, and the engine connects again.
+        stalled = true;
+        QVERIFY(drained());
+        clock.Advance(ComplexDevice::kBleSilenceMs + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!engine.IsConnected(), 5000);
+        stalled = false;
+        QVERIFY(skipSettle());
+        QTRY_VERIFY_WITH_TIMEOUT(engine.IsConnected(), 20000);
+        const size_t again = listener.count();
+        QTRY_VERIFY_WITH_TIMEOUT(listener.count() >= again + 30, 5000);
+        engine.listener = nullptr;
+    }
+    const QStringList lines = readLog().split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 7);
+    QVERIFY(lines[2].startsWith("Device is connected, BLE device, serial - 4660, time - "));
+    QVERIFY(lines[3].startsWith("Device is dissconnected, BLE device, time - "));
+    QVERIFY(lines[4].startsWith("Connecting to the device, BLE device, time - "));
+    QVERIFY(lines[5].startsWith("Device is connected, BLE device, serial - 4660, time - "));
 }
 
 QTEST_GUILESS_MAIN(TestBleLink)

@@ -1,5 +1,6 @@
 #include "device/ComAdapter.h"
 #include "device/ComplexDevice.h"
+#include "tests/support/PtyFeeder.h"
 #include "tests/support/PtySensor.h"
 #include "tests/support/TestWorkspace.h"
 
@@ -10,7 +11,12 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+using TestSupport::PtyFeeder;
 using TestSupport::PtySensor;
 using TestSupport::payloadBytes;
 using TestSupport::sensorFrame;
@@ -38,6 +44,11 @@ NewRawPackage freshWith(uint16_t bvp, uint8_t counter)
 // A frame body that cannot contain a marker, for frames whose payload the reader skips.
 QByteArray plainPayload() { return QByteArray(32, 'x'); }
 
+constexpr int kMaxSkipped = ComplexDevice::kMaxSkippedBytes;
+
+// Line noise without a marker in it, whatever the cut.
+QByteArray noise() { return QByteArray("\x00\x7f\xffjunk-on-the-line\r\n", 21); }
+
 struct Outcome
 {
     int result = 0;
@@ -60,6 +71,9 @@ private slots:
     void shortPayloadIsAFailedRead();
     void closedLineClosesLink();
     void silentLineClosesLink();
+    void junkAroundTheBound_data();
+    void junkAroundTheBound();
+    void endlessJunkGivesUpEachRead();
     void openFailures_data();
     void openFailures();
 
@@ -70,6 +84,10 @@ private slots:
     void replay();
     void replayFileHandling();
     void replayPace();
+    void replayWithoutDigitsEndsAtOnce_data();
+    void replayWithoutDigitsEndsAtOnce();
+    void replayOfNoRegularFileRefused_data();
+    void replayOfNoRegularFileRefused();
 
 private:
     // A serial link on a fresh pty, numbered through a port search over m_ports.
@@ -93,7 +111,8 @@ void TestComplexDevice::initTestCase()
     for (int i = 0; i < 300; ++i) {
         raw.bvp = 77;
         QCOMPARE(replay.GetPackage(raw, fresh), 1);
-        QCOMPARE(raw.bvp, uint16_t(0));
+        const uint16_t bvp = raw.bvp;
+        QCOMPARE(bvp, uint16_t(0));
     }
 }
 
@@ -171,8 +190,11 @@ void TestComplexDevice::serialFrames()
         QCOMPARE(link->GetPackage(raw, fresh), results[i]);
         if (results[i] == 1) {
             const bool newer = link->model == 2 || link->model == 4;
-            QCOMPARE(newer ? fresh.bvp : raw.bvp, uint16_t(bvps[i]));
-            QCOMPARE(newer ? raw.bvp : fresh.bvp, uint16_t(0));
+            // Copies: fields of the packed records may sit at odd addresses.
+            const uint16_t read = newer ? fresh.bvp : raw.bvp;
+            const uint16_t other = newer ? raw.bvp : fresh.bvp;
+            QCOMPARE(read, uint16_t(bvps[i]));
+            QCOMPARE(other, uint16_t(0));
             QVERIFY(link->counterValid);
         }
         QCOMPARE(link->deviceStatus, 0);
@@ -241,14 +263,17 @@ void TestComplexDevice::shortPayloadIsAFailedRead()
     RawPackage raw = rawWith(4242, 42);
     NewRawPackage fresh{};
     QCOMPARE(link->GetPackage(raw, fresh), -1);
-    QCOMPARE(raw.bvp, uint16_t(4242));
-    QCOMPARE(raw.counter, uint8_t(42));
+    const uint16_t bvp = raw.bvp;
+    const uint8_t counter = raw.counter;
+    QCOMPARE(bvp, uint16_t(4242));
+    QCOMPARE(counter, uint8_t(42));
     QCOMPARE(link->deviceStatus, 0);
 
     // The next frame is found again after the stray bytes.
     QVERIFY(sensor.write(QByteArray(12, 'z') + sensorFrame(1, payloadBytes(rawWith(901, 10)))));
     QCOMPARE(link->GetPackage(raw, fresh), 1);
-    QCOMPARE(raw.bvp, uint16_t(901));
+    const uint16_t nextBvp = raw.bvp;
+    QCOMPARE(nextBvp, uint16_t(901));
     QCOMPARE(link->lastCounter, uint8_t(10));
 }
 
@@ -282,6 +307,59 @@ void TestComplexDevice::silentLineClosesLink()
     QCOMPARE(link->GetPackage(raw, fresh), -1);
     QVERIFY(timer.elapsed() >= 1000);
     QCOMPARE(link->deviceStatus, 1);
+}
+
+void TestComplexDevice::junkAroundTheBound_data()
+{
+    QTest::addColumn<int>("junk");
+    QTest::addColumn<QList<int>>("results");
+    QTest::newRow("the most one read skips") << kMaxSkipped << QList<int>{1};
+    QTest::newRow("one byte more: the next read finds the frame") << kMaxSkipped + 1 << QList<int>{-1, 1};
+    QTest::newRow("far more: found after a few reads") << 5 * kMaxSkipped << QList<int>{-1, -1, -1, -1, 1};
+}
+
+void TestComplexDevice::junkAroundTheBound()
+{
+    QFETCH(int, junk);
+    QFETCH(QList<int>, results);
+
+    PtySensor sensor;
+    auto link = openSerial(sensor);
+    QVERIFY(link);
+    // Written from another thread: the line holds less than this test may send.
+    const QByteArray stream = QByteArray(junk, 'j') + sensorFrame(1, payloadBytes(rawWith(321, 5)));
+    std::thread writer([&] { sensor.write(stream); });
+    QList<int> got;
+    RawPackage raw{};
+    NewRawPackage fresh{};
+    for (int i = 0; i < results.size(); ++i)
+        got << link->GetPackage(raw, fresh);
+    writer.join();
+    QCOMPARE(got, results);
+    const uint16_t bvp = raw.bvp;
+    QCOMPARE(bvp, uint16_t(321));
+    QCOMPARE(link->deviceStatus, 0);
+}
+
+void TestComplexDevice::endlessJunkGivesUpEachRead()
+{
+    PtySensor sensor;
+    auto link = openSerial(sensor);
+    QVERIFY(link);
+    PtyFeeder feeder(sensor, noise());
+    QVERIFY(feeder.waitForWritten(1, 5000));
+    RawPackage raw{};
+    NewRawPackage fresh{};
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(link->GetPackage(raw, fresh), -1);
+        // Bytes keep coming, so the line is not silent: the read gives up on
+        // its own bound and the link stays open for the next one.
+        QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(link->deviceStatus, 0);
+    }
+    feeder.stop();
 }
 
 void TestComplexDevice::openFailures_data()
@@ -367,7 +445,8 @@ void TestComplexDevice::numberedPortOpens()
     RawPackage raw{};
     NewRawPackage fresh{};
     QCOMPARE(link.GetPackage(raw, fresh), 1);
-    QCOMPARE(raw.bvp, uint16_t(321));
+    const uint16_t bvp = raw.bvp;
+    QCOMPARE(bvp, uint16_t(321));
 }
 
 void TestComplexDevice::replay_data()
@@ -386,6 +465,16 @@ void TestComplexDevice::replay_data()
     QTest::newRow("number that is no number ends the replay")
         << "g.dat" << QByteArray("512 abc 7") << QList<int>{512, 0, -1, -1};
     QTest::newRow("empty text file") << "h.txt" << QByteArray() << QList<int>{0, -1};
+    QTest::newRow("text with the most one read skips")
+        << "i.txt" << QByteArray(kMaxSkipped - 4, 'x') + "\n \t\n1234" << QList<int>{1234, 0, -1};
+    QTest::newRow("text with more than one read skips")
+        << "j.txt" << QByteArray(kMaxSkipped + 1, 'x') + "1234" << QList<int>{-1, -1};
+    QTest::newRow("whitespace counts as skipped") << "k.txt" << QByteArray(kMaxSkipped + 1, ' ') + "1234"
+                                                  << QList<int>{-1, -1};
+    QTest::newRow("numbers after the most whitespace one read skips")
+        << "l.dat" << QByteArray(kMaxSkipped, ' ') + "7" << QList<int>{7, -1};
+    QTest::newRow("numbers after more whitespace than one read skips")
+        << "m.dat" << QByteArray(kMaxSkipped + 1, '\n') + "7" << QList<int>{-1, -1};
 }
 
 void TestComplexDevice::replay()
@@ -405,15 +494,18 @@ void TestComplexDevice::replay()
         RawPackage raw = rawWith(4444, 44);
         NewRawPackage fresh{};
         const int result = link.GetPackage(raw, fresh);
+        const uint16_t bvp = raw.bvp;
+        const uint16_t gsr = raw.gsr;
+        const uint8_t counter = raw.counter;
         if (expected < 0) {
             QCOMPARE(result, -1);
-            QCOMPARE(raw.bvp, uint16_t(4444));
+            QCOMPARE(bvp, uint16_t(4444));
         } else {
             QCOMPARE(result, 1);
-            QCOMPARE(raw.bvp, uint16_t(expected));
+            QCOMPARE(bvp, uint16_t(expected));
             // Only bvp is written.
-            QCOMPARE(raw.gsr, uint16_t(4445));
-            QCOMPARE(raw.counter, uint8_t(44));
+            QCOMPARE(gsr, uint16_t(4445));
+            QCOMPARE(counter, uint8_t(44));
         }
         QCOMPARE(link.GetDeviceType(), 2);
         QVERIFY(!link.counterValid);
@@ -474,6 +566,84 @@ void TestComplexDevice::replayPace()
     QVERIFY(!link.firstRead);
     link.SessionState(false);
     QCOMPARE(link.replayDelayMs, 5);
+}
+
+void TestComplexDevice::replayWithoutDigitsEndsAtOnce_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    const int size = 4 * 1024 * 1024;
+    QTest::newRow("text of letters") << "letters.txt" << QByteArray(size, 'x');
+    QTest::newRow("text of zero bytes") << "zeros.txt" << QByteArray(size, '\0');
+    QTest::newRow("text of blanks") << "blanks.txt" << QByteArray(size, ' ');
+    QTest::newRow("numbers file of blanks") << "blanks.dat" << QByteArray(size, ' ');
+}
+
+void TestComplexDevice::replayWithoutDigitsEndsAtOnce()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+
+    const QString path = m_files.filePath(fileName);
+    QVERIFY(TestSupport::writeFile(path, content));
+    std::string name = path.toStdString();
+    ComplexDevice link(name);
+    link.replayDelayMs = 0;
+    QCOMPARE(link.deviceStatus, 0);
+    RawPackage raw = rawWith(4444, 44);
+    NewRawPackage fresh{};
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(link.GetPackage(raw, fresh), -1);
+    QCOMPARE(link.GetPackage(raw, fresh), -1);
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    const uint16_t bvp = raw.bvp;
+    QCOMPARE(bvp, uint16_t(4444));
+}
+
+void TestComplexDevice::replayOfNoRegularFileRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO without a writer") << "fifo";
+    QTest::newRow("/dev/zero named .txt") << "zero";
+    QTest::newRow("/dev/zero itself") << "device";
+}
+
+void TestComplexDevice::replayOfNoRegularFileRefused()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path;
+    if (kind == "fifo") {
+        path = folder.filePath("pipe.txt");
+        QVERIFY(::mkfifo(path.toLocal8Bit().constData(), 0600) == 0);
+    } else if (kind == "zero") {
+        path = folder.filePath("zero.txt");
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else {
+        path = "/dev/zero";
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    std::string name = path.toStdString();
+    ComplexDevice link(name);
+    link.replayDelayMs = 0;
+    QCOMPARE(link.deviceStatus, 1);
+    QCOMPARE(QString::fromStdString(link.openFailure), QString("Data file is not a regular file"));
+    RawPackage raw{};
+    NewRawPackage fresh{};
+    QCOMPARE(link.GetPackage(raw, fresh), -1);
+    QCOMPARE(link.GetPackage(raw, fresh), -1);
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed())));
+    // The FIFO is left as it was, not replaced by a file.
+    if (kind == "fifo") {
+        struct stat info {};
+        QVERIFY(::lstat(path.toLocal8Bit().constData(), &info) == 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestComplexDevice)

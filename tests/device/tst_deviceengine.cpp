@@ -2,6 +2,7 @@
 #include "device/ComplexDevice.h"
 #include "device/DeviceEngine.h"
 #include "tests/support/ManualClock.h"
+#include "tests/support/PtyFeeder.h"
 #include "tests/support/PtySensor.h"
 #include "tests/support/RecordingListener.h"
 #include "tests/support/TestWorkspace.h"
@@ -20,9 +21,11 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using TestSupport::ManualClock;
+using TestSupport::PtyFeeder;
 using TestSupport::PtySensor;
 using TestSupport::RecordingListener;
 using TestSupport::payloadBytes;
@@ -51,6 +54,13 @@ constexpr int kFailedReplayPauseMs = 1000;
 
 // Real time allowed for the device thread to reach a wait on the clock.
 constexpr int kReachMs = 10000;
+
+// Real time StopAndWait may take while the reader is in a read: one read of a
+// line that keeps sending gives up within about a second.
+constexpr int kStopBoundMs = 1500;
+
+// Line noise without a marker in it, whatever the cut.
+QByteArray noise() { return QByteArray("\x00\x7f\xffjunk-on-the-line\r\n", 21); }
 
 // A reader on a quiet line notices a stop only after the serial link's second
 // of silence; hanging the sensor's line up first ends the engine at once.
@@ -94,10 +104,16 @@ private slots:
     void stopDuringSettleWait();
     void settleBeforeProbe();
     void probeGivesUpAfterItsLimit();
+    void probeRefusesOnlyUnacceptedModels();
+    void junkLineStopsWithinBound_data();
+    void junkLineStopsWithinBound();
+    void junkLineProbeGivesUpAfterItsLimit();
 
     void replayMode();
     void replayLog();
     void noSourceFailsEachAttempt();
+    void replayOfNoRegularFileRefused_data();
+    void replayOfNoRegularFileRefused();
     void logOff();
 
 private:
@@ -231,7 +247,9 @@ void TestDeviceEngine::interpolatesEveryRawField()
     const uint16_t words[] = {49151, 32767, 16383};
     for (int k = 0; k < 3; ++k) {
         const RawPackage& p = packets[2 + size_t(k)].raw;
-        QCOMPARE(p.counter, uint8_t(1));
+        // Fields are copied before they are compared: the packed record may sit at any address.
+        const uint8_t counter = p.counter;
+        QCOMPARE(counter, uint8_t(1));
         for (uint16_t w : {p.bvp, p.gsr, p.temp, p.resp, p.resp2, p.bpheg, p.pres, p.pres2, p.co2})
             QCOMPARE(w, words[k]);
         for (uint8_t b : {p.byte2, p.byte3, p.byte6, p.byte7, p.byte10, p.byte11, p.byte14, p.byte15, p.byte16,
@@ -275,14 +293,20 @@ void TestDeviceEngine::interpolatesNewerRecord()
     for (const auto& p : packets)
         QVERIFY(p.newer);
     const NewRawPackage& f = packets[2].fresh;
-    QCOMPARE(f.bvp, uint16_t(200));
+    // Fields are copied before they are compared: the packed record may sit at any address.
+    const uint16_t bvp = f.bvp;
+    QCOMPARE(bvp, uint16_t(200));
     for (uint16_t w : {f.gsr, f.temp, f.resp, f.resp2, f.bpheg, f.pres, f.pres2, f.pres3, f.res1, f.res2, f.co2})
         QCOMPARE(w, uint16_t(500));
-    QCOMPARE(f.mm, uint8_t(100));
-    QCOMPARE(f.spo2, uint8_t(49));
-    QCOMPARE(f.counter, uint8_t(8));
+    const uint8_t mm = f.mm;
+    const uint8_t spo2 = f.spo2;
+    const uint8_t counter = f.counter;
+    QCOMPARE(mm, uint8_t(100));
+    QCOMPARE(spo2, uint8_t(49));
+    QCOMPARE(counter, uint8_t(8));
     QCOMPARE(std::memcmp(f.hardwareId, idB, 5), 0);
-    QCOMPARE(packets[3].fresh.bvp, uint16_t(300));
+    const uint16_t nextBvp = packets[3].fresh.bvp;
+    QCOMPARE(nextBvp, uint16_t(300));
 
     QCOMPARE(QString::fromStdString(engine->GetHardwareType()), QString("Big Biofeedback"));
     // The identity is published when the sensor is accepted, from the probed frame.
@@ -365,7 +389,8 @@ void TestDeviceEngine::closedLineReconnects()
     QVERIFY(skipSettle(clock));
     QTRY_VERIFY_WITH_TIMEOUT(engine->IsConnected(), 15000);
     QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(3), 5000);
-    QCOMPARE(listener.taken().back().raw.bvp, uint16_t(11));
+    const uint16_t lastBvp = listener.taken().back().raw.bvp;
+    QCOMPARE(lastBvp, uint16_t(11));
 
     engine.reset();
     const QString log = readLog();
@@ -486,6 +511,138 @@ void TestDeviceEngine::probeGivesUpAfterItsLimit()
     QVERIFY(!log.contains("Wrong device status"));
 }
 
+void TestDeviceEngine::probeRefusesOnlyUnacceptedModels()
+{
+    PtySensor sensor;
+    ManualClock clock;
+    RecordingListener listener;
+    auto engine = startSerial(sensor, clock, true);
+    QVERIFY(engine);
+    engine->listener = &listener;
+
+    // Well-formed frames, but of models the engine does not take, sent without pause.
+    QByteArray frames;
+    for (uint8_t model : {0, 3, 5, 9, 255})
+        frames += sensorFrame(model, QByteArray(32, 'x'));
+    PtyFeeder feeder(sensor, frames);
+
+    const bool settled = skipSettle(clock);
+    const int64_t probeStart = clock.NowMs();
+    const bool probing = settled && clock.WaitUntilReads(clock.Reads() + 2, kReachMs);
+    const bool connectedWhileProbing = engine->IsConnected();
+    clock.Advance(kProbeMs - 1);
+    const bool goesOn = clock.WaitUntilReads(clock.Reads() + 2, kReachMs);
+    const bool connectedBeforeLimit = engine->IsConnected();
+    const QString before = readLog();
+    clock.Advance(1);
+    const bool retried = clock.WaitUntilSleeping(1, kReachMs);
+    const int64_t deadline = clock.NextDeadline();
+    const bool connectedAfter = engine->IsConnected();
+    feeder.stop();
+
+    QVERIFY(settled);
+    QVERIFY(probing);
+    QVERIFY(goesOn);
+    QVERIFY(!connectedWhileProbing);
+    QVERIFY(!connectedBeforeLimit);
+    QVERIFY(!connectedAfter);
+    QVERIFY2(!before.contains("Device isn't connected"), qPrintable(before));
+    QVERIFY(retried);
+    // Refused exactly at the limit; the next attempt settles again.
+    QCOMPARE(deadline, probeStart + kProbeMs + kSerialSettleMs);
+    QCOMPARE(listener.count(), size_t(0));
+    engine->listener = nullptr;
+    engine.reset();
+    const QString log = readLog();
+    QVERIFY2(log.contains(QRegularExpression("Device isn't connected, COM port - 1000, time - " + kStamp + "\n")),
+             qPrintable(log));
+    QVERIFY(!log.contains("Device is connected"));
+    QVERIFY(!log.contains("Wrong device status"));
+}
+
+void TestDeviceEngine::junkLineStopsWithinBound_data()
+{
+    QTest::addColumn<bool>("connectedFirst");
+    QTest::newRow("while probing") << false;
+    QTest::newRow("while reading") << true;
+}
+
+void TestDeviceEngine::junkLineStopsWithinBound()
+{
+    QFETCH(bool, connectedFirst);
+
+    PtySensor sensor;
+    ManualClock clock;
+    RecordingListener listener;
+    auto engine = startSerial(sensor, clock, true);
+    QVERIFY(engine);
+    engine->listener = &listener;
+    if (connectedFirst)
+        QVERIFY(sensor.write(frame1(1, 1) + frame1(2, 2) + frame1(3, 3)));
+    // From here on the line never shows a marker again, and never falls silent.
+    PtyFeeder feeder(sensor, noise());
+    QVERIFY(skipSettle(clock));
+    if (connectedFirst) {
+        QTRY_COMPARE_WITH_TIMEOUT(listener.count(), size_t(2), 15000);
+        QVERIFY(engine->IsConnected());
+        // The reader is past the frames and into the noise.
+        const int64_t written = feeder.written();
+        QVERIFY(feeder.waitForWritten(written + 100000, kReachMs));
+    } else {
+        // The probe looks at its clock between reads, so reads keep returning.
+        QVERIFY(clock.WaitUntilReads(clock.Reads() + 5, kReachMs));
+    }
+
+    QElapsedTimer timer;
+    timer.start();
+    engine->StopAndWait();
+    const qint64 took = timer.elapsed();
+    feeder.stop();
+    QVERIFY2(took < kStopBoundMs, qPrintable(QString::number(took)));
+    QVERIFY(!engine->IsConnected());
+    QCOMPARE(listener.count(), size_t(connectedFirst ? 2 : 0));
+    engine->listener = nullptr;
+    engine.reset();
+    const QString log = readLog();
+    QVERIFY2(log.contains(connectedFirst ? "Device is connected" : "Device isn't connected"), qPrintable(log));
+    QVERIFY(!log.contains("Wrong device status"));
+}
+
+void TestDeviceEngine::junkLineProbeGivesUpAfterItsLimit()
+{
+    PtySensor sensor;
+    ManualClock clock;
+    auto engine = startSerial(sensor, clock, true);
+    QVERIFY(engine);
+    PtyFeeder feeder(sensor, noise());
+
+    const bool settled = skipSettle(clock);
+    const int64_t probeStart = clock.NowMs();
+    const bool probing = settled && clock.WaitUntilReads(clock.Reads() + 2, kReachMs);
+    clock.Advance(kProbeMs - 1);
+    const bool goesOn = clock.WaitUntilReads(clock.Reads() + 2, kReachMs);
+    const QString before = readLog();
+    clock.Advance(1);
+    const bool retried = clock.WaitUntilSleeping(1, kReachMs);
+    const int64_t deadline = clock.NextDeadline();
+    feeder.stop();
+
+    QVERIFY(settled);
+    QVERIFY(probing);
+    QVERIFY(goesOn);
+    QVERIFY2(!before.contains("Device isn't connected"), qPrintable(before));
+    QVERIFY(retried);
+    QCOMPARE(deadline, probeStart + kProbeMs + kSerialSettleMs);
+    QVERIFY(!engine->IsConnected());
+    engine.reset();
+    const QString log = readLog();
+    const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 6, qPrintable(log));
+    QVERIFY(lines[1].startsWith("Connecting to the device, COM port - 1000, time - "));
+    QVERIFY(QRegularExpression("^Device isn't connected, COM port - 1000, time - " + kStamp + "$").match(lines[2]).hasMatch());
+    QVERIFY(lines[3].startsWith("Connecting to the device, COM port - 1000, time - "));
+}
+
 void TestDeviceEngine::replayMode()
 {
     const QString path = m_work.filePath("replay.txt");
@@ -505,12 +662,18 @@ void TestDeviceEngine::replayMode()
     const auto packets = listener.taken();
     QVERIFY(packets.size() >= 4);
     // The leading zero samples of the program's first replay come first.
-    QCOMPARE(packets[packets.size() - 4].raw.bvp, uint16_t(100));
-    QCOMPARE(packets[packets.size() - 3].raw.bvp, uint16_t(200));
-    QCOMPARE(packets[packets.size() - 2].raw.bvp, uint16_t(300));
-    QCOMPARE(packets[packets.size() - 1].raw.bvp, uint16_t(0));
-    for (size_t i = 0; i + 4 < packets.size(); ++i)
-        QCOMPARE(packets[i].raw.bvp, uint16_t(0));
+    // Copied out of the packed records, which may sit at odd addresses.
+    std::vector<uint16_t> bvps;
+    for (const auto& p : packets) {
+        const uint16_t bvp = p.raw.bvp;
+        bvps.push_back(bvp);
+    }
+    QCOMPARE(bvps[bvps.size() - 4], uint16_t(100));
+    QCOMPARE(bvps[bvps.size() - 3], uint16_t(200));
+    QCOMPARE(bvps[bvps.size() - 2], uint16_t(300));
+    QCOMPARE(bvps[bvps.size() - 1], uint16_t(0));
+    for (size_t i = 0; i + 4 < bvps.size(); ++i)
+        QCOMPARE(bvps[i], uint16_t(0));
     for (const auto& p : packets)
         QVERIFY(!p.newer && p.cameraWasNull);
     QVERIFY(engine.IsConnected());
@@ -564,6 +727,68 @@ void TestDeviceEngine::noSourceFailsEachAttempt()
     QVERIFY2(QRegularExpression("^Wrong device status - 1, file source, time - " + kStamp + "$").match(lines[2]).hasMatch(),
              qPrintable(lines[2]));
     QVERIFY(lines[3].startsWith("Device isn't connected, file source, time - "));
+}
+
+void TestDeviceEngine::replayOfNoRegularFileRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("/dev/zero named .txt") << "zero";
+}
+
+void TestDeviceEngine::replayOfNoRegularFileRefused()
+{
+    QFETCH(QString, kind);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path;
+    if (kind == "fifo") {
+        path = folder.filePath("pipe.txt");
+        QVERIFY(::mkfifo(path.toLocal8Bit().constData(), 0600) == 0);
+    } else {
+        path = folder.filePath("zero.txt");
+        QVERIFY(QFile::link("/dev/zero", path));
+    }
+
+    ManualClock clock;
+    RecordingListener listener;
+    auto engine = std::make_unique<DeviceEngine>(DeviceDescriptor{}, path.toStdString(), true, clock);
+    engine->listener = &listener;
+    // Refused at once: the thread reaches the pause between failed attempts.
+    QVERIFY(clock.WaitUntilSleeping(1, kReachMs));
+    QCOMPARE(clock.NextDeadline(), clock.NowMs() + kFailedReplayPauseMs);
+    clock.Advance(kFailedReplayPauseMs);
+    QVERIFY(clock.WaitUntilSleeping(1, kReachMs));
+    QElapsedTimer timer;
+    timer.start();
+    engine->StopAndWait();
+    QVERIFY2(timer.elapsed() < kStopBoundMs, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(listener.count(), size_t(0));
+    QCOMPARE(listener.endCount(), 0);
+    engine->listener = nullptr;
+    engine.reset();
+
+    const QString log = readLog();
+    const QStringList lines = log.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 10, qPrintable(log));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int at = 1 + 4 * attempt;
+        QVERIFY(lines[at].startsWith("Connecting to the device, file source, time - "));
+        QVERIFY2(QRegularExpression("^Data file is not a regular file, file source, time - " + kStamp + "$")
+                     .match(lines[at + 1])
+                     .hasMatch(),
+                 qPrintable(lines[at + 1]));
+        QVERIFY(lines[at + 2].startsWith("Wrong device status - 1, file source, time - "));
+        QVERIFY(lines[at + 3].startsWith("Device isn't connected, file source, time - "));
+    }
+    QVERIFY(!log.contains("Device is connected"));
+    // The FIFO is still a FIFO.
+    if (kind == "fifo") {
+        struct stat info {};
+        QVERIFY(::lstat(path.toLocal8Bit().constData(), &info) == 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
 }
 
 void TestDeviceEngine::logOff()

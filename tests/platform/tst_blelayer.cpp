@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
@@ -113,6 +114,8 @@ private slots:
     void releaseSession();
     void resubscribeSamePeripheral();
     void disconnectWhileStreaming();
+    void sessionActiveUntilItEnds_data();
+    void sessionActiveUntilItEnds();
     void pollDataWaitsForData();
     void emptyPollsDoNotSpin();
     void callsFromManyThreads();
@@ -598,6 +601,51 @@ void TestBleLayer::disconnectWhileStreaming()
     QCOMPARE(int(chunk.length), 0);
     // Not reconnected by the layer.
     QCOMPARE(central->connectRequests(kId), 1);
+}
+
+void TestBleLayer::sessionActiveUntilItEnds_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("peripheral disconnects") << "drop";
+    QTest::newRow("session released") << "release";
+    QTest::newRow("adapter powers off") << "power";
+    QTest::newRow("other peripheral subscribed") << "replaced";
+    QTest::newRow("quiet, but still connected") << "quiet";
+}
+
+void TestBleLayer::sessionActiveUntilItEnds()
+{
+    QFETCH(QString, end);
+
+    const std::wstring otherId = L"AA:BB:CC:00:00:02";
+    auto central = install({sensor(), sensor(otherId, L"Vantrel-S8")});
+    scan(*central);
+    StopDeviceScan();
+    QVERIFY(!IsBleSessionActive(kIdLower.c_str()));
+    QVERIFY(subscribeTo(kId));
+    QVERIFY(IsBleSessionActive(kIdLower.c_str()));
+    QVERIFY(IsBleSessionActive(kId.c_str()));
+    QVERIFY(!IsBleSessionActive(L"aa:bb:cc:00:00:99"));
+    QVERIFY(!IsBleSessionActive(L""));
+    QVERIFY(!IsBleSessionActive(nullptr));
+
+    if (end == "drop") {
+        central->dropLink(kId);
+    } else if (end == "release") {
+        ReleaseBleSession(kId.c_str());
+    } else if (end == "power") {
+        central->setState(BleCentralState::PoweredOff);
+    } else if (end == "replaced") {
+        QVERIFY(subscribeTo(otherId));
+        QVERIFY(IsBleSessionActive(otherId.c_str()));
+    }
+    central->waitIdle();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const bool endsSession = end != "quiet";
+    QCOMPARE(IsBleSessionActive(kIdLower.c_str()), !endsSession);
+    ReleaseBleSession(kId.c_str());
+    ReleaseBleSession(otherId.c_str());
+    QVERIFY(!IsBleSessionActive(kIdLower.c_str()));
 }
 
 void TestBleLayer::pollDataWaitsForData()
