@@ -8,9 +8,10 @@
 namespace {
 
 // FFTW's planner is not thread-safe, its new-array execute is: plans are made
-// once per length under this lock and then shared.
+// once per length under this lock and then shared. The table lives as long as
+// the process: a thread may still run a plan while statics are destroyed.
 std::mutex planMutex;
-std::map<std::size_t, fftw_plan> plans;
+std::map<std::size_t, fftw_plan>& plans = *new std::map<std::size_t, fftw_plan>;
 
 fftw_plan PlanFor(std::size_t n, double* in, fftw_complex* out)
 {

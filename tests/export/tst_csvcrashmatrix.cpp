@@ -40,6 +40,10 @@ Run runProgram(const QString& program, const QStringList& args, long killAt = 0,
     env.remove(QStringLiteral("OV_CSV_TRACE"));
     env.insert(QStringLiteral("OV_CSV_KILL_AT"), QString::number(killAt));
     env.insert(QStringLiteral("OV_CSV_KILL_WHEN"), after ? QStringLiteral("after") : QStringLiteral("before"));
+    // The leak checker of a sanitizer build stops the world with ptrace,
+    // which a child already traced by strace cannot take.
+    if (program == QLatin1String("strace"))
+        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(program, args);
