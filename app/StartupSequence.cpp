@@ -4,6 +4,7 @@
 #include "app/Engines.h"
 #include "app/Provisioning.h"
 #include "app/Startup.h"
+#include "clinic/screens/Workspace.h"
 #include "clinical/processing/ClinicalSchema.h"
 #include "common/AppSettings.h"
 #include "common/DurableFile.h"
@@ -308,8 +309,15 @@ int StartupSequence::runTraining(QApplication& app)
     splash.hide();
     busy.hide();
 
-    // The clinic workspace window with staff sign-in runs here once it exists;
-    // anything but "Open training workspace" ends the program with 0.
+    // Nobody reaches the training window without a clinic account; a clinic
+    // that could not be set up ends the program here too, so the rights
+    // checks never run with the clinic switch still off.
+    Clinic::database = m_workingDir + QStringLiteral("Orvane.db");
+    {
+        Clinic::Workspace clinic(Clinic::database, nullptr);
+        if (!clinic.ready || clinic.exec() != QDialog::Accepted)
+            return 0;
+    }
 
     int clientId = -1;
     if (!detectorLog.GetOption(L"UserID", clientId))

@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>ClinicStore</name>
+    <message>
+        <location filename="../../clinic/store/Accounts.cpp" line="+108"/>
+        <source>Enter a name, a username and a password of at least eight characters.</source>
+        <translation>أدخل اسمًا واسم مستخدم وكلمة مرور لا تقل عن ثمانية أحرف.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You cannot deactivate or demote the administrator currently signed in.</source>
+        <translation>لا يمكنك تعطيل المسؤول المسجّل دخوله حاليًا أو خفض دوره.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Secure password storage is unavailable.</source>
+        <translation>التخزين الآمن لكلمات المرور غير متاح.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Please wait a few seconds before trying again.</source>
+        <translation>يرجى الانتظار بضع ثوانٍ قبل المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Incorrect username or password, or inactive user.</source>
+        <translation>اسم المستخدم أو كلمة المرور غير صحيحة، أو أن المستخدم غير نشط.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Store.cpp" line="+23"/>
+        <source>The clinic database operation failed.</source>
+        <translation>فشلت عملية قاعدة بيانات العيادة.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The clinic database could not be opened.</source>
+        <translation>تعذّر فتح قاعدة بيانات العيادة.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>You do not have permission to perform this operation.</source>
+        <translation>ليست لديك صلاحية لتنفيذ هذه العملية.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>This record changed. Reload it before saving again.</source>
+        <translation>تغيّر هذا السجل. أعد تحميله قبل الحفظ مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicWorkspace</name>
+    <message>
+        <location filename="../../clinic/screens/SignIn.cpp" line="+37"/>
+        <source>Show password</source>
+        <translation>إظهار كلمة المرور</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Clinic sign in</source>
+        <translation>تسجيل الدخول إلى العيادة</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Create the first clinic administrator. Keep the username and password for future sign-ins.</source>
+        <translation>أنشئ أول مسؤول للعيادة. احتفظ باسم المستخدم وكلمة المرور لتسجيلات الدخول القادمة.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign in with your personal clinic account.</source>
+        <translation>سجّل الدخول بحسابك الشخصي في العيادة.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <source>Username</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+5"/>
+        <source>Password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Confirm password</source>
+        <translation>تأكيد كلمة المرور</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The passwords do not match.</source>
+        <translation>كلمتا المرور غير متطابقتين.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <source>Clinic</source>
+        <translation>العيادة</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Biofeedback Clinic</source>
+        <translation>عيادة الارتجاع البيولوجي</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Switch user</source>
+        <translation>تبديل المستخدم</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open training workspace</source>
+        <translation>فتح مساحة عمل التدريب</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+45"/>
+        <source>New therapist</source>
+        <translation>معالج جديد</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Signed in: %1</source>
+        <translation>مسجّل الدخول: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Edit therapist</source>
+        <translation>تعديل المعالج</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Leave empty to keep the existing password</source>
+        <translation>اتركه فارغًا للإبقاء على كلمة المرور الحالية</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Contact details</source>
+        <translation>بيانات الاتصال</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Specialty</source>
+        <translation>التخصص</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Therapist</source>
+        <translation>معالج</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>مسؤول</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Role</source>
+        <translation>الدور</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active</source>
+        <translation>نشط</translation>
+    </message>
+</context>
+<context>
     <name>DevicesList</name>
     <message>
         <location filename="../../ui/DevicesList.ui" line="+19"/>
@@ -28,12 +198,12 @@
 <context>
     <name>LanguageManager</name>
     <message>
-        <location filename="../../ui/LanguageManager.cpp" line="+90"/>
+        <location filename="../../ui/LanguageManager.cpp" line="+93"/>
         <source>Reloading the application</source>
         <translation>جارٍ إعادة تحميل التطبيق</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+160"/>
         <location line="+38"/>
         <location line="+27"/>
         <source>Language</source>
@@ -66,7 +236,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+65"/>
+        <location filename="../../mainwindow/MainWindow.cpp" line="+64"/>
         <source>No sensor chosen</source>
         <translation>لم يتم اختيار مستشعر</translation>
     </message>
@@ -97,7 +267,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+171"/>
+        <location filename="../../app/StartupSequence.cpp" line="+222"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
@@ -107,7 +277,7 @@
         <translation>تعذّر استرداد عملية تصدير CSV متوقفة. أعد توصيل محرك الأقراص الوجهة ثم أعد التصدير. تم الاحتفاظ بملفات الاسترداد الموجودة.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Please wait</source>
         <translation>يرجى الانتظار</translation>
     </message>
@@ -117,7 +287,7 @@
         <translation>جارٍ التحقق من إصدار البرنامج...</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>جارٍ البحث عن أجهزة BLE القريبة...</translation>
     </message>

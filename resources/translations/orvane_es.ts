@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>ClinicStore</name>
+    <message>
+        <location filename="../../clinic/store/Accounts.cpp" line="+108"/>
+        <source>Enter a name, a username and a password of at least eight characters.</source>
+        <translation>Introduzca un nombre, un nombre de usuario y una contraseña de al menos ocho caracteres.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You cannot deactivate or demote the administrator currently signed in.</source>
+        <translation>No puede desactivar ni degradar al administrador que tiene la sesión iniciada.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Secure password storage is unavailable.</source>
+        <translation>El almacenamiento seguro de contraseñas no está disponible.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Please wait a few seconds before trying again.</source>
+        <translation>Espere unos segundos antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Incorrect username or password, or inactive user.</source>
+        <translation>Nombre de usuario o contraseña incorrectos, o usuario inactivo.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Store.cpp" line="+23"/>
+        <source>The clinic database operation failed.</source>
+        <translation>La operación en la base de datos de la clínica ha fallado.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The clinic database could not be opened.</source>
+        <translation>No se pudo abrir la base de datos de la clínica.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>You do not have permission to perform this operation.</source>
+        <translation>No tiene permiso para realizar esta operación.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>This record changed. Reload it before saving again.</source>
+        <translation>Este registro ha cambiado. Vuelva a cargarlo antes de guardar de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicWorkspace</name>
+    <message>
+        <location filename="../../clinic/screens/SignIn.cpp" line="+37"/>
+        <source>Show password</source>
+        <translation>Mostrar contraseña</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Clinic sign in</source>
+        <translation>Inicio de sesión en la clínica</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Create the first clinic administrator. Keep the username and password for future sign-ins.</source>
+        <translation>Cree el primer administrador de la clínica. Conserve el nombre de usuario y la contraseña para los próximos inicios de sesión.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign in with your personal clinic account.</source>
+        <translation>Inicie sesión con su cuenta personal de la clínica.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <source>Username</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+5"/>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Confirm password</source>
+        <translation>Confirmar contraseña</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The passwords do not match.</source>
+        <translation>Las contraseñas no coinciden.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <source>Clinic</source>
+        <translation>Clínica</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Biofeedback Clinic</source>
+        <translation>Clínica de biorretroalimentación</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Switch user</source>
+        <translation>Cambiar de usuario</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open training workspace</source>
+        <translation>Abrir el espacio de entrenamiento</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+45"/>
+        <source>New therapist</source>
+        <translation>Nuevo terapeuta</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Signed in: %1</source>
+        <translation>Sesión iniciada: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Edit therapist</source>
+        <translation>Editar terapeuta</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Leave empty to keep the existing password</source>
+        <translation>Déjelo vacío para conservar la contraseña actual</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Contact details</source>
+        <translation>Datos de contacto</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Specialty</source>
+        <translation>Especialidad</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Therapist</source>
+        <translation>Terapeuta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Role</source>
+        <translation>Rol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+</context>
+<context>
     <name>DevicesList</name>
     <message>
         <location filename="../../ui/DevicesList.ui" line="+19"/>
@@ -28,12 +198,12 @@
 <context>
     <name>LanguageManager</name>
     <message>
-        <location filename="../../ui/LanguageManager.cpp" line="+90"/>
+        <location filename="../../ui/LanguageManager.cpp" line="+93"/>
         <source>Reloading the application</source>
         <translation>Reiniciando la aplicación</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+160"/>
         <location line="+38"/>
         <location line="+27"/>
         <source>Language</source>
@@ -66,7 +236,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+65"/>
+        <location filename="../../mainwindow/MainWindow.cpp" line="+64"/>
         <source>No sensor chosen</source>
         <translation>No se ha elegido ningún sensor</translation>
     </message>
@@ -97,7 +267,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+171"/>
+        <location filename="../../app/StartupSequence.cpp" line="+222"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
@@ -107,7 +277,7 @@
         <translation>No se pudo recuperar una exportación CSV interrumpida. Vuelva a conectar la unidad de destino y exporte de nuevo. Se han conservado los archivos de recuperación existentes.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Please wait</source>
         <translation>Espere, por favor</translation>
     </message>
@@ -117,7 +287,7 @@
         <translation>Comprobando la versión del software...</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>Buscando dispositivos BLE cercanos...</translation>
     </message>

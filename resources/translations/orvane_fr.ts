@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ClinicStore</name>
+    <message>
+        <location filename="../../clinic/store/Accounts.cpp" line="+108"/>
+        <source>Enter a name, a username and a password of at least eight characters.</source>
+        <translation>Saisissez un nom, un nom d’utilisateur et un mot de passe d’au moins huit caractères.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You cannot deactivate or demote the administrator currently signed in.</source>
+        <translation>Vous ne pouvez pas désactiver ni rétrograder l’administrateur actuellement connecté.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Secure password storage is unavailable.</source>
+        <translation>Le stockage sécurisé des mots de passe n’est pas disponible.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Please wait a few seconds before trying again.</source>
+        <translation>Veuillez patienter quelques secondes avant de réessayer.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Incorrect username or password, or inactive user.</source>
+        <translation>Nom d’utilisateur ou mot de passe incorrect, ou utilisateur inactif.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Store.cpp" line="+23"/>
+        <source>The clinic database operation failed.</source>
+        <translation>L’opération sur la base de données de la clinique a échoué.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The clinic database could not be opened.</source>
+        <translation>Impossible d’ouvrir la base de données de la clinique.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>You do not have permission to perform this operation.</source>
+        <translation>Vous n’êtes pas autorisé à effectuer cette opération.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>This record changed. Reload it before saving again.</source>
+        <translation>Cet enregistrement a été modifié. Rechargez-le avant d’enregistrer à nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicWorkspace</name>
+    <message>
+        <location filename="../../clinic/screens/SignIn.cpp" line="+37"/>
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Clinic sign in</source>
+        <translation>Connexion à la clinique</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Create the first clinic administrator. Keep the username and password for future sign-ins.</source>
+        <translation>Créez le premier administrateur de la clinique. Conservez le nom d’utilisateur et le mot de passe pour les prochaines connexions.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign in with your personal clinic account.</source>
+        <translation>Connectez-vous avec votre compte personnel de la clinique.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <source>Username</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+5"/>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Confirm password</source>
+        <translation>Confirmer le mot de passe</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The passwords do not match.</source>
+        <translation>Les mots de passe ne correspondent pas.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <source>Clinic</source>
+        <translation>Clinique</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Biofeedback Clinic</source>
+        <translation>Clinique de biofeedback</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Switch user</source>
+        <translation>Changer d’utilisateur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open training workspace</source>
+        <translation>Ouvrir l’espace d’entraînement</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+45"/>
+        <source>New therapist</source>
+        <translation>Nouveau thérapeute</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Signed in: %1</source>
+        <translation>Connecté : %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Edit therapist</source>
+        <translation>Modifier le thérapeute</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Leave empty to keep the existing password</source>
+        <translation>Laissez vide pour conserver le mot de passe actuel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Contact details</source>
+        <translation>Coordonnées</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Specialty</source>
+        <translation>Spécialité</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Therapist</source>
+        <translation>Thérapeute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Administrateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Role</source>
+        <translation>Rôle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+</context>
+<context>
     <name>DevicesList</name>
     <message>
         <location filename="../../ui/DevicesList.ui" line="+19"/>
@@ -28,12 +198,12 @@
 <context>
     <name>LanguageManager</name>
     <message>
-        <location filename="../../ui/LanguageManager.cpp" line="+90"/>
+        <location filename="../../ui/LanguageManager.cpp" line="+93"/>
         <source>Reloading the application</source>
         <translation>Redémarrage de l&apos;application</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+160"/>
         <location line="+38"/>
         <location line="+27"/>
         <source>Language</source>
@@ -66,7 +236,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+65"/>
+        <location filename="../../mainwindow/MainWindow.cpp" line="+64"/>
         <source>No sensor chosen</source>
         <translation>Aucun capteur choisi</translation>
     </message>
@@ -97,7 +267,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+171"/>
+        <location filename="../../app/StartupSequence.cpp" line="+222"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
@@ -107,7 +277,7 @@
         <translation>Une exportation CSV interrompue n&apos;a pas pu être récupérée. Reconnectez son disque de destination et relancez l&apos;exportation. Les fichiers de récupération existants ont été conservés.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Please wait</source>
         <translation>Veuillez patienter</translation>
     </message>
@@ -117,7 +287,7 @@
         <translation>Vérification de la version du logiciel...</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>Recherche d&apos;appareils BLE à proximité...</translation>
     </message>

@@ -2,6 +2,176 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he" sourcelanguage="en">
 <context>
+    <name>ClinicStore</name>
+    <message>
+        <location filename="../../clinic/store/Accounts.cpp" line="+108"/>
+        <source>Enter a name, a username and a password of at least eight characters.</source>
+        <translation>יש להזין שם, שם משתמש וסיסמה של שמונה תווים לפחות.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>You cannot deactivate or demote the administrator currently signed in.</source>
+        <translation>לא ניתן להשבית או להוריד בדרגה את המנהל שמחובר כעת.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Secure password storage is unavailable.</source>
+        <translation>אחסון מאובטח של סיסמאות אינו זמין.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Please wait a few seconds before trying again.</source>
+        <translation>יש להמתין מספר שניות לפני ניסיון נוסף.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Incorrect username or password, or inactive user.</source>
+        <translation>שם משתמש או סיסמה שגויים, או משתמש לא פעיל.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Store.cpp" line="+23"/>
+        <source>The clinic database operation failed.</source>
+        <translation>פעולת מסד הנתונים של המרפאה נכשלה.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The clinic database could not be opened.</source>
+        <translation>לא ניתן היה לפתוח את מסד הנתונים של המרפאה.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>You do not have permission to perform this operation.</source>
+        <translation>אין לך הרשאה לבצע פעולה זו.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>This record changed. Reload it before saving again.</source>
+        <translation>הרשומה השתנתה. יש לטעון אותה מחדש לפני שמירה נוספת.</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicWorkspace</name>
+    <message>
+        <location filename="../../clinic/screens/SignIn.cpp" line="+37"/>
+        <source>Show password</source>
+        <translation>הצג סיסמה</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Clinic sign in</source>
+        <translation>כניסה למרפאה</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Create the first clinic administrator. Keep the username and password for future sign-ins.</source>
+        <translation>יש ליצור את מנהל המרפאה הראשון. שמרו את שם המשתמש והסיסמה לכניסות הבאות.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign in with your personal clinic account.</source>
+        <translation>יש להיכנס עם חשבון המרפאה האישי שלך.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <source>Name</source>
+        <translation>שם</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <source>Username</source>
+        <translation>שם משתמש</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+5"/>
+        <source>Password</source>
+        <translation>סיסמה</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Confirm password</source>
+        <translation>אימות סיסמה</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The passwords do not match.</source>
+        <translation>הסיסמאות אינן תואמות.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <source>Clinic</source>
+        <translation>מרפאה</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Biofeedback Clinic</source>
+        <translation>מרפאת ביופידבק</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Switch user</source>
+        <translation>החלפת משתמש</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open training workspace</source>
+        <translation>פתיחת סביבת האימון</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+45"/>
+        <source>New therapist</source>
+        <translation>מטפל חדש</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Signed in: %1</source>
+        <translation>מחובר: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Edit therapist</source>
+        <translation>עריכת מטפל</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Leave empty to keep the existing password</source>
+        <translation>השאירו ריק כדי לשמור על הסיסמה הקיימת</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Contact details</source>
+        <translation>פרטי התקשרות</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Specialty</source>
+        <translation>התמחות</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Therapist</source>
+        <translation>מטפל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>מנהל</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Role</source>
+        <translation>תפקיד</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active</source>
+        <translation>פעיל</translation>
+    </message>
+</context>
+<context>
     <name>DevicesList</name>
     <message>
         <location filename="../../ui/DevicesList.ui" line="+19"/>
@@ -28,12 +198,12 @@
 <context>
     <name>LanguageManager</name>
     <message>
-        <location filename="../../ui/LanguageManager.cpp" line="+90"/>
+        <location filename="../../ui/LanguageManager.cpp" line="+93"/>
         <source>Reloading the application</source>
         <translation>היישום נטען מחדש</translation>
     </message>
     <message>
-        <location line="+157"/>
+        <location line="+160"/>
         <location line="+38"/>
         <location line="+27"/>
         <source>Language</source>
@@ -66,7 +236,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+65"/>
+        <location filename="../../mainwindow/MainWindow.cpp" line="+64"/>
         <source>No sensor chosen</source>
         <translation>לא נבחר חיישן</translation>
     </message>
@@ -97,7 +267,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/main.cpp" line="+171"/>
+        <location filename="../../app/StartupSequence.cpp" line="+222"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
@@ -107,7 +277,7 @@
         <translation>לא ניתן היה לשחזר ייצוא CSV שנקטע. חברו מחדש את כונן היעד ובצעו את הייצוא שוב. קובצי השחזור הקיימים נשמרו.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Please wait</source>
         <translation>נא להמתין</translation>
     </message>
@@ -117,7 +287,7 @@
         <translation>בדיקת גרסת התוכנה...</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>חיפוש התקני BLE בקרבת מקום...</translation>
     </message>

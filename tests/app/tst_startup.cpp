@@ -230,51 +230,6 @@ private slots:
         QVERIFY(QFileInfo::exists(ws.defaultWorkingDir() + "Orvane_Mac.ini"));
     }
 
-    void mainLogTraceOfAStart_data()
-    {
-        QTest::addColumn<int>("logs");
-        QTest::newRow("logs on") << 1;
-        QTest::newRow("logs off") << 0;
-    }
-    void mainLogTraceOfAStart()
-    {
-        QFETCH(int, logs);
-        TestWorkspace ws;
-        const QString dir = ws.defaultWorkingDir();
-        QDir().mkpath(dir);
-        // A replay file skips the device search; the old logs show whether they are touched.
-        QVERIFY(TestSupport::writeFile(dir + "replay.txt", ""));
-        QVERIFY(TestSupport::writeFile(dir + "MainLog.log", "old start\n"));
-        QVERIFY(TestSupport::writeFile(dir + "Orvane_Mac.ini",
-            QString("[Setting]\nLogs=%1\nDataFile=%2\nLocal_Port=0\n").arg(logs).arg(dir + "replay.txt").toUtf8()));
-        QProcess p;
-        p.setProcessEnvironment(ws.environment());
-        p.start(TestSupport::orvaneExecutable(), {});
-        QVERIFY(p.waitForStarted());
-        if (logs > 0) {
-            QTRY_VERIFY_WITH_TIMEOUT(TestSupport::readFile(dir + "MainLog.log").count('\n') >= 6, 40000);
-        } else {
-            QTest::qWait(6000);
-        }
-        p.terminate();
-        if (!p.waitForFinished(15000)) {
-            p.kill();
-            p.waitForFinished();
-        }
-        const QByteArray log = TestSupport::readFile(dir + "MainLog.log");
-        if (logs > 0) {
-            QCOMPARE(log, QByteArray("Application started\nDevice connected\nGot user ID\n-1\n"
-                                     "Prepare to the session\nPrepare to the main window\n"));
-            // The device engine replays the file named in the settings.
-            const QByteArray deviceLog = TestSupport::readFile(dir + "Orvane.log");
-            QVERIFY2(deviceLog.startsWith("Orvane is started, file source, file - " + (dir + "replay.txt").toUtf8() + ", time - "),
-                     deviceLog.constData());
-        } else {
-            QCOMPARE(log, QByteArray("old start\n"));
-            QVERIFY(!QFileInfo::exists(dir + "Orvane.log"));
-        }
-    }
-
     // A folder the user cannot write to is a different trouble from a
     // workspace open elsewhere, and must be named as such.
     void unwritableWorkspaceIsNotReportedAsOpen()

@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 #include "app/StartupSequence.h"
 #include "app/WorkspaceSettings.h"
+#include "clinic/store/Store.h"
 #include "common/Clock.h"
 #include "device/DeviceEngine.h"
 #include "mainwindow/MainWindow.h"
@@ -10,6 +11,10 @@
 #include "tests/support/TestWorkspace.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QLockFile>
 #include <QProcess>
 #include <QThread>
@@ -35,6 +40,67 @@ QString preparedRoot(const TestWorkspace& ws, const QByteArray& ini = {})
         TestSupport::writeFile(root + "/Orvane_Mac.ini", ini);
     return root;
 }
+
+// Runs act on the next modal widget of type W (and object name, when given)
+// once it is up, as a user's click would come.
+template <typename W>
+void whenModal(std::function<void(W*)> act, const QString& name = {})
+{
+    auto* timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act, name] {
+        W* widget = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (widget && (name.isEmpty() || widget->objectName() == name)) {
+            timer->stop();
+            timer->deleteLater();
+            act(widget);
+        }
+    });
+    timer->start();
+}
+
+// The first start of a workspace: the sign-in dialog creates the first
+// administrator, then the clinic window goes on to the training workspace.
+void signInAndOpenTraining()
+{
+    whenModal<QDialog>([](QDialog* d) {
+        d->findChild<QLineEdit*>("clinicAdminName")->setText("Ada Admin");
+        d->findChild<QLineEdit*>("clinicLogin")->setText("ada");
+        d->findChild<QLineEdit*>("clinicPassword")->setText("first secret");
+        d->findChild<QLineEdit*>("clinicPasswordConfirm")->setText("first secret");
+        d->findChild<QDialogButtonBox*>("clinicSignInButtons")->button(QDialogButtonBox::Ok)->click();
+        whenModal<QDialog>([](QDialog* w) { w->findChild<QPushButton*>("clinicOpenTraining")->click(); }, "clinicWorkspace");
+    }, "clinicSignIn");
+}
+
+// Closes the training window once the event loop runs; records whether one
+// was ever shown.
+class TrainingWindowWatch
+{
+public:
+    explicit TrainingWindowWatch(bool needPackets)
+    {
+        timer.setInterval(100);
+        QObject::connect(&timer, &QTimer::timeout, [this, needPackets] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* window = qobject_cast<MainWindow*>(w);
+                if (!window)
+                    continue;
+                seen = true;
+                if (window->isVisible() && (!needPackets || window->PacketCount() > 0)
+                    && QThread::currentThread()->loopLevel() > 0) {
+                    closed = true;
+                    window->close();
+                }
+            }
+        });
+        timer.start();
+    }
+
+    QTimer timer;
+    bool seen = false;
+    bool closed = false;
+};
 
 QByteArray replayFile(const QString& path, int samples)
 {
@@ -216,37 +282,124 @@ private slots:
         QStringList order;
         startup.onEngineStopped = [&](const char* what) { order << what; };
 
-        bool closed = false;
-        QTimer closer;
-        closer.setInterval(100);
-        connect(&closer, &QTimer::timeout, this, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* window = qobject_cast<MainWindow*>(w);
-                // Only once the event loop runs, as a user's click would come.
-                if (window && window->isVisible() && window->PacketCount() > 0 && QThread::currentThread()->loopLevel() > 0) {
-                    closed = true;
-                    window->close();
-                }
-            }
-        });
-        closer.start();
+        signInAndOpenTraining();
+        TrainingWindowWatch watch(true);
         bool timedOut = false;
         QTimer::singleShot(30000, qApp, [&] {
             timedOut = true;
             QApplication::exit(3);
         });
         const int code = startup.run(*qApp);
-        closer.stop();
+        watch.timer.stop();
 
-        QVERIFY(closed);
+        QVERIFY(watch.closed);
         QVERIFY(!timedOut);
         QCOMPARE(code, 0);
+        QVERIFY(Clinic::enabled);
+        QCOMPARE(Clinic::identity.name, QString("Ada Admin"));
         QCOMPARE(order, (QStringList{"device", "saver", "hrv", "bluetooth"}));
         QCOMPARE(TestSupport::readFile(root + "/MainLog.log"),
                  QByteArray("Application started\nDevice connected\nGot user ID\n-1\n"
                             "Prepare to the session\nPrepare to the main window\n"));
         QVERIFY(TestSupport::readFile(root + "/Orvane.log").contains("Orvane is stopped - "));
         QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void mainLogTraceOfAStart_data()
+    {
+        QTest::addColumn<int>("logs");
+        QTest::newRow("logs on") << 1;
+        QTest::newRow("logs off") << 0;
+    }
+    void mainLogTraceOfAStart()
+    {
+        QFETCH(int, logs);
+        TestWorkspace ws;
+        const QString root = preparedRoot(ws);
+        const QString dir = root + "/";
+        // A replay file skips the device search; the old logs show whether they are touched.
+        QVERIFY(TestSupport::writeFile(dir + "replay.txt", ""));
+        QVERIFY(TestSupport::writeFile(dir + "MainLog.log", "old start\n"));
+        QVERIFY(TestSupport::writeFile(dir + "Orvane_Mac.ini",
+            QString("[Setting]\nLogs=%1\nDataFile=%2\nLocal_Port=0\n").arg(logs).arg(dir + "replay.txt").toUtf8()));
+
+        StartupSequence startup({"orvane", "--workspace-root", root});
+        signInAndOpenTraining();
+        TrainingWindowWatch watch(false);
+        QTimer::singleShot(40000, qApp, [] { QApplication::exit(3); });
+        QCOMPARE(startup.run(*qApp), 0);
+        watch.timer.stop();
+        QVERIFY(watch.closed);
+        QApplication::setQuitOnLastWindowClosed(false);
+
+        const QByteArray log = TestSupport::readFile(dir + "MainLog.log");
+        if (logs > 0) {
+            QCOMPARE(log, QByteArray("Application started\nDevice connected\nGot user ID\n-1\n"
+                                     "Prepare to the session\nPrepare to the main window\n"));
+            // The device engine replays the file named in the settings.
+            const QByteArray deviceLog = TestSupport::readFile(dir + "Orvane.log");
+            QVERIFY2(deviceLog.startsWith("Orvane is started, file source, file - " + (dir + "replay.txt").toUtf8() + ", time - "),
+                     deviceLog.constData());
+        } else {
+            QCOMPARE(log, QByteArray("old start\n"));
+            QVERIFY(!QFileInfo::exists(dir + "Orvane.log"));
+        }
+    }
+
+    // A clinic schema that cannot be completed ends the program with 0 after
+    // its message: no training window, no recording engines, so nothing runs
+    // while the clinic rules are still switched off.
+    void failedClinicStartupEndsTheProgram()
+    {
+        TestWorkspace ws;
+        const QString root = preparedRoot(ws);
+        QVERIFY(TestSupport::writeFile(root + "/replay.txt", ""));
+        QVERIFY(TestSupport::writeFile(root + "/Orvane_Mac.ini",
+            QString("[Setting]\nLogs=1\nDataFile=%1\nLocal_Port=0\n").arg(root + "/replay.txt").toUtf8()));
+        // Takes the name of the clinic schema's last object.
+        TestSupport::sqlite3(root + "/Orvane.db", "CREATE VIEW clinic_note_templates_active AS SELECT 1;");
+        Clinic::enabled = false;
+
+        StartupSequence startup({"orvane", "--workspace-root", root});
+        QStringList order;
+        startup.onEngineStopped = [&](const char* what) { order << what; };
+        QString shown;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            shown = box->text();
+            box->accept();
+        });
+        TrainingWindowWatch watch(false);
+        QTimer::singleShot(30000, qApp, [] { QApplication::exit(3); });
+        QCOMPARE(startup.run(*qApp), 0);
+        watch.timer.stop();
+
+        QCOMPARE(shown, QString("The clinic database operation failed."));
+        QVERIFY(!watch.seen);
+        QVERIFY(!order.contains("saver"));
+        QVERIFY(!order.contains("hrv"));
+        QVERIFY(!Clinic::enabled);
+        QCOMPARE(TestSupport::readFile(root + "/MainLog.log"), QByteArray("Application started\nDevice connected\n"));
+        QCOMPARE(TestSupport::sqlite3(root + "/Orvane.db", "SELECT count(*) FROM sqlite_master WHERE type='table' AND name LIKE 'clinic!_%' ESCAPE '!';").trimmed(),
+                 QByteArray("0"));
+    }
+
+    void cancelledSignInEndsTheProgram()
+    {
+        TestWorkspace ws;
+        const QString root = preparedRoot(ws);
+        QVERIFY(TestSupport::writeFile(root + "/replay.txt", ""));
+        QVERIFY(TestSupport::writeFile(root + "/Orvane_Mac.ini",
+            QString("[Setting]\nLogs=1\nDataFile=%1\nLocal_Port=0\n").arg(root + "/replay.txt").toUtf8()));
+        StartupSequence startup({"orvane", "--workspace-root", root});
+        whenModal<QDialog>([](QDialog* d) { d->reject(); }, "clinicSignIn");
+        TrainingWindowWatch watch(false);
+        QTimer::singleShot(30000, qApp, [] { QApplication::exit(3); });
+        QCOMPARE(startup.run(*qApp), 0);
+        watch.timer.stop();
+        QVERIFY(!watch.seen);
+        QVERIFY(Clinic::enabled);
+        QCOMPARE(Clinic::identity.id, 0);
+        QCOMPARE(TestSupport::readFile(root + "/MainLog.log"), QByteArray("Application started\nDevice connected\n"));
     }
 };
 

@@ -1,0 +1,209 @@
+#include "clinic/store/Store.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+namespace Clinic {
+
+Identity identity;
+QString database;
+bool enabled = false;
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ClinicStore", text);
+}
+
+QString OperationFailed()
+{
+    return Tr(QT_TRANSLATE_NOOP("ClinicStore", "The clinic database operation failed."));
+}
+
+void Bind(Sqlite::Statement& statement, int index, const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        statement.bindNull(index);
+        break;
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        statement.bindInt64(index, value.toLongLong());
+        break;
+    case QMetaType::ULongLong:
+        statement.bindInt64(index, std::int64_t(value.toULongLong()));
+        break;
+    case QMetaType::Double:
+        statement.bindDouble(index, value.toDouble());
+        break;
+    default:
+        // A null string binds as empty text, never as NULL.
+        statement.bindText(index, value.toString());
+        break;
+    }
+}
+
+}
+
+Store::Store(const QString& path, Clock& clock) : lockout(clock)
+{
+    // Read-write only: a missing workspace database is an error, not a new file.
+    if (!db.open(path, SQLITE_OPEN_READWRITE)) {
+        error = Tr(QT_TRANSLATE_NOOP("ClinicStore", "The clinic database could not be opened."));
+        return;
+    }
+    db.setBusyTimeout(5000);
+    rows(QStringLiteral("PRAGMA foreign_keys=ON"));
+}
+
+Store::~Store() = default;
+
+Rows Store::rows(const QString& sql, const QList<QVariant>& values)
+{
+    Rows result;
+    if (!db.isOpen())
+        return result;
+    error.clear();
+    Sqlite::Statement statement;
+    if (!statement.prepare(db, sql)) {
+        error = OperationFailed();
+        return result;
+    }
+    for (int i = 0; i < values.size(); ++i)
+        Bind(statement, i + 1, values.at(i));
+    const int columns = sqlite3_column_count(statement.handle());
+    Sqlite::Step step;
+    while ((step = statement.step()) == Sqlite::Step::Row) {
+        Row row;
+        for (int c = 0; c < columns; ++c) {
+            const QString name = QString::fromUtf8(sqlite3_column_name(statement.handle(), c));
+            row.insert(name, statement.isNull(c) ? QString() : statement.columnText(c));
+        }
+        result.append(row);
+    }
+    if (step != Sqlite::Step::Done)
+        error = OperationFailed();
+    return result;
+}
+
+bool Store::exec(const QString& sql, const QList<QVariant>& values)
+{
+    if (!db.isOpen())
+        return false;
+    rows(sql, values);
+    return error.isEmpty();
+}
+
+bool Store::permission(bool ok)
+{
+    if (!ok)
+        error = Tr(QT_TRANSLATE_NOOP("ClinicStore", "You do not have permission to perform this operation."));
+    return ok;
+}
+
+bool Store::begin()
+{
+    return exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+bool Store::rollback()
+{
+    const QString kept = error;
+    exec(QStringLiteral("ROLLBACK"));
+    error = kept;
+    return false;
+}
+
+bool Store::commit()
+{
+    if (exec(QStringLiteral("COMMIT")))
+        return true;
+    return rollback();
+}
+
+bool Store::expectVersion(const QString& sql, const QList<QVariant>& values, int expected)
+{
+    const Rows found = rows(sql, values);
+    if (!error.isEmpty() || !db.isOpen())
+        return rollback();
+    const int current = found.isEmpty() ? 0 : found.first().value(QStringLiteral("version")).toInt();
+    if (current == expected)
+        return true;
+    rollback();
+    error = Tr(QT_TRANSLATE_NOOP("ClinicStore", "This record changed. Reload it before saving again."));
+    return false;
+}
+
+bool Store::audit(const QString& action, int patientId, int objectId, const QString& detail)
+{
+    return exec(QStringLiteral("INSERT INTO clinic_audit(actor_id,patient_id,action,object_id,detail) VALUES(?,?,?,?,?)"),
+                {identity.id, patientId < 1 ? QVariant() : QVariant(patientId), action, objectId, detail});
+}
+
+bool Store::authenticated()
+{
+    if (identity.id < 1)
+        return false;
+    const Rows found = rows(QStringLiteral("SELECT name,role FROM clinic_users WHERE id=? AND active=1"), {identity.id});
+    if (found.isEmpty()) {
+        identity = Identity{};
+        return false;
+    }
+    identity.name = found.first().value(QStringLiteral("name")).toString();
+    identity.role = found.first().value(QStringLiteral("role")).toString();
+    return true;
+}
+
+bool Store::patientExists(int patientId)
+{
+    return !rows(QStringLiteral("SELECT patient_id FROM patients WHERE patient_id=?"), {patientId}).isEmpty();
+}
+
+bool Store::allowed(int patientId)
+{
+    if (!authenticated())
+        return false;
+    if (identity.admin())
+        return patientExists(patientId);
+    return !rows(QStringLiteral("SELECT 1 FROM clinic_assignments WHERE patient_id=? AND user_id=? AND active=1"),
+                 {patientId, identity.id})
+                .isEmpty();
+}
+
+QString Store::scope(const QString& column) const
+{
+    if (identity.admin())
+        return QStringLiteral("1=1");
+    // The column goes into the SQL text, so only a plain column reference may.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*(\\.[A-Za-z_][A-Za-z0-9_]*)?$"));
+    if (!plain.match(column).hasMatch())
+        return QStringLiteral("0=1");
+    return QStringLiteral("EXISTS(SELECT 1 FROM clinic_assignments ca WHERE ca.patient_id=%1 AND ca.user_id=%2 AND ca.active=1)")
+        .arg(column)
+        .arg(identity.id);
+}
+
+bool Store::accessibleRecording(int legacySessionId)
+{
+    if (!authenticated())
+        return false;
+    const Rows found = rows(QStringLiteral("SELECT patient_id FROM clinic_session_operators WHERE legacy_session_id=? AND user_id=?"),
+                            {legacySessionId, identity.id});
+    return !found.isEmpty() && allowed(found.first().value(QStringLiteral("patient_id")).toInt());
+}
+
+bool Store::accessibleSession(int sessionId, bool legacy)
+{
+    const QString sql = QStringLiteral("SELECT patient_id FROM clinical_sessions WHERE ")
+                        + (legacy ? QStringLiteral("legacy_session_id") : QStringLiteral("clinical_session_id"))
+                        + QStringLiteral("=?");
+    const Rows found = rows(sql, {sessionId});
+    return !found.isEmpty() && allowed(found.first().value(QStringLiteral("patient_id")).toInt());
+}
+
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "common/Clock.h"
+#include "common/Sqlite.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+
+// The clinic's records in the clinic_* tables of the workspace database.
+// Every store has its own connection; statements are always bound, every
+// change runs in one "BEGIN IMMEDIATE" transaction with its audit row and
+// rolls back completely on the first failing step. The reason of a failure
+// is left, translated, in error. GUI thread only, as are the globals below.
+namespace Clinic {
+
+// One result row: column name to the column's text (a NULL column is a null string).
+using Row = QMap<QString, QVariant>;
+using Rows = QList<Row>;
+
+struct Identity
+{
+    int id = 0;      // 0 nobody signed in; -1 only while the first administrator is created
+    QString name;
+    QString role;    // "admin", "therapist"; "bootstrap" only with id -1
+
+    bool admin() const { return id >= 1 && role == QLatin1String("admin"); }
+};
+
+// The signed-in account, the database the rights checks open, and the clinic
+// switch: while enabled is false every rights check allows. Nothing sets
+// enabled back once the clinic schema is ready.
+extern Identity identity;
+extern QString database;
+extern bool enabled;
+
+// A QElapsedTimer on an exchangeable clock, so the sign-in lock-out can be
+// tested without waiting.
+class Stopwatch
+{
+public:
+    explicit Stopwatch(Clock& clock) : m_clock(&clock) {}
+    void start() { m_start = m_clock->NowMs(); }
+    void invalidate() { m_start = -1; }
+    bool isValid() const { return m_start >= 0; }
+    int64_t elapsed() const { return m_clock->NowMs() - m_start; }
+
+private:
+    Clock* m_clock;
+    int64_t m_start = -1;
+};
+
+class Store
+{
+public:
+    // Opens an existing database read-write; the file is never created. A
+    // failed open leaves every operation failing with the open message.
+    explicit Store(const QString& path, Clock& clock = Clock::System());
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    bool isOpen() const { return db.isOpen(); }
+
+    // Statements with ? parameters, bound in order: no type binds NULL;
+    // bool and the integer types bind as integers, double as a real, anything
+    // else as the UTF-8 text of its string form.
+    Rows rows(const QString& sql, const QList<QVariant>& values = {});
+    bool exec(const QString& sql, const QList<QVariant>& values = {});
+    // Returns ok; false also sets the permission message.
+    bool permission(bool ok);
+
+    // Creates or completes the whole clinic schema in one transaction; on
+    // false nothing of this run is left.
+    bool initialize();
+    bool initializeCare();
+    bool initializeOperations();
+    bool initializeNoteTemplates();
+
+    // One clinic_audit row with the signed-in account as actor; a patient id
+    // below 1 is stored as NULL.
+    bool audit(const QString& action, int patientId, int objectId, const QString& detail);
+
+    // Re-reads the signed-in account: refreshes its name and role, or signs
+    // out program-wide when it is gone, inactive or cannot be read.
+    bool authenticated();
+    bool patientExists(int patientId);
+    bool allowed(int patientId);
+    // A WHERE condition that keeps the signed-in account's patients. column
+    // is the caller's own column reference ("p.patient_id"); anything that is
+    // not a plain column reference gives a condition that keeps nothing.
+    QString scope(const QString& column) const;
+    bool accessibleRecording(int legacySessionId);
+    bool accessibleSession(int sessionId, bool legacy);
+
+    // Accounts and sign-in.
+    bool configured();
+    bool bootstrap(const QString& name, const QString& login, const QString& password);
+    bool saveTherapist(int id, const QString& name, const QString& login, const QString& password,
+                       const QString& contact, const QString& specialty, const QString& role, bool active);
+    bool login(const QString& login, const QString& password);
+    void logout();
+
+    Sqlite::Connection db;
+    // The last error, translated; empty after every statement that succeeded.
+    QString error;
+    int failedLogins = 0;
+    Stopwatch lockout;
+
+    // The transaction of one change: begin takes the write lock before the
+    // reads that decide the write; rollback keeps the failing step's error and
+    // returns false; commit rolls back when it fails, so a store never stays
+    // inside a transaction.
+    bool begin();
+    bool rollback();
+    bool commit();
+    // Inside a change's transaction: the record's current version (column
+    // "version" of the first row of sql, 0 when there is no row) must be the
+    // version the screen loaded. Otherwise rolls back with the stale-record
+    // message, or with the read's error, and returns false.
+    bool expectVersion(const QString& sql, const QList<QVariant>& values, int expected);
+
+private:
+    // Set only inside bootstrap(): the first administrator may be saved
+    // without a signed-in administrator then and at no other time.
+    bool m_bootstrapping = false;
+};
+
+// Rights checks for any window; each re-reads the signed-in account.
+bool canSession(int id, bool legacy);
+bool canPatient(int patientId);
+bool canManage();
+bool canRecordSession(int legacySessionId);
+bool loggedIn();
+
+}
