@@ -531,6 +531,46 @@ private slots:
         QCOMPARE(SQLlite::ToDouble(text.toStdWString()), real);
     }
 
+    // Values beyond int saturate instead of wrapping: "4294967297" once read as 1.
+    void integersSaturate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("integer");
+        const int max = std::numeric_limits<int>::max();
+        const int min = std::numeric_limits<int>::min();
+        QTest::newRow("INT_MAX") << "2147483647" << max;
+        QTest::newRow("INT_MAX - 1") << "2147483646" << max - 1;
+        QTest::newRow("INT_MAX + 1") << "2147483648" << max;
+        QTest::newRow("INT_MIN") << "-2147483648" << min;
+        QTest::newRow("INT_MIN + 1") << "-2147483647" << min + 1;
+        QTest::newRow("INT_MIN - 1") << "-2147483649" << min;
+        QTest::newRow("2^32 + 1") << "4294967297" << max;
+        QTest::newRow("-(2^32 + 1)") << "-4294967297" << min;
+        QTest::newRow("2^32") << "4294967296" << max;
+        QTest::newRow("2^64 + 5") << "18446744073709551621" << max;
+        QTest::newRow("far above") << QString(60, '9') << max;
+        QTest::newRow("far below") << "-" + QString(60, '9') << min;
+        QTest::newRow("plus sign") << "+2147483647" << max;
+        QTest::newRow("plus sign, above") << "+9999999999" << max;
+        QTest::newRow("leading zeros") << QString(40, '0') + "2147483647" << max;
+        QTest::newRow("negative zero") << "-0" << 0;
+        QTest::newRow("white space first") << " \t\n 4294967297" << max;
+        QTest::newRow("white space, negative") << "  -4294967297" << min;
+        QTest::newRow("trailing text") << "4294967297abc" << max;
+        QTest::newRow("trailing digits after text") << "12x4294967297" << 12;
+        QTest::newRow("real above") << "3000000000.5" << max;
+        QTest::newRow("space after sign") << "- 5" << 0;
+        QTest::newRow("sign only") << "-" << 0;
+        QTest::newRow("two signs") << "--5" << 0;
+        QTest::newRow("white space only") << "   " << 0;
+    }
+    void integersSaturate()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, integer);
+        QCOMPARE(SQLlite::ToInt(text.toStdWString()), integer);
+    }
+
     // A Qt process runs in the user's C locale; a decimal comma there must not
     // turn stored REAL values into 0.
     void realValuesIgnoreDecimalComma()
