@@ -257,13 +257,18 @@ private slots:
             QCOMPARE(int(beats[i].record.epoch_time), 120);
         }
         // The frequency domain needs 20 intervals: shares stay 0 before that.
-        QCOMPARE(beats[10].record.lf_power_nu_total, 0.0f);
-        QCOMPARE(beats[10].record.vlf_power_prcnt_total, 0.0f);
+        // Packed fields are copied out: QCOMPARE binds references.
+        const float lfNu = beats[10].record.lf_power_nu_total;
+        const float vlfShare = beats[10].record.vlf_power_prcnt_total;
+        QCOMPARE(lfNu, 0.0f);
+        QCOMPARE(vlfShare, 0.0f);
         QCOMPARE(beats[10].record.mean_rr_total > 0.0f, true);
         const IBIHRVPackage& late = beats.back().record;
         QCOMPARE(late.sdnn_epoch < 0.001f, true);
-        QCOMPARE(late.nn50_epoch, 0);
-        QCOMPARE(late.mean_rr_epoch, samplesPerBeat / 60.0f);
+        const int nn50 = late.nn50_epoch;
+        const float meanRR = late.mean_rr_epoch;
+        QCOMPARE(nn50, 0);
+        QCOMPARE(meanRR, samplesPerBeat / 60.0f);
     }
 
     void controlCallsWaitForTheQueue()
