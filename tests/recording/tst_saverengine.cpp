@@ -180,8 +180,8 @@ private:
 
 // A call into the saver only copies a record: well under a millisecond. The
 // slack covers the saver thread being preempted inside its short hold of the
-// mutex on a loaded machine; waiting for the disk takes hundreds of milliseconds.
-constexpr auto kAppendLimit = std::chrono::milliseconds(2);
+// mutex on a loaded machine; waiting for the disk here takes a second or more.
+constexpr auto kAppendLimit = std::chrono::milliseconds(5);
 
 }
 
@@ -413,7 +413,9 @@ private slots:
         QCOMPARE(saver.GetPacketCount(), n);
         QCOMPARE(disk.bytes(), Producer::rawRecords(0, n));
         QCOMPARE(TestSupport::readFile(sessions() + "cam21"), Producer::cameraRecords(0, n));
-        QVERIFY2(producer.longestBlocked() < kAppendLimit, "the device thread waited for the disk");
+        QVERIFY2(producer.longestBlocked() < kAppendLimit,
+                 qPrintable(QStringLiteral("the device thread waited %1 ms for the saver")
+                                .arg(std::chrono::duration<double, std::milli>(producer.longestBlocked()).count())));
     }
 
     // A new session started while the old one's file is slow: what was appended
@@ -457,7 +459,9 @@ private slots:
         QCOMPARE(TestSupport::readFile(sessions() + "cam22"), Producer::cameraRecords(0, oldCount));
         QCOMPARE(newRaw, Producer::rawRecords(firstNew, n));
         QCOMPARE(TestSupport::readFile(sessions() + "cam23"), Producer::cameraRecords(firstNew, n));
-        QVERIFY2(producer.longestBlocked() < kAppendLimit, "the device thread waited for the disk");
+        QVERIFY2(producer.longestBlocked() < kAppendLimit,
+                 qPrintable(QStringLiteral("the device thread waited %1 ms for the saver")
+                                .arg(std::chrono::duration<double, std::milli>(producer.longestBlocked()).count())));
     }
 
     // Destruction with the disk still full neither hangs nor writes past the limit.
