@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
+#include <vector>
 
 namespace TestSupport {
 
@@ -59,6 +62,7 @@ bool SlowDisk::attach(const QString& path)
         return false;
     }
     ::close(ends[1]);
+    std::signal(SIGPIPE, SIG_IGN);
     m_read = ends[0];
     m_thread = std::thread(&SlowDisk::run, this);
     return true;

@@ -3,13 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace TestSupport {
 
@@ -28,7 +26,8 @@ public:
 
     // Puts the pipe in place of the one descriptor of this process open on
     // path and starts the reader, stalled. False (see error()) when there is
-    // no such descriptor or more than one.
+    // no such descriptor or more than one. SIGPIPE is ignored from then on, so
+    // a write after the reader has gone fails instead of ending the process.
     bool attach(const QString& path);
     QString error() const { return m_error; }
 
