@@ -1,5 +1,6 @@
 #include "recording/SQLlite.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <cwctype>
@@ -27,13 +28,16 @@ int ToInt(const std::wstring& text)
         negative = text[i] == L'-';
         ++i;
     }
-    // Saturate like strtol, then narrow: the columns hold 32-bit values.
+    // Saturate like strtol: the columns hold 32-bit values, and a larger one
+    // must not wrap into a small one. Past the int range more digits change nothing.
+    constexpr long long kBeyond = static_cast<long long>(std::numeric_limits<int>::max()) + 2;
     long long value = 0;
-    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
-        if (value < std::numeric_limits<long long>::max() / 10)
-            value = value * 10 + (text[i] - L'0');
-    }
-    return static_cast<int>(negative ? -value : value);
+    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
+        value = std::min(value * 10 + (text[i] - L'0'), kBeyond);
+    if (negative)
+        value = -value;
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
 }
 
 double ToDouble(const std::wstring& text)

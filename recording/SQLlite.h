@@ -12,6 +12,7 @@
 namespace SQLlite {
 
 // Integer from the start of the text, base 10; 0 when it does not begin with one.
+// Leading white space and one sign are taken; a value beyond int saturates.
 int ToInt(const std::wstring& text);
 // Floating-point from the start of the text, independent of the C locale; 0 when none.
 double ToDouble(const std::wstring& text);

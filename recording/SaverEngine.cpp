@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -25,8 +26,8 @@ SaverEngine::SaverEngine(DetectorLog* database, const std::wstring& sessionsPref
 SaverEngine::~SaverEngine()
 {
     StopAndWait();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    CloseFilesLocked();
+    std::lock_guard<std::mutex> fileLock(m_fileMutex);
+    CloseFiles();
 }
 
 void SaverEngine::ReadDeviceData(SaverEngine* engine)
@@ -80,16 +81,20 @@ void SaverEngine::EndOfPresavedData()
 
 void SaverEngine::Append(const GraphPacket& record, const CameraInfo* camera)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_recording || m_stop)
-        return;
-    const auto* raw = reinterpret_cast<const unsigned char*>(&record);
-    m_rawBuffer.insert(m_rawBuffer.end(), raw, raw + sizeof(record));
-    ++m_packetCount;
-    if (camera) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(camera);
-        m_cameraBuffer.insert(m_cameraBuffer.end(), bytes, bytes + sizeof(CameraInfo));
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_recording || m_stop)
+            return;
+        const auto* raw = reinterpret_cast<const unsigned char*>(&record);
+        m_rawBuffer.insert(m_rawBuffer.end(), raw, raw + sizeof(record));
+        ++m_packetCount;
+        if (camera) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(camera);
+            m_cameraBuffer.insert(m_cameraBuffer.end(), bytes, bytes + sizeof(CameraInfo));
+        }
     }
+    // Woken after the unlock, the saver thread does not at once block on the
+    // mutex the device thread still holds.
     m_wake.notify_one();
 }
 
@@ -117,18 +122,37 @@ bool SaverEngine::WriteBuffer(File& file, std::vector<unsigned char>& buffer)
     return ok;
 }
 
-bool SaverEngine::flushLocked()
+void SaverEngine::TakeAppendedLocked()
 {
-    const bool rawOk = WriteBuffer(m_rawFile, m_rawBuffer);
-    const bool cameraOk = WriteBuffer(m_cameraFile, m_cameraBuffer);
+    for (auto [from, to] : {std::pair{&m_rawBuffer, &m_rawPending}, std::pair{&m_cameraBuffer, &m_cameraPending}}) {
+        // Swapping hands the emptied pending buffer's capacity back to the
+        // device thread; records kept from a failed write stay in front.
+        if (to->empty()) {
+            std::swap(*from, *to);
+        } else {
+            to->insert(to->end(), from->begin(), from->end());
+            from->clear();
+        }
+    }
+}
+
+bool SaverEngine::Flush()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        TakeAppendedLocked();
+    }
+    const bool rawOk = WriteBuffer(m_rawFile, m_rawPending);
+    const bool cameraOk = WriteBuffer(m_cameraFile, m_cameraPending);
     const bool ok = rawOk && cameraOk;
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_error = !ok;
     if (!ok)
         m_recording = false;
     return ok;
 }
 
-void SaverEngine::CloseFilesLocked()
+void SaverEngine::CloseFiles()
 {
     for (File* file : {&m_rawFile, &m_cameraFile}) {
         if (file->IsOpen())
@@ -139,12 +163,16 @@ void SaverEngine::CloseFilesLocked()
 
 // Writes what is buffered and closes the files; on a failed write they stay
 // open with the buffer kept, so a retry can still save it.
-bool SaverEngine::EndSessionLocked()
+bool SaverEngine::EndSession()
 {
-    m_recording = false;
-    if (!flushLocked())
+    {
+        // From here on nothing more is appended to this session.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_recording = false;
+    }
+    if (!Flush())
         return false;
-    CloseFilesLocked();
+    CloseFiles();
     m_sessionId = -1;
     return true;
 }
@@ -153,8 +181,8 @@ bool SaverEngine::StartSession(int sessionId)
 {
     if (sessionId < 1)
         return false;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!EndSessionLocked())
+    std::lock_guard<std::mutex> fileLock(m_fileMutex);
+    if (!EndSession())
         return false;
 
     const std::wstring id = std::to_wstring(sessionId);
@@ -170,6 +198,7 @@ bool SaverEngine::StartSession(int sessionId)
         ::unlink(m_rawFile.path.c_str());
         return false;
     }
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_sessionId = sessionId;
     m_packetCount = 0;
     m_error = false;
@@ -179,8 +208,8 @@ bool SaverEngine::StartSession(int sessionId)
 
 bool SaverEngine::StopSession()
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return EndSessionLocked();
+    std::lock_guard<std::mutex> fileLock(m_fileMutex);
+    return EndSession();
 }
 
 void SaverEngine::StopAndWait()
@@ -193,8 +222,8 @@ void SaverEngine::StopAndWait()
     m_wake.notify_all();
     if (m_thread.joinable())
         m_thread.join();
-    std::lock_guard<std::mutex> lock(m_mutex);
-    EndSessionLocked();
+    std::lock_guard<std::mutex> fileLock(m_fileMutex);
+    EndSession();
 }
 
 void SaverEngine::Run()
@@ -208,7 +237,14 @@ void SaverEngine::Run()
         }
         if (m_stop)
             break;
-        if (!flushLocked())
+        lock.unlock();
+        bool ok;
+        {
+            std::lock_guard<std::mutex> fileLock(m_fileMutex);
+            ok = Flush();
+        }
+        lock.lock();
+        if (!ok)
             m_wake.wait_for(lock, kIdleFlush);
     }
 }

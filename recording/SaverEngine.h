@@ -17,6 +17,8 @@ class DetectorLog;
 // "<sessions>/<id>" (26-byte GraphPacket records) and the face metrics that
 // came with it to "<sessions>/cam<id>" (80-byte CameraInfo records). The
 // device thread only copies records into memory; the saver thread writes them.
+// No disk write happens under the mutex the device thread takes, so a slow or
+// stalled disk never holds up the sensor's serial reads.
 class SaverEngine : public PackageNotify
 {
 public:
@@ -60,16 +62,29 @@ private:
     static void ReadDeviceData(SaverEngine* engine);
     void Run();
     void Append(const GraphPacket& record, const CameraInfo* camera);
-    // Writes both buffers; the caller holds m_mutex.
-    bool flushLocked();
+    // Moves the appended records behind those still waiting to be written;
+    // the caller holds both mutexes.
+    void TakeAppendedLocked();
+    // Takes the appended records and writes everything waiting; the caller
+    // holds m_fileMutex and not m_mutex.
+    bool Flush();
     static bool WriteBuffer(File& file, std::vector<unsigned char>& buffer);
-    void CloseFilesLocked();
-    bool EndSessionLocked();
+    // The caller holds m_fileMutex.
+    void CloseFiles();
+    // The caller holds m_fileMutex and not m_mutex.
+    bool EndSession();
 
     std::thread m_thread;
     std::atomic<bool> m_stop{false};
     DetectorLog* m_database;
-    // Guards the two buffers, m_recording and both files.
+    // Lock order: m_fileMutex, then m_mutex. The device thread takes only
+    // m_mutex, and nobody holds it across a disk write.
+    // Guards both files and the two pending buffers (records taken from the
+    // append buffers and not yet written).
+    std::mutex m_fileMutex;
+    std::vector<unsigned char> m_rawPending;
+    std::vector<unsigned char> m_cameraPending;
+    // Guards the two append buffers and m_recording.
     std::mutex m_mutex;
     std::vector<unsigned char> m_rawBuffer;
     std::vector<unsigned char> m_cameraBuffer;

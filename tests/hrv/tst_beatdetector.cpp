@@ -199,10 +199,15 @@ private slots:
         double detectedSpan = 0.0;
         for (std::size_t k = 0; k < beats.size(); ++k) {
             const IBIHRVPackage& r = beats[k].record;
-            QCOMPARE(r.fake, uint16_t(0));
-            QCOMPARE(r.epoch_time, uint16_t(120));
-            QCOMPARE(r.time, 0u);
-            QCOMPARE(r.hr, uint16_t(0));
+            // Packed fields are copied out: QCOMPARE binds references.
+            const uint16_t fake = r.fake;
+            const uint16_t epochTime = r.epoch_time;
+            const uint32_t time = r.time;
+            const uint16_t hr = r.hr;
+            QCOMPARE(fake, uint16_t(0));
+            QCOMPARE(epochTime, uint16_t(120));
+            QCOMPARE(time, 0u);
+            QCOMPARE(hr, uint16_t(0));
             QCOMPARE(r.p1_direction + r.p1_power + r.spo2, 0);
             QVERIFY(std::fabs(r.p1 - shape.amplitude) < 0.1 * shape.amplitude);
             QVERIFY(std::fabs(r.s - shape.baseline) <= shape.wanderAmplitude + 6 * shape.noise + 2);
@@ -212,7 +217,8 @@ private slots:
             // The wave of a beat starts at the previous beat.
             const uint32_t samples = beats[k].stamp - beats[k - 1].stamp;
             QCOMPARE(beats[k].restart, 0u);
-            QCOMPARE(r.t1, msOf(samples));
+            const uint16_t t1 = r.t1;
+            QCOMPARE(t1, msOf(samples));
             const double trueSamples = pulse.feetSamples[feet[k]] - pulse.feetSamples[feet[k - 1]];
             QVERIFY(std::fabs(samples - trueSamples) <= 3.0);
             detectedSpan += samples;
@@ -365,7 +371,8 @@ private slots:
         QCOMPARE(ReadingCount(), 2);  // 1000 (start), 2000 (maximum)
         QCOMPARE(Reading(0), uint16_t(1000));
         QCOMPARE(ReadStamp(1), 1u);
-        QCOMPARE(record.epoch_time, uint16_t(120));
+        const uint16_t epochTime = record.epoch_time;
+        QCOMPARE(epochTime, uint16_t(120));
 
         // A null record only counts: a whole pulse wave leaves no turning point.
         ClearBVP();
@@ -578,10 +585,15 @@ private slots:
             QCOMPARE(restart, 0u);
             QCOMPARE(LastAmplitude(), amplitude);
             QCOMPARE(LastInterval(), I);
-            QCOMPARE(record.t1, msOf(I));
-            QCOMPARE(record.t2, msOf(10));
-            QCOMPARE(record.p1, uint16_t(amplitude));
-            QCOMPARE(record.s, uint16_t(100));
+            // Packed fields are copied out: QCOMPARE binds references.
+            const uint16_t t1 = record.t1;
+            const uint16_t t2 = record.t2;
+            const uint16_t p1 = record.p1;
+            const uint16_t s = record.s;
+            QCOMPARE(t1, msOf(I));
+            QCOMPARE(t2, msOf(10));
+            QCOMPARE(p1, uint16_t(amplitude));
+            QCOMPARE(s, uint16_t(100));
         } else {
             QCOMPARE(beat, 0u);
             QCOMPARE(restart, I);

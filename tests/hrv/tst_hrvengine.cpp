@@ -78,6 +78,39 @@ QString Sql(const QString& db, const QString& statement)
     return QString::fromUtf8(TestSupport::sqlite3(db, statement)).trimmed();
 }
 
+std::vector<int> Stamps(const std::vector<Reported>& beats)
+{
+    std::vector<int> out;
+    for (const Reported& b : beats)
+        out.push_back(b.stamp);
+    return out;
+}
+
+// The stamps of a session's pulse rows, in the order they were written.
+std::vector<int> RowStamps(const QString& db, int session)
+{
+    std::vector<int> out;
+    const QString rows = Sql(db, QStringLiteral("SELECT time FROM pulse WHERE sessionID=%1 ORDER BY id;").arg(session));
+    for (const QString& row : rows.split('\n', Qt::SkipEmptyParts))
+        out.push_back(row.toInt());
+    return out;
+}
+
+// Every beat a session of these samples announces, from an engine that is
+// given all the time it needs.
+std::vector<int> AllBeats(const std::vector<uint16_t>& wave)
+{
+    Recorder recorder;
+    HRVEngine engine(nullptr);
+    engine.listener = &recorder;
+    engine.Clear();
+    engine.SetSessionID(1);
+    for (uint16_t s : wave)
+        engine.AddBVPValue(s);
+    engine.StopAndWait();
+    return Stamps(recorder.take());
+}
+
 }
 
 class TstHRVEngine : public QObject
@@ -257,13 +290,18 @@ private slots:
             QCOMPARE(int(beats[i].record.epoch_time), 120);
         }
         // The frequency domain needs 20 intervals: shares stay 0 before that.
-        QCOMPARE(beats[10].record.lf_power_nu_total, 0.0f);
-        QCOMPARE(beats[10].record.vlf_power_prcnt_total, 0.0f);
+        // Packed fields are copied out: QCOMPARE binds references.
+        const float lfNu = beats[10].record.lf_power_nu_total;
+        const float vlfShare = beats[10].record.vlf_power_prcnt_total;
+        QCOMPARE(lfNu, 0.0f);
+        QCOMPARE(vlfShare, 0.0f);
         QCOMPARE(beats[10].record.mean_rr_total > 0.0f, true);
         const IBIHRVPackage& late = beats.back().record;
         QCOMPARE(late.sdnn_epoch < 0.001f, true);
-        QCOMPARE(late.nn50_epoch, 0);
-        QCOMPARE(late.mean_rr_epoch, samplesPerBeat / 60.0f);
+        const int nn50 = late.nn50_epoch;
+        const float meanRR = late.mean_rr_epoch;
+        QCOMPARE(nn50, 0);
+        QCOMPARE(meanRR, samplesPerBeat / 60.0f);
     }
 
     void controlCallsWaitForTheQueue()
@@ -296,6 +334,74 @@ private slots:
         const std::vector<Reported> all = recorder.take();
         QVERIFY(all.size() > reported + 30);
         QVERIFY(all[reported].stamp < 200);
+    }
+
+    // The control calls hand over a session completely: with a slow listener
+    // and most of two minutes of samples still queued, SetSessionID returns
+    // only once every beat of them has been announced and stored under the old
+    // id, and nothing after the call carries the old id.
+    void sessionSwitchReportsTheQueueUnderTheOldId()
+    {
+        const std::vector<uint16_t> wave = Pulse(72, 120);
+        const std::vector<int> expected = AllBeats(wave);
+        QVERIFY(expected.size() > 130);
+
+        DetectorLog log(dbPath().toStdWString());
+        Recorder recorder;
+        recorder.delay = std::chrono::milliseconds(3);
+        HRVEngine engine(&log);
+        engine.listener = &recorder;
+        engine.Clear();
+        engine.SetSessionID(5);
+        for (uint16_t s : wave)
+            engine.AddBVPValue(s);
+        QVERIFY(engine.GetQueueDepth() > wave.size() / 2);
+        engine.SetSessionID(6);
+        const std::vector<int> announced = Stamps(recorder.take());
+        QCOMPARE(announced, expected);
+        QCOMPARE(engine.GetQueueDepth(), size_t(0));
+        QCOMPARE(RowStamps(dbPath(), 5), expected);
+        QCOMPARE(RowStamps(dbPath(), 6), std::vector<int>());
+
+        // The next session's beats are its own; the old session gains nothing.
+        for (size_t i = 0; i < wave.size() / 4; ++i)
+            engine.AddBVPValue(wave[i]);
+        QCOMPARE(engine.StopSession(), 6);
+        const std::vector<int> all = Stamps(recorder.take());
+        QVERIFY(all.size() > expected.size() + 20);
+        QCOMPARE(RowStamps(dbPath(), 5), expected);
+        QCOMPARE(RowStamps(dbPath(), 6), std::vector<int>(all.begin() + long(expected.size()), all.end()));
+    }
+
+    // Clear does the same before it empties the beat lists: no queued sample
+    // is dropped unreported.
+    void clearReportsTheQueueFirst()
+    {
+        const std::vector<uint16_t> wave = Pulse(72, 120);
+        const std::vector<int> expected = AllBeats(wave);
+
+        DetectorLog log(dbPath().toStdWString());
+        Recorder recorder;
+        recorder.delay = std::chrono::milliseconds(3);
+        HRVEngine engine(&log);
+        engine.listener = &recorder;
+        engine.Clear();
+        engine.SetSessionID(7);
+        for (uint16_t s : wave)
+            engine.AddBVPValue(s);
+        QVERIFY(engine.GetQueueDepth() > wave.size() / 2);
+        engine.Clear();
+        QCOMPARE(Stamps(recorder.take()), expected);
+        QCOMPARE(engine.GetQueueDepth(), size_t(0));
+        QCOMPARE(RowStamps(dbPath(), 7), expected);
+
+        // Cleared, the engine takes nothing until a session is set.
+        for (uint16_t s : wave)
+            engine.AddBVPValue(s);
+        QCOMPARE(engine.GetQueueDepth(), size_t(0));
+        QTest::qWait(50);
+        QCOMPARE(recorder.take().size(), expected.size());
+        QCOMPARE(Sql(dbPath(), "SELECT count(*) FROM pulse;"), QString::number(expected.size()));
     }
 };
 

@@ -471,23 +471,34 @@ private slots:
         for (std::size_t i = 0; i < got.size(); ++i)
             QVERIFY2(std::fabs(got[i] - expected[i]) <= 1e-6f * std::max(1.0f, std::fabs(expected[i])),
                      qPrintable(QStringLiteral("value %1: %2 vs %3").arg(i).arg(got[i]).arg(expected[i])));
-        QCOMPARE(record.hf_peak_total, float(total.GetHFPeak()));
-        QCOMPARE(record.lf_peak_total, float(total.GetLFPeak()));
-        QCOMPARE(record.vlf_peak_total, float(total.GetVLFPeak()));
+        // Packed fields are copied out: QCOMPARE binds references.
+        const float hfPeak = record.hf_peak_total;
+        const float lfPeak = record.lf_peak_total;
+        const float vlfPeak = record.vlf_peak_total;
+        QCOMPARE(hfPeak, float(total.GetHFPeak()));
+        QCOMPARE(lfPeak, float(total.GetLFPeak()));
+        QCOMPARE(vlfPeak, float(total.GetVLFPeak()));
         // An epoch without frequency values stores zeros, peaks at 0 too.
         const std::vector<float> epochValues{record.vlf_power_epoch, record.lf_power_epoch, record.hf_power_epoch,
                                              record.vlf_power_prcnt_epoch, record.lf_power_prcnt_epoch,
                                              record.hf_power_prcnt_epoch, record.lf_div_hf_prcnt_epoch,
                                              record.lf_power_nu_epoch, record.hf_power_nu_epoch, record.hf_peak_epoch};
         QCOMPARE(epochValues, std::vector<float>(10, 0.0f));
-        QCOMPARE(record.mean_rr_total, float(2.46 / 3));
-        QCOMPARE(record.nn50_total, 2);
-        QCOMPARE(record.mean_rr_epoch, 0.8f);
-        QCOMPARE(record.sdnn_epoch, 0.0f);
-        QCOMPARE(record.rmssd_epoch, 0.0f);
+        const float meanRRTotal = record.mean_rr_total;
+        const int nn50Total = record.nn50_total;
+        const float meanRREpoch = record.mean_rr_epoch;
+        const float sdnnEpoch = record.sdnn_epoch;
+        const float rmssdEpoch = record.rmssd_epoch;
+        QCOMPARE(meanRRTotal, float(2.46 / 3));
+        QCOMPARE(nn50Total, 2);
+        QCOMPARE(meanRREpoch, 0.8f);
+        QCOMPARE(sdnnEpoch, 0.0f);
+        QCOMPARE(rmssdEpoch, 0.0f);
         // Fields that are not HRV values stay as they were.
-        QCOMPARE(record.hr, uint16_t(77));
-        QCOMPARE(record.epoch_time, uint16_t(0));
+        const uint16_t hr = record.hr;
+        const uint16_t epochTime = record.epoch_time;
+        QCOMPARE(hr, uint16_t(77));
+        QCOMPARE(epochTime, uint16_t(0));
         QCOMPARE(record.p1_direction + record.p1_power + record.spo2, 0);
     }
 
@@ -507,8 +518,10 @@ private slots:
                 continue;
             QVERIFY2(std::isfinite(first[i]), qPrintable(QString::number(i)));
         }
-        QCOMPARE(record.vlf_power_total, 0.0f);
-        QCOMPARE(record.lf_power_total, 5000.0f);
+        const float vlfPower = record.vlf_power_total;
+        const float lfPower = record.lf_power_total;
+        QCOMPARE(vlfPower, 0.0f);
+        QCOMPARE(lfPower, 5000.0f);
     }
 
     void freshRecordIsZero()

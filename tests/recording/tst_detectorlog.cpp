@@ -356,12 +356,17 @@ private slots:
         std::vector<HRVGraphPacket> beats;
         QVERIFY(log.GetHRVPackages(7, beats));
         QCOMPARE(beats.size(), size_t(2));
-        QCOMPARE(beats[0].time, 120);
+        // Packed fields are copied out: QCOMPARE binds references.
+        const int firstTime = beats[0].time;
+        const float firstInverse = beats[0].p1_inverse;
+        QCOMPARE(firstTime, 120);
         QCOMPARE(int(beats[0].fake), 1);
-        QCOMPARE(beats[0].p1_inverse, 0.0f);
+        QCOMPARE(firstInverse, 0.0f);
         const HRVGraphPacket& b = beats[1];
-        QCOMPARE(b.time, 3000);
-        QCOMPARE(b.iterval, 3000);
+        const int time = b.time;
+        const int iterval = b.iterval;
+        QCOMPARE(time, 3000);
+        QCOMPARE(iterval, 3000);
         QCOMPARE(int(b.fake), 0);
         QCOMPARE(int(b.t1), 833);
         QCOMPARE(int(b.t2), 200);
@@ -373,7 +378,8 @@ private slots:
         QCOMPARE(int(b.p2), 350);
         QCOMPARE(int(b.hr), 72);
         QCOMPARE(int(b.hr_raw), 71);
-        QCOMPARE(b.p1_inverse, static_cast<float>(20.0 / 800));
+        const float inverse = b.p1_inverse;
+        QCOMPARE(inverse, static_cast<float>(20.0 / 800));
         // The HRV block is the same 128 bytes in both records.
         QVERIFY(std::memcmp(reinterpret_cast<const unsigned char*>(&b) + offsetof(HRVGraphPacket, mean_rr_epoch),
                             reinterpret_cast<const unsigned char*>(&beat) + offsetof(IBIHRVPackage, mean_rr_epoch), 128) == 0);
@@ -503,10 +509,13 @@ private slots:
         row.pop_back();
         pulse(row);
         QCOMPARE(beats.size(), size_t(1));
-        QCOMPARE(beats[0].time, 600);
+        const int time = beats[0].time;
+        const float inverse = beats[0].p1_inverse;
+        const float meanRR = beats[0].mean_rr_total;
+        QCOMPARE(time, 600);
         QCOMPARE(int(beats[0].fake), 1);
-        QCOMPARE(beats[0].p1_inverse, 0.5f);
-        QCOMPARE(beats[0].mean_rr_total, 0.0f);
+        QCOMPARE(inverse, 0.5f);
+        QCOMPARE(meanRR, 0.0f);
     }
 
     void numbersFromText_data()
@@ -529,6 +538,46 @@ private slots:
         QFETCH(double, real);
         QCOMPARE(SQLlite::ToInt(text.toStdWString()), integer);
         QCOMPARE(SQLlite::ToDouble(text.toStdWString()), real);
+    }
+
+    // Values beyond int saturate instead of wrapping: "4294967297" once read as 1.
+    void integersSaturate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("integer");
+        const int max = std::numeric_limits<int>::max();
+        const int min = std::numeric_limits<int>::min();
+        QTest::newRow("INT_MAX") << "2147483647" << max;
+        QTest::newRow("INT_MAX - 1") << "2147483646" << max - 1;
+        QTest::newRow("INT_MAX + 1") << "2147483648" << max;
+        QTest::newRow("INT_MIN") << "-2147483648" << min;
+        QTest::newRow("INT_MIN + 1") << "-2147483647" << min + 1;
+        QTest::newRow("INT_MIN - 1") << "-2147483649" << min;
+        QTest::newRow("2^32 + 1") << "4294967297" << max;
+        QTest::newRow("-(2^32 + 1)") << "-4294967297" << min;
+        QTest::newRow("2^32") << "4294967296" << max;
+        QTest::newRow("2^64 + 5") << "18446744073709551621" << max;
+        QTest::newRow("far above") << QString(60, '9') << max;
+        QTest::newRow("far below") << "-" + QString(60, '9') << min;
+        QTest::newRow("plus sign") << "+2147483647" << max;
+        QTest::newRow("plus sign, above") << "+9999999999" << max;
+        QTest::newRow("leading zeros") << QString(40, '0') + "2147483647" << max;
+        QTest::newRow("negative zero") << "-0" << 0;
+        QTest::newRow("white space first") << " \t\n 4294967297" << max;
+        QTest::newRow("white space, negative") << "  -4294967297" << min;
+        QTest::newRow("trailing text") << "4294967297abc" << max;
+        QTest::newRow("trailing digits after text") << "12x4294967297" << 12;
+        QTest::newRow("real above") << "3000000000.5" << max;
+        QTest::newRow("space after sign") << "- 5" << 0;
+        QTest::newRow("sign only") << "-" << 0;
+        QTest::newRow("two signs") << "--5" << 0;
+        QTest::newRow("white space only") << "   " << 0;
+    }
+    void integersSaturate()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, integer);
+        QCOMPARE(SQLlite::ToInt(text.toStdWString()), integer);
     }
 
     // A Qt process runs in the user's C locale; a decimal comma there must not
@@ -555,7 +604,8 @@ private slots:
         std::setlocale(LC_NUMERIC, "C");
         qunsetenv("LOCPATH");
         QVERIFY(comma);
-        QCOMPARE(beats.at(0).mean_rr_total, 0.8333f);
+        const float meanRR = beats.at(0).mean_rr_total;
+        QCOMPARE(meanRR, 0.8333f);
         QCOMPARE(SQLlite::ToDouble(L"0.5"), 0.5);
     }
 

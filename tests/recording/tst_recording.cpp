@@ -100,7 +100,10 @@ private slots:
         int fakeRows = 0;
         for (size_t i = 1; i < beats.size(); ++i) {
             const HRVGraphPacket& b = beats[i];
-            QCOMPARE(b.iterval, b.time);
+            // Packed fields are copied out: QCOMPARE binds references.
+            const int iterval = b.iterval;
+            const int time = b.time;
+            QCOMPARE(iterval, time);
             QCOMPARE(b.time - beats[i - 1].time, 50);
             QCOMPARE(int(b.hr), 72);
             QCOMPARE(int(b.hr_raw), 72);
@@ -119,7 +122,8 @@ private slots:
         for (qint64 i = 0; i < n; ++i) {
             GraphPacket record;
             std::memcpy(&record, raw.constData() + i * 26, 26);
-            QCOMPARE(record.bvp, wave[size_t(i)]);
+            const uint16_t bvp = record.bvp;
+            QCOMPARE(bvp, wave[size_t(i)]);
             QCOMPARE(int(record.gsr), 3000);
             QVERIFY(std::memcmp(cam.constData() + i * 80, &face, 80) == 0);
         }

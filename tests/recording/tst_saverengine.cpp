@@ -1,14 +1,21 @@
 #include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
+#include "tests/support/SlowDisk.h"
 #include "tests/support/TestWorkspace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +81,107 @@ private:
     rlimit m_old{};
     bool m_ok = false;
 };
+
+// Time the calling thread has spent ready to run but waiting for a CPU
+// (the second field of its schedstat); 0 where the kernel does not keep it.
+std::chrono::nanoseconds RunQueueDelay()
+{
+    char text[128] = {};
+    const int fd = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    unsigned long long running = 0;
+    unsigned long long waiting = 0;
+    if (n <= 0 || std::sscanf(text, "%llu %llu", &running, &waiting) != 2)
+        return {};
+    return std::chrono::nanoseconds(waiting);
+}
+
+// The device thread at the sensor's 60 samples a second: packet i carries i in
+// its first channel (old and new records alternate) and face metrics Face(i).
+// Keeps the longest time one call into the saver took.
+class Producer
+{
+public:
+    Producer(SaverEngine& saver, int count)
+        : m_saver(saver)
+        , m_count(count)
+    {
+        m_thread = std::thread([this] { run(); });
+    }
+    ~Producer() { join(); }
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    int appended() const { return m_appended.load(); }
+    // Wall time of the slowest call.
+    std::chrono::nanoseconds longest() const { return m_longest; }
+    // The slowest call less the time the thread stood ready but waiting for a
+    // CPU on a busy machine: what it spent working or blocked on the saver.
+    // Equals longest() where the kernel keeps no scheduler statistics.
+    std::chrono::nanoseconds longestBlocked() const { return m_longestBlocked; }
+
+    static QByteArray rawRecords(int from, int to)
+    {
+        QByteArray out;
+        for (int i = from; i < to; ++i) {
+            const GraphPacket record = i % 2 ? SaverEngine::MakeRecord(NewPacket(uint16_t(i)), 0)
+                                             : SaverEngine::MakeRecord(OldPacket(uint16_t(i)), 0);
+            out.append(reinterpret_cast<const char*>(&record), sizeof record);
+        }
+        return out;
+    }
+    static QByteArray cameraRecords(int from, int to)
+    {
+        QByteArray out;
+        for (int i = from; i < to; ++i) {
+            const CameraInfo face = Face(static_cast<float>(i));
+            out.append(reinterpret_cast<const char*>(&face), sizeof face);
+        }
+        return out;
+    }
+
+private:
+    void run()
+    {
+        using Clock = std::chrono::steady_clock;
+        const auto period = std::chrono::microseconds(16667);
+        const auto start = Clock::now();
+        for (int i = 0; i < m_count; ++i) {
+            std::this_thread::sleep_until(start + i * period);
+            CameraInfo face = Face(static_cast<float>(i));
+            RawPackage old = OldPacket(uint16_t(i));
+            NewRawPackage fresh = NewPacket(uint16_t(i));
+            const std::chrono::nanoseconds delayBefore = RunQueueDelay();
+            const auto before = Clock::now();
+            if (i % 2)
+                m_saver.NewNewRawPackage(fresh, &face);
+            else
+                m_saver.NewPackage(old, &face);
+            const std::chrono::nanoseconds took = Clock::now() - before;
+            const std::chrono::nanoseconds preempted = RunQueueDelay() - delayBefore;
+            m_longest = std::max(m_longest, took);
+            m_longestBlocked = std::max(m_longestBlocked, took - preempted);
+            m_appended = i + 1;
+        }
+    }
+
+    SaverEngine& m_saver;
+    const int m_count;
+    std::thread m_thread;
+    std::atomic<int> m_appended{0};
+    std::chrono::nanoseconds m_longest{0};
+    std::chrono::nanoseconds m_longestBlocked{0};
+};
+
+// A call into the saver only copies a record: well under a millisecond. The
+// slack covers the saver thread being preempted inside its short hold of the
+// mutex on a loaded machine; waiting for the disk here takes a second or more.
+constexpr auto kAppendLimit = std::chrono::milliseconds(5);
 
 }
 
@@ -279,6 +387,81 @@ private slots:
             QCOMPARE(QFileInfo(sessions() + "cam5").size(), appended * 80);
         }
         QVERIFY(saver.StartSession(6));
+    }
+
+    // A disk that stalls for longer than the sensor's serial buffer lasts and
+    // then keeps up with less than the sensor sends must not hold up the device
+    // thread; every record still reaches the file, in order.
+    void slowDiskDoesNotHoldUpTheDeviceThread()
+    {
+        SaverEngine saver(nullptr, prefix());
+        QVERIFY(saver.StartSession(21));
+        TestSupport::SlowDisk disk;
+        QVERIFY2(disk.attach(sessions() + "21"), qPrintable(disk.error()));
+        const int n = 240;
+        Producer producer(saver, n);
+        // The one-page pipe is full after about 2.6 s of records.
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        disk.setPace(52, std::chrono::milliseconds(100));
+        producer.join();
+        disk.unthrottle();
+        QVERIFY(saver.StopSession());
+        QVERIFY(disk.waitForClose(10000));
+        qInfo("longest append %.3f ms, %.3f ms of it not spent waiting for a CPU",
+              std::chrono::duration<double, std::milli>(producer.longest()).count(),
+              std::chrono::duration<double, std::milli>(producer.longestBlocked()).count());
+        QCOMPARE(saver.GetPacketCount(), n);
+        QCOMPARE(disk.bytes(), Producer::rawRecords(0, n));
+        QCOMPARE(TestSupport::readFile(sessions() + "cam21"), Producer::cameraRecords(0, n));
+        QVERIFY2(producer.longestBlocked() < kAppendLimit,
+                 qPrintable(QStringLiteral("the device thread waited %1 ms for the saver")
+                                .arg(std::chrono::duration<double, std::milli>(producer.longestBlocked()).count())));
+    }
+
+    // A new session started while the old one's file is slow: what was appended
+    // before the switch goes to the old files, what comes after it to the new
+    // ones, nothing to both, and the device thread never waits.
+    void sessionSwitchOnASlowDisk()
+    {
+        SaverEngine saver(nullptr, prefix());
+        QVERIFY(saver.StartSession(22));
+        TestSupport::SlowDisk disk;
+        QVERIFY2(disk.attach(sessions() + "22"), qPrintable(disk.error()));
+        const int n = 240;
+        Producer producer(saver, n);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        disk.setPace(520, std::chrono::milliseconds(100));
+        const int beforeSwitch = producer.appended();
+        QVERIFY(saver.StartSession(23));
+        const int afterSwitch = producer.appended();
+        QVERIFY(disk.waitForClose(10000));
+        producer.join();
+        QVERIFY(saver.StopSession());
+        qInfo("longest append %.3f ms, %.3f ms of it not spent waiting for a CPU; switch between packets %d and %d",
+              std::chrono::duration<double, std::milli>(producer.longest()).count(),
+              std::chrono::duration<double, std::milli>(producer.longestBlocked()).count(), beforeSwitch,
+              afterSwitch);
+
+        const QByteArray oldRaw = disk.bytes();
+        const QByteArray newRaw = TestSupport::readFile(sessions() + "23");
+        QCOMPARE(oldRaw.size() % 26, 0);
+        QCOMPARE(newRaw.size() % 26, 0);
+        const int oldCount = oldRaw.size() / 26;
+        const int newCount = newRaw.size() / 26;
+        QVERIFY(oldCount >= beforeSwitch);
+        QVERIFY(newCount > 0);
+        const int firstNew = int(RecordAt(newRaw, 0).bvp);
+        QVERIFY(firstNew >= oldCount);
+        QVERIFY(firstNew <= afterSwitch);
+        QCOMPARE(firstNew + newCount, n);
+        QCOMPARE(saver.GetPacketCount(), newCount);
+        QCOMPARE(oldRaw, Producer::rawRecords(0, oldCount));
+        QCOMPARE(TestSupport::readFile(sessions() + "cam22"), Producer::cameraRecords(0, oldCount));
+        QCOMPARE(newRaw, Producer::rawRecords(firstNew, n));
+        QCOMPARE(TestSupport::readFile(sessions() + "cam23"), Producer::cameraRecords(firstNew, n));
+        QVERIFY2(producer.longestBlocked() < kAppendLimit,
+                 qPrintable(QStringLiteral("the device thread waited %1 ms for the saver")
+                                .arg(std::chrono::duration<double, std::milli>(producer.longestBlocked()).count())));
     }
 
     // Destruction with the disk still full neither hangs nor writes past the limit.
