@@ -9,6 +9,7 @@
 #include "recording/DetectorLog.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/TestWorkspace.h"
+#include "tests/support/WhenModal.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -26,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using TestSupport::whenModal;
 using TestSupport::TestWorkspace;
 
 namespace {
@@ -39,24 +41,6 @@ QString preparedRoot(const TestWorkspace& ws, const QByteArray& ini = {})
     if (!ini.isEmpty())
         TestSupport::writeFile(root + "/Orvane_Mac.ini", ini);
     return root;
-}
-
-// Runs act on the next modal widget of type W (and object name, when given)
-// once it is up, as a user's click would come.
-template <typename W>
-void whenModal(std::function<void(W*)> act, const QString& name = {})
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, name] {
-        W* widget = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (widget && (name.isEmpty() || widget->objectName() == name)) {
-            timer->stop();
-            timer->deleteLater();
-            act(widget);
-        }
-    });
-    timer->start();
 }
 
 // The first start of a workspace: the sign-in dialog creates the first

@@ -1,5 +1,6 @@
 #include "device/ComAdapter.h"
 #include "device/ComplexDevice.h"
+#include "tests/support/FileFixtures.h"
 #include "tests/support/PtyFeeder.h"
 #include "tests/support/PtySensor.h"
 #include "tests/support/TestWorkspace.h"
@@ -615,16 +616,8 @@ void TestComplexDevice::replayOfNoRegularFileRefused()
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QString path;
-    if (kind == "fifo") {
-        path = folder.filePath("pipe.txt");
-        QVERIFY(::mkfifo(path.toLocal8Bit().constData(), 0600) == 0);
-    } else if (kind == "zero") {
-        path = folder.filePath("zero.txt");
-        QVERIFY(QFile::link("/dev/zero", path));
-    } else {
-        path = "/dev/zero";
-    }
+    const QString path = TestSupport::nonRegularFile(kind, folder.path());
+    QVERIFY(!path.isEmpty());
 
     QElapsedTimer timer;
     timer.start();

@@ -1,6 +1,7 @@
 #include "device/ComAdapter.h"
 #include "device/ComplexDevice.h"
 #include "device/DeviceEngine.h"
+#include "tests/support/FileFixtures.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/PtyFeeder.h"
 #include "tests/support/PtySensor.h"
@@ -742,14 +743,8 @@ void TestDeviceEngine::replayOfNoRegularFileRefused()
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QString path;
-    if (kind == "fifo") {
-        path = folder.filePath("pipe.txt");
-        QVERIFY(::mkfifo(path.toLocal8Bit().constData(), 0600) == 0);
-    } else {
-        path = folder.filePath("zero.txt");
-        QVERIFY(QFile::link("/dev/zero", path));
-    }
+    const QString path = TestSupport::nonRegularFile(kind, folder.path());
+    QVERIFY(!path.isEmpty());
 
     ManualClock clock;
     RecordingListener listener;

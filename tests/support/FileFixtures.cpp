@@ -1,5 +1,7 @@
 #include "tests/support/FileFixtures.h"
 
+#include <sys/stat.h>
+
 #include "tests/support/TestWorkspace.h"
 
 #include <QCryptographicHash>
@@ -50,6 +52,19 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
                                        : info.isFile() ? readFile(path) : QByteArray("special"));
     }
     return result;
+}
+
+QString nonRegularFile(const QString& kind, const QString& folder)
+{
+    if (kind == QLatin1String("fifo")) {
+        const QString path = folder + QStringLiteral("/pipe.txt");
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+    }
+    if (kind == QLatin1String("zero")) {
+        const QString path = folder + QStringLiteral("/zero.txt");
+        return QFile::link(QStringLiteral("/dev/zero"), path) ? path : QString();
+    }
+    return QStringLiteral("/dev/zero");
 }
 
 }

@@ -21,6 +21,10 @@ void writeAll(const QString& path, const QByteArray& data,
 QFile::Permissions mode(const QString& path);
 // Every name in folder, hidden ones included, sorted.
 QStringList entries(const QString& folder);
+// Something that is not a regular file, named like a replay file inside
+// folder: "fifo" (a FIFO without a writer), "zero" (a .txt link to
+// /dev/zero) or "device" (/dev/zero itself). Empty when it cannot be made.
+QString nonRegularFile(const QString& kind, const QString& folder);
 // Everything under folder, names and contents (links and folders by kind), to
 // prove that nothing changed.
 QMap<QString, QByteArray> snapshot(const QString& folder);

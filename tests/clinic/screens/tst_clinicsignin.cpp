@@ -15,29 +15,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include "tests/support/WhenModal.h"
+
 #include <QtTest>
 
+using TestSupport::whenModal;
 using namespace Clinic;
 using TestSupport::query;
 
 namespace {
-
-// Runs act on the next modal dialog once it is up, as a user would.
-template <typename W>
-void whenModal(std::function<void(W*)> act, const QString& name = {})
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, act, name] {
-        W* widget = qobject_cast<W*>(QApplication::activeModalWidget());
-        if (widget && (name.isEmpty() || widget->objectName() == name)) {
-            timer->stop();
-            timer->deleteLater();
-            act(widget);
-        }
-    });
-    timer->start();
-}
 
 void type(QDialog* d, const char* field, const QString& text)
 {
