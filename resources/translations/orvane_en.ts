@@ -287,7 +287,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+222"/>
+        <location filename="../../app/StartupSequence.cpp" line="+227"/>
         <source>Orvane</source>
         <translation type="unfinished"></translation>
     </message>

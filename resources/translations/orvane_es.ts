@@ -267,7 +267,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+222"/>
+        <location filename="../../app/StartupSequence.cpp" line="+227"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
