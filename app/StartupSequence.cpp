@@ -97,8 +97,9 @@ bool StartupSequence::lockWorkspace()
     }
     // Only a lock held by a live owner means another instance; anything else
     // is a folder the program cannot write to.
-    m_error = m_lock->error() == QLockFile::LockFailedError ? QStringLiteral("already open")
-                                                            : QStringLiteral("cannot be written");
+    m_openElsewhere = m_lock->error() == QLockFile::LockFailedError;
+    m_error = m_openElsewhere ? QStringLiteral("The selected workspace is already open.")
+                              : QStringLiteral("The selected workspace cannot be written: %1").arg(QDir::toNativeSeparators(m_workingDir));
     m_lock.reset();
     return false;
 }
@@ -192,12 +193,9 @@ int StartupSequence::run(QApplication& app)
     LanguageManager languageManager;
 
     if (!lockWorkspace()) {
-        const bool alreadyOpen = m_error == QLatin1String("already open");
+        const bool alreadyOpen = m_openElsewhere;
         if (m_bootstrapOnly) {
-            if (alreadyOpen)
-                qWarning() << "The selected workspace is already open.";
-            else
-                qWarning().noquote() << "The selected workspace cannot be written:" << QDir::toNativeSeparators(m_workingDir);
+            qWarning().noquote() << m_error;
         } else {
             QMessageBox::warning(nullptr, QStringLiteral("Orvane"),
                                  alreadyOpen ? QStringLiteral("This workspace is already open in another application instance.")

@@ -39,8 +39,9 @@ public:
     // Refuses to run from a mounted disk image (never in bootstrap mode).
     bool checkInstallLocation(const QString& executablePath);
     // One instance per workspace: false when another holds the lock or the
-    // folder cannot be written, which error() tells apart.
+    // folder cannot be written, which openElsewhere() tells apart.
     bool lockWorkspace();
+    bool openElsewhere() const { return m_openElsewhere; }
     // An interrupted CSV export is rolled back; a failure is kept in
     // csvRecovered() and start-up goes on.
     bool recoverCsvExports();
@@ -66,6 +67,7 @@ private:
     bool m_bootstrapOnly = false;
     QString m_workingDir;
     std::unique_ptr<QLockFile> m_lock;
+    bool m_openElsewhere = false;
     bool m_csvRecovered = true;
     WorkspaceSettings m_settings;
     QString m_error;

@@ -169,7 +169,8 @@ private slots:
         StartupSequence second({"orvane", "--workspace-root", root});
         QVERIFY(second.applyWorkspaceRoot(*QCoreApplication::instance()));
         QVERIFY(!second.lockWorkspace());
-        QCOMPARE(second.error(), QString("already open"));
+        QVERIFY(second.openElsewhere());
+        QCOMPARE(second.error(), QString("The selected workspace is already open."));
     }
 
     void schemaFailureIsLoggedAndReported()
