@@ -123,6 +123,28 @@ public:
     // message, or with the read's error, and returns false.
     bool expectVersion(const QString& sql, const QList<QVariant>& values, int expected);
 
+    // Care records, dashboard and report data, note templates.
+    Rows careGoals(int patientId);
+    Rows careGoalVersions(int patientId, int goalId);
+    bool saveCareGoal(int goalId, int patientId, int expectedVersion, const QString& title, const QString& unit,
+                      double baseline, double target, const QString& reviewDay, const QString& status, const QString& notes);
+    Rows careObservations(int patientId, int goalId);
+    bool addCareObservation(int patientId, int goalId, int goalVersion, const QString& observedDay, double value,
+                            const QString& note);
+    Rows careConsents(int patientId);
+    bool appendCareConsent(int patientId, const QString& purpose, int expectedVersion, const QString& status,
+                           const QString& effectiveDay, const QString& note);
+    Row overview(const QDate& day);
+    Rows draftSummaries();
+    Rows auditTrail(int patientId, int limit);
+    // Everything the care summary report prints, read in one transaction: all
+    // of it or, when any part fails, nothing.
+    Row patientSummary(int patientId, bool history, bool notes);
+    Rows noteTemplates(bool archived);
+    Rows noteTemplateVersions(int templateId);
+    bool saveNoteTemplate(int id, int version, const QString& name, const QJsonObject& content);
+    bool archiveNoteTemplate(int id, int version);
+
 private:
     // Set only inside bootstrap(): the first administrator may be saved
     // without a signed-in administrator then and at no other time.

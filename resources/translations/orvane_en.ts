@@ -44,8 +44,45 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../../clinic/store/Care.cpp" line="+21"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
+        <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Check the goal title, unit, values and review date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Only the goal&apos;s author or a clinic administrator can revise it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Enter a valid observation date and finite numeric value.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Select a permission purpose and status, a valid date and a documentation note.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The permission date cannot precede the latest entry for this purpose.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+70"/>
+        <source>Enter a template name and reusable text in at least one of the five note fields. Do not include patient details or recording metadata in a template.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

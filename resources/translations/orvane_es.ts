@@ -44,9 +44,46 @@
         <translation>No tiene permiso para realizar esta operación.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../../clinic/store/Care.cpp" line="+21"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
+        <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>Este registro ha cambiado. Vuelva a cargarlo antes de guardar de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Check the goal title, unit, values and review date.</source>
+        <translation>Compruebe el título, la unidad, los valores y la fecha de revisión del objetivo.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Only the goal&apos;s author or a clinic administrator can revise it.</source>
+        <translation>Solo el autor del objetivo o un administrador de la clínica puede revisarlo.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Enter a valid observation date and finite numeric value.</source>
+        <translation>Introduzca una fecha de observación válida y un valor numérico finito.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Select a permission purpose and status, a valid date and a documentation note.</source>
+        <translation>Seleccione el propósito y el estado del permiso, una fecha válida y una nota de documentación.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The permission date cannot precede the latest entry for this purpose.</source>
+        <translation>La fecha del permiso no puede ser anterior a la última entrada de este propósito.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+70"/>
+        <source>Enter a template name and reusable text in at least one of the five note fields. Do not include patient details or recording metadata in a template.</source>
+        <translation>Introduzca un nombre de plantilla y texto reutilizable en al menos uno de los cinco campos de la nota. No incluya datos del paciente ni metadatos de grabación en una plantilla.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
+        <translation>La clínica ya tiene 100 plantillas de nota activas. Archive una plantilla que no use antes de añadir otra.</translation>
     </message>
 </context>
 <context>

@@ -44,9 +44,46 @@
         <translation>Vous n’êtes pas autorisé à effectuer cette opération.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../../clinic/store/Care.cpp" line="+21"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
+        <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>Cet enregistrement a été modifié. Rechargez-le avant d’enregistrer à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Check the goal title, unit, values and review date.</source>
+        <translation>Vérifiez le titre, l’unité, les valeurs et la date de révision de l’objectif.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Only the goal&apos;s author or a clinic administrator can revise it.</source>
+        <translation>Seul l’auteur de l’objectif ou un administrateur de la clinique peut le réviser.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Enter a valid observation date and finite numeric value.</source>
+        <translation>Saisissez une date d’observation valide et une valeur numérique finie.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Select a permission purpose and status, a valid date and a documentation note.</source>
+        <translation>Choisissez l’objet et l’état de l’autorisation, une date valide et une note de documentation.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The permission date cannot precede the latest entry for this purpose.</source>
+        <translation>La date de l’autorisation ne peut pas précéder la dernière entrée pour cet objet.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+70"/>
+        <source>Enter a template name and reusable text in at least one of the five note fields. Do not include patient details or recording metadata in a template.</source>
+        <translation>Saisissez un nom de modèle et un texte réutilisable dans au moins un des cinq champs de la note. N’incluez ni données de patient ni métadonnées d’enregistrement dans un modèle.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
+        <translation>La clinique compte déjà 100 modèles de note actifs. Archivez un modèle inutilisé avant d’en ajouter un autre.</translation>
     </message>
 </context>
 <context>

@@ -44,9 +44,46 @@
         <translation>אין לך הרשאה לבצע פעולה זו.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../../clinic/store/Care.cpp" line="+21"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
+        <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>הרשומה השתנתה. יש לטעון אותה מחדש לפני שמירה נוספת.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Check the goal title, unit, values and review date.</source>
+        <translation>בדקו את כותרת היעד, היחידה, הערכים ותאריך הסקירה.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Only the goal&apos;s author or a clinic administrator can revise it.</source>
+        <translation>רק מחבר היעד או מנהל המרפאה יכולים לעדכן אותו.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Enter a valid observation date and finite numeric value.</source>
+        <translation>הזינו תאריך תצפית תקין וערך מספרי סופי.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Select a permission purpose and status, a valid date and a documentation note.</source>
+        <translation>בחרו מטרה ומצב להרשאה, תאריך תקין והערת תיעוד.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The permission date cannot precede the latest entry for this purpose.</source>
+        <translation>תאריך ההרשאה אינו יכול להקדים את הרישום האחרון למטרה זו.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+70"/>
+        <source>Enter a template name and reusable text in at least one of the five note fields. Do not include patient details or recording metadata in a template.</source>
+        <translation>הזינו שם לתבנית וטקסט לשימוש חוזר לפחות באחד מחמשת שדות הסיכום. אל תכללו בתבנית פרטי מטופל או נתוני הקלטה.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
+        <translation>במרפאה כבר יש 100 תבניות סיכום פעילות. העבירו לארכיון תבנית שאינה בשימוש לפני הוספת תבנית חדשה.</translation>
     </message>
 </context>
 <context>

@@ -44,9 +44,46 @@
         <translation>У вас нет прав на выполнение этой операции.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location filename="../../clinic/store/Care.cpp" line="+21"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
+        <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>Эта запись изменилась. Загрузите её заново, прежде чем сохранять.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Check the goal title, unit, values and review date.</source>
+        <translation>Проверьте название, единицу измерения, значения и дату пересмотра цели.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Only the goal&apos;s author or a clinic administrator can revise it.</source>
+        <translation>Изменить цель может только её автор или администратор клиники.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Enter a valid observation date and finite numeric value.</source>
+        <translation>Введите правильную дату наблюдения и конечное числовое значение.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Select a permission purpose and status, a valid date and a documentation note.</source>
+        <translation>Выберите цель и статус разрешения, укажите правильную дату и примечание о документировании.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>The permission date cannot precede the latest entry for this purpose.</source>
+        <translation>Дата разрешения не может быть раньше последней записи для этой цели.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+70"/>
+        <source>Enter a template name and reusable text in at least one of the five note fields. Do not include patient details or recording metadata in a template.</source>
+        <translation>Введите название шаблона и многократно используемый текст хотя бы в одном из пяти полей записи. Не включайте в шаблон данные пациента или метаданные записи.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
+        <translation>В клинике уже 100 активных шаблонов записей. Переместите в архив неиспользуемый шаблон, прежде чем добавлять новый.</translation>
     </message>
 </context>
 <context>
