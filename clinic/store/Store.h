@@ -104,6 +104,19 @@ public:
     bool login(const QString& login, const QString& password);
     void logout();
 
+    // Operations: appointment slots, weekly series, follow-up tasks and the
+    // waiting list. A series is booked whole or not at all; the slot test also
+    // runs inside the appointment writer's transaction.
+    bool meetingSlotAvailable(int meetingId, int patientId, int therapistId, const QString& start, int minutes);
+    bool saveMeetingSeries(int patientId, int therapistId, const QString& localStart, int minutes, int count,
+                           const QString& purpose);
+    Rows followupTasks(int patientId);
+    bool saveFollowupTask(int taskId, int patientId, int therapistId, int expectedVersion, const QString& title,
+                          const QString& dueDay, const QString& priority, const QString& status, const QString& details);
+    Rows waitingList(int patientId);
+    bool saveWaitingEntry(int entryId, int patientId, int therapistId, int expectedVersion, const QString& fromDay,
+                          const QString& untilDay, const QString& status, const QString& notes);
+
     Sqlite::Connection db;
     // The last error, translated; empty after every statement that succeeded.
     QString error;

@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>ClinicOperations</name>
+    <message>
+        <location filename="../../clinic/store/Operations.cpp" line="+30"/>
+        <source>This record no longer exists. Reload the list.</source>
+        <translation>هذا السجل لم يعد موجودًا. أعد تحميل القائمة.</translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>Check the appointment date and duration.</source>
+        <translation>تحقق من تاريخ الموعد ومدته.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The patient or therapist already has an appointment at that time.</source>
+        <translation>لدى المريض أو المعالج موعد بالفعل في ذلك الوقت.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter a local appointment time, a duration and 1 to 52 weekly appointments.</source>
+        <translation>أدخل وقتًا محليًا للموعد ومدة وعددًا من المواعيد الأسبوعية بين 1 و52.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>A weekly appointment falls in an invalid local clock time. Choose another time.</source>
+        <translation>يقع أحد المواعيد الأسبوعية في وقت محلي غير صالح. اختر وقتًا آخر.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Check the task title, due date, priority and status.</source>
+        <translation>تحقق من عنوان المهمة وتاريخ الاستحقاق والأولوية والحالة.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Check the preferred date range and waiting-list status.</source>
+        <translation>تحقق من نطاق التواريخ المفضل وحالة قائمة الانتظار.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicStore</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+108"/>

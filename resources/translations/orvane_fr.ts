@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ClinicOperations</name>
+    <message>
+        <location filename="../../clinic/store/Operations.cpp" line="+30"/>
+        <source>This record no longer exists. Reload the list.</source>
+        <translation>Cet enregistrement n’existe plus. Rechargez la liste.</translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>Check the appointment date and duration.</source>
+        <translation>Vérifiez la date et la durée du rendez-vous.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The patient or therapist already has an appointment at that time.</source>
+        <translation>Le patient ou le thérapeute a déjà un rendez-vous à cette heure.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter a local appointment time, a duration and 1 to 52 weekly appointments.</source>
+        <translation>Saisissez une heure locale de rendez-vous, une durée et de 1 à 52 rendez-vous hebdomadaires.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>A weekly appointment falls in an invalid local clock time. Choose another time.</source>
+        <translation>Un rendez-vous hebdomadaire tombe sur une heure locale inexistante. Choisissez une autre heure.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Check the task title, due date, priority and status.</source>
+        <translation>Vérifiez le titre, l’échéance, la priorité et l’état de la tâche.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Check the preferred date range and waiting-list status.</source>
+        <translation>Vérifiez la période souhaitée et l’état de la liste d’attente.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicStore</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+108"/>

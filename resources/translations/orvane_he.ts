@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he" sourcelanguage="en">
 <context>
+    <name>ClinicOperations</name>
+    <message>
+        <location filename="../../clinic/store/Operations.cpp" line="+30"/>
+        <source>This record no longer exists. Reload the list.</source>
+        <translation>רשומה זו כבר אינה קיימת. טען מחדש את הרשימה.</translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>Check the appointment date and duration.</source>
+        <translation>בדוק את תאריך הפגישה ואת משכה.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The patient or therapist already has an appointment at that time.</source>
+        <translation>למטופל או למטפל כבר יש פגישה בשעה זו.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter a local appointment time, a duration and 1 to 52 weekly appointments.</source>
+        <translation>הזן שעת פגישה מקומית, משך ומספר פגישות שבועיות בין 1 ל-52.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>A weekly appointment falls in an invalid local clock time. Choose another time.</source>
+        <translation>פגישה שבועית נופלת על שעה מקומית לא תקפה. בחר שעה אחרת.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Check the task title, due date, priority and status.</source>
+        <translation>בדוק את כותרת המשימה, תאריך היעד, העדיפות והסטטוס.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Check the preferred date range and waiting-list status.</source>
+        <translation>בדוק את טווח התאריכים המועדף ואת סטטוס רשימת ההמתנה.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicStore</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+108"/>

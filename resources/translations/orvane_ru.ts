@@ -2,6 +2,44 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>ClinicOperations</name>
+    <message>
+        <location filename="../../clinic/store/Operations.cpp" line="+30"/>
+        <source>This record no longer exists. Reload the list.</source>
+        <translation>Эта запись больше не существует. Обновите список.</translation>
+    </message>
+    <message>
+        <location line="+132"/>
+        <source>Check the appointment date and duration.</source>
+        <translation>Проверьте дату и продолжительность приёма.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The patient or therapist already has an appointment at that time.</source>
+        <translation>У пациента или терапевта уже есть приём в это время.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Enter a local appointment time, a duration and 1 to 52 weekly appointments.</source>
+        <translation>Укажите местное время приёма, продолжительность и от 1 до 52 еженедельных приёмов.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>A weekly appointment falls in an invalid local clock time. Choose another time.</source>
+        <translation>Один из еженедельных приёмов приходится на несуществующее местное время. Выберите другое время.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Check the task title, due date, priority and status.</source>
+        <translation>Проверьте название, срок, приоритет и статус задачи.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Check the preferred date range and waiting-list status.</source>
+        <translation>Проверьте желаемый диапазон дат и статус в листе ожидания.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicStore</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+108"/>
