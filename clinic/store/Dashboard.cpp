@@ -9,18 +9,6 @@ namespace {
 
 // The list reads of the records kept by the patient, appointment and
 // operations code, with the same rights and order as their screens get them.
-Rows FollowupTasks(Store& store, int patientId)
-{
-    if (!store.permission(store.authenticated() && (patientId == 0 || store.allowed(patientId))))
-        return {};
-    return store.rows(QStringLiteral("SELECT t.*,p.display_name,u.name AS therapist FROM clinic_followup_tasks t "
-                                     "JOIN patients p ON p.patient_id=t.patient_id JOIN clinic_users u ON u.id=t.user_id WHERE ")
-                          + store.scope(QStringLiteral("t.patient_id"))
-                          + QStringLiteral(" AND (?=0 OR t.patient_id=?) ORDER BY CASE WHEN t.status='open' THEN 0 ELSE 1 END,"
-                                           "t.due_day,t.id DESC"),
-                      {patientId, patientId});
-}
-
 Rows PracticePlans(Store& store, int patientId)
 {
     if (!store.permission(store.allowed(patientId)))
@@ -85,7 +73,7 @@ Row Store::overview(const QDate& day)
         return {};
     result.insert(QStringLiteral("appointments"), appointments.first().value(QStringLiteral("count")));
 
-    const Rows tasks = FollowupTasks(*this, 0);
+    const Rows tasks = followupTasks(0);
     if (!error.isEmpty())
         return {};
     int open = 0;
@@ -174,7 +162,7 @@ Row Store::patientSummary(int patientId, bool history, bool notes)
         keep(QStringLiteral("consents"), List(consents));
     }
     {
-        const Rows tasks = FollowupTasks(*this, patientId);
+        const Rows tasks = followupTasks(patientId);
         keep(QStringLiteral("tasks"), List(tasks));
     }
     {
