@@ -43,6 +43,7 @@ const char* const kCoreStatements[] = {
     "created_at TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP)",
     "CREATE INDEX IF NOT EXISTS clinic_notes_patient ON clinic_notes(patient_id,meeting_at)",
     "CREATE INDEX IF NOT EXISTS clinic_meetings_date ON clinic_meetings(scheduled_at)",
+    "CREATE INDEX IF NOT EXISTS clinic_meetings_patient ON clinic_meetings(patient_id,scheduled_at)",
     "CREATE TABLE IF NOT EXISTS clinic_practice_plans(id INTEGER PRIMARY KEY,patient_id INTEGER NOT NULL REFERENCES patients(patient_id),"
     "version INTEGER NOT NULL,author_id INTEGER NOT NULL REFERENCES clinic_users(id),goal TEXT NOT NULL,"
     "instructions TEXT NOT NULL,minutes INTEGER NOT NULL CHECK(minutes BETWEEN 1 AND 1440),"

@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/Sqlite.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -116,6 +117,32 @@ public:
     Rows waitingList(int patientId);
     bool saveWaitingEntry(int entryId, int patientId, int therapistId, int expectedVersion, const QString& fromDay,
                           const QString& untilDay, const QString& status, const QString& notes);
+
+    // Patients, staff, assignments, treatment history, practice, appointments,
+    // meeting summaries and recording operators.
+    Rows patients(const QString& filter);
+    Rows therapists(bool activeOnly);
+    bool staffValid(int accountId);
+    Rows assignments(int patientId);
+    bool assign(int patientId, int accountId, bool assigned, bool primary);
+    Row background(int patientId);
+    Rows backgroundVersions(int patientId);
+    bool saveBackground(int patientId, int expectedVersion, const QJsonObject& content);
+    Rows practicePlans(int patientId);
+    Rows practiceEntries(int patientId);
+    bool savePracticePlan(int patientId, int expectedVersion, const QString& goal, const QString& instructions,
+                          int minutes, int days);
+    bool addPracticeEntry(int patientId, int planId, const QString& day, int minutes, int before, int after,
+                          const QString& note);
+    Rows meetings(int patientId);
+    bool saveMeeting(int id, int patientId, int therapistId, const QString& start, int minutes, const QString& status,
+                     const QString& purpose, int expectedVersion);
+    Rows notes(int patientId);
+    Rows noteVersions(int patientId, int noteId);
+    bool saveNote(int noteId, int patientId, int therapistId, int expectedVersion, const QString& meetingAt,
+                  int legacySessionId, const QJsonObject& content, bool final, const QString& reason);
+    Rows training(int patientId);
+    bool recordOperator(int legacySessionId, int legacyCustomerId);
 
     Sqlite::Connection db;
     // The last error, translated; empty after every statement that succeeded.

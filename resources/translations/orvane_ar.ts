@@ -84,6 +84,14 @@
     <message>
         <location filename="../../clinic/store/Care.cpp" line="+21"/>
         <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+62"/>
+        <source>Check the appointment date, duration and status.</source>
+        <translation>تحقق من تاريخ الموعد ومدته وحالته.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+39"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+20"/>
         <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>تغيّر هذا السجل. أعد تحميله قبل الحفظ مرة أخرى.</translation>
@@ -122,6 +130,24 @@
         <location line="+25"/>
         <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
         <translation>لدى العيادة بالفعل 100 قالب ملاحظات نشط. أرشف قالبًا غير مستخدم قبل إضافة قالب آخر.</translation>
+        <location line="+35"/>
+        <source>Enter a valid meeting date and a meeting summary.</source>
+        <translation>أدخل تاريخ جلسة صالحًا وملخصًا للجلسة.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>The summary changed, is owned by another therapist, or needs a correction reason. Reload it before saving.</source>
+        <translation>تغيّر الملخص أو يملكه معالج آخر أو يحتاج إلى سبب للتصحيح. أعد تحميله قبل الحفظ.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Patients.cpp" line="+157"/>
+        <source>Check the practice goal, instructions and duration.</source>
+        <translation>تحقق من هدف التمرين وتعليماته ومدته.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Check the practice date, minutes and ratings.</source>
+        <translation>تحقق من تاريخ التمرين والدقائق والتقييمات.</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,14 @@
     <message>
         <location filename="../../clinic/store/Care.cpp" line="+21"/>
         <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+62"/>
+        <source>Check the appointment date, duration and status.</source>
+        <translation>Compruebe la fecha, la duración y el estado de la cita.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+39"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+20"/>
         <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>Este registro ha cambiado. Vuelva a cargarlo antes de guardar de nuevo.</translation>
@@ -122,6 +130,24 @@
         <location line="+25"/>
         <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
         <translation>La clínica ya tiene 100 plantillas de nota activas. Archive una plantilla que no use antes de añadir otra.</translation>
+        <location line="+35"/>
+        <source>Enter a valid meeting date and a meeting summary.</source>
+        <translation>Introduzca una fecha de sesión válida y un resumen de la sesión.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>The summary changed, is owned by another therapist, or needs a correction reason. Reload it before saving.</source>
+        <translation>El resumen ha cambiado, pertenece a otro terapeuta o necesita un motivo de corrección. Vuelva a cargarlo antes de guardar.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Patients.cpp" line="+157"/>
+        <source>Check the practice goal, instructions and duration.</source>
+        <translation>Compruebe el objetivo, las instrucciones y la duración de la práctica.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Check the practice date, minutes and ratings.</source>
+        <translation>Compruebe la fecha de la práctica, los minutos y las valoraciones.</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,14 @@
     <message>
         <location filename="../../clinic/store/Care.cpp" line="+21"/>
         <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+62"/>
+        <source>Check the appointment date, duration and status.</source>
+        <translation>Vérifiez la date, la durée et le statut du rendez-vous.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+39"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+20"/>
         <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>Cet enregistrement a été modifié. Rechargez-le avant d’enregistrer à nouveau.</translation>
@@ -122,6 +130,24 @@
         <location line="+25"/>
         <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
         <translation>La clinique compte déjà 100 modèles de note actifs. Archivez un modèle inutilisé avant d’en ajouter un autre.</translation>
+        <location line="+35"/>
+        <source>Enter a valid meeting date and a meeting summary.</source>
+        <translation>Saisissez une date de séance valide et un résumé de séance.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>The summary changed, is owned by another therapist, or needs a correction reason. Reload it before saving.</source>
+        <translation>Le résumé a été modifié, appartient à un autre thérapeute ou nécessite un motif de correction. Rechargez-le avant d’enregistrer.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Patients.cpp" line="+157"/>
+        <source>Check the practice goal, instructions and duration.</source>
+        <translation>Vérifiez l’objectif, les consignes et la durée de l’exercice.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Check the practice date, minutes and ratings.</source>
+        <translation>Vérifiez la date de l’exercice, les minutes et les évaluations.</translation>
     </message>
 </context>
 <context>

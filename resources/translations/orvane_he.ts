@@ -84,6 +84,14 @@
     <message>
         <location filename="../../clinic/store/Care.cpp" line="+21"/>
         <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+62"/>
+        <source>Check the appointment date, duration and status.</source>
+        <translation>בדקו את התאריך, משך הזמן והסטטוס של הפגישה.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+39"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+20"/>
         <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>הרשומה השתנתה. יש לטעון אותה מחדש לפני שמירה נוספת.</translation>
@@ -122,6 +130,24 @@
         <location line="+25"/>
         <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
         <translation>במרפאה כבר יש 100 תבניות סיכום פעילות. העבירו לארכיון תבנית שאינה בשימוש לפני הוספת תבנית חדשה.</translation>
+        <location line="+35"/>
+        <source>Enter a valid meeting date and a meeting summary.</source>
+        <translation>הזינו תאריך מפגש תקין וסיכום מפגש.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>The summary changed, is owned by another therapist, or needs a correction reason. Reload it before saving.</source>
+        <translation>הסיכום השתנה, שייך למטפל אחר או דורש סיבת תיקון. טענו אותו מחדש לפני השמירה.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Patients.cpp" line="+157"/>
+        <source>Check the practice goal, instructions and duration.</source>
+        <translation>בדקו את מטרת התרגול, ההוראות ומשך הזמן.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Check the practice date, minutes and ratings.</source>
+        <translation>בדקו את תאריך התרגול, הדקות והדירוגים.</translation>
     </message>
 </context>
 <context>

@@ -84,6 +84,14 @@
     <message>
         <location filename="../../clinic/store/Care.cpp" line="+21"/>
         <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+62"/>
+        <source>Check the appointment date, duration and status.</source>
+        <translation>Проверьте дату, продолжительность и статус приёма.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+39"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+20"/>
         <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>Эта запись изменилась. Загрузите её заново, прежде чем сохранять.</translation>
@@ -122,6 +130,24 @@
         <location line="+25"/>
         <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
         <translation>В клинике уже 100 активных шаблонов записей. Переместите в архив неиспользуемый шаблон, прежде чем добавлять новый.</translation>
+        <location line="+35"/>
+        <source>Enter a valid meeting date and a meeting summary.</source>
+        <translation>Введите правильную дату встречи и её краткое содержание.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>The summary changed, is owned by another therapist, or needs a correction reason. Reload it before saving.</source>
+        <translation>Резюме изменено, принадлежит другому терапевту или требует указать причину исправления. Перезагрузите его перед сохранением.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Patients.cpp" line="+157"/>
+        <source>Check the practice goal, instructions and duration.</source>
+        <translation>Проверьте цель, инструкции и продолжительность упражнения.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Check the practice date, minutes and ratings.</source>
+        <translation>Проверьте дату упражнения, минуты и оценки.</translation>
     </message>
 </context>
 <context>
