@@ -111,6 +111,12 @@ bool Store::saveMeeting(int id, int patientId, int therapistId, const QString& s
         }
     }
 
+    // Only appointments that still occupy their time are tested; the test
+    // leaves this appointment itself out and keeps its own message.
+    if ((status == QLatin1String("planned") || status == QLatin1String("arrived"))
+        && !meetingSlotAvailable(id, patientId, therapistId, utc, minutes))
+        return rollback();
+
     int meetingId = id;
     if (id > 0) {
         if (!exec(QStringLiteral("UPDATE clinic_meetings SET user_id=?,scheduled_at=?,minutes=?,status=?,purpose=?,"

@@ -7,37 +7,6 @@ namespace Clinic {
 
 namespace {
 
-// The list reads of the records kept by the patient, appointment and
-// operations code, with the same rights and order as their screens get them.
-Rows PracticePlans(Store& store, int patientId)
-{
-    if (!store.permission(store.allowed(patientId)))
-        return {};
-    return store.rows(QStringLiteral("SELECT p.*,u.name AS author FROM clinic_practice_plans p JOIN clinic_users u ON u.id=p.author_id "
-                                     "WHERE p.patient_id=? ORDER BY p.version DESC"),
-                      {patientId});
-}
-
-Row Background(Store& store, int patientId)
-{
-    if (!store.permission(store.allowed(patientId)))
-        return {};
-    const Rows found = store.rows(QStringLiteral("SELECT b.*,u.name AS author FROM clinic_background b "
-                                                 "JOIN clinic_users u ON u.id=b.author_id WHERE patient_id=?"),
-                                  {patientId});
-    return found.isEmpty() ? Row() : found.first();
-}
-
-Rows Notes(Store& store, int patientId)
-{
-    if (!store.permission(store.allowed(patientId)))
-        return {};
-    return store.rows(QStringLiteral("SELECT n.*,u.name AS therapist,a.name AS author FROM clinic_notes n "
-                                     "JOIN clinic_users u ON u.id=n.user_id JOIN clinic_users a ON a.id=n.author_id "
-                                     "WHERE n.patient_id=? ORDER BY n.meeting_at DESC,n.id DESC"),
-                      {patientId});
-}
-
 QVariantList List(const Rows& rows)
 {
     QVariantList list;
@@ -166,18 +135,18 @@ Row Store::patientSummary(int patientId, bool history, bool notes)
         keep(QStringLiteral("tasks"), List(tasks));
     }
     {
-        const Rows plans = PracticePlans(*this, patientId);
+        const Rows plans = practicePlans(patientId);
         keep(QStringLiteral("practice_plans"), List(plans));
     }
     if (history) {
-        const Row background = Background(*this, patientId);
+        const Row history = this->background(patientId);
         if (!error.isEmpty())
             failure = error;
         else
-            summary.insert(QStringLiteral("background"), background);
+            summary.insert(QStringLiteral("background"), history);
     }
     if (notes) {
-        const Rows summaries = Notes(*this, patientId);
+        const Rows summaries = this->notes(patientId);
         keep(QStringLiteral("notes"), List(summaries));
     }
 

@@ -38,11 +38,6 @@ bool exactDay(const QString& text)
     return day.isValid() && day.toString(QStringLiteral("yyyy-MM-dd")) == text;
 }
 
-bool activeStaff(Store& store, int accountId)
-{
-    return !store.rows(QStringLiteral("SELECT id FROM clinic_users WHERE id=? AND active=1"), {accountId}).isEmpty();
-}
-
 bool assigned(Store& store, int patientId, int therapistId)
 {
     return !store.rows(QStringLiteral("SELECT 1 FROM clinic_assignments WHERE patient_id=? AND user_id=? AND active=1"),
@@ -119,7 +114,7 @@ bool saveVersioned(Store& store, const Kind& kind, int id, int patientId, int th
     // A record whose therapist left or lost the assignment can still be closed.
     const bool closing = kind.closingStatus ? status == QLatin1String(kind.closingStatus) : status != QLatin1String("open");
     if (!(keepsTherapist && closing)) {
-        const bool valid = activeStaff(store, therapistId) && assigned(store, patientId, therapistId);
+        const bool valid = store.staffValid(therapistId) && assigned(store, patientId, therapistId);
         if (!store.error.isEmpty())
             return store.rollback();
         if (!store.permission(valid))
@@ -195,7 +190,7 @@ bool Store::saveMeetingSeries(int patientId, int therapistId, const QString& loc
         return false;
     if (!permission(mayWriteFor(*this, patientId, therapistId)))
         return rollback();
-    const bool valid = activeStaff(*this, therapistId) && assigned(*this, patientId, therapistId);
+    const bool valid = staffValid(therapistId) && assigned(*this, patientId, therapistId);
     if (!error.isEmpty())
         return rollback();
     if (!permission(valid))

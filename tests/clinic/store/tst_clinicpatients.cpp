@@ -542,6 +542,28 @@ private slots:
                  QString("appointment_save:%1").arg(store.meetings(patient).first().value("id").toInt()));
     }
 
+    // A planned or arrived appointment may not overlap another that still
+    // occupies its time; closing statuses skip the test, and an appointment
+    // moved within its own slot does not collide with itself.
+    void appointmentSlotIsChecked()
+    {
+        const int patient = newPatient("Slot");
+        link(patient, Tom);
+        signInAs(Tom);
+        Store store(m_db);
+        QVERIFY2(store.saveMeeting(0, patient, Tom, "2024-08-12T09:00:00Z", 60, "planned", "", 0), qPrintable(store.error));
+        const int first = store.meetings(patient).first().value("id").toInt();
+        const int audits = query(m_db, "SELECT count(*) FROM clinic_audit").toInt();
+        QVERIFY(!store.saveMeeting(0, patient, Tom, "2024-08-12T09:30:00Z", 30, "planned", "", 0));
+        QVERIFY(!store.error.isEmpty());
+        QVERIFY(!store.saveMeeting(0, patient, Tom, "2024-08-12T09:59:00Z", 30, "arrived", "", 0));
+        QCOMPARE(query(m_db, "SELECT count(*) FROM clinic_audit").toInt(), audits);
+        QCOMPARE(store.meetings(patient).size(), 1);
+        QVERIFY2(store.saveMeeting(0, patient, Tom, "2024-08-12T10:00:00Z", 30, "planned", "", 0), qPrintable(store.error));
+        QVERIFY2(store.saveMeeting(0, patient, Tom, "2024-08-12T09:15:00Z", 15, "completed", "", 0), qPrintable(store.error));
+        QVERIFY2(store.saveMeeting(first, patient, Tom, "2024-08-12T09:10:00Z", 50, "planned", "", 1), qPrintable(store.error));
+    }
+
     void appointmentRights_data()
     {
         QTest::addColumn<int>("actor");
