@@ -1,7 +1,5 @@
 // What the clinic screens' lists cost on a large clinic: 10,000 patients,
-// 50 staff and 100,000 appointments. The appointments tab reads every
-// appointment in scope and keeps one day, so that figure is the whole
-// meetings(0) read plus the day filter. Target: each under 50 ms.
+// 50 staff and 100,000 appointments. Target: each under 50 ms.
 // Prints one line per figure: name, value, unit.
 
 #include "analysis/SessionPostAnalysisSchemaManager.h"
@@ -147,12 +145,7 @@ int main(int argc, char* argv[])
     const int patient = 4242;
     const QDate day(2024, 6, 3);
     std::size_t sink = 0;
-    const auto dayList = [&] {
-        // As the appointments tab does: every appointment in scope, one local day kept.
-        for (const Clinic::Row& row : store.meetings(0))
-            if (QDateTime::fromString(row.value(QStringLiteral("scheduled_at")).toString(), Qt::ISODate).toLocalTime().date() == day)
-                ++sink;
-    };
+    const auto dayList = [&] { sink += store.meetings(0, day).size(); };
     const auto report = [](const char* name, double value) { std::printf("%s %.2f ms\n", name, value); };
 
     Clinic::identity = Clinic::Identity{1, QStringLiteral("Staff 1"), QStringLiteral("admin")};

@@ -1,5 +1,7 @@
 #include "clinic/store/Store.h"
 
+#include <QDate>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonDocument>
@@ -37,15 +39,24 @@ bool IsStatus(const QString& status)
 
 }
 
-Rows Store::meetings(int patientId)
+Rows Store::meetings(int patientId, const QDate& day)
 {
     if (!permission(authenticated() && (patientId <= 0 || allowed(patientId))))
         return {};
+    QList<QVariant> values;
+    if (patientId != 0)
+        values << patientId;
+    QString dayFilter;
+    if (day.isValid()) {
+        // One local day as UTC bounds: the stored instants compare as text.
+        dayFilter = QStringLiteral(" AND m.scheduled_at>=? AND m.scheduled_at<?");
+        values << day.startOfDay().toUTC().toString(Qt::ISODate) << day.addDays(1).startOfDay().toUTC().toString(Qt::ISODate);
+    }
     const QString sql = QStringLiteral("SELECT m.*,p.display_name,u.name AS therapist FROM clinic_meetings m JOIN patients p "
                                        "ON p.patient_id=m.patient_id JOIN clinic_users u ON u.id=m.user_id WHERE ")
-                        + scope(QStringLiteral("m.patient_id")) + PatientFilter(QStringLiteral("m"), patientId)
+                        + scope(QStringLiteral("m.patient_id")) + PatientFilter(QStringLiteral("m"), patientId) + dayFilter
                         + QStringLiteral(" ORDER BY m.scheduled_at DESC,m.id DESC");
-    return patientId == 0 ? rows(sql) : rows(sql, {patientId});
+    return rows(sql, values);
 }
 
 bool Store::saveMeeting(int id, int patientId, int therapistId, const QString& start, int minutes, const QString& status,

@@ -77,13 +77,15 @@ Rows Store::rows(const QString& sql, const QList<QVariant>& values)
     for (int i = 0; i < values.size(); ++i)
         Bind(statement, i + 1, values.at(i));
     const int columns = sqlite3_column_count(statement.handle());
+    // Decoded once: every row shares the same name strings.
+    QStringList names;
+    for (int c = 0; c < columns; ++c)
+        names.append(QString::fromUtf8(sqlite3_column_name(statement.handle(), c)));
     Sqlite::Step step;
     while ((step = statement.step()) == Sqlite::Step::Row) {
         Row row;
-        for (int c = 0; c < columns; ++c) {
-            const QString name = QString::fromUtf8(sqlite3_column_name(statement.handle(), c));
-            row.insert(name, statement.isNull(c) ? QString() : statement.columnText(c));
-        }
+        for (int c = 0; c < columns; ++c)
+            row.insert(names.at(c), statement.isNull(c) ? QString() : statement.columnText(c));
         result.append(row);
     }
     if (step != Sqlite::Step::Done)

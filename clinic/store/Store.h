@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/Sqlite.h"
 
+#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -134,7 +135,9 @@ public:
                           int minutes, int days);
     bool addPracticeEntry(int patientId, int planId, const QString& day, int minutes, int before, int after,
                           const QString& note);
-    Rows meetings(int patientId);
+    // A patient's appointments (0: all in scope), newest first; with a valid
+    // day only those starting on that local day, as the day view shows them.
+    Rows meetings(int patientId, const QDate& day = QDate());
     bool saveMeeting(int id, int patientId, int therapistId, const QString& start, int minutes, const QString& status,
                      const QString& purpose, int expectedVersion);
     Rows notes(int patientId);

@@ -9,7 +9,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+127"/>
         <source>Check the appointment date and duration.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -77,27 +77,27 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>You do not have permission to perform this operation.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Care.cpp" line="+21"/>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
-        <location filename="../../clinic/store/Appointments.cpp" line="+62"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+73"/>
         <source>Check the appointment date, duration and status.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+39"/>
+        <location line="+45"/>
+        <location filename="../../clinic/store/Care.cpp" line="+21"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
         <location filename="../../clinic/store/Patients.cpp" line="+20"/>
         <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location filename="../../clinic/store/Care.cpp" line="+49"/>
         <source>Check the goal title, unit, values and review date.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -129,7 +129,10 @@
     <message>
         <location line="+25"/>
         <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
-        <location line="+35"/>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Appointments.cpp" line="+35"/>
         <source>Enter a valid meeting date and a meeting summary.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -387,7 +390,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+227"/>
+        <location filename="../../app/StartupSequence.cpp" line="+225"/>
         <source>Orvane</source>
         <translation type="unfinished"></translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Este registro ya no existe. Vuelva a cargar la lista.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+127"/>
         <source>Check the appointment date and duration.</source>
         <translation>Compruebe la fecha y la duración de la cita.</translation>
     </message>
@@ -77,27 +77,27 @@
         <translation>No se pudo abrir la base de datos de la clínica.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>No tiene permiso para realizar esta operación.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Care.cpp" line="+21"/>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
-        <location filename="../../clinic/store/Appointments.cpp" line="+62"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+73"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>Compruebe la fecha, la duración y el estado de la cita.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+39"/>
+        <location line="+45"/>
+        <location filename="../../clinic/store/Care.cpp" line="+21"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
         <location filename="../../clinic/store/Patients.cpp" line="+20"/>
         <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>Este registro ha cambiado. Vuelva a cargarlo antes de guardar de nuevo.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location filename="../../clinic/store/Care.cpp" line="+49"/>
         <source>Check the goal title, unit, values and review date.</source>
         <translation>Compruebe el título, la unidad, los valores y la fecha de revisión del objetivo.</translation>
     </message>
@@ -130,7 +130,9 @@
         <location line="+25"/>
         <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
         <translation>La clínica ya tiene 100 plantillas de nota activas. Archive una plantilla que no use antes de añadir otra.</translation>
-        <location line="+35"/>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Appointments.cpp" line="+35"/>
         <source>Enter a valid meeting date and a meeting summary.</source>
         <translation>Introduzca una fecha de sesión válida y un resumen de la sesión.</translation>
     </message>
@@ -368,7 +370,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+227"/>
+        <location filename="../../app/StartupSequence.cpp" line="+225"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Cet enregistrement n’existe plus. Rechargez la liste.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+127"/>
         <source>Check the appointment date and duration.</source>
         <translation>Vérifiez la date et la durée du rendez-vous.</translation>
     </message>
@@ -77,27 +77,27 @@
         <translation>Impossible d’ouvrir la base de données de la clinique.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>Vous n’êtes pas autorisé à effectuer cette opération.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Care.cpp" line="+21"/>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
-        <location filename="../../clinic/store/Appointments.cpp" line="+62"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+73"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>Vérifiez la date, la durée et le statut du rendez-vous.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+39"/>
+        <location line="+45"/>
+        <location filename="../../clinic/store/Care.cpp" line="+21"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
         <location filename="../../clinic/store/Patients.cpp" line="+20"/>
         <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>Cet enregistrement a été modifié. Rechargez-le avant d’enregistrer à nouveau.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location filename="../../clinic/store/Care.cpp" line="+49"/>
         <source>Check the goal title, unit, values and review date.</source>
         <translation>Vérifiez le titre, l’unité, les valeurs et la date de révision de l’objectif.</translation>
     </message>
@@ -130,7 +130,9 @@
         <location line="+25"/>
         <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
         <translation>La clinique compte déjà 100 modèles de note actifs. Archivez un modèle inutilisé avant d’en ajouter un autre.</translation>
-        <location line="+35"/>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Appointments.cpp" line="+35"/>
         <source>Enter a valid meeting date and a meeting summary.</source>
         <translation>Saisissez une date de séance valide et un résumé de séance.</translation>
     </message>
@@ -368,7 +370,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+227"/>
+        <location filename="../../app/StartupSequence.cpp" line="+225"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>רשומה זו כבר אינה קיימת. טען מחדש את הרשימה.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+127"/>
         <source>Check the appointment date and duration.</source>
         <translation>בדוק את תאריך הפגישה ואת משכה.</translation>
     </message>
@@ -77,27 +77,27 @@
         <translation>לא ניתן היה לפתוח את מסד הנתונים של המרפאה.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>אין לך הרשאה לבצע פעולה זו.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Care.cpp" line="+21"/>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
-        <location filename="../../clinic/store/Appointments.cpp" line="+62"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+73"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>בדקו את התאריך, משך הזמן והסטטוס של הפגישה.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+39"/>
+        <location line="+45"/>
+        <location filename="../../clinic/store/Care.cpp" line="+21"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
         <location filename="../../clinic/store/Patients.cpp" line="+20"/>
         <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>הרשומה השתנתה. יש לטעון אותה מחדש לפני שמירה נוספת.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location filename="../../clinic/store/Care.cpp" line="+49"/>
         <source>Check the goal title, unit, values and review date.</source>
         <translation>בדקו את כותרת היעד, היחידה, הערכים ותאריך הסקירה.</translation>
     </message>
@@ -130,7 +130,9 @@
         <location line="+25"/>
         <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
         <translation>במרפאה כבר יש 100 תבניות סיכום פעילות. העבירו לארכיון תבנית שאינה בשימוש לפני הוספת תבנית חדשה.</translation>
-        <location line="+35"/>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Appointments.cpp" line="+35"/>
         <source>Enter a valid meeting date and a meeting summary.</source>
         <translation>הזינו תאריך מפגש תקין וסיכום מפגש.</translation>
     </message>
@@ -368,7 +370,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+227"/>
+        <location filename="../../app/StartupSequence.cpp" line="+225"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

@@ -9,7 +9,7 @@
         <translation>Эта запись больше не существует. Обновите список.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+127"/>
         <source>Check the appointment date and duration.</source>
         <translation>Проверьте дату и продолжительность приёма.</translation>
     </message>
@@ -77,27 +77,27 @@
         <translation>Не удалось открыть базу данных клиники.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>У вас нет прав на выполнение этой операции.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Care.cpp" line="+21"/>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
-        <location filename="../../clinic/store/Appointments.cpp" line="+62"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+73"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>Проверьте дату, продолжительность и статус приёма.</translation>
     </message>
     <message>
         <location line="+28"/>
-        <location line="+39"/>
+        <location line="+45"/>
+        <location filename="../../clinic/store/Care.cpp" line="+21"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
         <location filename="../../clinic/store/Patients.cpp" line="+20"/>
         <location filename="../../clinic/store/Store.cpp" line="+33"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>Эта запись изменилась. Загрузите её заново, прежде чем сохранять.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location filename="../../clinic/store/Care.cpp" line="+49"/>
         <source>Check the goal title, unit, values and review date.</source>
         <translation>Проверьте название, единицу измерения, значения и дату пересмотра цели.</translation>
     </message>
@@ -130,7 +130,9 @@
         <location line="+25"/>
         <source>The clinic already has 100 active note templates. Archive an unused template before adding another.</source>
         <translation>В клинике уже 100 активных шаблонов записей. Переместите в архив неиспользуемый шаблон, прежде чем добавлять новый.</translation>
-        <location line="+35"/>
+    </message>
+    <message>
+        <location filename="../../clinic/store/Appointments.cpp" line="+35"/>
         <source>Enter a valid meeting date and a meeting summary.</source>
         <translation>Введите правильную дату встречи и её краткое содержание.</translation>
     </message>
@@ -368,7 +370,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+227"/>
+        <location filename="../../app/StartupSequence.cpp" line="+225"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

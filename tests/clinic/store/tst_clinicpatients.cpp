@@ -564,6 +564,24 @@ private slots:
         QVERIFY2(store.saveMeeting(first, patient, Tom, "2024-08-12T09:10:00Z", 50, "planned", "", 1), qPrintable(store.error));
     }
 
+    // The day view keeps the appointments that start on one local day, its
+    // first minute included and the next day's first minute left out.
+    void appointmentsOfOneDay()
+    {
+        const int patient = newPatient("Day View");
+        link(patient, Tom);
+        signInAs(Tom);
+        Store store(m_db);
+        for (const char* start : {"2024-09-09T23:50:00", "2024-09-10T00:00:00", "2024-09-10T23:50:00", "2024-09-11T00:00:00"})
+            QVERIFY2(store.saveMeeting(0, patient, Tom, start, 5, "planned", "", 0), qPrintable(store.error));
+        const Rows day = store.meetings(patient, QDate(2024, 9, 10));
+        QCOMPARE(day.size(), 2);
+        for (const Row& row : day)
+            QCOMPARE(QDateTime::fromString(row.value("scheduled_at").toString(), Qt::ISODate).toLocalTime().date(), QDate(2024, 9, 10));
+        QCOMPARE(store.meetings(0, QDate(2024, 9, 10)).size(), 2);
+        QCOMPARE(store.meetings(patient).size(), 4);
+    }
+
     void appointmentRights_data()
     {
         QTest::addColumn<int>("actor");
