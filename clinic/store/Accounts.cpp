@@ -143,6 +143,12 @@ bool Store::saveTherapist(int id, const QString& name, const QString& login, con
         if (!exec(QStringLiteral("UPDATE clinic_users SET name=?,login=?,contact=?,specialty=?,role=?,active=? WHERE id=?"),
                   {trimmedName, normalLogin, contact, specialty, role, active ? 1 : 0, id}))
             return rollback();
+        // An account that is gone is not saved, and no save is recorded for it.
+        if (sqlite3_changes(db.handle()) != 1) {
+            rollback();
+            error = QCoreApplication::translate("ClinicOperations", "This record no longer exists. Reload the list.");
+            return false;
+        }
         if (setPassword
             && !exec(QStringLiteral("UPDATE clinic_users SET salt=?,password_hash=? WHERE id=?"), {saltHex, keyHex, id}))
             return rollback();

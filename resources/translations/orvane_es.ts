@@ -4,12 +4,13 @@
 <context>
     <name>ClinicOperations</name>
     <message>
+        <location filename="../../clinic/store/Accounts.cpp" line="+149"/>
         <location filename="../../clinic/store/Operations.cpp" line="+30"/>
         <source>This record no longer exists. Reload the list.</source>
         <translation>Este registro ya no existe. Vuelva a cargar la lista.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location filename="../../clinic/store/Operations.cpp" line="+127"/>
         <source>Check the appointment date and duration.</source>
         <translation>Compruebe la fecha y la duración de la cita.</translation>
     </message>
@@ -42,7 +43,7 @@
 <context>
     <name>ClinicStore</name>
     <message>
-        <location filename="../../clinic/store/Accounts.cpp" line="+108"/>
+        <location filename="../../clinic/store/Accounts.cpp" line="-41"/>
         <source>Enter a name, a username and a password of at least eight characters.</source>
         <translation>Introduzca un nombre, un nombre de usuario y una contraseña de al menos ocho caracteres.</translation>
     </message>
@@ -57,7 +58,7 @@
         <translation>El almacenamiento seguro de contraseñas no está disponible.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>Please wait a few seconds before trying again.</source>
         <translation>Espere unos segundos antes de volver a intentarlo.</translation>
     </message>

@@ -4,12 +4,13 @@
 <context>
     <name>ClinicOperations</name>
     <message>
+        <location filename="../../clinic/store/Accounts.cpp" line="+149"/>
         <location filename="../../clinic/store/Operations.cpp" line="+30"/>
         <source>This record no longer exists. Reload the list.</source>
         <translation>Cet enregistrement n’existe plus. Rechargez la liste.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location filename="../../clinic/store/Operations.cpp" line="+127"/>
         <source>Check the appointment date and duration.</source>
         <translation>Vérifiez la date et la durée du rendez-vous.</translation>
     </message>
@@ -42,7 +43,7 @@
 <context>
     <name>ClinicStore</name>
     <message>
-        <location filename="../../clinic/store/Accounts.cpp" line="+108"/>
+        <location filename="../../clinic/store/Accounts.cpp" line="-41"/>
         <source>Enter a name, a username and a password of at least eight characters.</source>
         <translation>Saisissez un nom, un nom d’utilisateur et un mot de passe d’au moins huit caractères.</translation>
     </message>
@@ -57,7 +58,7 @@
         <translation>Le stockage sécurisé des mots de passe n’est pas disponible.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>Please wait a few seconds before trying again.</source>
         <translation>Veuillez patienter quelques secondes avant de réessayer.</translation>
     </message>

@@ -4,12 +4,13 @@
 <context>
     <name>ClinicOperations</name>
     <message>
+        <location filename="../../clinic/store/Accounts.cpp" line="+149"/>
         <location filename="../../clinic/store/Operations.cpp" line="+30"/>
         <source>This record no longer exists. Reload the list.</source>
         <translation>רשומה זו כבר אינה קיימת. טען מחדש את הרשימה.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location filename="../../clinic/store/Operations.cpp" line="+127"/>
         <source>Check the appointment date and duration.</source>
         <translation>בדוק את תאריך הפגישה ואת משכה.</translation>
     </message>
@@ -42,7 +43,7 @@
 <context>
     <name>ClinicStore</name>
     <message>
-        <location filename="../../clinic/store/Accounts.cpp" line="+108"/>
+        <location filename="../../clinic/store/Accounts.cpp" line="-41"/>
         <source>Enter a name, a username and a password of at least eight characters.</source>
         <translation>יש להזין שם, שם משתמש וסיסמה של שמונה תווים לפחות.</translation>
     </message>
@@ -57,7 +58,7 @@
         <translation>אחסון מאובטח של סיסמאות אינו זמין.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+41"/>
         <source>Please wait a few seconds before trying again.</source>
         <translation>יש להמתין מספר שניות לפני ניסיון נוסף.</translation>
     </message>

@@ -362,6 +362,12 @@ private slots:
         QVERIFY(store.saveTherapist(2, "Tom Therapist", "tom", "", "tel 1", "breathing", "therapist", true));
         QCOMPARE(query(m_db, "SELECT actor_id||'|'||ifnull(patient_id,'NULL')||'|'||action||'|'||object_id||'|'||detail FROM clinic_audit ORDER BY id DESC LIMIT 1"),
                  QString("1|NULL|user_save|2|"));
+        // An account that does not exist is not saved and leaves no audit row.
+        const QString audits = query(m_db, "SELECT count(*) FROM clinic_audit");
+        QVERIFY(!store.saveTherapist(9999, "Nobody", "nobody", "", "", "", "therapist", true));
+        QCOMPARE(store.error, QString("This record no longer exists. Reload the list."));
+        QCOMPARE(query(m_db, "SELECT count(*) FROM clinic_audit"), audits);
+        QCOMPARE(query(m_db, "SELECT count(*) FROM clinic_users WHERE id=9999"), QString("0"));
         store.logout();
         QCOMPARE(query(m_db, "SELECT action||object_id FROM clinic_audit ORDER BY id DESC LIMIT 1"), QString("logout1"));
     }
