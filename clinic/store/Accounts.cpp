@@ -1,4 +1,5 @@
 #include "clinic/store/Store.h"
+#include "clinic/store/StoreText.h"
 #include "platform/SecurityShims.h"
 
 #include <QCoreApplication>
@@ -15,11 +16,6 @@ constexpr int kKeyBytes = 32;
 constexpr int kSaltBytes = 16;
 constexpr int kLockoutMs = 5000;
 constexpr int kFailuresBeforeLockout = 5;
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ClinicStore", text);
-}
 
 void Wipe(QByteArray& bytes)
 {

@@ -1,4 +1,5 @@
 #include "clinic/store/Store.h"
+#include "clinic/store/StoreText.h"
 
 #include <QDate>
 
@@ -11,16 +12,6 @@
 namespace Clinic {
 
 namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ClinicStore", text);
-}
-
-QString json(const QJsonObject& object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
 
 constexpr int kPurposeLength = 10000;
 
@@ -98,7 +89,7 @@ bool Store::saveMeeting(int id, int patientId, int therapistId, const QString& s
         }
         if (expectedVersion <= 0 || expectedVersion != row.value(QStringLiteral("version")).toInt()) {
             rollback();
-            error = Tr(QT_TRANSLATE_NOOP("ClinicStore", "This record changed. Reload it before saving again."));
+            error = Stale();
             return false;
         }
         // Closing an appointment its therapist still holds needs no live
@@ -143,7 +134,7 @@ bool Store::saveMeeting(int id, int patientId, int therapistId, const QString& s
     }
     if (sqlite3_changes(db.handle()) != 1) {
         rollback();
-        error = Tr(QT_TRANSLATE_NOOP("ClinicStore", "This record changed. Reload it before saving again."));
+        error = Stale();
         return false;
     }
     if (!audit(QStringLiteral("appointment_save"), patientId, meetingId, QString()))

@@ -1,4 +1,5 @@
 #include "clinic/store/Store.h"
+#include "clinic/store/StoreText.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -10,16 +11,6 @@
 namespace Clinic {
 
 namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ClinicStore", text);
-}
-
-QString Stale()
-{
-    return Tr(QT_TRANSLATE_NOOP("ClinicStore", "This record changed. Reload it before saving again."));
-}
 
 bool Measure(double value)
 {

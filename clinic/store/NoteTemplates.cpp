@@ -1,4 +1,5 @@
 #include "clinic/store/Store.h"
+#include "clinic/store/StoreText.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -11,16 +12,6 @@ namespace Clinic {
 namespace {
 
 constexpr int kMaxActiveTemplates = 100;
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ClinicStore", text);
-}
-
-QString Stale()
-{
-    return Tr(QT_TRANSLATE_NOOP("ClinicStore", "This record changed. Reload it before saving again."));
-}
 
 // The five fields of a meeting summary a template fills, in the JSON writer's order.
 const QStringList& Fields()

@@ -1,4 +1,5 @@
 #include "clinic/store/Store.h"
+#include "clinic/store/StoreText.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -15,19 +16,14 @@ constexpr int kMaxText = 10000;
 constexpr int kMaxSeries = 52;
 constexpr int kMaxMinutes = 1440;
 
-QString Tr(const char* text)
+QString TrOperations(const char* text)
 {
     return QCoreApplication::translate("ClinicOperations", text);
 }
 
-QString StaleRecord()
-{
-    return QCoreApplication::translate("ClinicStore", QT_TRANSLATE_NOOP("ClinicStore", "This record changed. Reload it before saving again."));
-}
-
 QString MissingRecord()
 {
-    return Tr(QT_TRANSLATE_NOOP("ClinicOperations", "This record no longer exists. Reload the list."));
+    return TrOperations(QT_TRANSLATE_NOOP("ClinicOperations", "This record no longer exists. Reload the list."));
 }
 
 // Only the exact form counts: "2024-2-5" parses to a valid date in some
@@ -102,12 +98,12 @@ bool saveVersioned(Store& store, const Kind& kind, int id, int patientId, int th
             return store.rollback();
         }
         if (current.value(QStringLiteral("version")).toInt() != expectedVersion) {
-            store.error = StaleRecord();
+            store.error = Stale();
             return store.rollback();
         }
         keepsTherapist = owner == therapistId;
     } else if (expectedVersion != 0) {
-        store.error = StaleRecord();
+        store.error = Stale();
         return store.rollback();
     }
 
@@ -130,7 +126,7 @@ bool saveVersioned(Store& store, const Kind& kind, int id, int patientId, int th
         // Inside the write lock the row was just read, so this never fires;
         // it keeps an update that wrote nothing from being audited as a save.
         if (sqlite3_changes(store.db.handle()) != 1) {
-            store.error = StaleRecord();
+            store.error = Stale();
             return store.rollback();
         }
     } else {
@@ -154,7 +150,7 @@ bool Store::meetingSlotAvailable(int meetingId, int patientId, int therapistId, 
         return false;
     const QDateTime from = QDateTime::fromString(start, Qt::ISODate);
     if (!from.isValid() || minutes < 1 || minutes > kMaxMinutes) {
-        error = Tr(QT_TRANSLATE_NOOP("ClinicOperations", "Check the appointment date and duration."));
+        error = TrOperations(QT_TRANSLATE_NOOP("ClinicOperations", "Check the appointment date and duration."));
         return false;
     }
     const QString startText = from.toUTC().toString(Qt::ISODate);
@@ -168,7 +164,7 @@ bool Store::meetingSlotAvailable(int meetingId, int patientId, int therapistId, 
     if (!error.isEmpty() || !db.isOpen())
         return false;
     if (!found.isEmpty()) {
-        error = Tr(QT_TRANSLATE_NOOP("ClinicOperations", "The patient or therapist already has an appointment at that time."));
+        error = TrOperations(QT_TRANSLATE_NOOP("ClinicOperations", "The patient or therapist already has an appointment at that time."));
         return false;
     }
     return true;
@@ -183,7 +179,7 @@ bool Store::saveMeetingSeries(int patientId, int therapistId, const QString& loc
     const QDateTime first = QDateTime::fromString(localStart, format);
     if (!first.isValid() || first.toString(format) != localStart || count < 1 || count > kMaxSeries || minutes < 1
         || minutes > kMaxMinutes || purpose.size() > kMaxText) {
-        error = Tr(QT_TRANSLATE_NOOP("ClinicOperations", "Enter a local appointment time, a duration and 1 to 52 weekly appointments."));
+        error = TrOperations(QT_TRANSLATE_NOOP("ClinicOperations", "Enter a local appointment time, a duration and 1 to 52 weekly appointments."));
         return false;
     }
     if (!begin())
@@ -204,7 +200,7 @@ bool Store::saveMeetingSeries(int patientId, int therapistId, const QString& loc
         const QDate day = firstDay.addDays(qint64(7) * (n - 1));
         const QDateTime local(day, clock, Qt::LocalTime);
         if (!local.isValid() || local.date() != day || local.time() != clock) {
-            error = Tr(QT_TRANSLATE_NOOP("ClinicOperations",
+            error = TrOperations(QT_TRANSLATE_NOOP("ClinicOperations",
                                          "A weekly appointment falls in an invalid local clock time. Choose another time."));
             return rollback();
         }
@@ -244,7 +240,7 @@ bool Store::saveFollowupTask(int taskId, int patientId, int therapistId, int exp
         || (priority != QLatin1String("normal") && priority != QLatin1String("high"))
         || (status != QLatin1String("open") && status != QLatin1String("done") && status != QLatin1String("cancelled"))
         || taskId < 0 || expectedVersion < 0) {
-        error = Tr(QT_TRANSLATE_NOOP("ClinicOperations", "Check the task title, due date, priority and status."));
+        error = TrOperations(QT_TRANSLATE_NOOP("ClinicOperations", "Check the task title, due date, priority and status."));
         return false;
     }
     return saveVersioned(*this, kTask, taskId, patientId, therapistId, expectedVersion, status,
@@ -272,7 +268,7 @@ bool Store::saveWaitingEntry(int entryId, int patientId, int therapistId, int ex
     if (!exactDay(fromDay) || !exactDay(untilDay) || fromDay > untilDay || notes.size() > kMaxText
         || (status != QLatin1String("active") && status != QLatin1String("contacted") && status != QLatin1String("closed"))
         || entryId < 0 || expectedVersion < 0) {
-        error = Tr(QT_TRANSLATE_NOOP("ClinicOperations", "Check the preferred date range and waiting-list status."));
+        error = TrOperations(QT_TRANSLATE_NOOP("ClinicOperations", "Check the preferred date range and waiting-list status."));
         return false;
     }
     return saveVersioned(*this, kWaiting, entryId, patientId, therapistId, expectedVersion, status,

@@ -1,4 +1,5 @@
 #include "clinic/store/Store.h"
+#include "clinic/store/StoreText.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -9,21 +10,6 @@
 namespace Clinic {
 
 namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ClinicStore", text);
-}
-
-QString Stale()
-{
-    return Tr(QT_TRANSLATE_NOOP("ClinicStore", "This record changed. Reload it before saving again."));
-}
-
-QString json(const QJsonObject& object)
-{
-    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
-}
 
 constexpr int kGoalLength = 2000;
 constexpr int kTextLength = 10000;

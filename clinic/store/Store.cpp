@@ -1,4 +1,5 @@
 #include "clinic/store/Store.h"
+#include "clinic/store/StoreText.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -12,11 +13,6 @@ QString database;
 bool enabled = false;
 
 namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("ClinicStore", text);
-}
 
 QString OperationFailed()
 {
@@ -137,7 +133,7 @@ bool Store::expectVersion(const QString& sql, const QList<QVariant>& values, int
     if (current == expected)
         return true;
     rollback();
-    error = Tr(QT_TRANSLATE_NOOP("ClinicStore", "This record changed. Reload it before saving again."));
+    error = Stale();
     return false;
 }
 

@@ -4,8 +4,8 @@
 <context>
     <name>ClinicOperations</name>
     <message>
-        <location filename="../../clinic/store/Accounts.cpp" line="+149"/>
-        <location filename="../../clinic/store/Operations.cpp" line="+30"/>
+        <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
+        <location filename="../../clinic/store/Operations.cpp" line="+26"/>
         <source>This record no longer exists. Reload the list.</source>
         <translation>هذا السجل لم يعد موجودًا. أعد تحميل القائمة.</translation>
     </message>
@@ -68,7 +68,7 @@
         <translation>اسم المستخدم أو كلمة المرور غير صحيحة، أو أن المستخدم غير نشط.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Store.cpp" line="+23"/>
+        <location filename="../../clinic/store/Store.cpp" line="+19"/>
         <source>The clinic database operation failed.</source>
         <translation>فشلت عملية قاعدة بيانات العيادة.</translation>
     </message>
@@ -83,22 +83,17 @@
         <translation>ليست لديك صلاحية لتنفيذ هذه العملية.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+73"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+64"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>تحقق من تاريخ الموعد ومدته وحالته.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+45"/>
-        <location filename="../../clinic/store/Care.cpp" line="+21"/>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
-        <location filename="../../clinic/store/Patients.cpp" line="+20"/>
-        <location filename="../../clinic/store/Store.cpp" line="+33"/>
+        <location filename="../../clinic/store/StoreText.h" line="+19"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>تغيّر هذا السجل. أعد تحميله قبل الحفظ مرة أخرى.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Care.cpp" line="+49"/>
+        <location filename="../../clinic/store/Care.cpp" line="+61"/>
         <source>Check the goal title, unit, values and review date.</source>
         <translation>تحقق من عنوان الهدف ووحدته وقيمه وتاريخ مراجعته.</translation>
     </message>
@@ -123,7 +118,7 @@
         <translation>لا يمكن أن يسبق تاريخ الإذن آخر إدخال لهذا الغرض.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+70"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+83"/>
         <source>Enter a template name and reusable text in at least one of the five note fields. Do not include patient details or recording metadata in a template.</source>
         <translation>أدخل اسمًا للقالب ونصًا قابلًا لإعادة الاستخدام في حقل واحد على الأقل من حقول الملاحظة الخمسة. لا تضمّن القالب بيانات المريض أو بيانات التسجيل الوصفية.</translation>
     </message>
@@ -133,7 +128,7 @@
         <translation>لدى العيادة بالفعل 100 قالب ملاحظات نشط. أرشف قالبًا غير مستخدم قبل إضافة قالب آخر.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+35"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+108"/>
         <source>Enter a valid meeting date and a meeting summary.</source>
         <translation>أدخل تاريخ جلسة صالحًا وملخصًا للجلسة.</translation>
     </message>
@@ -143,7 +138,7 @@
         <translation>تغيّر الملخص أو يملكه معالج آخر أو يحتاج إلى سبب للتصحيح. أعد تحميله قبل الحفظ.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+157"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+163"/>
         <source>Check the practice goal, instructions and duration.</source>
         <translation>تحقق من هدف التمرين وتعليماته ومدته.</translation>
     </message>

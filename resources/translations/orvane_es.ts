@@ -4,8 +4,8 @@
 <context>
     <name>ClinicOperations</name>
     <message>
-        <location filename="../../clinic/store/Accounts.cpp" line="+149"/>
-        <location filename="../../clinic/store/Operations.cpp" line="+30"/>
+        <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
+        <location filename="../../clinic/store/Operations.cpp" line="+26"/>
         <source>This record no longer exists. Reload the list.</source>
         <translation>Este registro ya no existe. Vuelva a cargar la lista.</translation>
     </message>
@@ -68,7 +68,7 @@
         <translation>Nombre de usuario o contraseña incorrectos, o usuario inactivo.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Store.cpp" line="+23"/>
+        <location filename="../../clinic/store/Store.cpp" line="+19"/>
         <source>The clinic database operation failed.</source>
         <translation>La operación en la base de datos de la clínica ha fallado.</translation>
     </message>
@@ -83,22 +83,17 @@
         <translation>No tiene permiso para realizar esta operación.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+73"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+64"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>Compruebe la fecha, la duración y el estado de la cita.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+45"/>
-        <location filename="../../clinic/store/Care.cpp" line="+21"/>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
-        <location filename="../../clinic/store/Patients.cpp" line="+20"/>
-        <location filename="../../clinic/store/Store.cpp" line="+33"/>
+        <location filename="../../clinic/store/StoreText.h" line="+19"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>Este registro ha cambiado. Vuelva a cargarlo antes de guardar de nuevo.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Care.cpp" line="+49"/>
+        <location filename="../../clinic/store/Care.cpp" line="+61"/>
         <source>Check the goal title, unit, values and review date.</source>
         <translation>Compruebe el título, la unidad, los valores y la fecha de revisión del objetivo.</translation>
     </message>
@@ -123,7 +118,7 @@
         <translation>La fecha del permiso no puede ser anterior a la última entrada de este propósito.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+70"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+83"/>
         <source>Enter a template name and reusable text in at least one of the five note fields. Do not include patient details or recording metadata in a template.</source>
         <translation>Introduzca un nombre de plantilla y texto reutilizable en al menos uno de los cinco campos de la nota. No incluya datos del paciente ni metadatos de grabación en una plantilla.</translation>
     </message>
@@ -133,7 +128,7 @@
         <translation>La clínica ya tiene 100 plantillas de nota activas. Archive una plantilla que no use antes de añadir otra.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+35"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+108"/>
         <source>Enter a valid meeting date and a meeting summary.</source>
         <translation>Introduzca una fecha de sesión válida y un resumen de la sesión.</translation>
     </message>
@@ -143,7 +138,7 @@
         <translation>El resumen ha cambiado, pertenece a otro terapeuta o necesita un motivo de corrección. Vuelva a cargarlo antes de guardar.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+157"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+163"/>
         <source>Check the practice goal, instructions and duration.</source>
         <translation>Compruebe el objetivo, las instrucciones y la duración de la práctica.</translation>
     </message>

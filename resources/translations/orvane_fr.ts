@@ -4,8 +4,8 @@
 <context>
     <name>ClinicOperations</name>
     <message>
-        <location filename="../../clinic/store/Accounts.cpp" line="+149"/>
-        <location filename="../../clinic/store/Operations.cpp" line="+30"/>
+        <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
+        <location filename="../../clinic/store/Operations.cpp" line="+26"/>
         <source>This record no longer exists. Reload the list.</source>
         <translation>Cet enregistrement n’existe plus. Rechargez la liste.</translation>
     </message>
@@ -68,7 +68,7 @@
         <translation>Nom d’utilisateur ou mot de passe incorrect, ou utilisateur inactif.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Store.cpp" line="+23"/>
+        <location filename="../../clinic/store/Store.cpp" line="+19"/>
         <source>The clinic database operation failed.</source>
         <translation>L’opération sur la base de données de la clinique a échoué.</translation>
     </message>
@@ -83,22 +83,17 @@
         <translation>Vous n’êtes pas autorisé à effectuer cette opération.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+73"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+64"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>Vérifiez la date, la durée et le statut du rendez-vous.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+45"/>
-        <location filename="../../clinic/store/Care.cpp" line="+21"/>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
-        <location filename="../../clinic/store/Patients.cpp" line="+20"/>
-        <location filename="../../clinic/store/Store.cpp" line="+33"/>
+        <location filename="../../clinic/store/StoreText.h" line="+19"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>Cet enregistrement a été modifié. Rechargez-le avant d’enregistrer à nouveau.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Care.cpp" line="+49"/>
+        <location filename="../../clinic/store/Care.cpp" line="+61"/>
         <source>Check the goal title, unit, values and review date.</source>
         <translation>Vérifiez le titre, l’unité, les valeurs et la date de révision de l’objectif.</translation>
     </message>
@@ -123,7 +118,7 @@
         <translation>La date de l’autorisation ne peut pas précéder la dernière entrée pour cet objet.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+70"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+83"/>
         <source>Enter a template name and reusable text in at least one of the five note fields. Do not include patient details or recording metadata in a template.</source>
         <translation>Saisissez un nom de modèle et un texte réutilisable dans au moins un des cinq champs de la note. N’incluez ni données de patient ni métadonnées d’enregistrement dans un modèle.</translation>
     </message>
@@ -133,7 +128,7 @@
         <translation>La clinique compte déjà 100 modèles de note actifs. Archivez un modèle inutilisé avant d’en ajouter un autre.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+35"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+108"/>
         <source>Enter a valid meeting date and a meeting summary.</source>
         <translation>Saisissez une date de séance valide et un résumé de séance.</translation>
     </message>
@@ -143,7 +138,7 @@
         <translation>Le résumé a été modifié, appartient à un autre thérapeute ou nécessite un motif de correction. Rechargez-le avant d’enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+157"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+163"/>
         <source>Check the practice goal, instructions and duration.</source>
         <translation>Vérifiez l’objectif, les consignes et la durée de l’exercice.</translation>
     </message>

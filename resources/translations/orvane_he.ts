@@ -4,8 +4,8 @@
 <context>
     <name>ClinicOperations</name>
     <message>
-        <location filename="../../clinic/store/Accounts.cpp" line="+149"/>
-        <location filename="../../clinic/store/Operations.cpp" line="+30"/>
+        <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
+        <location filename="../../clinic/store/Operations.cpp" line="+26"/>
         <source>This record no longer exists. Reload the list.</source>
         <translation>רשומה זו כבר אינה קיימת. טען מחדש את הרשימה.</translation>
     </message>
@@ -68,7 +68,7 @@
         <translation>שם משתמש או סיסמה שגויים, או משתמש לא פעיל.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Store.cpp" line="+23"/>
+        <location filename="../../clinic/store/Store.cpp" line="+19"/>
         <source>The clinic database operation failed.</source>
         <translation>פעולת מסד הנתונים של המרפאה נכשלה.</translation>
     </message>
@@ -83,22 +83,17 @@
         <translation>אין לך הרשאה לבצע פעולה זו.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+73"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+64"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>בדקו את התאריך, משך הזמן והסטטוס של הפגישה.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+45"/>
-        <location filename="../../clinic/store/Care.cpp" line="+21"/>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
-        <location filename="../../clinic/store/Patients.cpp" line="+20"/>
-        <location filename="../../clinic/store/Store.cpp" line="+33"/>
+        <location filename="../../clinic/store/StoreText.h" line="+19"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>הרשומה השתנתה. יש לטעון אותה מחדש לפני שמירה נוספת.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Care.cpp" line="+49"/>
+        <location filename="../../clinic/store/Care.cpp" line="+61"/>
         <source>Check the goal title, unit, values and review date.</source>
         <translation>בדקו את כותרת היעד, היחידה, הערכים ותאריך הסקירה.</translation>
     </message>
@@ -123,7 +118,7 @@
         <translation>תאריך ההרשאה אינו יכול להקדים את הרישום האחרון למטרה זו.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+70"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+83"/>
         <source>Enter a template name and reusable text in at least one of the five note fields. Do not include patient details or recording metadata in a template.</source>
         <translation>הזינו שם לתבנית וטקסט לשימוש חוזר לפחות באחד מחמשת שדות הסיכום. אל תכללו בתבנית פרטי מטופל או נתוני הקלטה.</translation>
     </message>
@@ -133,7 +128,7 @@
         <translation>במרפאה כבר יש 100 תבניות סיכום פעילות. העבירו לארכיון תבנית שאינה בשימוש לפני הוספת תבנית חדשה.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+35"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+108"/>
         <source>Enter a valid meeting date and a meeting summary.</source>
         <translation>הזינו תאריך מפגש תקין וסיכום מפגש.</translation>
     </message>
@@ -143,7 +138,7 @@
         <translation>הסיכום השתנה, שייך למטפל אחר או דורש סיבת תיקון. טענו אותו מחדש לפני השמירה.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+157"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+163"/>
         <source>Check the practice goal, instructions and duration.</source>
         <translation>בדקו את מטרת התרגול, ההוראות ומשך הזמן.</translation>
     </message>

@@ -4,8 +4,8 @@
 <context>
     <name>ClinicOperations</name>
     <message>
-        <location filename="../../clinic/store/Accounts.cpp" line="+149"/>
-        <location filename="../../clinic/store/Operations.cpp" line="+30"/>
+        <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
+        <location filename="../../clinic/store/Operations.cpp" line="+26"/>
         <source>This record no longer exists. Reload the list.</source>
         <translation>Эта запись больше не существует. Обновите список.</translation>
     </message>
@@ -68,7 +68,7 @@
         <translation>Неверное имя пользователя или пароль, либо пользователь неактивен.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Store.cpp" line="+23"/>
+        <location filename="../../clinic/store/Store.cpp" line="+19"/>
         <source>The clinic database operation failed.</source>
         <translation>Операция с базой данных клиники не выполнена.</translation>
     </message>
@@ -83,22 +83,17 @@
         <translation>У вас нет прав на выполнение этой операции.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+73"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+64"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>Проверьте дату, продолжительность и статус приёма.</translation>
     </message>
     <message>
-        <location line="+28"/>
-        <location line="+45"/>
-        <location filename="../../clinic/store/Care.cpp" line="+21"/>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+22"/>
-        <location filename="../../clinic/store/Patients.cpp" line="+20"/>
-        <location filename="../../clinic/store/Store.cpp" line="+33"/>
+        <location filename="../../clinic/store/StoreText.h" line="+19"/>
         <source>This record changed. Reload it before saving again.</source>
         <translation>Эта запись изменилась. Загрузите её заново, прежде чем сохранять.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Care.cpp" line="+49"/>
+        <location filename="../../clinic/store/Care.cpp" line="+61"/>
         <source>Check the goal title, unit, values and review date.</source>
         <translation>Проверьте название, единицу измерения, значения и дату пересмотра цели.</translation>
     </message>
@@ -123,7 +118,7 @@
         <translation>Дата разрешения не может быть раньше последней записи для этой цели.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/NoteTemplates.cpp" line="+70"/>
+        <location filename="../../clinic/store/NoteTemplates.cpp" line="+83"/>
         <source>Enter a template name and reusable text in at least one of the five note fields. Do not include patient details or recording metadata in a template.</source>
         <translation>Введите название шаблона и многократно используемый текст хотя бы в одном из пяти полей записи. Не включайте в шаблон данные пациента или метаданные записи.</translation>
     </message>
@@ -133,7 +128,7 @@
         <translation>В клинике уже 100 активных шаблонов записей. Переместите в архив неиспользуемый шаблон, прежде чем добавлять новый.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+35"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+108"/>
         <source>Enter a valid meeting date and a meeting summary.</source>
         <translation>Введите правильную дату встречи и её краткое содержание.</translation>
     </message>
@@ -143,7 +138,7 @@
         <translation>Резюме изменено, принадлежит другому терапевту или требует указать причину исправления. Перезагрузите его перед сохранением.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+157"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+163"/>
         <source>Check the practice goal, instructions and duration.</source>
         <translation>Проверьте цель, инструкции и продолжительность упражнения.</translation>
     </message>
