@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QJsonDocument>
+#include <QThread>
+
+#include <algorithm>
 
 LinkPeer::LinkPeer() = default;
 
@@ -20,7 +23,10 @@ bool LinkPeer::start()
 {
     const QString script = qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/tests/feeds/link_peer.py");
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("python3"), {QStringLiteral("-u"), script});
+    if (!m_dir.isValid())
+        return false;
+    m_log.setFileName(m_dir.filePath(QStringLiteral("peer.jsonl")));
+    m_process.start(QStringLiteral("python3"), {QStringLiteral("-u"), script, m_log.fileName()});
     if (!m_process.waitForStarted(5000))
         return false;
     const QDeadlineTimer deadline(10000);
@@ -31,9 +37,18 @@ bool LinkPeer::start()
 
 void LinkPeer::pump(int waitMs)
 {
-    if (m_process.bytesAvailable() == 0)
-        m_process.waitForReadyRead(waitMs);
-    m_buffer += m_process.readAllStandardOutput();
+    if (m_port == 0) {
+        if (m_process.bytesAvailable() == 0)
+            m_process.waitForReadyRead(waitMs);
+        m_buffer += m_process.readAllStandardOutput();
+    } else {
+        if (!m_log.isOpen())
+            m_log.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        const QByteArray more = m_log.readAll();
+        if (more.isEmpty() && waitMs > 0)
+            QThread::msleep(static_cast<unsigned long>(std::min(waitMs, 20)));
+        m_buffer += more;
+    }
     qsizetype nl;
     while ((nl = m_buffer.indexOf('\n')) >= 0) {
         const QJsonObject line = QJsonDocument::fromJson(m_buffer.left(nl)).object();

@@ -3,7 +3,9 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QString>
 
 // The Python stand-in for the data server (link_peer.py) as a child process:
@@ -31,6 +33,8 @@ public:
 private:
     void pump(int waitMs);
 
+    QTemporaryDir m_dir;
+    QFile m_log;
     QProcess m_process;
     QByteArray m_buffer;
     QList<QJsonObject> m_lines;

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """A stand-in for the data server, for the link's tests.
 
-Listens on 127.0.0.1 (port given on stdout as "PORT <n>"), decodes every frame
-a client sends against the message table, checks its fields and prints one
-JSON line per frame, or {"error": ...} for anything wrong. Commands on stdin,
-one per line:
+Listens on 127.0.0.1 (its port given as {"port": n} on stdout), decodes every
+frame a client sends against the message table, checks its fields and writes
+one JSON line per frame, or {"error": ...} for anything wrong, to the file
+named as its argument (stdout without one), so a busy test never stalls it.
+Commands on stdin, one per line:
 
     params <hex>       reply bytes for the next parameters requests
     version <hex>      reply bytes for the next software-version requests
@@ -34,9 +35,12 @@ ELAPSED_AT = {
 }
 
 
+LOG = sys.stdout
+
+
 def out(obj):
-    sys.stdout.write(json.dumps(obj) + "\n")
-    sys.stdout.flush()
+    LOG.write(json.dumps(obj) + "\n")
+    LOG.flush()
 
 
 def elapsed_of(ticks):
@@ -179,7 +183,8 @@ class Peer:
             self.frame(data)
 
     def run(self):
-        out({"port": self.listener.getsockname()[1]})
+        sys.stdout.write(json.dumps({"port": self.listener.getsockname()[1]}) + "\n")
+        sys.stdout.flush()
         while self.running:
             for key, _ in self.sel.select(timeout=0.5):
                 if key.data == "accept":
@@ -217,4 +222,6 @@ class Peer:
 
 
 if __name__ == "__main__":
+    if len(sys.argv) > 1:
+        LOG = open(sys.argv[1], "w", encoding="utf-8")
     Peer().run()

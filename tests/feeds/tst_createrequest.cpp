@@ -1,6 +1,7 @@
 #include "common/IBIHRVPackage.h"
 #include "feeds/Communication.h"
 #include "feeds/CreateRequest.h"
+#include "Replies.h"
 
 #include <QMap>
 #include <QProcess>
@@ -22,36 +23,14 @@ struct Identity : CreateRequest
 constexpr unsigned long Ticks = (1ul << 32) + 3600;
 constexpr long long Elapsed = 60000;
 
-template <typename T>
-void Append(QByteArray& out, T value)
-{
-    const T le = qToLittleEndian(value);
-    out.append(reinterpret_cast<const char*>(&le), sizeof le);
-}
+using Replies::Append;
+using Replies::AppendString;
 
-void AppendString(QByteArray& out, const QByteArray& text)
-{
-    Append<uint32_t>(out, static_cast<uint32_t>(text.size()));
-    out.append(text);
-}
-
-// A parameters reply: assigned id, five values, mask, text, limit, host, port, mode.
 QByteArray ParametersReply(uint32_t assigned, uint32_t mask, uint32_t limit, char mode,
                            const QByteArray& host = "10.0.0.5", const QByteArray& port = "721",
                            const QByteArray& text = "hello")
 {
-    QByteArray r("HRV");
-    Append<uint32_t>(r, assigned);
-    Append<uint32_t>(r, 101);
-    Append<uint32_t>(r, mask);
-    for (uint32_t v : {102u, 103u, 104u, 105u})
-        Append<uint32_t>(r, v);
-    AppendString(r, text);
-    Append<uint32_t>(r, limit);
-    AppendString(r, host);
-    AppendString(r, port);
-    r.append(mode);
-    return r;
+    return Replies::Parameters(assigned, mask, limit, mode, host, port, text);
 }
 
 QMap<QString, QByteArray> Golden()
