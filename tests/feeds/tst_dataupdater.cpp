@@ -1,6 +1,7 @@
 #include "LinkPeer.h"
 #include "Replies.h"
 
+#include "common/IBIHRVPackage.h"
 #include "feeds/Communication.h"
 #include "feeds/DataUpdater.h"
 #include "feeds/DynamicValueControl.h"
@@ -193,6 +194,72 @@ private slots:
         QCOMPARE(TenValues(FirstOf(peer, 0x11)), QList<int>(10, 0));
         QCOMPARE(TenValues(FirstOf(peer, 0x12)), QList<int>(10, 0));
         QCOMPARE(TenValues(FirstOf(peer, 0x13)), QList<int>(10, 0));
+    }
+
+    // A recording as the window drives it: parameters, reset and start event
+    // at the start, samples from the device thread and beats from the HRV
+    // thread meanwhile, the end event at stop. The server hears exactly what
+    // the gate lets through (here mask BVP and CO2), in order, end event last.
+    void scriptedRecording()
+    {
+        LinkPeer peer;
+        QVERIFY(peer.start());
+        Communication link("127.0.0.1", peer.port(), "", 0);
+        peer.command(QStringLiteral("params ") + QString::fromLatin1(Replies::Parameters(1, 0x1001, 600, 'y').toHex()));
+        unsigned long v[5];
+        std::string text, host, port;
+        QVERIFY(link.GetOrvaneParameters(v[0], v[1], v[2], v[3], v[4], text, host, port));
+        DataUpdater updater(&link);
+        link.ResetSession();
+        link.SendEvent(SESSION_START, "");
+
+        std::thread device([&] {
+            for (int i = 0; i < 10 * 60; ++i) {
+                NewRawPackage p = Newer(static_cast<uint16_t>(2000 + i % 60));
+                updater.Update(p, true);
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+        std::thread hrv([&] {
+            for (int i = 0; i < 8; ++i) {
+                IBIHRVPackage beat{};
+                beat.epoch_time = 120;
+                link.Send(beat, 97, 0);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+        while (!peer.waitFrames(1 + 1 + 2 * 10 + 2 * 8, 10))
+            QCoreApplication::processEvents();
+        device.join();
+        hrv.join();
+        link.SendEvent(SESSION_END, "");
+        QVERIFY(peer.waitFrames(1 + 1 + 2 * 10 + 2 * 8 + 1));
+        QTest::qWait(200);
+
+        const QList<int> codes = peer.codes();
+        QCOMPARE(codes.size(), 1 + 1 + 2 * 10 + 2 * 8 + 1);
+        QCOMPARE(codes.first(), 0x0F);
+        QCOMPARE(codes.value(1), 0x01);
+        QCOMPARE(codes.last(), 0x01);
+        QCOMPARE(peer.frames().last().value("event").toInt(), 9999);
+        QCOMPARE(codes.count(0x03), 10);
+        QCOMPARE(codes.count(0x0D), 10);
+        QCOMPARE(codes.count(0x02), 8);
+        QCOMPARE(codes.count(0x04), 8);
+        // Each second's BVP comes before its CO2; the session time never runs back.
+        int previous = -1;
+        bool expectBvp = true;
+        for (const QJsonObject& f : peer.frames().mid(1)) {
+            const int code = f.value("code").toInt();
+            QVERIFY(f.value("ticks").toInt() >= previous);
+            previous = f.value("ticks").toInt();
+            if (code == 0x03 || code == 0x0D) {
+                QCOMPARE(code, expectBvp ? 0x03 : 0x0D);
+                expectBvp = !expectBvp;
+            }
+        }
+        QCOMPARE(peer.frames().last().value("ticks").toInt(), 600);
+        QCOMPARE(peer.errors(), QStringList());
     }
 
     void scalerFollowsTheWave()
