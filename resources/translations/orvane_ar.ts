@@ -366,7 +366,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+225"/>
+        <location filename="../../app/StartupSequence.cpp" line="+235"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
@@ -386,13 +386,14 @@
         <translation>جارٍ التحقق من إصدار البرنامج...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>جارٍ البحث عن أجهزة BLE القريبة...</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Information</source>
-        <translation type="vanished">معلومات</translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <location filename="../../device/DeviceSelection.cpp" line="+157"/>

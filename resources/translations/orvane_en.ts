@@ -386,7 +386,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+225"/>
+        <location filename="../../app/StartupSequence.cpp" line="+235"/>
         <source>Orvane</source>
         <translation type="unfinished"></translation>
     </message>
@@ -407,6 +407,11 @@
     </message>
     <message>
         <location line="+9"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Searching for nearby BLE devices...</source>
         <translation type="unfinished"></translation>
     </message>

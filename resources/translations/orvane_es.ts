@@ -366,7 +366,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+225"/>
+        <location filename="../../app/StartupSequence.cpp" line="+235"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
@@ -386,13 +386,14 @@
         <translation>Comprobando la versión del software...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>Buscando dispositivos BLE cercanos...</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Information</source>
-        <translation type="vanished">Información</translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location filename="../../device/DeviceSelection.cpp" line="+157"/>
