@@ -1,0 +1,5 @@
+#include "analysis/SessionConclusionTextBuilder.h"
+
+void SessionConclusionTextBuilder::Build(SessionDeepAnalysisResult&)
+{
+}

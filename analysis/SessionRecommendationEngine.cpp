@@ -1,0 +1,5 @@
+#include "analysis/SessionRecommendationEngine.h"
+
+void SessionRecommendationEngine::Apply(SessionDeepAnalysisResult&)
+{
+}

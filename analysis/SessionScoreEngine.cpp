@@ -1,0 +1,5 @@
+#include "analysis/SessionScoreEngine.h"
+
+void SessionScoreEngine::Apply(const SessionAnalysisInput&, SessionDeepAnalysisResult&)
+{
+}

@@ -1,0 +1,6 @@
+#include "analysis/SessionSignalQualityAnalyzer.h"
+
+QMap<QString, SignalQualityMetrics> SessionSignalQualityAnalyzer::Analyze(const SessionAnalysisInput&)
+{
+    return {};
+}

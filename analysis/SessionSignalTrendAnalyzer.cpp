@@ -1,0 +1,6 @@
+#include "analysis/SessionSignalTrendAnalyzer.h"
+
+QMap<QString, SignalTrendMetrics> SessionSignalTrendAnalyzer::Analyze(const SessionAnalysisInput&)
+{
+    return {};
+}
