@@ -4,11 +4,14 @@
 // the memory figure is the analysis run's own peak.
 
 #include "analysis/SessionDeepAnalysisEngine.h"
+#include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "RecordedSession.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -34,6 +37,16 @@ double PeakResidentMiB()
     return -1;
 }
 
+// User and system CPU time of this process: unlike the wall time, not
+// stretched by other work on a loaded machine.
+double CpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 bool ResetPeakResident()
 {
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
@@ -52,14 +65,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot record the session\n");
         return 1;
     }
+    // Start-up adds the analysis columns long before a session ends; a run
+    // only checks them.
+    SessionPostAnalysisSchemaManager::EnsureSchema(session.databasePath);
     const double before = PeakResidentMiB();
     const bool reset = ResetPeakResident();
 
+    const double cpuStart = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     QString error;
     const bool ok = SessionDeepAnalysisEngine(session.databasePath, session.workingFolder)
                         .AnalyzeSession(session.sessionId, error);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double cpu = CpuSeconds() - cpuStart;
     if (!ok) {
         std::fprintf(stderr, "analysis failed: %s\n", qPrintable(error));
         return 1;
@@ -68,6 +86,7 @@ int main(int argc, char** argv)
     Print("session_samples", session.samples, "samples");
     Print("session_beats", session.beats, "beats");
     Print("analysis_time", seconds, "s");
+    Print("analysis_cpu_time", cpu, "s");
     Print("analysis_ratio_to_real_time", seconds / (hours * 3600.0), "x");
     Print(reset ? "analysis_peak_resident" : "process_peak_resident", PeakResidentMiB(), "MiB");
     Print("recording_peak_resident", before, "MiB");

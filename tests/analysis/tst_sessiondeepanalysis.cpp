@@ -107,6 +107,29 @@ private slots:
                  QStringLiteral("1|%1|2.0").arg(r.customerId));
         QCOMPARE(query(db, "PRAGMA integrity_check;"), QStringLiteral("ok"));
 
+        // Scores, comparison, recommendations and the five texts are all there.
+        QCOMPARE(query(db, "SELECT session_score_total > 0, session_score_label IS NOT NULL, "
+                           "session_confidence_label, progression_label, rolling_trend_label, "
+                           "next_session_focus IS NOT NULL, recommendation_json IS NOT NULL, "
+                           "hr_trend_label IS NOT NULL, gsr_trend_label, temp_trend_label, resp_trend_label "
+                           "FROM sessions WHERE id = " + id + ";"),
+                 QStringLiteral("1|1|high|first_scored_session|insufficient_history|1|1|1|reduced_reactivity|up|"
+                                "more_regular"));
+        QCOMPARE(query(db, "SELECT round(resp_rate_avg) FROM sessions WHERE id = " + id + ";"), QStringLiteral("15.0"));
+        const QStringList texts = TestSupport::lines(TestSupport::sqlTool(db,
+            "SELECT summary_short FROM sessions WHERE id = " + id + "; SELECT summary_detailed FROM sessions WHERE id = "
+            + id + "; SELECT signal_findings_text FROM sessions WHERE id = " + id + "; SELECT clinical_findings_text "
+            "FROM sessions WHERE id = " + id + "; SELECT technical_findings_text FROM sessions WHERE id = " + id + ";"));
+        QCOMPARE(texts.size(), 5);
+        for (const QString& text : texts)
+            qInfo().noquote() << text;
+        QVERIFY(texts[0].contains(" Key findings: Heart rate "));
+        QVERIFY(texts[2].contains("Electrodermal activity showed reduced reactivity ("));
+        QVERIFY(texts[3].startsWith("Global outcome label: "));
+        QVERIFY(texts[4].startsWith("Raw quality=0."));
+        QCOMPARE(query(db, "SELECT s.summary_short = run.summary_short FROM sessions s, session_post_analysis_runs run;"),
+                 QStringLiteral("1"));
+
         const QStringList log = logText(r).split('\n', Qt::SkipEmptyParts);
         const QStringList expected = {
             "Deep analysis start for legacy session " + id,
@@ -123,6 +146,34 @@ private slots:
             QVERIFY2(kIsoUtc.match(log[i].section(' ', 0, 0)).hasMatch(), qPrintable(log[i]));
             QVERIFY2(log[i].section(' ', 1).startsWith(expected[i]), qPrintable(log[i]));
         }
+    }
+
+    void laterSessionIsComparedWithTheEarlierOne()
+    {
+        const QString folder = ws.filePath(QStringLiteral("pair"));
+        const AnalysisTest::Recorded first = AnalysisTest::recordSession(folder, 320.0, "Pair");
+        const AnalysisTest::Recorded second = AnalysisTest::recordSession(folder, 320.0, "Pair");
+        QVERIFY(first.sessionId > 0 && second.sessionId > first.sessionId);
+        QCOMPARE(second.customerId, first.customerId);
+        SessionDeepAnalysisEngine engine(first.databasePath, first.workingFolder);
+        QString error;
+        QVERIFY2(engine.AnalyzeSession(first.sessionId, error), qPrintable(error));
+        QVERIFY2(engine.AnalyzeSession(second.sessionId, error), qPrintable(error));
+        const QString db = first.databasePath;
+        QCOMPARE(query(db, QStringLiteral("SELECT progression_label <> 'first_scored_session', "
+                                          "rolling_trend_label FROM sessions WHERE id = %1;").arg(second.sessionId)),
+                 QStringLiteral("1|insufficient_history"));
+        QCOMPARE(query(db, QStringLiteral("SELECT abs(b.vs_previous_score_delta - (b.session_score_confidence_adjusted "
+                                          "- a.session_score_confidence_adjusted)) < 1e-9 FROM sessions a, sessions b "
+                                          "WHERE a.id = %1 AND b.id = %2;").arg(first.sessionId).arg(second.sessionId)),
+                 QStringLiteral("1"));
+        const QString text = query(db, QStringLiteral("SELECT summary_json FROM sessions WHERE id = %1;")
+                                           .arg(second.sessionId));
+        QVERIFY(text.contains("\"history_count\":1"));
+        QCOMPARE(query(db, QStringLiteral("SELECT s.progression_label = p.progression_label FROM sessions s "
+                                          "JOIN session_progression_metrics p ON p.session_id = s.id WHERE s.id = %1;")
+                               .arg(second.sessionId)),
+                 QStringLiteral("1"));
     }
 
     void summaryJsonReadsBackInPython()
