@@ -56,13 +56,6 @@ NumericSeries& SeriesFor(QMap<QString, NumericSeries>& map, const QString& name,
     return series;
 }
 
-void InsertRawSample(QMap<QString, NumericSeries>& map, const QString& name, double value, double time)
-{
-    NumericSeries& series = SeriesFor(map, name, "raw_file");
-    series.values.append(value);
-    series.times.append(time);
-}
-
 void AppendDerivedValue(QMap<QString, NumericSeries>& map, const QString& name, double value, double time)
 {
     NumericSeries& series = SeriesFor(map, name, "pulse");
@@ -107,11 +100,7 @@ bool LoadRawFile(const QString& path, SessionAnalysisInput& input)
         // Every record feeds all ten channels, so an empty file gives no series at all.
         if (records < 1)
             break;
-        const QString name = QString::fromLatin1(kRawWords[c].name);
-        InsertRawSample(input.raw_series, name, 0, 0);
-        NumericSeries& series = input.raw_series[name];
-        series.values.clear();
-        series.times.clear();
+        NumericSeries& series = SeriesFor(input.raw_series, QString::fromLatin1(kRawWords[c].name), "raw_file");
         series.values.reserve(records);
         values[c] = &series.values;
     }
@@ -142,10 +131,9 @@ bool LoadRawFile(const QString& path, SessionAnalysisInput& input)
         if (chunk.size() < want)
             break;
     }
-    if (records > 0) {
-        for (auto it = input.raw_series.begin(); it != input.raw_series.end(); ++it)
-            it->times = times;
-    }
+    // The ten channels share one list of record times.
+    for (auto it = input.raw_series.begin(); it != input.raw_series.end(); ++it)
+        it->times = times;
     return true;
 }
 
