@@ -368,6 +368,37 @@ private slots:
                  QByteArray("0"));
     }
 
+    // Closing the clinic window without going on to training ends the program
+    // with 0 before the recording engines exist.
+    void closedClinicWindowEndsTheProgram()
+    {
+        TestWorkspace ws;
+        const QString root = preparedRoot(ws);
+        QVERIFY(TestSupport::writeFile(root + "/replay.txt", ""));
+        QVERIFY(TestSupport::writeFile(root + "/Orvane_Mac.ini",
+            QString("[Setting]\nLogs=1\nDataFile=%1\nLocal_Port=0\n").arg(root + "/replay.txt").toUtf8()));
+        StartupSequence startup({"orvane", "--workspace-root", root});
+        QStringList order;
+        startup.onEngineStopped = [&](const char* what) { order << what; };
+        whenModal<QDialog>([](QDialog* d) {
+            d->findChild<QLineEdit*>("clinicAdminName")->setText("Ada Admin");
+            d->findChild<QLineEdit*>("clinicLogin")->setText("ada");
+            d->findChild<QLineEdit*>("clinicPassword")->setText("first secret");
+            d->findChild<QLineEdit*>("clinicPasswordConfirm")->setText("first secret");
+            d->findChild<QDialogButtonBox*>("clinicSignInButtons")->button(QDialogButtonBox::Ok)->click();
+            whenModal<QDialog>([](QDialog* w) { w->reject(); }, "clinicWorkspace");
+        }, "clinicSignIn");
+        TrainingWindowWatch watch(false);
+        QTimer::singleShot(30000, qApp, [] { QApplication::exit(3); });
+        QCOMPARE(startup.run(*qApp), 0);
+        watch.timer.stop();
+        QVERIFY(!watch.seen);
+        QVERIFY(!order.contains("saver"));
+        QVERIFY(!order.contains("hrv"));
+        QCOMPARE(Clinic::identity.name, QString("Ada Admin"));
+        QCOMPARE(TestSupport::readFile(root + "/MainLog.log"), QByteArray("Application started\nDevice connected\n"));
+    }
+
     void cancelledSignInEndsTheProgram()
     {
         TestWorkspace ws;
