@@ -258,8 +258,12 @@ void Questions::on_toSetButton_clicked()
         if (!m_database->GetQuestionName(member, memberText, memberPlanned, memberColor, memberType, memberSn, memberTimer))
             continue;
         if (memberType == type && memberSn == sn) {
-            QMessageBox::warning(nullptr, QString(),
-                                 tr("Question with type ") + QString::fromStdWString(type) + number(sn) + tr(" already in set."));
+            // The type is stored text: shown as typed, never as markup.
+            QMessageBox box(QMessageBox::Warning, QString(),
+                            tr("Question with type ") + QString::fromStdWString(type) + number(sn) + tr(" already in set."),
+                            QMessageBox::Ok);
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
             return;
         }
     }

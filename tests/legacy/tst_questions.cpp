@@ -211,13 +211,16 @@ private slots:
         QCOMPARE(column(members, 0), (QStringList{"Do you feel calm?", "Are you CALM now?"}));
 
         QString warning;
+        Qt::TextFormat format = Qt::AutoText;
         whenModal<QMessageBox>([&](QMessageBox* box) {
             warning = box->text();
+            format = box->textFormat();
             box->accept();
         });
         questions->selectRow(0);
         click(&dialog, "toSetButton");
         QCOMPARE(warning, QString("Question with type mood1 already in set."));
+        QCOMPARE(format, Qt::PlainText);
         QCOMPARE(members->rowCount(), 2);
 
         members->selectRow(1);
