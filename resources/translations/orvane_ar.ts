@@ -897,7 +897,7 @@
         <translation>لا</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>Question with type </source>
         <translation>سؤال من النوع </translation>
     </message>

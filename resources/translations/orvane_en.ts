@@ -689,7 +689,7 @@
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
     <message>
         <location filename="../../ui/DevicesList.cpp" line="+25"/>
@@ -897,7 +897,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>Question with type </source>
         <translation>Question with type </translation>
     </message>

@@ -897,7 +897,7 @@
         <translation>No</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>Question with type </source>
         <translation>La pregunta de tipo </translation>
     </message>

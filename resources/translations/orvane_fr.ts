@@ -897,7 +897,7 @@
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>Question with type </source>
         <translation>La question de type </translation>
     </message>

@@ -897,7 +897,7 @@
         <translation>לא</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>Question with type </source>
         <translation>שאלה מסוג </translation>
     </message>

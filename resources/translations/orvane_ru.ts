@@ -897,7 +897,7 @@
         <translation>Нет</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+126"/>
         <source>Question with type </source>
         <translation>Вопрос с типом </translation>
     </message>

@@ -4,6 +4,7 @@
 #include "clinic/store/Store.h"
 #include "tests/support/SqliteTool.h"
 #include "tests/support/WhenModal.h"
+#include "ui/LanguageManager.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -587,6 +588,29 @@ private slots:
         w.findChild<QPushButton*>("clinicEditAppointment")->click();
         QCOMPARE(refusal, QString("Clinic|This record changed. Reload it before saving again."));
         QCOMPARE(query(m_db, "SELECT purpose FROM clinic_meetings"), QString("p"));
+    }
+
+    // In Hebrew the window and its editors are laid out right to left and
+    // speak Hebrew; dates and numbers stay left to right.
+    void hebrewIsRightToLeft()
+    {
+        signIn("ada", "first secret");
+        LanguageManager languages;
+        QVERIFY(languages.initialize(m_dir.filePath("none.ini"), "he"));
+        Workspace w(m_db, nullptr);
+        QCOMPARE(w.layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(w.windowTitle(), QCoreApplication::translate("ClinicWorkspace", "Biofeedback Clinic"));
+        QVERIFY(w.windowTitle() != QString("Biofeedback Clinic"));
+        QCOMPARE(w.findChild<QDateEdit*>("clinicDay")->layoutDirection(), Qt::LeftToRight);
+        Qt::LayoutDirection editor = Qt::LeftToRight, minutes = Qt::RightToLeft;
+        whenModal<QDialog>([&](QDialog* d) {
+            editor = d->layoutDirection();
+            minutes = d->findChild<QSpinBox*>("clinicMeetingMinutes")->layoutDirection();
+            d->reject();
+        }, "clinicMeetingEditor");
+        w.findChild<QPushButton*>("clinicNewAppointment")->click();
+        QCOMPARE(editor, Qt::RightToLeft);
+        QCOMPARE(minutes, Qt::LeftToRight);
     }
 
     void deactivatedAccountIsSentOutAtTheNextReload()
