@@ -2,6 +2,135 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>AddAndEditQuestion</name>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.ui" line="+22"/>
+        <source>Edit question</source>
+        <translation>تحرير السؤال</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Question :</source>
+        <translation>السؤال :</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Color:</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Type:</source>
+        <translation>النوع:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>S.No.:</source>
+        <translation>الرقم:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Timer to the next question:</source>
+        <translation>المؤقت حتى السؤال التالي:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Plan YES</source>
+        <translation>المخطط نعم</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plan NO</source>
+        <translation>المخطط لا</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.cpp" line="+80"/>
+        <source>Please slect Plan YES or NO for this question.</source>
+        <translation>يرجى اختيار المخطط نعم أو لا لهذا السؤال.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the question and type.</source>
+        <translation>يرجى إدخال السؤال والنوع.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select the question serial number.</source>
+        <translation>يرجى اختيار الرقم التسلسلي للسؤال.</translation>
+    </message>
+</context>
+<context>
+    <name>AddOrEditUser</name>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.ui" line="+22"/>
+        <source>Edit customer information</source>
+        <translation>تحرير معلومات العميل</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Person name :</source>
+        <translation>اسم الشخص :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Note :</source>
+        <translation>ملاحظة :</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.cpp" line="+37"/>
+        <source>Please enter customer name.</source>
+        <translation>يرجى إدخال اسم العميل.</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestionsSet</name>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.ui" line="+22"/>
+        <source>Edit questions set name</source>
+        <translation>تحرير اسم مجموعة الأسئلة</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Questions set name :</source>
+        <translation>اسم مجموعة الأسئلة :</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.cpp" line="+25"/>
+        <source>Please enter the questions set name.</source>
+        <translation>يرجى إدخال اسم مجموعة الأسئلة.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -38,6 +167,19 @@
         <location line="+28"/>
         <source>Check the preferred date range and waiting-list status.</source>
         <translation>تحقق من نطاق التواريخ المفضل وحالة قائمة الانتظار.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <source>Clinic operations</source>
+        <translation>عمليات العيادة</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location line="+1"/>
+        <source>Clinic overview and reports</source>
+        <translation>نظرة عامة على العيادة والتقارير</translation>
     </message>
 </context>
 <context>
@@ -172,13 +314,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+160"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
+        <location line="+163"/>
         <source>Username</source>
         <translation>اسم المستخدم</translation>
     </message>
@@ -199,75 +343,334 @@
         <translation>كلمتا المرور غير متطابقتين.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Unsaved changes</source>
+        <translation>تغييرات غير محفوظة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>هل تريد تجاهل التغييرات التي أُجريت في هذه النافذة؟</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Planned</source>
+        <translation>مخطط</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrived</source>
+        <translation>حضر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>ملغى</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Did not attend</source>
+        <translation>لم يحضر</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Biofeedback Clinic</source>
         <translation>عيادة الارتجاع البيولوجي</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Switch user</source>
         <translation>تبديل المستخدم</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Open training workspace</source>
         <translation>فتح مساحة عمل التدريب</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+45"/>
+        <location line="+18"/>
+        <source>Day</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Week</source>
+        <translation>أسبوع</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+321"/>
+        <source>New appointment</source>
+        <translation>موعد جديد</translation>
+    </message>
+    <message>
+        <location line="-319"/>
+        <location line="+318"/>
+        <source>Edit appointment</source>
+        <translation>تحرير الموعد</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <location line="+30"/>
+        <location line="+281"/>
+        <source>Patient</source>
+        <translation>المريض</translation>
+    </message>
+    <message>
+        <location line="-331"/>
+        <location line="+351"/>
+        <source>Duration (minutes)</source>
+        <translation>المدة (بالدقائق)</translation>
+    </message>
+    <message>
+        <location line="-350"/>
+        <location line="+21"/>
+        <location line="+17"/>
+        <location line="+319"/>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <location line="-357"/>
+        <location line="+361"/>
+        <source>Purpose</source>
+        <translation>الغرض</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Today in the clinic</source>
+        <translation>اليوم في العيادة</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Search patients</source>
+        <translation>البحث عن المرضى</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New patient</source>
+        <translation>مريض جديد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient details</source>
+        <translation>تفاصيل المريض</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>السجل وملخصات الجلسات</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+235"/>
+        <source>Assign therapists</source>
+        <translation>تعيين المعالجين</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Patient number</source>
+        <translation>رقم المريض</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+241"/>
+        <source>Responsible therapist</source>
+        <translation>المعالج المسؤول</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Patients</source>
+        <translation>المرضى</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+160"/>
         <source>New therapist</source>
         <translation>معالج جديد</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-148"/>
+        <source>Therapists</source>
+        <translation>المعالجون</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Session Number</source>
+        <translation>رقم الجلسة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (HH:MM:SS)</source>
+        <translation>المدة (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open patient progress report</source>
+        <translation>فتح تقرير تقدم المريض</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training and reports</source>
+        <translation>التدريب والتقارير</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Signed in: %1</source>
         <translation>مسجّل الدخول: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+146"/>
+        <source>Assigned to patient</source>
+        <translation>معيّن للمريض</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Currently assigned: %1</source>
+        <translation>المعيّنون حاليًا: %1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Date and time</source>
+        <translation>التاريخ والوقت</translation>
+    </message>
+    <message>
+        <location line="-312"/>
+        <location line="+159"/>
         <source>Edit therapist</source>
         <translation>تعديل المعالج</translation>
     </message>
     <message>
+        <location line="-68"/>
+        <source>Archived</source>
+        <translation>مؤرشف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+12"/>
+        <source>Inactive</source>
+        <translation>غير نشط</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All therapists</source>
+        <translation>جميع المعالجين</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Therapist not documented</source>
+        <translation>المعالج غير موثق</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Leave empty to keep the existing password</source>
         <translation>اتركه فارغًا للإبقاء على كلمة المرور الحالية</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-166"/>
+        <location line="+172"/>
         <source>Contact details</source>
         <translation>بيانات الاتصال</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-171"/>
+        <location line="+174"/>
         <source>Specialty</source>
         <translation>التخصص</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-213"/>
+        <location line="+52"/>
+        <location line="+83"/>
+        <location line="+81"/>
+        <location line="+120"/>
         <source>Therapist</source>
         <translation>معالج</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-202"/>
+        <location line="+83"/>
         <source>Administrator</source>
         <translation>مسؤول</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-178"/>
+        <location line="+180"/>
         <source>Role</source>
         <translation>الدور</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-93"/>
+        <location line="+10"/>
+        <location line="+84"/>
         <source>Active</source>
         <translation>نشط</translation>
+    </message>
+</context>
+<context>
+    <name>Customers</name>
+    <message>
+        <location filename="../../legacy/Customers.ui" line="+22"/>
+        <source>Edit customer list</source>
+        <translation>تحرير قائمة العملاء</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location filename="../../legacy/Customers.cpp" line="+45"/>
+        <source>Customer name</source>
+        <translation>اسم العميل</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../legacy/Customers.cpp" line="+0"/>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Add person</source>
+        <translation>إضافة شخص</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Filter :</source>
+        <translation>تصفية :</translation>
     </message>
 </context>
 <context>
@@ -292,6 +695,34 @@
         <location filename="../../ui/DevicesList.cpp" line="+25"/>
         <source>Please, select device.</source>
         <translation>يرجى اختيار جهاز.</translation>
+    </message>
+</context>
+<context>
+    <name>EditQuestionTypes</name>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add Comma Separated Question Types:</source>
+        <translation>أضف أنواع الأسئلة مفصولة بفواصل:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.cpp" line="+23"/>
+        <source>Please enter valid question types.</source>
+        <translation>يرجى إدخال أنواع أسئلة صالحة.</translation>
     </message>
 </context>
 <context>
@@ -353,14 +784,127 @@
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>المساعدة عبر الإنترنت</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>تعذّر فتح المتصفح. يمكنك الاطلاع على الدليل الكامل على %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <location filename="../../legacy/Questions.ui" line="+19"/>
+        <source>Edit questions</source>
+        <translation>تحرير الأسئلة</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Filter :</source>
+        <translation>تصفية :</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Question set :</source>
+        <translation>مجموعة الأسئلة :</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Add question</source>
+        <translation>إضافة سؤال</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit Question Types</source>
+        <translation>تحرير أنواع الأسئلة</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Add set</source>
+        <translation>إضافة مجموعة</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove set</source>
+        <translation>إزالة المجموعة</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/Questions.cpp" line="+65"/>
+        <location line="+59"/>
+        <source>Question</source>
+        <translation>السؤال</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>YES / NO</source>
+        <translation>نعم / لا</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>S.No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+59"/>
+        <source>Timer</source>
+        <translation>المؤقت</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <location line="+54"/>
+        <location line="+36"/>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <location line="+54"/>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Question with type </source>
+        <translation>سؤال من النوع </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> already in set.</source>
+        <translation> موجود بالفعل في المجموعة.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,135 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AddAndEditQuestion</name>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.ui" line="+22"/>
+        <source>Edit question</source>
+        <translation>Edit question</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Question :</source>
+        <translation>Question :</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>S.No.:</source>
+        <translation>S.No.:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Timer to the next question:</source>
+        <translation>Timer to the next question:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Plan YES</source>
+        <translation>Plan YES</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plan NO</source>
+        <translation>Plan NO</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.cpp" line="+80"/>
+        <source>Please slect Plan YES or NO for this question.</source>
+        <translation>Please slect Plan YES or NO for this question.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the question and type.</source>
+        <translation>Please enter the question and type.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select the question serial number.</source>
+        <translation>Please select the question serial number.</translation>
+    </message>
+</context>
+<context>
+    <name>AddOrEditUser</name>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.ui" line="+22"/>
+        <source>Edit customer information</source>
+        <translation>Edit customer information</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Person name :</source>
+        <translation>Person name :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Note :</source>
+        <translation>Note :</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.cpp" line="+37"/>
+        <source>Please enter customer name.</source>
+        <translation>Please enter customer name.</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestionsSet</name>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.ui" line="+22"/>
+        <source>Edit questions set name</source>
+        <translation>Edit questions set name</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Questions set name :</source>
+        <translation>Questions set name :</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.cpp" line="+25"/>
+        <source>Please enter the questions set name.</source>
+        <translation>Please enter the questions set name.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -38,6 +167,19 @@
         <location line="+28"/>
         <source>Check the preferred date range and waiting-list status.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <source>Clinic operations</source>
+        <translation>Clinic operations</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location line="+1"/>
+        <source>Clinic overview and reports</source>
+        <translation>Clinic overview and reports</translation>
     </message>
 </context>
 <context>
@@ -172,13 +314,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+160"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
+        <location line="+163"/>
         <source>Username</source>
         <translation type="unfinished"></translation>
     </message>
@@ -199,75 +343,334 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
         <source>Clinic</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Unsaved changes</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>Discard the changes made in this window?</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Planned</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrived</source>
+        <translation>Arrived</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>Completed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Did not attend</source>
+        <translation>Did not attend</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Biofeedback Clinic</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Switch user</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Open training workspace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+45"/>
+        <location line="+18"/>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Week</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+321"/>
+        <source>New appointment</source>
+        <translation>New appointment</translation>
+    </message>
+    <message>
+        <location line="-319"/>
+        <location line="+318"/>
+        <source>Edit appointment</source>
+        <translation>Edit appointment</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <location line="+30"/>
+        <location line="+281"/>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <location line="-331"/>
+        <location line="+351"/>
+        <source>Duration (minutes)</source>
+        <translation>Duration (minutes)</translation>
+    </message>
+    <message>
+        <location line="-350"/>
+        <location line="+21"/>
+        <location line="+17"/>
+        <location line="+319"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="-357"/>
+        <location line="+361"/>
+        <source>Purpose</source>
+        <translation>Purpose</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Today in the clinic</source>
+        <translation>Today in the clinic</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Search patients</source>
+        <translation>Search patients</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New patient</source>
+        <translation>New patient</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient details</source>
+        <translation>Patient details</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>History and meeting summaries</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+235"/>
+        <source>Assign therapists</source>
+        <translation>Assign therapists</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Patient number</source>
+        <translation>Patient number</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+241"/>
+        <source>Responsible therapist</source>
+        <translation>Responsible therapist</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Patients</source>
+        <translation>Patients</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+160"/>
         <source>New therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-148"/>
+        <source>Therapists</source>
+        <translation>Therapists</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Session Number</source>
+        <translation>Session Number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (HH:MM:SS)</source>
+        <translation>Duration (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open patient progress report</source>
+        <translation>Open patient progress report</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training and reports</source>
+        <translation>Training and reports</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Signed in: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+146"/>
+        <source>Assigned to patient</source>
+        <translation>Assigned to patient</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Currently assigned: %1</source>
+        <translation>Currently assigned: %1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Date and time</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <location line="-312"/>
+        <location line="+159"/>
         <source>Edit therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="-68"/>
+        <source>Archived</source>
+        <translation>Archived</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+12"/>
+        <source>Inactive</source>
+        <translation>Inactive</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All therapists</source>
+        <translation>All therapists</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Therapist not documented</source>
+        <translation>Therapist not documented</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Leave empty to keep the existing password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-166"/>
+        <location line="+172"/>
         <source>Contact details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-171"/>
+        <location line="+174"/>
         <source>Specialty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-213"/>
+        <location line="+52"/>
+        <location line="+83"/>
+        <location line="+81"/>
+        <location line="+120"/>
         <source>Therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-202"/>
+        <location line="+83"/>
         <source>Administrator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-178"/>
+        <location line="+180"/>
         <source>Role</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-93"/>
+        <location line="+10"/>
+        <location line="+84"/>
         <source>Active</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Customers</name>
+    <message>
+        <location filename="../../legacy/Customers.ui" line="+22"/>
+        <source>Edit customer list</source>
+        <translation>Edit customer list</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location filename="../../legacy/Customers.cpp" line="+45"/>
+        <source>Customer name</source>
+        <translation>Customer name</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../legacy/Customers.cpp" line="+0"/>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Add person</source>
+        <translation>Add person</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Filter :</source>
+        <translation>Filter :</translation>
     </message>
 </context>
 <context>
@@ -286,12 +689,40 @@
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
     <message>
         <location filename="../../ui/DevicesList.cpp" line="+25"/>
         <source>Please, select device.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EditQuestionTypes</name>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add Comma Separated Question Types:</source>
+        <translation>Add Comma Separated Question Types:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.cpp" line="+23"/>
+        <source>Please enter valid question types.</source>
+        <translation>Please enter valid question types.</translation>
     </message>
 </context>
 <context>
@@ -353,14 +784,127 @@
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <location filename="../../legacy/Questions.ui" line="+19"/>
+        <source>Edit questions</source>
+        <translation>Edit questions</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Filter :</source>
+        <translation>Filter :</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Question set :</source>
+        <translation>Question set :</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Add question</source>
+        <translation>Add question</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit Question Types</source>
+        <translation>Edit Question Types</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Add set</source>
+        <translation>Add set</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove set</source>
+        <translation>Remove set</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/Questions.cpp" line="+65"/>
+        <location line="+59"/>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>YES / NO</source>
+        <translation>YES / NO</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>S.No.</source>
+        <translation>S.No.</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+59"/>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <location line="+54"/>
+        <location line="+36"/>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <location line="+54"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Question with type </source>
+        <translation>Question with type </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> already in set.</source>
+        <translation> already in set.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,135 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AddAndEditQuestion</name>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.ui" line="+22"/>
+        <source>Edit question</source>
+        <translation>Editar pregunta</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Question :</source>
+        <translation>Pregunta :</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>S.No.:</source>
+        <translation>N.º:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Timer to the next question:</source>
+        <translation>Tiempo hasta la siguiente pregunta:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Plan YES</source>
+        <translation>Prevista SÍ</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plan NO</source>
+        <translation>Prevista NO</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.cpp" line="+80"/>
+        <source>Please slect Plan YES or NO for this question.</source>
+        <translation>Seleccione Prevista SÍ o NO para esta pregunta.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the question and type.</source>
+        <translation>Introduzca la pregunta y el tipo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select the question serial number.</source>
+        <translation>Seleccione el número de orden de la pregunta.</translation>
+    </message>
+</context>
+<context>
+    <name>AddOrEditUser</name>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.ui" line="+22"/>
+        <source>Edit customer information</source>
+        <translation>Editar datos del cliente</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Person name :</source>
+        <translation>Nombre de la persona :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Note :</source>
+        <translation>Nota :</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.cpp" line="+37"/>
+        <source>Please enter customer name.</source>
+        <translation>Introduzca el nombre del cliente.</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestionsSet</name>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.ui" line="+22"/>
+        <source>Edit questions set name</source>
+        <translation>Editar el nombre del conjunto de preguntas</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Questions set name :</source>
+        <translation>Nombre del conjunto de preguntas :</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.cpp" line="+25"/>
+        <source>Please enter the questions set name.</source>
+        <translation>Introduzca el nombre del conjunto de preguntas.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -38,6 +167,19 @@
         <location line="+28"/>
         <source>Check the preferred date range and waiting-list status.</source>
         <translation>Compruebe el intervalo de fechas preferido y el estado de la lista de espera.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <source>Clinic operations</source>
+        <translation>Operaciones de la clínica</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location line="+1"/>
+        <source>Clinic overview and reports</source>
+        <translation>Resumen de la clínica e informes</translation>
     </message>
 </context>
 <context>
@@ -172,13 +314,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+160"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
+        <location line="+163"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -199,75 +343,334 @@
         <translation>Las contraseñas no coinciden.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>¿Descartar los cambios hechos en esta ventana?</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Planned</source>
+        <translation>Prevista</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrived</source>
+        <translation>Llegó</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>Completada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Did not attend</source>
+        <translation>No asistió</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Biofeedback Clinic</source>
         <translation>Clínica de biorretroalimentación</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Switch user</source>
         <translation>Cambiar de usuario</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Open training workspace</source>
         <translation>Abrir el espacio de entrenamiento</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+45"/>
+        <location line="+18"/>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+321"/>
+        <source>New appointment</source>
+        <translation>Nueva cita</translation>
+    </message>
+    <message>
+        <location line="-319"/>
+        <location line="+318"/>
+        <source>Edit appointment</source>
+        <translation>Editar cita</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <location line="+30"/>
+        <location line="+281"/>
+        <source>Patient</source>
+        <translation>Paciente</translation>
+    </message>
+    <message>
+        <location line="-331"/>
+        <location line="+351"/>
+        <source>Duration (minutes)</source>
+        <translation>Duración (minutos)</translation>
+    </message>
+    <message>
+        <location line="-350"/>
+        <location line="+21"/>
+        <location line="+17"/>
+        <location line="+319"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="-357"/>
+        <location line="+361"/>
+        <source>Purpose</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Today in the clinic</source>
+        <translation>Hoy en la clínica</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Search patients</source>
+        <translation>Buscar pacientes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New patient</source>
+        <translation>Nuevo paciente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient details</source>
+        <translation>Datos del paciente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>Historial y resúmenes de sesiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+235"/>
+        <source>Assign therapists</source>
+        <translation>Asignar terapeutas</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Patient number</source>
+        <translation>Número de paciente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+241"/>
+        <source>Responsible therapist</source>
+        <translation>Terapeuta responsable</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Patients</source>
+        <translation>Pacientes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+160"/>
         <source>New therapist</source>
         <translation>Nuevo terapeuta</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-148"/>
+        <source>Therapists</source>
+        <translation>Terapeutas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Session Number</source>
+        <translation>Número de sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (HH:MM:SS)</source>
+        <translation>Duración (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open patient progress report</source>
+        <translation>Abrir el informe de progreso del paciente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training and reports</source>
+        <translation>Entrenamiento e informes</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Signed in: %1</source>
         <translation>Sesión iniciada: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+146"/>
+        <source>Assigned to patient</source>
+        <translation>Asignado al paciente</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Currently assigned: %1</source>
+        <translation>Asignados actualmente: %1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <location line="-312"/>
+        <location line="+159"/>
         <source>Edit therapist</source>
         <translation>Editar terapeuta</translation>
     </message>
     <message>
+        <location line="-68"/>
+        <source>Archived</source>
+        <translation>Archivado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+12"/>
+        <source>Inactive</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All therapists</source>
+        <translation>Todos los terapeutas</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Therapist not documented</source>
+        <translation>Terapeuta no documentado</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Leave empty to keep the existing password</source>
         <translation>Déjelo vacío para conservar la contraseña actual</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-166"/>
+        <location line="+172"/>
         <source>Contact details</source>
         <translation>Datos de contacto</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-171"/>
+        <location line="+174"/>
         <source>Specialty</source>
         <translation>Especialidad</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-213"/>
+        <location line="+52"/>
+        <location line="+83"/>
+        <location line="+81"/>
+        <location line="+120"/>
         <source>Therapist</source>
         <translation>Terapeuta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-202"/>
+        <location line="+83"/>
         <source>Administrator</source>
         <translation>Administrador</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-178"/>
+        <location line="+180"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-93"/>
+        <location line="+10"/>
+        <location line="+84"/>
         <source>Active</source>
         <translation>Activo</translation>
+    </message>
+</context>
+<context>
+    <name>Customers</name>
+    <message>
+        <location filename="../../legacy/Customers.ui" line="+22"/>
+        <source>Edit customer list</source>
+        <translation>Editar la lista de clientes</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location filename="../../legacy/Customers.cpp" line="+45"/>
+        <source>Customer name</source>
+        <translation>Nombre del cliente</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../legacy/Customers.cpp" line="+0"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Add person</source>
+        <translation>Añadir persona</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Filter :</source>
+        <translation>Filtro :</translation>
     </message>
 </context>
 <context>
@@ -292,6 +695,34 @@
         <location filename="../../ui/DevicesList.cpp" line="+25"/>
         <source>Please, select device.</source>
         <translation>Seleccione un dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>EditQuestionTypes</name>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add Comma Separated Question Types:</source>
+        <translation>Añada los tipos de pregunta separados por comas:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.cpp" line="+23"/>
+        <source>Please enter valid question types.</source>
+        <translation>Introduzca tipos de pregunta válidos.</translation>
     </message>
 </context>
 <context>
@@ -353,14 +784,127 @@
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Ayuda en línea</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>No se pudo abrir el navegador. Visite %1 para consultar el manual completo.</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <location filename="../../legacy/Questions.ui" line="+19"/>
+        <source>Edit questions</source>
+        <translation>Editar preguntas</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Filter :</source>
+        <translation>Filtro :</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Question set :</source>
+        <translation>Conjunto de preguntas :</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Add question</source>
+        <translation>Añadir pregunta</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit Question Types</source>
+        <translation>Editar tipos de pregunta</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Add set</source>
+        <translation>Añadir conjunto</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove set</source>
+        <translation>Eliminar conjunto</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/Questions.cpp" line="+65"/>
+        <location line="+59"/>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>YES / NO</source>
+        <translation>SÍ / NO</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>S.No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+59"/>
+        <source>Timer</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <location line="+54"/>
+        <location line="+36"/>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <location line="+54"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Question with type </source>
+        <translation>La pregunta de tipo </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> already in set.</source>
+        <translation> ya está en el conjunto.</translation>
     </message>
 </context>
 <context>

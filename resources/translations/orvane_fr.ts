@@ -2,6 +2,135 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AddAndEditQuestion</name>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.ui" line="+22"/>
+        <source>Edit question</source>
+        <translation>Modifier la question</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Question :</source>
+        <translation>Question :</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>S.No.:</source>
+        <translation>N° :</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Timer to the next question:</source>
+        <translation>Délai avant la question suivante :</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Plan YES</source>
+        <translation>Prévu OUI</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plan NO</source>
+        <translation>Prévu NON</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.cpp" line="+80"/>
+        <source>Please slect Plan YES or NO for this question.</source>
+        <translation>Veuillez choisir Prévu OUI ou NON pour cette question.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the question and type.</source>
+        <translation>Veuillez saisir la question et le type.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select the question serial number.</source>
+        <translation>Veuillez choisir le numéro d’ordre de la question.</translation>
+    </message>
+</context>
+<context>
+    <name>AddOrEditUser</name>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.ui" line="+22"/>
+        <source>Edit customer information</source>
+        <translation>Modifier les informations du client</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Person name :</source>
+        <translation>Nom de la personne :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Note :</source>
+        <translation>Remarque :</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.cpp" line="+37"/>
+        <source>Please enter customer name.</source>
+        <translation>Veuillez saisir le nom du client.</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestionsSet</name>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.ui" line="+22"/>
+        <source>Edit questions set name</source>
+        <translation>Modifier le nom de la série de questions</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Questions set name :</source>
+        <translation>Nom de la série de questions :</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.cpp" line="+25"/>
+        <source>Please enter the questions set name.</source>
+        <translation>Veuillez saisir le nom de la série de questions.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -38,6 +167,19 @@
         <location line="+28"/>
         <source>Check the preferred date range and waiting-list status.</source>
         <translation>Vérifiez la période souhaitée et l’état de la liste d’attente.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <source>Clinic operations</source>
+        <translation>Fonctionnement de la clinique</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location line="+1"/>
+        <source>Clinic overview and reports</source>
+        <translation>Vue d’ensemble de la clinique et rapports</translation>
     </message>
 </context>
 <context>
@@ -172,13 +314,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+160"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
+        <location line="+163"/>
         <source>Username</source>
         <translation>Nom d’utilisateur</translation>
     </message>
@@ -199,75 +343,334 @@
         <translation>Les mots de passe ne correspondent pas.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>Abandonner les modifications faites dans cette fenêtre ?</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Planned</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrived</source>
+        <translation>Arrivé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Did not attend</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Biofeedback Clinic</source>
         <translation>Clinique de biofeedback</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Switch user</source>
         <translation>Changer d’utilisateur</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Open training workspace</source>
         <translation>Ouvrir l’espace d’entraînement</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+45"/>
+        <location line="+18"/>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+321"/>
+        <source>New appointment</source>
+        <translation>Nouveau rendez-vous</translation>
+    </message>
+    <message>
+        <location line="-319"/>
+        <location line="+318"/>
+        <source>Edit appointment</source>
+        <translation>Modifier le rendez-vous</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <location line="+30"/>
+        <location line="+281"/>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <location line="-331"/>
+        <location line="+351"/>
+        <source>Duration (minutes)</source>
+        <translation>Durée (minutes)</translation>
+    </message>
+    <message>
+        <location line="-350"/>
+        <location line="+21"/>
+        <location line="+17"/>
+        <location line="+319"/>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <location line="-357"/>
+        <location line="+361"/>
+        <source>Purpose</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Today in the clinic</source>
+        <translation>Aujourd’hui à la clinique</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Search patients</source>
+        <translation>Rechercher des patients</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New patient</source>
+        <translation>Nouveau patient</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient details</source>
+        <translation>Détails du patient</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>Antécédents et comptes rendus de séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+235"/>
+        <source>Assign therapists</source>
+        <translation>Attribuer des thérapeutes</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Patient number</source>
+        <translation>Numéro de patient</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+241"/>
+        <source>Responsible therapist</source>
+        <translation>Thérapeute référent</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Patients</source>
+        <translation>Patients</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+160"/>
         <source>New therapist</source>
         <translation>Nouveau thérapeute</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-148"/>
+        <source>Therapists</source>
+        <translation>Thérapeutes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Session Number</source>
+        <translation>Numéro de séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (HH:MM:SS)</source>
+        <translation>Durée (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open patient progress report</source>
+        <translation>Ouvrir le rapport de progression du patient</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training and reports</source>
+        <translation>Entraînements et rapports</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Signed in: %1</source>
         <translation>Connecté : %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+146"/>
+        <source>Assigned to patient</source>
+        <translation>Attribué au patient</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Currently assigned: %1</source>
+        <translation>Actuellement attribués : %1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <location line="-312"/>
+        <location line="+159"/>
         <source>Edit therapist</source>
         <translation>Modifier le thérapeute</translation>
     </message>
     <message>
+        <location line="-68"/>
+        <source>Archived</source>
+        <translation>Archivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+12"/>
+        <source>Inactive</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All therapists</source>
+        <translation>Tous les thérapeutes</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Therapist not documented</source>
+        <translation>Thérapeute non renseigné</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Leave empty to keep the existing password</source>
         <translation>Laissez vide pour conserver le mot de passe actuel</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-166"/>
+        <location line="+172"/>
         <source>Contact details</source>
         <translation>Coordonnées</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-171"/>
+        <location line="+174"/>
         <source>Specialty</source>
         <translation>Spécialité</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-213"/>
+        <location line="+52"/>
+        <location line="+83"/>
+        <location line="+81"/>
+        <location line="+120"/>
         <source>Therapist</source>
         <translation>Thérapeute</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-202"/>
+        <location line="+83"/>
         <source>Administrator</source>
         <translation>Administrateur</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-178"/>
+        <location line="+180"/>
         <source>Role</source>
         <translation>Rôle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-93"/>
+        <location line="+10"/>
+        <location line="+84"/>
         <source>Active</source>
         <translation>Actif</translation>
+    </message>
+</context>
+<context>
+    <name>Customers</name>
+    <message>
+        <location filename="../../legacy/Customers.ui" line="+22"/>
+        <source>Edit customer list</source>
+        <translation>Modifier la liste des clients</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location filename="../../legacy/Customers.cpp" line="+45"/>
+        <source>Customer name</source>
+        <translation>Nom du client</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../legacy/Customers.cpp" line="+0"/>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Add person</source>
+        <translation>Ajouter une personne</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Filter :</source>
+        <translation>Filtre :</translation>
     </message>
 </context>
 <context>
@@ -292,6 +695,34 @@
         <location filename="../../ui/DevicesList.cpp" line="+25"/>
         <source>Please, select device.</source>
         <translation>Veuillez sélectionner un appareil.</translation>
+    </message>
+</context>
+<context>
+    <name>EditQuestionTypes</name>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add Comma Separated Question Types:</source>
+        <translation>Ajoutez les types de question séparés par des virgules :</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.cpp" line="+23"/>
+        <source>Please enter valid question types.</source>
+        <translation>Veuillez saisir des types de question valides.</translation>
     </message>
 </context>
 <context>
@@ -353,14 +784,127 @@
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Aide en ligne</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>Le navigateur n&apos;a pas pu être ouvert. Consultez le manuel complet à l&apos;adresse %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <location filename="../../legacy/Questions.ui" line="+19"/>
+        <source>Edit questions</source>
+        <translation>Modifier les questions</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Filter :</source>
+        <translation>Filtre :</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Question set :</source>
+        <translation>Série de questions :</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Add question</source>
+        <translation>Ajouter une question</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit Question Types</source>
+        <translation>Modifier les types de question</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Add set</source>
+        <translation>Ajouter une série</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove set</source>
+        <translation>Supprimer la série</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/Questions.cpp" line="+65"/>
+        <location line="+59"/>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>YES / NO</source>
+        <translation>OUI / NON</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>S.No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+59"/>
+        <source>Timer</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <location line="+54"/>
+        <location line="+36"/>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <location line="+54"/>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Question with type </source>
+        <translation>La question de type </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> already in set.</source>
+        <translation> est déjà dans la série.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,135 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>AddAndEditQuestion</name>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.ui" line="+22"/>
+        <source>Edit question</source>
+        <translation>Изменить вопрос</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Question :</source>
+        <translation>Вопрос :</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Color:</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>S.No.:</source>
+        <translation>№:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Timer to the next question:</source>
+        <translation>Время до следующего вопроса:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Plan YES</source>
+        <translation>План ДА</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plan NO</source>
+        <translation>План НЕТ</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.cpp" line="+80"/>
+        <source>Please slect Plan YES or NO for this question.</source>
+        <translation>Выберите «План ДА» или «План НЕТ» для этого вопроса.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the question and type.</source>
+        <translation>Введите вопрос и тип.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select the question serial number.</source>
+        <translation>Выберите порядковый номер вопроса.</translation>
+    </message>
+</context>
+<context>
+    <name>AddOrEditUser</name>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.ui" line="+22"/>
+        <source>Edit customer information</source>
+        <translation>Изменить данные клиента</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Person name :</source>
+        <translation>Имя :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Note :</source>
+        <translation>Примечание :</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.cpp" line="+37"/>
+        <source>Please enter customer name.</source>
+        <translation>Введите имя клиента.</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestionsSet</name>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.ui" line="+22"/>
+        <source>Edit questions set name</source>
+        <translation>Изменить название набора вопросов</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Questions set name :</source>
+        <translation>Название набора вопросов :</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.cpp" line="+25"/>
+        <source>Please enter the questions set name.</source>
+        <translation>Введите название набора вопросов.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -38,6 +167,19 @@
         <location line="+28"/>
         <source>Check the preferred date range and waiting-list status.</source>
         <translation>Проверьте желаемый диапазон дат и статус в листе ожидания.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <source>Clinic operations</source>
+        <translation>Работа клиники</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location line="+1"/>
+        <source>Clinic overview and reports</source>
+        <translation>Обзор клиники и отчёты</translation>
     </message>
 </context>
 <context>
@@ -172,13 +314,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+160"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
+        <location line="+163"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -199,75 +343,334 @@
         <translation>Пароли не совпадают.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>Отменить изменения, сделанные в этом окне?</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Planned</source>
+        <translation>Запланирован</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrived</source>
+        <translation>Пришёл</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>Завершён</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Отменён</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Did not attend</source>
+        <translation>Не пришёл</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Biofeedback Clinic</source>
         <translation>Клиника биологической обратной связи</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Switch user</source>
         <translation>Сменить пользователя</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Open training workspace</source>
         <translation>Открыть рабочее место тренировки</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+45"/>
+        <location line="+18"/>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Week</source>
+        <translation>Неделя</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+321"/>
+        <source>New appointment</source>
+        <translation>Новый приём</translation>
+    </message>
+    <message>
+        <location line="-319"/>
+        <location line="+318"/>
+        <source>Edit appointment</source>
+        <translation>Изменить приём</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <location line="+30"/>
+        <location line="+281"/>
+        <source>Patient</source>
+        <translation>Пациент</translation>
+    </message>
+    <message>
+        <location line="-331"/>
+        <location line="+351"/>
+        <source>Duration (minutes)</source>
+        <translation>Длительность (минуты)</translation>
+    </message>
+    <message>
+        <location line="-350"/>
+        <location line="+21"/>
+        <location line="+17"/>
+        <location line="+319"/>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location line="-357"/>
+        <location line="+361"/>
+        <source>Purpose</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Today in the clinic</source>
+        <translation>Сегодня в клинике</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Search patients</source>
+        <translation>Поиск пациентов</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New patient</source>
+        <translation>Новый пациент</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient details</source>
+        <translation>Данные пациента</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>Анамнез и резюме встреч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+235"/>
+        <source>Assign therapists</source>
+        <translation>Назначить терапевтов</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Patient number</source>
+        <translation>Номер пациента</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+241"/>
+        <source>Responsible therapist</source>
+        <translation>Ответственный терапевт</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Patients</source>
+        <translation>Пациенты</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+160"/>
         <source>New therapist</source>
         <translation>Новый терапевт</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-148"/>
+        <source>Therapists</source>
+        <translation>Терапевты</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Session Number</source>
+        <translation>Номер сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (HH:MM:SS)</source>
+        <translation>Длительность (ЧЧ:ММ:СС)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open patient progress report</source>
+        <translation>Открыть отчёт о динамике пациента</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training and reports</source>
+        <translation>Тренировки и отчёты</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Signed in: %1</source>
         <translation>Вход выполнен: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+146"/>
+        <source>Assigned to patient</source>
+        <translation>Назначен пациенту</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Currently assigned: %1</source>
+        <translation>Сейчас назначены: %1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <location line="-312"/>
+        <location line="+159"/>
         <source>Edit therapist</source>
         <translation>Изменить терапевта</translation>
     </message>
     <message>
+        <location line="-68"/>
+        <source>Archived</source>
+        <translation>В архиве</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+12"/>
+        <source>Inactive</source>
+        <translation>Неактивен</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All therapists</source>
+        <translation>Все терапевты</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Therapist not documented</source>
+        <translation>Терапевт не указан</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Leave empty to keep the existing password</source>
         <translation>Оставьте пустым, чтобы сохранить текущий пароль</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-166"/>
+        <location line="+172"/>
         <source>Contact details</source>
         <translation>Контактные данные</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-171"/>
+        <location line="+174"/>
         <source>Specialty</source>
         <translation>Специализация</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-213"/>
+        <location line="+52"/>
+        <location line="+83"/>
+        <location line="+81"/>
+        <location line="+120"/>
         <source>Therapist</source>
         <translation>Терапевт</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-202"/>
+        <location line="+83"/>
         <source>Administrator</source>
         <translation>Администратор</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-178"/>
+        <location line="+180"/>
         <source>Role</source>
         <translation>Роль</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-93"/>
+        <location line="+10"/>
+        <location line="+84"/>
         <source>Active</source>
         <translation>Активен</translation>
+    </message>
+</context>
+<context>
+    <name>Customers</name>
+    <message>
+        <location filename="../../legacy/Customers.ui" line="+22"/>
+        <source>Edit customer list</source>
+        <translation>Изменить список клиентов</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location filename="../../legacy/Customers.cpp" line="+45"/>
+        <source>Customer name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../legacy/Customers.cpp" line="+0"/>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Add person</source>
+        <translation>Добавить человека</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Filter :</source>
+        <translation>Фильтр :</translation>
     </message>
 </context>
 <context>
@@ -292,6 +695,34 @@
         <location filename="../../ui/DevicesList.cpp" line="+25"/>
         <source>Please, select device.</source>
         <translation>Пожалуйста, выберите устройство.</translation>
+    </message>
+</context>
+<context>
+    <name>EditQuestionTypes</name>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add Comma Separated Question Types:</source>
+        <translation>Добавьте типы вопросов через запятую:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.cpp" line="+23"/>
+        <source>Please enter valid question types.</source>
+        <translation>Введите допустимые типы вопросов.</translation>
     </message>
 </context>
 <context>
@@ -353,14 +784,127 @@
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Онлайн-справка</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>Не удалось открыть браузер. Полное руководство доступно по адресу %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <location filename="../../legacy/Questions.ui" line="+19"/>
+        <source>Edit questions</source>
+        <translation>Изменить вопросы</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Filter :</source>
+        <translation>Фильтр :</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Question set :</source>
+        <translation>Набор вопросов :</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Add question</source>
+        <translation>Добавить вопрос</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit Question Types</source>
+        <translation>Изменить типы вопросов</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Add set</source>
+        <translation>Добавить набор</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove set</source>
+        <translation>Удалить набор</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/Questions.cpp" line="+65"/>
+        <location line="+59"/>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>YES / NO</source>
+        <translation>ДА / НЕТ</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>S.No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+59"/>
+        <source>Timer</source>
+        <translation>Таймер</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <location line="+54"/>
+        <location line="+36"/>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <location line="+54"/>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Question with type </source>
+        <translation>Вопрос с типом </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> already in set.</source>
+        <translation> уже есть в наборе.</translation>
     </message>
 </context>
 <context>

@@ -62,7 +62,8 @@ void signInAndOpenTraining()
 }
 
 // Closes the training window once the event loop runs; records whether one
-// was ever shown.
+// was ever shown. Its timer is also the context of each test's time limit, so
+// that a limit never fires into a later test's dialogs.
 class TrainingWindowWatch
 {
 public:
@@ -329,7 +330,7 @@ private slots:
         signInAndOpenTraining();
         TrainingWindowWatch watch(true);
         bool timedOut = false;
-        QTimer::singleShot(30000, qApp, [&] {
+        QTimer::singleShot(30000, &watch.timer, [&] {
             timedOut = true;
             QApplication::exit(3);
         });
@@ -370,7 +371,7 @@ private slots:
         StartupSequence startup({"orvane", "--workspace-root", root});
         signInAndOpenTraining();
         TrainingWindowWatch watch(false);
-        QTimer::singleShot(40000, qApp, [] { QApplication::exit(3); });
+        QTimer::singleShot(40000, &watch.timer, [] { QApplication::exit(3); });
         QCOMPARE(startup.run(*qApp), 0);
         watch.timer.stop();
         QVERIFY(watch.closed);
@@ -413,7 +414,7 @@ private slots:
             box->accept();
         });
         TrainingWindowWatch watch(false);
-        QTimer::singleShot(30000, qApp, [] { QApplication::exit(3); });
+        QTimer::singleShot(30000, &watch.timer, [] { QApplication::exit(3); });
         QCOMPARE(startup.run(*qApp), 0);
         watch.timer.stop();
 
@@ -427,6 +428,37 @@ private slots:
                  QByteArray("0"));
     }
 
+    // Closing the clinic window without going on to training ends the program
+    // with 0 before the recording engines exist.
+    void closedClinicWindowEndsTheProgram()
+    {
+        TestWorkspace ws;
+        const QString root = preparedRoot(ws);
+        QVERIFY(TestSupport::writeFile(root + "/replay.txt", ""));
+        QVERIFY(TestSupport::writeFile(root + "/Orvane_Mac.ini",
+            QString("[Setting]\nLogs=1\nDataFile=%1\nLocal_Port=0\n").arg(root + "/replay.txt").toUtf8()));
+        StartupSequence startup({"orvane", "--workspace-root", root});
+        QStringList order;
+        startup.onEngineStopped = [&](const char* what) { order << what; };
+        whenModal<QDialog>([](QDialog* d) {
+            d->findChild<QLineEdit*>("clinicAdminName")->setText("Ada Admin");
+            d->findChild<QLineEdit*>("clinicLogin")->setText("ada");
+            d->findChild<QLineEdit*>("clinicPassword")->setText("first secret");
+            d->findChild<QLineEdit*>("clinicPasswordConfirm")->setText("first secret");
+            d->findChild<QDialogButtonBox*>("clinicSignInButtons")->button(QDialogButtonBox::Ok)->click();
+            whenModal<QDialog>([](QDialog* w) { w->reject(); }, "clinicWorkspace");
+        }, "clinicSignIn");
+        TrainingWindowWatch watch(false);
+        QTimer::singleShot(30000, &watch.timer, [] { QApplication::exit(3); });
+        QCOMPARE(startup.run(*qApp), 0);
+        watch.timer.stop();
+        QVERIFY(!watch.seen);
+        QVERIFY(!order.contains("saver"));
+        QVERIFY(!order.contains("hrv"));
+        QCOMPARE(Clinic::identity.name, QString("Ada Admin"));
+        QCOMPARE(TestSupport::readFile(root + "/MainLog.log"), QByteArray("Application started\nDevice connected\n"));
+    }
+
     void cancelledSignInEndsTheProgram()
     {
         TestWorkspace ws;
@@ -437,7 +469,7 @@ private slots:
         StartupSequence startup({"orvane", "--workspace-root", root});
         whenModal<QDialog>([](QDialog* d) { d->reject(); }, "clinicSignIn");
         TrainingWindowWatch watch(false);
-        QTimer::singleShot(30000, qApp, [] { QApplication::exit(3); });
+        QTimer::singleShot(30000, &watch.timer, [] { QApplication::exit(3); });
         QCOMPARE(startup.run(*qApp), 0);
         watch.timer.stop();
         QVERIFY(!watch.seen);
