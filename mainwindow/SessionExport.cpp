@@ -19,11 +19,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 QString withSeparator(QString folder)
 {
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
@@ -137,7 +132,7 @@ void SessionExport::ExportData(bool automatic)
     }
     if (exists) {
         QMessageBox box(QMessageBox::Warning, QString(),
-                        tr("Export data files already exist. Files will be rewrited after coninue."),
+                        QCoreApplication::translate("MainWindow", "Export data files already exist. Files will be rewrited after coninue."),
                         QMessageBox::Ok | QMessageBox::Cancel);
         box.setWindowIcon(QIcon(QStringLiteral(":/main/res/Orvane.png")));
         if (!automatic && box.exec() == QMessageBox::Cancel)
@@ -153,7 +148,7 @@ void SessionExport::ExportData(bool automatic)
         if (m_window.statusBar)
             m_window.statusBar->showMessage(text);
     };
-    showStatus(tr("Exporting data ... ") + QStringLiteral("0%"));
+    showStatus(QCoreApplication::translate("MainWindow", "Exporting data ... ") + QStringLiteral("0%"));
     QCoreApplication::processEvents();
     if (!stillAllowed())
         return;
@@ -166,15 +161,15 @@ void SessionExport::ExportData(bool automatic)
     request.columns = std::move(columns);
     request.newerDevice = newerDevice;
     const auto progress = [&](int percent) {
-        showStatus(tr("Exporting data ... ") + QString::number(percent) + QStringLiteral("%"));
+        showStatus(QCoreApplication::translate("MainWindow", "Exporting data ... ") + QString::number(percent) + QStringLiteral("%"));
         QCoreApplication::processEvents();
     };
     switch (CsvSessionExport::run(std::move(request), snapshot, progress, stillAllowed)) {
     case CsvSessionExport::Result::Finished:
-        showStatus(tr("Export process is finished."));
+        showStatus(QCoreApplication::translate("MainWindow", "Export process is finished."));
         break;
     case CsvSessionExport::Result::NotSaved:
-        showStatus(tr("Could not save the CSV file."));
+        showStatus(QCoreApplication::translate("MainWindow", "Could not save the CSV file."));
         break;
     case CsvSessionExport::Result::GaveUp:
         break;
@@ -202,7 +197,7 @@ void SessionExport::ExportPicture()
 
     if (FileExists(path.toStdWString())) {
         QMessageBox box(QMessageBox::Warning, QString(),
-                        tr("Export image file already exists. File will be rewrited after coninue."),
+                        QCoreApplication::translate("MainWindow", "Export image file already exists. File will be rewrited after coninue."),
                         QMessageBox::Ok | QMessageBox::Cancel, m_window.parent);
         box.setWindowIcon(QIcon(QStringLiteral(":/main/res/Orvane.png")));
         if (box.exec() == QMessageBox::Cancel)
@@ -224,31 +219,31 @@ void SessionExport::ExportPicture()
         if (m_window.statusBar)
             m_window.statusBar->showMessage(text);
     };
-    showStatus(tr("Exporting data ... ") + QStringLiteral("0%"));
+    showStatus(QCoreApplication::translate("MainWindow", "Exporting data ... ") + QStringLiteral("0%"));
 
     SessionPicture::Drawing drawing;
     if (m_window.blockPens)
         drawing.pens = m_window.blockPens();
     drawing.background = m_window.drawBackground;
     drawing.progress = [&](int percent) {
-        showStatus(tr("Exporting data ... ") + QString::number(percent) + QStringLiteral("%"));
+        showStatus(QCoreApplication::translate("MainWindow", "Exporting data ... ") + QString::number(percent) + QStringLiteral("%"));
         QCoreApplication::processEvents();
     };
 
     const auto fail = [&](const QString& text) {
         showStatus(text);
-        QMessageBox::warning(m_window.parent, tr("Error"), text);
+        QMessageBox::warning(m_window.parent, QCoreApplication::translate("MainWindow", "Error"), text);
     };
     QImage picture;
     switch (SessionPicture::draw(graphs, beats, width, drawing, picture)) {
     case SessionPicture::Result::Drawn:
         break;
     case SessionPicture::Result::NoSamples:
-        fail(tr("The session has no samples to draw."));
+        fail(QCoreApplication::translate("MainWindow", "The session has no samples to draw."));
         return;
     case SessionPicture::Result::TooLarge: {
         const QSize size = SessionPicture::pictureSize(graphs, width);
-        fail(tr("The picture would be %1 x %2 pixels, more than the %3 million pixels an image export can hold. "
+        fail(QCoreApplication::translate("MainWindow", "The picture would be %1 x %2 pixels, more than the %3 million pixels an image export can hold. "
                 "Choose fewer graphs.")
                  .arg(size.width())
                  .arg(size.height())
@@ -256,7 +251,7 @@ void SessionExport::ExportPicture()
         return;
     }
     case SessionPicture::Result::NoMemory:
-        fail(tr("Not enough memory for a picture of %1 x %2 pixels.")
+        fail(QCoreApplication::translate("MainWindow", "Not enough memory for a picture of %1 x %2 pixels.")
                  .arg(SessionPicture::pictureSize(graphs, width).width())
                  .arg(SessionPicture::pictureSize(graphs, width).height()));
         return;
@@ -265,8 +260,8 @@ void SessionExport::ExportPicture()
 
     QString error;
     if (!SessionPicture::save(picture, path, &error)) {
-        fail(tr("Could not save the PNG file: %1").arg(error));
+        fail(QCoreApplication::translate("MainWindow", "Could not save the PNG file: %1").arg(error));
         return;
     }
-    showStatus(tr("Export process is finished."));
+    showStatus(QCoreApplication::translate("MainWindow", "Export process is finished."));
 }
