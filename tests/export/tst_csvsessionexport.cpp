@@ -181,7 +181,8 @@ private slots:
             QSKIP("the export finished before its second progress step");
         QCOMPARE(result, CsvSessionExport::Result::GaveUp);
         QVERIFY(percents[0] >= 0 && percents[0] < percents[1] && percents[1] < 100);
-        QVERIFY(at[0] >= 501 && at[1] - at[0] >= 501);
+        // Both clocks count whole milliseconds, so allow one for rounding.
+        QVERIFY2(at[0] >= 500 && at[1] - at[0] >= 500, qPrintable(QStringLiteral("%1 %2").arg(at[0]).arg(at[1])));
         QCOMPARE(stagingFolders(out), QStringList());
         QVERIFY(!QFile::exists(CsvSessionExport::destinations(r.folder, base)[0]));
     }
