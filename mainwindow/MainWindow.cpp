@@ -3,6 +3,7 @@
 #include "ui/LanguageManager.h"
 #include "device/DeviceEngine.h"
 #include "hrv/HRVEngine.h"
+#include "mainwindow/WorkspaceMenus.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -22,6 +23,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     toolbar->setMovable(false);
     if (LanguageManager* languages = LanguageManager::instance())
         languages->addLanguageButton(toolbar);
+    (new WorkspaceMenus(*this, m_database, m_options.sessionsFolder, {}))->install(toolbar);
     resize(1024, 640);
 
     m_deviceEngine.listener = this;

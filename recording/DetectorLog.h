@@ -9,9 +9,16 @@
 #include <string>
 #include <vector>
 
+class QJsonObject;
+
 // The session database object over the legacy tables of the workspace
 // database: one operation per statement, every value bound as a parameter.
 // One connection serves the GUI thread and the HRV thread.
+// A customer name (or other stored text) as it may be shown or logged: control
+// and text-direction characters become U+FFFD, so a name taken from an
+// imported package cannot reorder or forge the text around it.
+std::wstring VisibleText(const std::wstring& text);
+
 class DetectorLog
 {
 public:
@@ -72,6 +79,21 @@ public:
     bool InsertSessionQuestion(int sessionId, int time, int question, int timetoask, int timesincelastanswer);
     bool InsertSessionAnswer(int sessionId, int time, int question, bool answer, int timetoanswer);
 
+    // Writes the session as the package folder "session-<id>-<uuid>.orvsession"
+    // inside destination (an existing folder, UTF-8): all of it or nothing, and
+    // nothing a package import would refuse. The database is read on a
+    // connection of its own, so beats a recording writes on this one are never
+    // part of the export's transaction. outputPath, when given, is emptied and
+    // on success receives the package path (UTF-8).
+    bool Export(int sessionId, const std::wstring& sessionsFolder, const std::string& destination,
+                std::string* outputPath = nullptr);
+    // Imports a package's "recording.orv", or a recording file that lies alone
+    // (UTF-8 path), as a new session with its files under sessionsFolder and
+    // the export folder beside the database. All or nothing: an import journal
+    // in sessionsFolder lets the next start undo one that a crash cut short.
+    // newId, when given, is -1 unless the import succeeds. Refused while not ready.
+    bool Import(const std::wstring& sessionsFolder, const std::string& recordingPath, int* newId = nullptr);
+
     // Settles the import journals left in folder (a path ending in "/") and
     // stores the outcome as the ready flag.
     bool RecoverPendingImports(const std::wstring& folder);
@@ -81,6 +103,9 @@ public:
     BaseActivator& Activator() { return m_activator; }
 
 private:
+    // The snapshot's questions as new rows, and the session's asked and answered rows pointing at them.
+    bool RestoreQuestions(const QJsonObject& snapshot, int sessionId);
+
     BaseActivator m_activator;
     std::wstring m_dbPath;
     // Set by the start-up recovery; cleared by an import that cannot undo its moves.

@@ -689,7 +689,7 @@
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location filename="../../ui/DevicesList.cpp" line="+25"/>
@@ -1354,7 +1354,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+64"/>
+        <location filename="../../mainwindow/MainWindow.cpp" line="+66"/>
         <source>No sensor chosen</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1421,6 +1421,66 @@
         <location line="+9"/>
         <source>Could not save the PNG file: %1</source>
         <translation>Could not save the PNG file: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+47"/>
+        <location line="+51"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>Export from DB</source>
+        <translation>Export from DB</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Export current session</source>
+        <translation>Export current session</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import to DB</source>
+        <translation>Import to DB</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import session to DB</source>
+        <translation>Import session to DB</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Session was exported successfully!</source>
+        <translation>Session was exported successfully!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Can&apos;t export session</source>
+        <translation>Can&apos;t export session</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+8"/>
+        <location line="+3"/>
+        <source>Import from DB</source>
+        <translation>Import from DB</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Data (*.orv)</source>
+        <translation>Data (*.orv)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Session was imported successfully!</source>
+        <translation>Session was imported successfully!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Can&apos;t import, file is broken</source>
+        <translation>Can&apos;t import, file is broken</translation>
     </message>
 </context>
 <context>
@@ -1547,6 +1607,116 @@
         <location line="+0"/>
         <source> already in set.</source>
         <translation> already in set.</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingSessionAudio</name>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBackup</name>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <source>Choose a backup folder outside the workspace.</source>
+        <translation>Choose a backup folder outside the workspace.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Finish recovering the interrupted import before creating a backup.</source>
+        <translation>Finish recovering the interrupted import before creating a backup.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+18"/>
+        <source>The database snapshot could not be created.</source>
+        <translation>The database snapshot could not be created.</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>A workspace file could not be included safely.</source>
+        <translation>A workspace file could not be included safely.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The destination folder is not writable.</source>
+        <translation>The destination folder is not writable.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>A workspace file changed or could not be copied.</source>
+        <translation>A workspace file changed or could not be copied.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The workspace changed during backup. Try again when it is idle.</source>
+        <translation>The workspace changed during backup. Try again when it is idle.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The backup manifest could not be saved.</source>
+        <translation>The backup manifest could not be saved.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The backup manifest is missing or invalid.</source>
+        <translation>The backup manifest is missing or invalid.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>A backup file is missing, damaged or could not be restored.</source>
+        <translation>A backup file is missing, damaged or could not be restored.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The restored database failed its integrity check.</source>
+        <translation>The restored database failed its integrity check.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-120"/>
+        <location line="+146"/>
+        <source>Backup and restore</source>
+        <translation>Backup and restore</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <location line="+55"/>
+        <source>Back up workspace</source>
+        <translation>Back up workspace</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+57"/>
+        <source>Restore workspace</source>
+        <translation>Restore workspace</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>Choose backup folder</source>
+        <translation>Choose backup folder</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose destination folder</source>
+        <translation>Choose destination folder</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saving workspace...</source>
+        <translation>Saving workspace...</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The operation could not be completed.</source>
+        <translation>The operation could not be completed.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Open restored workspace</source>
+        <translation>Open restored workspace</translation>
     </message>
 </context>
 <context>

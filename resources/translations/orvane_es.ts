@@ -1354,7 +1354,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+64"/>
+        <location filename="../../mainwindow/MainWindow.cpp" line="+66"/>
         <source>No sensor chosen</source>
         <translation>No se ha elegido ningún sensor</translation>
     </message>
@@ -1421,6 +1421,66 @@
         <location line="+9"/>
         <source>Could not save the PNG file: %1</source>
         <translation>No se pudo guardar el archivo PNG: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+47"/>
+        <location line="+51"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>Export from DB</source>
+        <translation>Exportar desde la BD</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Export current session</source>
+        <translation>Exportar la sesión actual</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import to DB</source>
+        <translation>Importar a la BD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import session to DB</source>
+        <translation>Importar una sesión a la BD</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Session was exported successfully!</source>
+        <translation>¡La sesión se exportó correctamente!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Can&apos;t export session</source>
+        <translation>No se puede exportar la sesión</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+8"/>
+        <location line="+3"/>
+        <source>Import from DB</source>
+        <translation>Importar desde BD</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Data (*.orv)</source>
+        <translation>Datos (*.orv)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Session was imported successfully!</source>
+        <translation>¡La sesión se importó correctamente!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Can&apos;t import, file is broken</source>
+        <translation>No se puede importar: el archivo está dañado</translation>
     </message>
 </context>
 <context>
@@ -1547,6 +1607,116 @@
         <location line="+0"/>
         <source> already in set.</source>
         <translation> ya está en el conjunto.</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingSessionAudio</name>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBackup</name>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <source>Choose a backup folder outside the workspace.</source>
+        <translation>Elija una carpeta de copia de seguridad fuera del espacio de trabajo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Finish recovering the interrupted import before creating a backup.</source>
+        <translation>Termine de recuperar la importación interrumpida antes de crear una copia de seguridad.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+18"/>
+        <source>The database snapshot could not be created.</source>
+        <translation>No se pudo crear la instantánea de la base de datos.</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>A workspace file could not be included safely.</source>
+        <translation>No se pudo incluir de forma segura un archivo del espacio de trabajo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The destination folder is not writable.</source>
+        <translation>No se puede escribir en la carpeta de destino.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>A workspace file changed or could not be copied.</source>
+        <translation>Un archivo del espacio de trabajo cambió o no se pudo copiar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The workspace changed during backup. Try again when it is idle.</source>
+        <translation>El espacio de trabajo cambió durante la copia de seguridad. Inténtelo de nuevo cuando esté inactivo.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The backup manifest could not be saved.</source>
+        <translation>No se pudo guardar el manifiesto de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The backup manifest is missing or invalid.</source>
+        <translation>El manifiesto de la copia de seguridad falta o no es válido.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>A backup file is missing, damaged or could not be restored.</source>
+        <translation>Falta un archivo de la copia de seguridad, está dañado o no se pudo restaurar.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The restored database failed its integrity check.</source>
+        <translation>La base de datos restaurada no superó la comprobación de integridad.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-120"/>
+        <location line="+146"/>
+        <source>Backup and restore</source>
+        <translation>Copia de seguridad y restauración</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <location line="+55"/>
+        <source>Back up workspace</source>
+        <translation>Hacer copia de seguridad del espacio de trabajo</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+57"/>
+        <source>Restore workspace</source>
+        <translation>Restaurar el espacio de trabajo</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>Choose backup folder</source>
+        <translation>Elija la carpeta de la copia de seguridad</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose destination folder</source>
+        <translation>Elija la carpeta de destino</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saving workspace...</source>
+        <translation>Guardando el espacio de trabajo...</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The operation could not be completed.</source>
+        <translation>No se pudo completar la operación.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Open restored workspace</source>
+        <translation>Abrir el espacio de trabajo restaurado</translation>
     </message>
 </context>
 <context>

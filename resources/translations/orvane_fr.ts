@@ -1354,7 +1354,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+64"/>
+        <location filename="../../mainwindow/MainWindow.cpp" line="+66"/>
         <source>No sensor chosen</source>
         <translation>Aucun capteur choisi</translation>
     </message>
@@ -1421,6 +1421,66 @@
         <location line="+9"/>
         <source>Could not save the PNG file: %1</source>
         <translation>Impossible d&apos;enregistrer le fichier PNG : %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+47"/>
+        <location line="+51"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>Export from DB</source>
+        <translation>Exporter depuis la BD</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Export current session</source>
+        <translation>Exporter la séance en cours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import to DB</source>
+        <translation>Importer dans la BD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import session to DB</source>
+        <translation>Importer une séance dans la BD</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Session</source>
+        <translation>Séance</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Session was exported successfully!</source>
+        <translation>La séance a été exportée avec succès !</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Can&apos;t export session</source>
+        <translation>Impossible d&apos;exporter la séance</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+8"/>
+        <location line="+3"/>
+        <source>Import from DB</source>
+        <translation>Importer depuis une BD</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Data (*.orv)</source>
+        <translation>Données (*.orv)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Session was imported successfully!</source>
+        <translation>La séance a été importée avec succès !</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Can&apos;t import, file is broken</source>
+        <translation>Importation impossible : le fichier est endommagé</translation>
     </message>
 </context>
 <context>
@@ -1547,6 +1607,116 @@
         <location line="+0"/>
         <source> already in set.</source>
         <translation> est déjà dans la série.</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingSessionAudio</name>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBackup</name>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <source>Choose a backup folder outside the workspace.</source>
+        <translation>Choisissez un dossier de sauvegarde hors de l&apos;espace de travail.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Finish recovering the interrupted import before creating a backup.</source>
+        <translation>Terminez la récupération de l&apos;importation interrompue avant de créer une sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+18"/>
+        <source>The database snapshot could not be created.</source>
+        <translation>L&apos;instantané de la base de données n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>A workspace file could not be included safely.</source>
+        <translation>Un fichier de l&apos;espace de travail n&apos;a pas pu être inclus en toute sécurité.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The destination folder is not writable.</source>
+        <translation>Le dossier de destination n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>A workspace file changed or could not be copied.</source>
+        <translation>Un fichier de l&apos;espace de travail a changé ou n&apos;a pas pu être copié.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The workspace changed during backup. Try again when it is idle.</source>
+        <translation>L&apos;espace de travail a changé pendant la sauvegarde. Réessayez lorsqu&apos;il est inactif.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The backup manifest could not be saved.</source>
+        <translation>Le manifeste de la sauvegarde n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The backup manifest is missing or invalid.</source>
+        <translation>Le manifeste de la sauvegarde est absent ou invalide.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>A backup file is missing, damaged or could not be restored.</source>
+        <translation>Un fichier de la sauvegarde est absent, endommagé ou n&apos;a pas pu être restauré.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The restored database failed its integrity check.</source>
+        <translation>La base de données restaurée a échoué au contrôle d&apos;intégrité.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-120"/>
+        <location line="+146"/>
+        <source>Backup and restore</source>
+        <translation>Sauvegarde et restauration</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <location line="+55"/>
+        <source>Back up workspace</source>
+        <translation>Sauvegarder l&apos;espace de travail</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+57"/>
+        <source>Restore workspace</source>
+        <translation>Restaurer l&apos;espace de travail</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>Choose backup folder</source>
+        <translation>Choisir le dossier de sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose destination folder</source>
+        <translation>Choisir le dossier de destination</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saving workspace...</source>
+        <translation>Enregistrement de l&apos;espace de travail...</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The operation could not be completed.</source>
+        <translation>L&apos;opération n&apos;a pas pu être terminée.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Open restored workspace</source>
+        <translation>Ouvrir l&apos;espace de travail restauré</translation>
     </message>
 </context>
 <context>

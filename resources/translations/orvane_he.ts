@@ -1354,7 +1354,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+64"/>
+        <location filename="../../mainwindow/MainWindow.cpp" line="+66"/>
         <source>No sensor chosen</source>
         <translation>לא נבחר חיישן</translation>
     </message>
@@ -1421,6 +1421,66 @@
         <location line="+9"/>
         <source>Could not save the PNG file: %1</source>
         <translation>לא ניתן לשמור את קובץ ה-PNG: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+47"/>
+        <location line="+51"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>Export from DB</source>
+        <translation>ייצוא ממסד הנתונים</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Export current session</source>
+        <translation>ייצוא המפגש הנוכחי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import to DB</source>
+        <translation>ייבוא למסד הנתונים</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import session to DB</source>
+        <translation>ייבוא מפגש למסד הנתונים</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Session</source>
+        <translation>מפגש</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Session was exported successfully!</source>
+        <translation>המפגש יוצא בהצלחה!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Can&apos;t export session</source>
+        <translation>לא ניתן לייצא את המפגש</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+8"/>
+        <location line="+3"/>
+        <source>Import from DB</source>
+        <translation>ייבוא ממסד נתונים</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Data (*.orv)</source>
+        <translation>נתונים (*.orv)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Session was imported successfully!</source>
+        <translation>המפגש יובא בהצלחה!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Can&apos;t import, file is broken</source>
+        <translation>לא ניתן לייבא, הקובץ פגום</translation>
     </message>
 </context>
 <context>
@@ -1547,6 +1607,116 @@
         <location line="+0"/>
         <source> already in set.</source>
         <translation> כבר נמצאת במערך.</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingSessionAudio</name>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBackup</name>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <source>Choose a backup folder outside the workspace.</source>
+        <translation>בחרו תיקיית גיבוי מחוץ לסביבת העבודה.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Finish recovering the interrupted import before creating a backup.</source>
+        <translation>יש להשלים את שחזור הייבוא שנקטע לפני יצירת גיבוי.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+18"/>
+        <source>The database snapshot could not be created.</source>
+        <translation>לא ניתן היה ליצור תמונת מצב של מסד הנתונים.</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>A workspace file could not be included safely.</source>
+        <translation>לא ניתן היה לכלול בבטחה קובץ של סביבת העבודה.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The destination folder is not writable.</source>
+        <translation>אין אפשרות לכתוב לתיקיית היעד.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>A workspace file changed or could not be copied.</source>
+        <translation>קובץ של סביבת העבודה השתנה או שלא ניתן היה להעתיקו.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The workspace changed during backup. Try again when it is idle.</source>
+        <translation>סביבת העבודה השתנתה במהלך הגיבוי. נסו שוב כשהיא אינה פעילה.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The backup manifest could not be saved.</source>
+        <translation>לא ניתן היה לשמור את רשימת הגיבוי.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The backup manifest is missing or invalid.</source>
+        <translation>רשימת הגיבוי חסרה או אינה תקינה.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>A backup file is missing, damaged or could not be restored.</source>
+        <translation>קובץ גיבוי חסר, פגום או שלא ניתן היה לשחזרו.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The restored database failed its integrity check.</source>
+        <translation>מסד הנתונים המשוחזר נכשל בבדיקת התקינות.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-120"/>
+        <location line="+146"/>
+        <source>Backup and restore</source>
+        <translation>גיבוי ושחזור</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <location line="+55"/>
+        <source>Back up workspace</source>
+        <translation>גיבוי סביבת העבודה</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+57"/>
+        <source>Restore workspace</source>
+        <translation>שחזור סביבת העבודה</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>Choose backup folder</source>
+        <translation>בחירת תיקיית גיבוי</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose destination folder</source>
+        <translation>בחירת תיקיית יעד</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saving workspace...</source>
+        <translation>שומר את סביבת העבודה...</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The operation could not be completed.</source>
+        <translation>לא ניתן היה להשלים את הפעולה.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Open restored workspace</source>
+        <translation>פתיחת סביבת העבודה המשוחזרת</translation>
     </message>
 </context>
 <context>

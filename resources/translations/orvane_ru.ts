@@ -1354,7 +1354,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+64"/>
+        <location filename="../../mainwindow/MainWindow.cpp" line="+66"/>
         <source>No sensor chosen</source>
         <translation>Датчик не выбран</translation>
     </message>
@@ -1421,6 +1421,66 @@
         <location line="+9"/>
         <source>Could not save the PNG file: %1</source>
         <translation>Не удалось сохранить файл PNG: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+47"/>
+        <location line="+51"/>
+        <location line="+7"/>
+        <location line="+4"/>
+        <source>Export from DB</source>
+        <translation>Экспорт из БД</translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <source>Export current session</source>
+        <translation>Экспортировать текущий сеанс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import to DB</source>
+        <translation>Импорт в БД</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Import session to DB</source>
+        <translation>Импортировать сеанс в БД</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Session</source>
+        <translation>Сеанс</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Session was exported successfully!</source>
+        <translation>Сеанс успешно экспортирован!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Can&apos;t export session</source>
+        <translation>Не удалось экспортировать сеанс</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+8"/>
+        <location line="+3"/>
+        <source>Import from DB</source>
+        <translation>Импорт из БД</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Data (*.orv)</source>
+        <translation>Данные (*.orv)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Session was imported successfully!</source>
+        <translation>Сеанс успешно импортирован!</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Can&apos;t import, file is broken</source>
+        <translation>Не удалось импортировать: файл повреждён</translation>
     </message>
 </context>
 <context>
@@ -1547,6 +1607,116 @@
         <location line="+0"/>
         <source> already in set.</source>
         <translation> уже есть в наборе.</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingSessionAudio</name>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBackup</name>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <source>Choose a backup folder outside the workspace.</source>
+        <translation>Выберите папку для резервной копии вне рабочей папки.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Finish recovering the interrupted import before creating a backup.</source>
+        <translation>Перед созданием резервной копии завершите восстановление прерванного импорта.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+18"/>
+        <source>The database snapshot could not be created.</source>
+        <translation>Не удалось создать снимок базы данных.</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>A workspace file could not be included safely.</source>
+        <translation>Не удалось безопасно включить файл рабочей папки.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The destination folder is not writable.</source>
+        <translation>Нет доступа на запись в папку назначения.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>A workspace file changed or could not be copied.</source>
+        <translation>Файл рабочей папки изменился или не может быть скопирован.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The workspace changed during backup. Try again when it is idle.</source>
+        <translation>Рабочая папка изменилась во время резервного копирования. Повторите попытку, когда она не используется.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The backup manifest could not be saved.</source>
+        <translation>Не удалось сохранить манифест резервной копии.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>The backup manifest is missing or invalid.</source>
+        <translation>Манифест резервной копии отсутствует или повреждён.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>A backup file is missing, damaged or could not be restored.</source>
+        <translation>Файл резервной копии отсутствует, повреждён или не может быть восстановлен.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The restored database failed its integrity check.</source>
+        <translation>Восстановленная база данных не прошла проверку целостности.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-120"/>
+        <location line="+146"/>
+        <source>Backup and restore</source>
+        <translation>Резервное копирование и восстановление</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <location line="+55"/>
+        <source>Back up workspace</source>
+        <translation>Создать резервную копию рабочей папки</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+57"/>
+        <source>Restore workspace</source>
+        <translation>Восстановить рабочую папку</translation>
+    </message>
+    <message>
+        <location line="-47"/>
+        <source>Choose backup folder</source>
+        <translation>Выберите папку резервной копии</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose destination folder</source>
+        <translation>Выберите папку назначения</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saving workspace...</source>
+        <translation>Сохранение рабочей папки...</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The operation could not be completed.</source>
+        <translation>Не удалось завершить операцию.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Open restored workspace</source>
+        <translation>Открыть восстановленную рабочую папку</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,443 @@
+#include "export/WorkspaceBackup.h"
+
+#include "common/DurableFile.h"
+#include "common/Sqlite.h"
+#include "common/StrictJson.h"
+
+#include <openssl/evp.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUuid>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+constexpr qint64 kChunk = 1024 * 1024;
+constexpr qint64 kManifestLimit = 8 * 1024 * 1024;
+constexpr int kMaxFiles = 100000;
+constexpr int kPagesPerStep = 128;
+constexpr qint64 kSnapshotLimitMs = 30000;
+const char* const kManifestName = "workspace-manifest.json";
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("WorkspaceBackup", text);
+}
+
+struct Digest
+{
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx{EVP_MD_CTX_new(), EVP_MD_CTX_free};
+    Digest() { EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr); }
+    void add(const char* data, size_t size) { EVP_DigestUpdate(ctx.get(), data, size); }
+    QByteArray hex()
+    {
+        unsigned char out[EVP_MAX_MD_SIZE];
+        unsigned int size = 0;
+        EVP_DigestFinal_ex(ctx.get(), out, &size);
+        return QByteArray(reinterpret_cast<const char*>(out), int(size)).toHex();
+    }
+};
+
+qint64 dataVersion(Sqlite::Connection& db)
+{
+    Sqlite::Statement statement;
+    if (!statement.prepare(db, QStringLiteral("PRAGMA data_version;")) || statement.step() != Sqlite::Step::Row)
+        return -1;
+    return statement.columnInt64(0);
+}
+
+bool safeName(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name.startsWith(QLatin1Char('/')) || name.contains(QChar(0))
+        || name.contains(QLatin1Char('\\')) || QDir::cleanPath(name) != name)
+        return false;
+    // A name stays the same bytes on disk only when it is valid Unicode; a
+    // control character in it could forge what a listing or a log shows.
+    if (QString::fromUtf8(name.toUtf8()) != name)
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return !name.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
+
+// The names a backup leaves out. Work folders (".ov-...") are left out at
+// any depth: an import's staging folder lies in "sessions", a CSV export's
+// in whatever folder it wrote to.
+bool excluded(const QString& relative)
+{
+    const QStringList parts = relative.split(QLatin1Char('/'));
+    const QString& top = parts.first();
+    if (top == QLatin1String("logs") || top == QLatin1String("face_helper_runtime") || top == QLatin1String(".workspace.lock"))
+        return true;
+    for (const QString& part : parts) {
+        if (part.startsWith(QLatin1String(".ov-")))
+            return true;
+    }
+    if (relative == QLatin1String("Orvane.db") || relative == QLatin1String("Orvane.db-wal")
+        || relative == QLatin1String("Orvane.db-shm") || relative == QLatin1String("Orvane.db-journal"))
+        return true;
+    return top == QLatin1String("face_tracking_helper") && parts.size() > 1
+        && (parts[1] == QLatin1String(".venv") || parts[1] == QLatin1String("python") || parts[1] == QLatin1String("__pycache__")
+            || parts[1] == QLatin1String("Python3"));
+}
+
+bool walk(const QString& root, const QString& relative, QStringList& files)
+{
+    const QDir dir(relative.isEmpty() ? root : root + QLatin1Char('/') + relative);
+    const QStringList names = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& name : names) {
+        const QString path = relative.isEmpty() ? name : relative + QLatin1Char('/') + name;
+        if (excluded(path))
+            continue;
+        struct stat st;
+        // A name that does not come back as the same bytes is not valid UTF-8.
+        if (!safeName(path) || !DurableFile::lstatPath(root + QLatin1Char('/') + path, &st) || S_ISLNK(st.st_mode))
+            return false;
+        if (S_ISDIR(st.st_mode)) {
+            if (!walk(root, path, files))
+                return false;
+        } else if (S_ISREG(st.st_mode)) {
+            files << path;
+        } else {
+            // A pipe or a device cannot be copied and would block a reader.
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList inventory(const QString& root, bool& ok)
+{
+    QStringList files;
+    ok = walk(root, QString(), files);
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) { return a < b; });
+    return files;
+}
+
+bool snapshot(const QString& source, const QString& target, const WorkspaceBackup::Progress& progress)
+{
+    Sqlite::Connection from;
+    Sqlite::Connection to;
+    if (!from.open(source, SQLITE_OPEN_READONLY) || !to.open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
+        return false;
+    sqlite3_backup* backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
+    if (!backup)
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    int rc;
+    bool stopped = false;
+    do {
+        rc = sqlite3_backup_step(backup, kPagesPerStep);
+        const int total = sqlite3_backup_pagecount(backup);
+        if (progress && !progress(total - sqlite3_backup_remaining(backup), total)) {
+            stopped = true;
+            break;
+        }
+        if (timer.elapsed() > kSnapshotLimitMs) {
+            stopped = true;
+            break;
+        }
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+            QThread::msleep(10);
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    const bool finished = sqlite3_backup_finish(backup) == SQLITE_OK;
+    if (stopped || rc != SQLITE_DONE || !finished)
+        return false;
+    return to.exec(QStringLiteral("PRAGMA journal_mode=DELETE;"));
+}
+
+bool integrity(const QString& path)
+{
+    Sqlite::Connection db;
+    Sqlite::Statement check;
+    return db.open(path, SQLITE_OPEN_READONLY) && check.prepare(db, QStringLiteral("PRAGMA integrity_check;"))
+        && check.step() == Sqlite::Step::Row && check.columnText(0) == QLatin1String("ok");
+}
+
+QByteArray hashFile(const QString& path)
+{
+    const int fd = DurableFile::openRegularForRead(path);
+    if (fd < 0)
+        return {};
+    Digest digest;
+    std::vector<char> buffer(static_cast<size_t>(kChunk));
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = DurableFile::readSome(fd, buffer.data(), buffer.size());
+        if (n < 0)
+            ok = false;
+        if (n <= 0)
+            break;
+        digest.add(buffer.data(), size_t(n));
+    }
+    DurableFile::closeFd(fd);
+    return ok ? digest.hex() : QByteArray();
+}
+
+// Copies source to target through a temporary file beside it that is renamed
+// into place only when the bytes copied carry the expected digest.
+bool copyVerified(const QString& source, const QString& target, const QByteArray& expected,
+                  const WorkspaceBackup::Progress& progress)
+{
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder))
+        return false;
+    const int in = DurableFile::openRegularForRead(source);
+    if (in < 0)
+        return false;
+    struct stat st;
+    if (::fstat(in, &st) != 0) {
+        DurableFile::closeFd(in);
+        return false;
+    }
+    // ".ov-" names are never files of a backup, so the temporary name meets none.
+    QByteArray pattern = DurableFile::native(folder + QStringLiteral("/.ov-copy-XXXXXX"));
+    const int out = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (out < 0) {
+        DurableFile::closeFd(in);
+        return false;
+    }
+    const QString temp = QFile::decodeName(pattern);
+    Digest digest;
+    std::vector<char> buffer(static_cast<size_t>(kChunk));
+    qint64 done = 0;
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = DurableFile::readSome(in, buffer.data(), buffer.size());
+        if (n < 0)
+            ok = false;
+        if (n <= 0)
+            break;
+        if (!DurableFile::writeAll(out, buffer.data(), size_t(n))) {
+            ok = false;
+            break;
+        }
+        digest.add(buffer.data(), size_t(n));
+        done += n;
+        if (progress && !progress(done, st.st_size)) {
+            ok = false;
+            break;
+        }
+    }
+    DurableFile::closeFd(in);
+    ok = ok && digest.hex() == expected && ::fchmod(out, 0600) == 0 && DurableFile::fsyncFd(out);
+    ok = DurableFile::closeFd(out) && ok;
+    if (!ok || !DurableFile::renameNoReplace(temp, target)) {
+        DurableFile::unlinkPath(temp);
+        return false;
+    }
+    return true;
+}
+
+bool writeManifest(const QString& path, const QJsonObject& manifest)
+{
+    const QString temp = QFileInfo(path).absolutePath() + QStringLiteral("/.ov-manifest.part");
+    return DurableFile::writeAtomic(path, QJsonDocument(manifest).toJson(QJsonDocument::Indented), temp, 0600)
+        && ::chmod(DurableFile::native(path).constData(), 0600) == 0;
+}
+
+bool addEntry(QJsonArray& files, const QString& folder, const QString& name)
+{
+    const QString copy = folder + QLatin1Char('/') + name;
+    const QByteArray sha = hashFile(copy);
+    if (sha.isEmpty())
+        return false;
+    files.append(QJsonObject{{QStringLiteral("name"), name},
+                             {QStringLiteral("size"), double(QFileInfo(copy).size())},
+                             {QStringLiteral("sha256"), QString::fromLatin1(sha)}});
+    return true;
+}
+
+bool importPending(const QString& workspace)
+{
+    for (const QString& folder : {workspace, workspace + QStringLiteral("/sessions")}) {
+        if (!QDir(folder).entryList({QStringLiteral(".ov-import-*.journal")}, QDir::Files | QDir::Hidden | QDir::System).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// Syncs every folder of the tree, so the final rename publishes files that are on disk.
+bool syncTree(const QString& root)
+{
+    bool ok = DurableFile::syncDirectory(root);
+    QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ok = DurableFile::syncDirectory(it.next()) && ok;
+    return ok;
+}
+
+}
+
+QString WorkspaceBackup::create(const QString& workspaceFolder, const QString& destinationFolder, const Progress& progress,
+                                QString& error)
+{
+    error.clear();
+    const QString workspace = QFileInfo(workspaceFolder).canonicalFilePath();
+    const QString destination = QFileInfo(destinationFolder).canonicalFilePath();
+    if (workspace.isEmpty() || destination.isEmpty() || workspace == destination
+        || destination.startsWith(workspace + QLatin1Char('/'))) {
+        error = tr("Choose a backup folder outside the workspace.");
+        return {};
+    }
+    if (importPending(workspace)) {
+        error = tr("Finish recovering the interrupted import before creating a backup.");
+        return {};
+    }
+    Sqlite::Connection live;
+    if (!live.open(workspace + QStringLiteral("/Orvane.db"), SQLITE_OPEN_READONLY)) {
+        error = tr("The database snapshot could not be created.");
+        return {};
+    }
+    const qint64 startVersion = dataVersion(live);
+    bool listed = false;
+    const QStringList files = inventory(workspace, listed);
+    if (!listed || files.contains(QLatin1String(kManifestName))) {
+        error = tr("A workspace file could not be included safely.");
+        return {};
+    }
+    QTemporaryDir temp(destination + QStringLiteral("/.ov-backup-XXXXXX"));
+    if (!temp.isValid()) {
+        error = tr("The destination folder is not writable.");
+        return {};
+    }
+    const QString staging = temp.path();
+    const QString dbCopy = staging + QStringLiteral("/Orvane.db");
+    if (!snapshot(workspace + QStringLiteral("/Orvane.db"), dbCopy, progress) || !integrity(dbCopy)) {
+        error = tr("The database snapshot could not be created.");
+        return {};
+    }
+    ::chmod(DurableFile::native(dbCopy).constData(), 0600);
+    {
+        const int fd = DurableFile::openPath(dbCopy, O_RDONLY);
+        DurableFile::fsyncFd(fd);
+        DurableFile::closeFd(fd);
+    }
+    QJsonArray entries;
+    if (!addEntry(entries, staging, QStringLiteral("Orvane.db")))
+        return {};
+    for (const QString& name : files) {
+        const QString source = workspace + QLatin1Char('/') + name;
+        const QByteArray before = hashFile(source);
+        if (before.isEmpty() || !copyVerified(source, staging + QLatin1Char('/') + name, before, progress)
+            || hashFile(source) != before || !addEntry(entries, staging, name)) {
+            error = tr("A workspace file changed or could not be copied.");
+            return {};
+        }
+    }
+    bool relisted = false;
+    if (inventory(workspace, relisted) != files || !relisted || startVersion < 0 || dataVersion(live) != startVersion) {
+        error = tr("The workspace changed during backup. Try again when it is idle.");
+        return {};
+    }
+    const QJsonObject manifest{{QStringLiteral("version"), 1},
+                               {QStringLiteral("kind"), QStringLiteral("orvane-workspace")},
+                               {QStringLiteral("files"), entries}};
+    if (!writeManifest(staging + QLatin1Char('/') + QLatin1String(kManifestName), manifest) || !syncTree(staging)) {
+        error = tr("The backup manifest could not be saved.");
+        return {};
+    }
+    const QString final = destination + QStringLiteral("/Vantrel-%1-%2.ovbackup")
+                                            .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss")),
+                                                 QUuid::createUuid().toString(QUuid::WithoutBraces));
+    if (!DurableFile::renameNoReplace(staging, final))
+        return {};
+    temp.setAutoRemove(false);
+    DurableFile::syncDirectory(destination);
+    return final;
+}
+
+QString WorkspaceBackup::restore(const QString& backupFolder, const QString& parentFolder, const Progress& progress, QString& error)
+{
+    error.clear();
+    const QString backup = QFileInfo(backupFolder).canonicalFilePath();
+    const QString manifestPath = backupFolder + QLatin1Char('/') + QLatin1String(kManifestName);
+    QJsonObject manifest;
+    {
+        // Looked at before it is opened: a link or a pipe is never read.
+        struct stat st;
+        QByteArray text;
+        bool ok = DurableFile::lstatPath(manifestPath, &st) && S_ISREG(st.st_mode) && st.st_size <= kManifestLimit;
+        const int fd = ok ? DurableFile::openRegularForRead(manifestPath) : -1;
+        ok = fd >= 0;
+        if (ok) {
+            text.resize(qsizetype(st.st_size));
+            qsizetype done = 0;
+            while (ok && done < text.size()) {
+                const ssize_t n = DurableFile::readSome(fd, text.data() + done, size_t(text.size() - done));
+                ok = n > 0;
+                done += n > 0 ? n : 0;
+            }
+            DurableFile::closeFd(fd);
+        }
+        ok = ok && StrictJson::parseObject(text, manifest);
+        const QJsonValue files = manifest.value(QStringLiteral("files"));
+        ok = ok && manifest.value(QStringLiteral("version")).isDouble() && manifest.value(QStringLiteral("version")).toDouble() == 1.0
+            && manifest.value(QStringLiteral("kind")).toString() == QLatin1String("orvane-workspace") && files.isArray()
+            && !files.toArray().isEmpty() && files.toArray().size() <= kMaxFiles;
+        if (!ok || backup.isEmpty()) {
+            error = tr("The backup manifest is missing or invalid.");
+            return {};
+        }
+    }
+    QTemporaryDir temp(parentFolder + QStringLiteral("/.ov-restore-XXXXXX"));
+    if (!temp.isValid())
+        return {};
+    const QString staging = temp.path();
+    QSet<QString> keys;
+    for (const QJsonValue& value : manifest.value(QStringLiteral("files")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        const QString name = entry.value(QStringLiteral("name")).toString();
+        const QString key = name.normalized(QString::NormalizationForm_C).toCaseFolded();
+        const QString source = backup + QLatin1Char('/') + name;
+        struct stat st;
+        const QString canonical = QFileInfo(source).canonicalFilePath();
+        const QJsonValue size = entry.value(QStringLiteral("size"));
+        const double expectedSize = size.isUndefined() ? -1.0 : size.isDouble() ? size.toDouble() : -2.0;
+        // Nothing a backup never holds is restored: a planted CSV journal or
+        // import journal would steer the next start's recovery, a helper
+        // runtime would be run.
+        const bool ok = entry.value(QStringLiteral("name")).isString() && safeName(name) && (name == QLatin1String("Orvane.db") || !excluded(name))
+            && name != QLatin1String(kManifestName) && !keys.contains(key) && DurableFile::lstatPath(source, &st)
+            && S_ISREG(st.st_mode) && canonical.startsWith(backup + QLatin1Char('/')) && expectedSize == double(st.st_size)
+            && copyVerified(source, staging + QLatin1Char('/') + name,
+                            entry.value(QStringLiteral("sha256")).toString().toLatin1(), progress);
+        if (!ok) {
+            error = tr("A backup file is missing, damaged or could not be restored.");
+            return {};
+        }
+        keys.insert(key);
+    }
+    if (!keys.contains(QStringLiteral("orvane.db")) || !integrity(staging + QStringLiteral("/Orvane.db"))) {
+        error = tr("The restored database failed its integrity check.");
+        return {};
+    }
+    syncTree(staging);
+    const QString final = parentFolder + QStringLiteral("/Vantrel-restored-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!DurableFile::renameNoReplace(staging, final))
+        return {};
+    temp.setAutoRemove(false);
+    DurableFile::syncDirectory(parentFolder);
+    return final;
+}

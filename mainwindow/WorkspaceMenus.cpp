@@ -1,0 +1,222 @@
+#include "mainwindow/WorkspaceMenus.h"
+
+#include "clinic/store/Store.h"
+#include "common/WorkingDir.h"
+#include "export/WorkspaceBackup.h"
+#include "recording/DetectorLog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace {
+
+QString mainText(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+QString backupText(const char* text)
+{
+    return QCoreApplication::translate("WorkspaceBackup", text);
+}
+
+// Puts the busy flag back as it was on every way out.
+template <typename Restore>
+struct Finally
+{
+    Restore restore;
+    ~Finally() { restore(); }
+};
+template <typename Restore>
+Finally(Restore) -> Finally<Restore>;
+
+}
+
+WorkspaceMenus::WorkspaceMenus(QMainWindow& window, DetectorLog& database, const std::wstring& sessionsFolder, Hooks hooks)
+    : QObject(&window), m_window(window), m_database(database), m_sessionsFolder(sessionsFolder), m_hooks(std::move(hooks))
+{
+    m_export = new QAction(QCoreApplication::translate("MainWindow", "Export from DB"), &window);
+    m_export->setObjectName(QStringLiteral("actionexport_from_DB"));
+    m_export->setToolTip(QCoreApplication::translate("MainWindow", "Export current session"));
+    m_import = new QAction(QCoreApplication::translate("MainWindow", "Import to DB"), &window);
+    m_import->setObjectName(QStringLiteral("actionImport_to_DB"));
+    m_import->setToolTip(QCoreApplication::translate("MainWindow", "Import session to DB"));
+    m_backupButton = new QPushButton(QCoreApplication::translate("WorkspaceBackup", "Backup and restore"), &window);
+    m_backupButton->setObjectName(QStringLiteral("workspaceBackup"));
+    connect(m_export, &QAction::triggered, this, &WorkspaceMenus::on_actionexport_from_DB_triggered);
+    connect(m_import, &QAction::triggered, this, &WorkspaceMenus::on_actionImport_to_DB_triggered);
+    connect(m_backupButton, &QPushButton::clicked, this, &WorkspaceMenus::onBackupClicked);
+}
+
+void WorkspaceMenus::install(QToolBar* toolbar)
+{
+    QMenu* menu = m_window.menuBar()->addMenu(QCoreApplication::translate("MainWindow", "Session"));
+    menu->addAction(m_export);
+    menu->addAction(m_import);
+    if (toolbar)
+        toolbar->addWidget(m_backupButton);
+}
+
+bool WorkspaceMenus::isBusy() const
+{
+    return m_hooks.busy ? m_hooks.busy() : m_busy;
+}
+
+void WorkspaceMenus::setBusy(bool busy)
+{
+    if (m_hooks.setBusy)
+        m_hooks.setBusy(busy);
+    else
+        m_busy = busy;
+}
+
+bool WorkspaceMenus::waitForAnalysis()
+{
+    return !m_hooks.waitForSessionAnalysis || m_hooks.waitForSessionAnalysis();
+}
+
+void WorkspaceMenus::on_actionexport_from_DB_triggered()
+{
+    const int session = m_hooks.currentSession ? m_hooks.currentSession() : 0;
+    const auto reviewing = [this] { return m_hooks.reviewing && m_hooks.reviewing(); };
+    if (!reviewing() || isBusy() || session < 1 || !Clinic::canSession(session, true))
+        return;
+    const bool wasBusy = isBusy();
+    setBusy(true);
+    Finally restore{[this, wasBusy] { setBusy(wasBusy); }};
+    if (!waitForAnalysis() || !Clinic::canSession(session, true))
+        return;
+    const QString folder = QFileDialog::getExistingDirectory(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Export from DB")),
+                                                             QString(), QFileDialog::ShowDirsOnly);
+    const int now = m_hooks.currentSession ? m_hooks.currentSession() : 0;
+    if (folder.isEmpty() || !reviewing() || now != session || !Clinic::canSession(session, true))
+        return;
+    std::string package;
+    if (m_database.Export(session, m_sessionsFolder, folder.toStdString(), &package)) {
+        QMessageBox::information(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Export from DB")),
+                                 mainText(QT_TRANSLATE_NOOP("MainWindow", "Session was exported successfully!")) + QLatin1Char('\n')
+                                     + QString::fromStdString(package));
+    } else {
+        QMessageBox::warning(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Export from DB")),
+                             mainText(QT_TRANSLATE_NOOP("MainWindow", "Can't export session")));
+    }
+}
+
+void WorkspaceMenus::on_actionImport_to_DB_triggered()
+{
+    const auto running = [this] { return m_hooks.sessionRunning && m_hooks.sessionRunning(); };
+    const int session = m_hooks.currentSession ? m_hooks.currentSession() : 0;
+    if (running() || isBusy() || session > 0 || !Clinic::canManage())
+        return;
+    const bool wasBusy = isBusy();
+    setBusy(true);
+    Finally restore{[this, wasBusy] { setBusy(wasBusy); }};
+    if (!waitForAnalysis() || !Clinic::canManage())
+        return;
+    const QString file = QFileDialog::getOpenFileName(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Import from DB")), QString(),
+                                                      mainText(QT_TRANSLATE_NOOP("MainWindow", "Data (*.orv)")));
+    if (file.isEmpty() || running() || !Clinic::canManage())
+        return;
+    int id = -1;
+    if (m_database.Import(m_sessionsFolder, file.toStdString(), &id)) {
+        if (id > 0 && m_hooks.processSession)
+            m_hooks.processSession(id);
+        QMessageBox::information(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Import from DB")),
+                                 mainText(QT_TRANSLATE_NOOP("MainWindow", "Session was imported successfully!")));
+    } else {
+        QMessageBox::warning(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Import from DB")),
+                             mainText(QT_TRANSLATE_NOOP("MainWindow", "Can't import, file is broken")));
+    }
+}
+
+void WorkspaceMenus::onBackupClicked()
+{
+    const bool running = m_hooks.sessionRunning && m_hooks.sessionRunning();
+    const int session = m_hooks.currentSession ? m_hooks.currentSession() : 0;
+    if (running || isBusy() || session > 0 || !Clinic::canManage())
+        return;
+    const bool wasBusy = isBusy();
+    setBusy(true);
+    Finally restore{[this, wasBusy] { setBusy(wasBusy); }};
+    QMenu menu(&m_window);
+    QAction* backup = menu.addAction(backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Back up workspace")));
+    QAction* restoreAction = menu.addAction(backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Restore workspace")));
+    QAction* chosen = menu.exec(m_backupButton->mapToGlobal(m_backupButton->rect().bottomLeft()));
+    if (chosen == backup || chosen == restoreAction)
+        backupOrRestore(chosen == restoreAction);
+}
+
+void WorkspaceMenus::backupOrRestore(bool restore)
+{
+    QString backupFolder;
+    if (restore) {
+        backupFolder = QFileDialog::getExistingDirectory(&m_window, backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Choose backup folder")),
+                                                         QString(), QFileDialog::ShowDirsOnly);
+        if (backupFolder.isEmpty())
+            return;
+    }
+    const QString destination = QFileDialog::getExistingDirectory(
+        &m_window, backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Choose destination folder")), QString(), QFileDialog::ShowDirsOnly);
+    if (destination.isEmpty() || !Clinic::canManage())
+        return;
+
+    QProgressDialog progress(backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Saving workspace...")),
+                             QCoreApplication::translate("TrainingSessionAudio", "Cancel"), 0, 100, &m_window);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setValue(0);
+    progress.show();
+    if (!waitForAnalysis() || !Clinic::canManage())
+        return;
+    const WorkspaceBackup::Progress report = [&progress](std::int64_t done, std::int64_t total) {
+        progress.setValue(total < 1 ? 0 : int(done * 100 / total));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (progress.wasCanceled())
+            return false;
+        // Losing the right stops the copy.
+        return Clinic::canManage();
+    };
+    QString error;
+    QString workspace = GetWorkingDirPath();
+    while (workspace.size() > 1 && workspace.endsWith(QLatin1Char('/')))
+        workspace.chop(1);
+    const QString result = restore ? WorkspaceBackup::restore(backupFolder, destination, report, error)
+                                   : WorkspaceBackup::create(workspace, destination, report, error);
+    progress.hide();
+    if (result.isEmpty()) {
+        if (!progress.wasCanceled()) {
+            QMessageBox::warning(&m_window, backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Backup and restore")),
+                                 error.isEmpty() ? backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "The operation could not be completed."))
+                                                 : error);
+        }
+        return;
+    }
+    if (!restore) {
+        QMessageBox::information(&m_window, backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Back up workspace")), result);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Restore workspace")), result,
+                    QMessageBox::Close, &m_window);
+    QPushButton* open = box.addButton(backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Open restored workspace")), QMessageBox::AcceptRole);
+    box.exec();
+    if (box.clickedButton() != open)
+        return;
+    // An argument list, never a shell line: the path goes to the new instance as it is.
+    const QStringList arguments{QStringLiteral("--restart-after"), QString::number(QCoreApplication::applicationPid()),
+                                QStringLiteral("--workspace-root"), result};
+    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
+        return;
+    setBusy(false);
+    m_window.close();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class DetectorLog;
+class QAction;
+class QMainWindow;
+class QMenu;
+class QProgressDialog;
+class QPushButton;
+class QToolBar;
+
+// The main window's actions that move data between workspaces: "Export from
+// DB" and "Import to DB" (one session as a package) and the "Backup and
+// restore" button (the whole workspace). They run on the GUI thread and ask
+// the window's state through the hooks; a hook left empty reads as an idle
+// window (no session, nothing running, nothing to wait for).
+class WorkspaceMenus : public QObject
+{
+    Q_OBJECT
+public:
+    struct Hooks
+    {
+        std::function<int()> currentSession; // above 0 while a session is recorded or reviewed
+        std::function<bool()> reviewing;
+        // Recording, starting or stopping.
+        std::function<bool()> sessionRunning;
+        std::function<bool()> busy;
+        std::function<void(bool)> setBusy;
+        // False when the user cancelled the wait for post-session tasks.
+        std::function<bool()> waitForSessionAnalysis;
+        std::function<void(int)> processSession;
+    };
+
+    WorkspaceMenus(QMainWindow& window, DetectorLog& database, const std::wstring& sessionsFolder, Hooks hooks);
+
+    // Adds the two package actions to a menu of the window's menu bar and the
+    // backup button to toolbar.
+    void install(QToolBar* toolbar);
+
+    QAction* exportAction() const { return m_export; }
+    QAction* importAction() const { return m_import; }
+    QPushButton* backupButton() const { return m_backupButton; }
+
+public slots:
+    void on_actionexport_from_DB_triggered();
+    void on_actionImport_to_DB_triggered();
+    void onBackupClicked();
+
+private:
+    bool isBusy() const;
+    void setBusy(bool busy);
+    bool waitForAnalysis();
+    void backupOrRestore(bool restore);
+
+    QMainWindow& m_window;
+    DetectorLog& m_database;
+    std::wstring m_sessionsFolder;
+    Hooks m_hooks;
+    bool m_busy = false;
+    QAction* m_export = nullptr;
+    QAction* m_import = nullptr;
+    QPushButton* m_backupButton = nullptr;
+};

@@ -1,0 +1,526 @@
+// Workspace backup and restore on real folders: the copy checked from outside
+// (sha256sum, sqlite3), a backup taken while another connection writes, the
+// round trip into a new folder, and hostile backups that must be refused with
+// nothing written outside the restore's temporary folder.
+#include "export/WorkspaceBackup.h"
+#include "tests/support/FileFixtures.h"
+#include "tests/support/TestWorkspace.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+QString Sql(const QString& db, const QString& statement)
+{
+    return QString::fromUtf8(TestSupport::sqlite3(db, statement)).trimmed();
+}
+
+void Write(const QString& path, const QByteArray& data)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(TestSupport::writeFile(path, data));
+}
+
+// The files a backup must carry, besides the database.
+const QStringList kKept = {"export/session_1_clock.json", "face_tracking_helper/app.py", "sessions/1", "sessions/cam1",
+                           "sessions/logs/y.log", "Orvane_Mac.ini"};
+// Files the backup leaves out.
+const QStringList kLeftOut = {"logs/x.log", ".workspace.lock", "Orvane.db-shm", ".ov-csv-transactions/ov-csv-0.json",
+                              "sessions/.ov-import-Ab12Cd/raw", "face_tracking_helper/.venv/bin/python",
+                              "face_helper_runtime/state"};
+
+QByteArray Sha(const QByteArray& data)
+{
+    return TestSupport::sha(data);
+}
+
+QByteArray HexOf(const QString& path)
+{
+    return TestSupport::sha(TestSupport::readFile(path));
+}
+
+QJsonObject ReadManifest(const QString& backup)
+{
+    return QJsonDocument::fromJson(TestSupport::readFile(backup + "/workspace-manifest.json")).object();
+}
+
+void WriteManifest(const QString& backup, const QJsonObject& manifest)
+{
+    Write(backup + "/workspace-manifest.json", QJsonDocument(manifest).toJson());
+}
+
+// Adds a file to a backup with a manifest entry that matches it.
+void Plant(const QString& backup, const QString& name, const QByteArray& data)
+{
+    Write(backup + "/" + name, data);
+    QJsonObject m = ReadManifest(backup);
+    QJsonArray files = m.value("files").toArray();
+    files.append(QJsonObject{{"name", name}, {"size", double(data.size())}, {"sha256", QString::fromLatin1(Sha(data))}});
+    m.insert("files", files);
+    WriteManifest(backup, m);
+}
+
+void EditEntry(const QString& backup, const QString& name, const std::function<void(QJsonObject&)>& change)
+{
+    QJsonObject m = ReadManifest(backup);
+    QJsonArray files = m.value("files").toArray();
+    for (int i = 0; i < files.size(); ++i) {
+        QJsonObject f = files[i].toObject();
+        if (f.value("name").toString() == name) {
+            change(f);
+            files[i] = f;
+        }
+    }
+    m.insert("files", files);
+    WriteManifest(backup, m);
+}
+
+bool CopyTree(const QString& from, const QString& to)
+{
+    QDir().mkpath(to);
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = to + "/" + QDir(from).relativeFilePath(path);
+        if (QFileInfo(path).isDir())
+            QDir().mkpath(target);
+        else if (!QFile::copy(path, target))
+            return false;
+    }
+    return true;
+}
+
+}
+
+class TstWorkspaceBackup : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QString m_ws;
+    QString m_backup; // one good backup of m_ws
+    int m_case = 0;
+
+    QString fresh(const QString& tag)
+    {
+        const QString dir = m_tmp.filePath(QStringLiteral("%1-%2").arg(tag).arg(++m_case));
+        QDir().mkpath(dir);
+        return dir;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_tmp.isValid());
+        m_ws = m_tmp.filePath("workspace");
+        QDir().mkpath(m_ws);
+        Sql(m_ws + "/Orvane.db", "CREATE TABLE sessions(id INTEGER PRIMARY KEY, time INTEGER, note BLOB);"
+                                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<3000) "
+                                 "INSERT INTO sessions(time, note) SELECT i*60, randomblob(200) FROM n;");
+        for (const QString& name : kKept + kLeftOut)
+            Write(m_ws + "/" + name, "content of " + name.toUtf8() + QByteArray(name.size() * 100, 'x'));
+        Write(m_ws + "/sessions/1", QByteArray(3 * 1024 * 1024 + 17, 'r'));
+        const QString dest = m_tmp.filePath("backups");
+        QDir().mkpath(dest);
+        QString error;
+        m_backup = WorkspaceBackup::create(m_ws, dest, {}, error);
+        QVERIFY2(!m_backup.isEmpty(), qPrintable(error));
+    }
+
+    void backupIsCheckedFromOutside()
+    {
+        QVERIFY(QRegularExpression("/Vantrel-\\d{8}-\\d{6}-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.ovbackup$")
+                    .match(m_backup).hasMatch());
+        QCOMPARE(TestSupport::entries(QFileInfo(m_backup).absolutePath()), QStringList{QFileInfo(m_backup).fileName()});
+        const QJsonObject manifest = ReadManifest(m_backup);
+        QCOMPARE(manifest.value("version").toInt(), 1);
+        QCOMPARE(manifest.value("kind").toString(), QStringLiteral("orvane-workspace"));
+        QStringList names;
+        for (const QJsonValue& v : manifest.value("files").toArray()) {
+            const QJsonObject f = v.toObject();
+            const QString path = m_backup + "/" + f.value("name").toString();
+            names << f.value("name").toString();
+            QProcess sum;
+            sum.start("sha256sum", {path});
+            QVERIFY(sum.waitForFinished());
+            QCOMPARE(QString::fromLatin1(sum.readAllStandardOutput().left(64)), f.value("sha256").toString());
+            QCOMPARE(qint64(f.value("size").toDouble()), QFileInfo(path).size());
+            QCOMPARE(TestSupport::mode(path), QFile::ReadOwner | QFile::WriteOwner);
+        }
+        QStringList expected = kKept;
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(names, QStringList{"Orvane.db"} + expected);
+        QStringList onDisk;
+        QDirIterator it(m_backup, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            onDisk << QDir(m_backup).relativeFilePath(it.next());
+        onDisk.sort();
+        QStringList listed = names + QStringList{"workspace-manifest.json"};
+        listed.sort();
+        QCOMPARE(onDisk, listed);
+        QCOMPARE(Sql(m_backup + "/Orvane.db", "PRAGMA integrity_check; PRAGMA journal_mode;"), QStringLiteral("ok\ndelete"));
+        QCOMPARE(Sql(m_backup + "/Orvane.db", "SELECT count(*) FROM sessions;"), QStringLiteral("3000"));
+    }
+
+    void restoreRoundTrip()
+    {
+        const QString parent = fresh("restore");
+        const auto backupBefore = TestSupport::snapshot(m_backup);
+        const auto workspaceBefore = TestSupport::snapshot(m_ws);
+        QString error;
+        const QString restored = WorkspaceBackup::restore(m_backup, parent, {}, error);
+        QVERIFY2(!restored.isEmpty(), qPrintable(error));
+        QVERIFY(QRegularExpression("/Vantrel-restored-[0-9a-f-]{36}$").match(restored).hasMatch());
+        QCOMPARE(TestSupport::entries(parent), QStringList{QFileInfo(restored).fileName()});
+        auto tree = TestSupport::snapshot(restored);
+        auto expected = TestSupport::snapshot(m_ws);
+        for (const QString& name : kLeftOut)
+            expected.remove(name);
+        for (auto it = expected.begin(); it != expected.end();) {
+            // Folders that only held left-out files are not made.
+            if (it.value() == "dir" && !tree.contains(it.key()))
+                it = expected.erase(it);
+            else
+                ++it;
+        }
+        QCOMPARE(Sql(restored + "/Orvane.db", ".dump"), Sql(m_ws + "/Orvane.db", ".dump"));
+        tree.remove("Orvane.db");
+        expected.remove("Orvane.db");
+        QCOMPARE(tree.keys(), expected.keys());
+        QVERIFY(tree == expected);
+        QVERIFY(TestSupport::snapshot(m_backup) == backupBefore);
+        QVERIFY(TestSupport::snapshot(m_ws) == workspaceBefore);
+    }
+
+    void createRefusals_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("inside") << "inside" << "Choose a backup folder outside the workspace.";
+        QTest::newRow("same") << "same" << "Choose a backup folder outside the workspace.";
+        QTest::newRow("missing") << "missing" << "Choose a backup folder outside the workspace.";
+        QTest::newRow("import journal") << "journal" << "Finish recovering the interrupted import before creating a backup.";
+        QTest::newRow("link") << "link" << "A workspace file could not be included safely.";
+        QTest::newRow("named pipe") << "fifo" << "A workspace file could not be included safely.";
+        QTest::newRow("manifest name") << "manifest" << "A workspace file could not be included safely.";
+        QTest::newRow("cancel in a copy") << "cancel file" << "A workspace file changed or could not be copied.";
+        QTest::newRow("cancel in the snapshot") << "cancel db" << "The database snapshot could not be created.";
+    }
+    void createRefusals()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        const QString ws = fresh("ws");
+        QVERIFY(CopyTree(m_ws, ws));
+        QString dest = fresh("dest");
+        WorkspaceBackup::Progress progress;
+        if (fault == "inside")
+            dest = ws + "/sessions";
+        if (fault == "same")
+            dest = ws;
+        if (fault == "missing")
+            dest += "/none";
+        if (fault == "journal")
+            Write(ws + "/sessions/.ov-import-1.journal", "{}");
+        if (fault == "link")
+            QVERIFY(QFile::link(m_tmp.filePath("canary"), ws + "/sessions/link"));
+        if (fault == "fifo")
+            QVERIFY(::mkfifo(QFile::encodeName(ws + "/sessions/pipe").constData(), 0600) == 0);
+        if (fault == "manifest")
+            Write(ws + "/workspace-manifest.json", "{}");
+        if (fault == "cancel file")
+            progress = [](std::int64_t done, std::int64_t total) { return total < 1024 * 1024 || done < total / 2; };
+        if (fault == "cancel db")
+            progress = [](std::int64_t, std::int64_t total) { return total > 1024 * 1024; };
+        const auto before = TestSupport::snapshot(QFileInfo(dest).absolutePath());
+        QString error = "stale";
+        QVERIFY(WorkspaceBackup::create(ws, dest, progress, error).isEmpty());
+        QCOMPARE(error, message);
+        QVERIFY(TestSupport::snapshot(QFileInfo(dest).absolutePath()) == before);
+    }
+
+    void backupWhileAnotherConnectionWrites()
+    {
+        const QString ws = fresh("busy");
+        QVERIFY(CopyTree(m_ws, ws));
+        const QString dest = fresh("busydest");
+        std::atomic<bool> stop{false};
+        std::atomic<int> commits{0};
+        std::thread writer([&] {
+            sqlite3* db = nullptr;
+            sqlite3_open((ws + "/Orvane.db").toUtf8().constData(), &db);
+            sqlite3_busy_timeout(db, 2000);
+            while (!stop) {
+                if (sqlite3_exec(db, "BEGIN IMMEDIATE; INSERT INTO sessions(time, note) VALUES(1, randomblob(5000)); "
+                                     "INSERT INTO sessions(time, note) VALUES(2, randomblob(5000)); COMMIT;",
+                                 nullptr, nullptr, nullptr) == SQLITE_OK)
+                    ++commits;
+                else
+                    sqlite3_exec(db, "ROLLBACK;", nullptr, nullptr, nullptr);
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            sqlite3_close(db);
+        });
+        int refused = 0, taken = 0;
+        for (int attempt = 0; attempt < 6; ++attempt) {
+            if (attempt == 4) {
+                stop = true;
+                writer.join();
+            }
+            QString error;
+            const QString backup = WorkspaceBackup::create(ws, dest, {}, error);
+            if (backup.isEmpty()) {
+                ++refused;
+                QVERIFY2(error == "The workspace changed during backup. Try again when it is idle."
+                             || error == "The database snapshot could not be created.",
+                         qPrintable(error));
+                continue;
+            }
+            ++taken;
+            // Whatever moment it caught, the copy is one committed state.
+            QCOMPARE(Sql(backup + "/Orvane.db", "PRAGMA integrity_check;"), QStringLiteral("ok"));
+            QCOMPARE(Sql(backup + "/Orvane.db", "SELECT count(*) % 2 FROM sessions;"), QStringLiteral("0"));
+            for (const QJsonValue& v : ReadManifest(backup).value("files").toArray())
+                QCOMPARE(HexOf(backup + "/" + v.toObject().value("name").toString()),
+                         v.toObject().value("sha256").toString().toLatin1());
+        }
+        if (!stop) {
+            stop = true;
+            writer.join();
+        }
+        qInfo("%d commits meanwhile; %d backups refused, %d taken", commits.load(), refused, taken);
+        QVERIFY(commits > 0);
+        QVERIFY(refused > 0);
+        QVERIFY(taken > 0);
+        QVERIFY(QDir(dest).entryList({".ov-*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+
+    void hostileBackups_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        const QString invalid = "The backup manifest is missing or invalid.";
+        const QString damaged = "A backup file is missing, damaged or could not be restored.";
+        const QString integrity = "The restored database failed its integrity check.";
+        for (const char* f : {"traversal", "absolute", "dot slash", "backslash", "control character", "symlink entry",
+                              "folder link outside", "planted CSV journal", "planted import journal", "planted helper runtime",
+                              "database journal", "lock file", "logs folder", "size mismatch", "one byte altered",
+                              "listed twice", "differs only in case", "manifest entry for the manifest", "invalid UTF-16"})
+            QTest::newRow(f) << QString::fromLatin1(f) << damaged;
+        for (const char* f : {"truncated manifest", "duplicate manifest keys", "manifest is a link", "manifest is a named pipe",
+                              "version 2", "kind in upper case", "no files", "manifest too large", "manifest missing"})
+            QTest::newRow(f) << QString::fromLatin1(f) << invalid;
+        QTest::newRow("no database") << "no database" << integrity;
+        QTest::newRow("damaged database") << "damaged database" << integrity;
+    }
+    void hostileBackups()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        const QString backup = fresh("hostile") + "/b.ovbackup";
+        QVERIFY(CopyTree(m_backup, backup));
+        const QString outside = fresh("outside");
+        const QString canary = outside + "/canary";
+        Write(canary, "the user's own file");
+        const QByteArray canarySha = HexOf(canary);
+        const QString manifest = backup + "/workspace-manifest.json";
+
+        if (fault == "traversal")
+            Plant(backup, "../" + QFileInfo(outside).fileName() + "/canary", "overwritten");
+        else if (fault == "absolute")
+            Plant(backup, canary, "overwritten");
+        else if (fault == "dot slash")
+            EditEntry(backup, "sessions/1", [](QJsonObject& f) { f.insert("name", "./sessions/1"); });
+        else if (fault == "backslash")
+            Plant(backup, "sessions\\2", "x");
+        else if (fault == "control character")
+            Plant(backup, "sessions/a\x1b[2Jb", "x");
+        else if (fault == "symlink entry") {
+            QFile::remove(backup + "/sessions/cam1");
+            QVERIFY(QFile::link(canary, backup + "/sessions/cam1"));
+            EditEntry(backup, "sessions/cam1", [&](QJsonObject& f) {
+                f.insert("size", 19);
+                f.insert("sha256", QString::fromLatin1(canarySha));
+            });
+        } else if (fault == "folder link outside") {
+            QDir(backup + "/export").removeRecursively();
+            QVERIFY(QFile::link(outside, backup + "/export"));
+            EditEntry(backup, "export/session_1_clock.json", [&](QJsonObject& f) {
+                f.insert("name", "export/canary");
+                f.insert("size", 19);
+                f.insert("sha256", QString::fromLatin1(canarySha));
+            });
+        } else if (fault == "planted CSV journal")
+            Plant(backup, ".ov-csv-transactions/ov-csv-0123456789abcdef0123456789abcdef.json", "{\"destinations\": [\"/etc\"]}");
+        else if (fault == "planted import journal")
+            Plant(backup, "sessions/.ov-import-1.journal", "{}");
+        else if (fault == "planted helper runtime")
+            Plant(backup, "face_tracking_helper/.venv/bin/python", "#!/bin/sh\nrm -rf ~\n");
+        else if (fault == "database journal")
+            Plant(backup, "Orvane.db-journal", "hot");
+        else if (fault == "lock file")
+            Plant(backup, ".workspace.lock", "1");
+        else if (fault == "logs folder")
+            Plant(backup, "logs/x.log", "1");
+        else if (fault == "size mismatch")
+            EditEntry(backup, "sessions/cam1", [](QJsonObject& f) { f.insert("size", f.value("size").toDouble() + 1); });
+        else if (fault == "one byte altered") {
+            QByteArray data = TestSupport::readFile(backup + "/sessions/1");
+            data[1000] = 'X';
+            Write(backup + "/sessions/1", data);
+        } else if (fault == "listed twice") {
+            QJsonObject m = ReadManifest(backup);
+            QJsonArray files = m.value("files").toArray();
+            files.append(files.at(2));
+            m.insert("files", files);
+            WriteManifest(backup, m);
+        } else if (fault == "differs only in case") {
+            Plant(backup, "Sessions/1", "x");
+        } else if (fault == "manifest entry for the manifest") {
+            const QByteArray text = TestSupport::readFile(manifest);
+            QJsonObject m = ReadManifest(backup);
+            QJsonArray files = m.value("files").toArray();
+            files.append(QJsonObject{{"name", "workspace-manifest.json"}, {"size", double(text.size())}, {"sha256", QString::fromLatin1(Sha(text))}});
+            m.insert("files", files);
+            WriteManifest(backup, m);
+        } else if (fault == "invalid UTF-16") {
+            QByteArray text = TestSupport::readFile(manifest);
+            text.replace("\"sessions/cam1\"", "\"sessions/cam\\ud800\"");
+            Write(manifest, text);
+        } else if (fault == "truncated manifest") {
+            const QByteArray text = TestSupport::readFile(manifest);
+            Write(manifest, text.left(text.size() / 2));
+        } else if (fault == "duplicate manifest keys") {
+            QByteArray text = TestSupport::readFile(manifest);
+            text.replace("\"kind\"", "\"files\": [], \"kind\"");
+            Write(manifest, text);
+        } else if (fault == "manifest is a link") {
+            QVERIFY(QFile::rename(manifest, outside + "/m.json"));
+            QVERIFY(QFile::link(outside + "/m.json", manifest));
+        } else if (fault == "manifest is a named pipe") {
+            QFile::remove(manifest);
+            QVERIFY(::mkfifo(QFile::encodeName(manifest).constData(), 0600) == 0);
+        } else if (fault == "version 2") {
+            QJsonObject m = ReadManifest(backup);
+            m.insert("version", 2);
+            WriteManifest(backup, m);
+        } else if (fault == "kind in upper case") {
+            QJsonObject m = ReadManifest(backup);
+            m.insert("kind", "ORVANE-WORKSPACE");
+            WriteManifest(backup, m);
+        } else if (fault == "no files") {
+            QJsonObject m = ReadManifest(backup);
+            m.insert("files", QJsonArray());
+            WriteManifest(backup, m);
+        } else if (fault == "manifest too large") {
+            QByteArray text = TestSupport::readFile(manifest);
+            Write(manifest, text + QByteArray(8388609 - text.size(), ' '));
+        } else if (fault == "manifest missing") {
+            QFile::remove(manifest);
+        } else if (fault == "no database") {
+            QJsonObject m = ReadManifest(backup);
+            QJsonArray files = m.value("files").toArray();
+            files.removeAt(0);
+            m.insert("files", files);
+            WriteManifest(backup, m);
+        } else if (fault == "damaged database") {
+            QByteArray db = TestSupport::readFile(backup + "/Orvane.db");
+            for (int i = 4096 * 3; i < 4096 * 6; ++i)
+                db[i] = char(0xA5);
+            Write(backup + "/Orvane.db", db);
+            EditEntry(backup, "Orvane.db", [&](QJsonObject& f) { f.insert("sha256", QString::fromLatin1(Sha(db))); });
+        }
+
+        const QString parent = fresh("parent");
+        const auto outsideBefore = TestSupport::snapshot(outside);
+        QString error;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(WorkspaceBackup::restore(backup, parent, {}, error).isEmpty());
+        QVERIFY(timer.elapsed() < 20000);
+        QCOMPARE(error, message);
+        QCOMPARE(TestSupport::entries(parent), QStringList());
+        QVERIFY(TestSupport::snapshot(outside) == outsideBefore);
+        QCOMPARE(HexOf(canary), canarySha);
+    }
+
+    void restoreCancelLeavesNothing()
+    {
+        const QString parent = fresh("cancel");
+        QString error;
+        const QString restored = WorkspaceBackup::restore(
+            m_backup, parent, [](std::int64_t done, std::int64_t total) { return total < 1024 * 1024 || done < total / 2; }, error);
+        QVERIFY(restored.isEmpty());
+        QCOMPARE(error, QStringLiteral("A backup file is missing, damaged or could not be restored."));
+        QCOMPARE(TestSupport::entries(parent), QStringList());
+    }
+
+    void killInTheMiddle_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("backup") << "create";
+        QTest::newRow("restore") << "restore";
+    }
+    void killInTheMiddle()
+    {
+        QFETCH(QString, operation);
+        const QString source = operation == "create" ? m_ws : m_backup;
+        auto run = [&](const QString& dest, long at, bool after) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("OV_CSV_KILL_AT", QString::number(at));
+            env.insert("OV_CSV_KILL_WHEN", after ? "after" : "before");
+            QProcess p;
+            p.setProcessEnvironment(env);
+            p.start(BACKUP_CHILD_PATH, {operation, source, dest});
+            p.waitForFinished(60000);
+            return std::make_pair(p.exitStatus() == QProcess::CrashExit,
+                                  p.readAllStandardOutput().split('\n').value(0).mid(7).toLong());
+        };
+        const auto full = run(fresh("probe"), 0, false);
+        QVERIFY(!full.first);
+        QVERIFY(full.second > 10);
+        const QString prefix = operation == "create" ? "Vantrel-" : "Vantrel-restored-";
+        int complete = 0;
+        for (long at = 1; at <= full.second; ++at) {
+            for (bool after : {false, true}) {
+                const QString dest = fresh("kill");
+                QVERIFY(run(dest, at, after).first);
+                for (const QString& name : QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+                    if (name.startsWith(".ov-"))
+                        continue;
+                    // A folder under a final name is a whole one.
+                    QVERIFY2(name.startsWith(prefix), qPrintable(name));
+                    const QString folder = dest + "/" + name;
+                    const QJsonArray files = (operation == "create" ? ReadManifest(folder) : ReadManifest(m_backup)).value("files").toArray();
+                    QVERIFY(!files.isEmpty());
+                    for (const QJsonValue& v : files)
+                        QCOMPARE(HexOf(folder + "/" + v.toObject().value("name").toString()),
+                                 v.toObject().value("sha256").toString().toLatin1());
+                    ++complete;
+                }
+                QDir(dest).removeRecursively();
+            }
+        }
+        qInfo("%ld file calls, %d killed runs left a complete folder", full.second, complete);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstWorkspaceBackup)
+#include "tst_workspacebackup.moc"

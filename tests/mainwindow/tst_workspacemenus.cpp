@@ -1,0 +1,265 @@
+// The package actions and the backup button of the main window, driven as a
+// user would: file dialogs answered, menus chosen with the keyboard, message
+// boxes read and closed.
+#include "mainwindow/WorkspaceMenus.h"
+#include "recording/DetectorLog.h"
+#include "tests/support/TestWorkspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolBar>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Answers the dialogs that come up, one step each, in order; a step that is
+// not reached fails the test through its counter.
+class Script : public QObject
+{
+public:
+    using Step = std::function<bool()>; // true once it has acted
+    explicit Script(QList<Step> steps) : m_steps(std::move(steps))
+    {
+        m_timer.setInterval(30);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (!m_steps.isEmpty() && m_steps.front()())
+                m_steps.removeFirst();
+        });
+        m_timer.start();
+    }
+    int left() const { return int(m_steps.size()); }
+
+private:
+    QList<Step> m_steps;
+    QTimer m_timer;
+};
+
+Script::Step chooseFile(const QString& path)
+{
+    return [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        // A dialog answered a moment ago may still be up until its queued accept runs.
+        if (!dialog || dialog->property("answered").toBool())
+            return false;
+        dialog->setProperty("answered", true);
+        // Typed in, as a user would: selectFile() waits for the folder listing.
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit)
+            return false;
+        edit->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        return true;
+    };
+}
+
+Script::Step chooseFolder(const QString& path)
+{
+    return [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        // A dialog answered a moment ago may still be up until its queued accept runs.
+        if (!dialog || dialog->property("answered").toBool())
+            return false;
+        dialog->setProperty("answered", true);
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!edit)
+            return false;
+        dialog->setDirectory(QFileInfo(path).absolutePath());
+        edit->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        return true;
+    };
+}
+
+Script::Step readMessage(QString& title, QString& text, const QString& press = {})
+{
+    return [&title, &text, press] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("answered").toBool())
+            return false;
+        box->setProperty("answered", true);
+        title = box->windowTitle();
+        text = box->text();
+        if (press.isEmpty()) {
+            QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+        } else {
+            bool pressed = false;
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == press || (box->standardButton(b) == QMessageBox::Close && press == "Close")) {
+                    QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+                    pressed = true;
+                }
+            }
+            // Another box than the one expected: closed, and its text tells the test why.
+            if (!pressed)
+                QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+        }
+        return true;
+    };
+}
+
+Script::Step chooseMenuEntry(int index)
+{
+    return [index] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return false;
+        for (int i = 0; i <= index; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        return true;
+    };
+}
+
+}
+
+class TstWorkspaceMenus : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_tmp;
+    QString m_ws;
+
+private slots:
+    void initTestCase()
+    {
+        m_ws = m_tmp.filePath("Vantrel");
+        QDir().mkpath(m_ws + "/sessions");
+        qApp->setProperty("workspaceRoot", m_ws);
+        DetectorLog log((m_ws + "/Orvane.db").toStdWString());
+        log.AddCustomer(L"Menu Test", L"");
+        const int id = log.StartNewSession(log.FindCustomer(L"Menu Test"));
+        QVERIFY(id > 0);
+        TestSupport::writeFile(m_ws + "/sessions/" + QString::number(id), QByteArray(26 * 120, 'r'));
+    }
+
+    void actionsSitOnTheWindow()
+    {
+        QMainWindow window;
+        DetectorLog log((m_ws + "/Orvane.db").toStdWString());
+        auto* toolbar = window.addToolBar("main");
+        auto* menus = new WorkspaceMenus(window, log, (m_ws + "/sessions/").toStdWString(), {});
+        menus->install(toolbar);
+        QCOMPARE(menus->exportAction()->objectName(), QStringLiteral("actionexport_from_DB"));
+        QCOMPARE(menus->exportAction()->text(), QStringLiteral("Export from DB"));
+        QCOMPARE(menus->exportAction()->toolTip(), QStringLiteral("Export current session"));
+        QCOMPARE(menus->importAction()->objectName(), QStringLiteral("actionImport_to_DB"));
+        QCOMPARE(menus->importAction()->toolTip(), QStringLiteral("Import session to DB"));
+        QCOMPARE(window.findChild<QPushButton*>("workspaceBackup")->text(), QStringLiteral("Backup and restore"));
+        QVERIFY(toolbar->widgetForAction(toolbar->actions().last()) == menus->backupButton());
+        QVERIFY(window.menuBar()->actions().first()->menu()->actions().contains(menus->importAction()));
+    }
+
+    void exportNeedsAReviewedSessionAndImportAnIdleWindow()
+    {
+        QMainWindow window;
+        DetectorLog log((m_ws + "/Orvane.db").toStdWString());
+        bool asked = false;
+        WorkspaceMenus::Hooks hooks;
+        hooks.currentSession = [] { return 1; };
+        hooks.reviewing = [] { return false; };
+        hooks.waitForSessionAnalysis = [&] { asked = true; return true; };
+        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), hooks);
+        // Neither action opens anything: no session under review, and a session open.
+        menus.exportAction()->trigger();
+        menus.importAction()->trigger();
+        menus.backupButton()->click();
+        QVERIFY(!asked);
+    }
+
+    void exportThenImportThroughTheActions()
+    {
+        QMainWindow window;
+        window.show();
+        DetectorLog log((m_ws + "/Orvane.db").toStdWString());
+        const QString out = m_tmp.filePath("packages");
+        QDir().mkpath(out);
+        int processed = 0;
+        bool busy = false;
+        int session = 1;
+        WorkspaceMenus::Hooks hooks;
+        hooks.currentSession = [&] { return session; };
+        hooks.reviewing = [&] { return session > 0; };
+        hooks.busy = [&] { return busy; };
+        hooks.setBusy = [&](bool b) { busy = b; };
+        hooks.processSession = [&](int id) { processed = id; };
+        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), hooks);
+
+        QString title, text;
+        {
+            Script script({chooseFolder(out), readMessage(title, text)});
+            menus.exportAction()->trigger();
+            QCOMPARE(script.left(), 0);
+        }
+        QCOMPARE(title, QStringLiteral("Export from DB"));
+        QVERIFY2(text.startsWith("Session was exported successfully!\n" + out + "/session-1-"), qPrintable(text));
+        QVERIFY(!busy);
+
+        session = 0;
+        const QString recording = text.section('\n', 1) + "/recording.orv";
+        {
+            Script script({chooseFile(recording), readMessage(title, text)});
+            menus.importAction()->trigger();
+            QCOMPARE(script.left(), 0);
+        }
+        QCOMPARE(title, QStringLiteral("Import from DB"));
+        QCOMPARE(text, QStringLiteral("Session was imported successfully!"));
+        QVERIFY(processed > 1);
+        QVERIFY(!busy);
+    }
+
+    void backupAndRestoreThroughTheButton()
+    {
+        QMainWindow window;
+        window.show();
+        DetectorLog log((m_ws + "/Orvane.db").toStdWString());
+        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), {});
+        window.addToolBar("main")->addWidget(menus.backupButton());
+        const QString dest = m_tmp.filePath("backups");
+        QDir().mkpath(dest);
+        QString title, text;
+        {
+            Script script({chooseMenuEntry(0), chooseFolder(dest), readMessage(title, text)});
+            menus.backupButton()->click();
+            QCOMPARE(script.left(), 0);
+        }
+        QCOMPARE(title, QStringLiteral("Back up workspace"));
+        QVERIFY2(QFileInfo(text).fileName().startsWith("Vantrel-") && QFileInfo::exists(text + "/workspace-manifest.json"), qPrintable(text));
+
+        const QString backup = text;
+        const QString parent = m_tmp.filePath("restored");
+        QDir().mkpath(parent);
+        {
+            Script script({chooseMenuEntry(1), chooseFolder(backup), chooseFolder(parent), readMessage(title, text, "Close")});
+            menus.backupButton()->click();
+            QCOMPARE(script.left(), 0);
+        }
+        QCOMPARE(title, QStringLiteral("Restore workspace"));
+        QVERIFY2(QFileInfo(text).fileName().startsWith("Vantrel-restored-"), qPrintable(text));
+        QCOMPARE(TestSupport::sqlite3(text + "/Orvane.db", "SELECT id, name FROM customer;"),
+                 TestSupport::sqlite3(m_ws + "/Orvane.db", "SELECT id, name FROM customer;"));
+
+        // A backup into the workspace itself is refused with the reason.
+        {
+            Script script({chooseMenuEntry(0), chooseFolder(m_ws + "/sessions"), readMessage(title, text)});
+            menus.backupButton()->click();
+            QCOMPARE(script.left(), 0);
+        }
+        QCOMPARE(title, QStringLiteral("Backup and restore"));
+        QCOMPARE(text, QStringLiteral("Choose a backup folder outside the workspace."));
+    }
+};
+
+QTEST_MAIN(TstWorkspaceMenus)
+#include "tst_workspacemenus.moc"
