@@ -339,6 +339,8 @@ int StartupSequence::runTraining(QApplication& app)
     options.minimizeOnStart = s.minimizedOnStart;
     options.minimizeOnStop = s.minimizedOnStop;
     options.sessionsFolder = sessionsPath;
+    // options.clinicalProcessor stays empty until the clinical processor is
+    // part of the program; the window then processes nothing after a session.
 
     {
         MainWindow window(deviceEngine, *engines.saver(), *engines.hrv(), detectorLog, options);

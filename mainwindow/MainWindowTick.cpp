@@ -1,0 +1,43 @@
+#include "mainwindow/MainWindow.h"
+
+#include "recording/SaverEngine.h"
+
+// GUI thread, every 50 ms: the samples staged by the device thread join the
+// display series.
+void MainWindow::timer_overflow()
+{
+    ++m_displayTickCount;
+    std::vector<StagedSample> staged;
+    {
+        std::lock_guard<std::mutex> lock(m_displayMutex);
+        staged.swap(m_staged);
+    }
+    if (staged.empty())
+        return;
+    // The series are written only here; readers off the tick take the display mutex.
+    std::lock_guard<std::mutex> lock(m_displayMutex);
+    for (const StagedSample& sample : staged) {
+        for (std::size_t i = 0; i < m_displaySeries.size(); ++i)
+            m_displaySeries[i].push_back(static_cast<float>(sample.channels[i]));
+        m_eventMarkers.push_back(m_tickKey.load());
+        if (sample.newer)
+            m_newerDeviceBlocks = true;
+    }
+    if (m_recording.load())
+        m_currentSampleIndex = m_displaySeries[0].size();
+}
+
+// Runs after every tick; while a recording runs it hands on the new beats or
+// stops a recording that can no longer be written.
+void MainWindow::RecordingGuard()
+{
+    if (!m_recording.load())
+        return;
+    if (m_saverEngine.HasWriteError())
+        on_actionStop_triggered();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    return QMainWindow::eventFilter(watched, event);
+}
