@@ -335,19 +335,574 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+64"/>
         <source>No sensor chosen</source>
-        <translation>לא נבחר חיישן</translation>
+        <translation type="vanished">לא נבחר חיישן</translation>
+    </message>
+    <message>
+        <source>Sensor connected</source>
+        <translation type="vanished">החיישן מחובר</translation>
+    </message>
+    <message>
+        <source>Sensor not connected</source>
+        <translation type="vanished">החיישן אינו מחובר</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindow.ui" line="+8"/>
+        <source>Orvane_Mac</source>
+        <translation>Orvane_Mac</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Device model:</source>
+        <translation>דגם המכשיר:</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Sensor connected</source>
-        <translation>החיישן מחובר</translation>
+        <source>Tessan</source>
+        <translation>Tessan</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Sensor not connected</source>
-        <translation>החיישן אינו מחובר</translation>
+        <source>Pellan-A</source>
+        <translation>Pellan-A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-B</source>
+        <translation>Pellan-B</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-C</source>
+        <translation>Pellan-C</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-D</source>
+        <translation>Pellan-D</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-E</source>
+        <translation>Pellan-E</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-F</source>
+        <translation>Pellan-F</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-G</source>
+        <translation>Pellan-G</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tovra-1</source>
+        <translation>Tovra-1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tovra-2</source>
+        <translation>Tovra-2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session timer : 00:00:00</source>
+        <translation>שעון מפגש : 00:00:00</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom-out: </source>
+        <translation>התרחקות: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag this slider to zoom the graph horizontally.</source>
+        <translation>גררו מחוון זה כדי לשנות את קנה המידה האופקי של הגרף.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ask question</source>
+        <translation>שאילת שאלה</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Yes</source>
+        <translation>כן</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>לא</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+5"/>
+        <source>toolBar</source>
+        <translation>סרגל כלים</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Start Session</source>
+        <translation>התחלת מפגש</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review Session</source>
+        <translation>סקירת מפגש</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions Sets</source>
+        <translation>ערכות שאלות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customers</source>
+        <translation>לקוחות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full Screen</source>
+        <translation>מסך מלא</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause</source>
+        <translation>השהיה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>עצירה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw IBI</source>
+        <translation>הצגת IBI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mix mode</source>
+        <translation>מצב משולב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to CSV</source>
+        <translation>ייצוא ל-CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+230"/>
+        <location line="+2"/>
+        <source>Camera</source>
+        <translation>מצלמה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BVP</source>
+        <translation>BVP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off BVP graph</source>
+        <translation>הפעלה/כיבוי גרף BVP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR</source>
+        <translation>GSR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off GSR graph</source>
+        <translation>הפעלה/כיבוי גרף GSR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TEMP</source>
+        <translation>טמפ׳</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off TEMP graph</source>
+        <translation>הפעלה/כיבוי גרף טמפרטורה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE</source>
+        <translation>לחץ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE graph</source>
+        <translation>הפעלה/כיבוי גרף לחץ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESP</source>
+        <translation>נשימה</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESP graph</source>
+        <translation>הפעלה/כיבוי גרף נשימה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESP 2</source>
+        <translation>נשימה 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESP 2 graph</source>
+        <translation>הפעלה/כיבוי גרף נשימה 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BPHEG</source>
+        <translation>BPHEG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off BPHEG graph</source>
+        <translation>הפעלה/כיבוי גרף BPHEG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HRV</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off HRV graph</source>
+        <translation>הפעלה/כיבוי גרף HRV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>סבסוב</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off yaw graph</source>
+        <translation>הפעלה/כיבוי גרף סבסוב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>עלרוד</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off pitch graph</source>
+        <translation>הפעלה/כיבוי גרף עלרוד</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>גלגול</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off roll graph</source>
+        <translation>הפעלה/כיבוי גרף גלגול</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR</source>
+        <translation>דופק</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off hr graph</source>
+        <translation>הפעלה/כיבוי גרף דופק</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile</source>
+        <translation>חיוך</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off smile gpaph</source>
+        <translation>הפעלה/כיבוי גרף חיוך</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>נשיקה</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off kiss graph</source>
+        <translation>הפעלה/כיבוי גרף נשיקה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth open</source>
+        <translation>פה פתוח</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off mouth open signal graph</source>
+        <translation>הפעלה/כיבוי גרף פה פתוח</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>לשון בחוץ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off tongue out graph</source>
+        <translation>הפעלה/כיבוי גרף לשון בחוץ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff right</source>
+        <translation>נפיחה ימין</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off puff right signal graph</source>
+        <translation>הפעלה/כיבוי גרף נפיחה ימין</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff left</source>
+        <translation>נפיחה שמאל</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off puff left signal graph</source>
+        <translation>הפעלה/כיבוי גרף נפיחה שמאל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised left</source>
+        <translation>גבה שמאל מורמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised right</source>
+        <translation>גבה ימין מורמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered left</source>
+        <translation>גבה שמאל מורדת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered right</source>
+        <translation>גבה ימין מורדת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed left</source>
+        <translation>עין שמאל עצומה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed right</source>
+        <translation>עין ימין עצומה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn left</source>
+        <translation>מבט שמאלה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn right</source>
+        <translation>מבט ימינה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes up</source>
+        <translation>מבט למעלה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes down</source>
+        <translation>מבט למטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions</source>
+        <translation>שאלות</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Questions list dialog</source>
+        <translation>חלון רשימת שאלות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE 2</source>
+        <translation>לחץ 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE 2 graph</source>
+        <translation>הפעלה/כיבוי גרף לחץ 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE 3</source>
+        <translation>לחץ 3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE 3 graph</source>
+        <translation>הפעלה/כיבוי גרף לחץ 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESISTANCE 1</source>
+        <translation>התנגדות 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESISTANCE graph</source>
+        <translation>הפעלה/כיבוי גרף התנגדות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESISTANCE 2</source>
+        <translation>התנגדות 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESISTANCE 2 graph</source>
+        <translation>הפעלה/כיבוי גרף התנגדות 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off CO2 graph</source>
+        <translation>הפעלה/כיבוי גרף CO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to PNG</source>
+        <translation>ייצוא ל-PNG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smooth scrolliing</source>
+        <translation>גלילה חלקה</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Smooth scrolling of signal</source>
+        <translation>גלילה חלקה של האות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export from DB</source>
+        <translation>ייצוא ממסד הנתונים</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export current session</source>
+        <translation>ייצוא המפגש הנוכחי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import to DB</source>
+        <translation>ייבוא למסד הנתונים</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import session to DB</source>
+        <translation>ייבוא מפגש למסד הנתונים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Events</source>
+        <translation>אירועים</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Allow events</source>
+        <translation>אפשור אירועים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Safe/Unsafe</source>
+        <translation>בטוח/לא בטוח</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enable server data transmition.</source>
+        <translation>הפעלת שליחת נתונים לשרת.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-161"/>
+        <source>Clinic</source>
+        <translation>מרפאה</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Exported Files</source>
+        <translation>קבצים שיוצאו</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the exported files folder.</source>
+        <translation>פתיחת תיקיית הקבצים שיוצאו.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
+        <translation>ניווט בסקירת המפגש. גררו את החלון הכחול שמאלה או ימינה כדי לגלול לרוחב המפגש.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Video Monitor</source>
+        <translation>צג וידאו</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn the camera monitoring on or off and show its signal options.</source>
+        <translation>הפעלה או כיבוי של ניטור המצלמה והצגת אפשרויות האותות שלו.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Session audio</source>
+        <translation>שמע המפגש</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <source>Line Thickness:</source>
+        <translation>עובי קו:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose how thick the chart lines will be.</source>
+        <translation>בחרו את עובי הקווים בגרפים.</translation>
     </message>
 </context>
 <context>
@@ -361,6 +916,38 @@
         <location line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>לא ניתן היה לפתוח את הדפדפן. המדריך המלא זמין בכתובת %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SessionSourceRecord</name>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+9"/>
+        <source>Imported source record</source>
+        <translation>רשומת המקור המיובאת</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingSessionAudio</name>
+    <message>
+        <location line="+5"/>
+        <source>Export recording</source>
+        <translation>ייצוא ההקלטה</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingStudio</name>
+    <message>
+        <location line="+17"/>
+        <source>Training studio</source>
+        <translation>סטודיו אימון</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBackup</name>
+    <message>
+        <location line="-26"/>
+        <source>Backup and restore</source>
+        <translation>גיבוי ושחזור</translation>
     </message>
 </context>
 <context>
