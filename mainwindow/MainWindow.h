@@ -27,6 +27,7 @@ class HRVEngine;
 class QAction;
 class QComboBox;
 class QGraphicsScene;
+class QLabel;
 class QTimer;
 class QToolBar;
 class QWidgetAction;
@@ -125,6 +126,17 @@ private:
     void ApplyStandardIcons();
     void ApplyFixedSizes();
     void OnDeviceModelChanged(const QString& text);
+
+    // Face metrics of the camera monitor.
+    void EnsureFaceEmotionBlocks();
+    void SyncFaceEmotionToolbar();
+    bool IsFaceEmotionStatusAction(const QAction* action) const;
+
+    // Display blocks.
+    void RecalculateVidibleBlocks();
+
+    // The BVP amplitude beside the session clock.
+    void EnsureBvpAmplitudeIndicator();
 
     // Line thickness.
     void EnsureLineThicknessControl();
@@ -230,6 +242,9 @@ private:
     qint64 m_sessionStartTime = 0;
     bool m_firstStart = true;
     bool m_cameraChoiceInProgress = false;
+
+    std::vector<QAction*> m_faceActions;
+    QLabel* m_bvpAmplitudeLabel = nullptr;
 
     std::vector<std::future<void>> m_pendingAnalyses;
     QTimer* m_displayTimer = nullptr;

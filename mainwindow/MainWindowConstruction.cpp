@@ -117,6 +117,8 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     ui->timerLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui->timerLabel->setStyleSheet(QStringLiteral("QLabel { padding-top: 4px; }"));
 
+    EnsureBvpAmplitudeIndicator();
+
     for (QWidget* w : {static_cast<QWidget*>(ui->questionsView), static_cast<QWidget*>(ui->scrollQuestionsLeft),
                        static_cast<QWidget*>(ui->scrollQuestionsRight), static_cast<QWidget*>(ui->askButton),
                        static_cast<QWidget*>(ui->yesButton), static_cast<QWidget*>(ui->noButton)})
@@ -138,6 +140,8 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     ui->questionsView->viewport()->installEventFilter(this);
     qApp->installEventFilter(this);
 
+    EnsureFaceEmotionBlocks();
+    SyncFaceEmotionToolbar();
     ui->actionCamera->setText(tr("Video Monitor"));
     ui->actionCamera->setToolTip(tr("Turn the camera monitoring on or off and show its signal options."));
     ui->actionCamera->setChecked(m_cameraMonitor);

@@ -1,6 +1,17 @@
 #include "mainwindow/MainWindow.h"
 
 #include "recording/SaverEngine.h"
+#include "ui_MainWindow.h"
+
+#include <QLabel>
+
+namespace {
+
+const char* const kNeutralIndicatorStyle =
+    "QLabel { color: rgb(70, 70, 70); background-color: rgb(245, 245, 245); border: 1px solid rgb(190, 190, 190); "
+    "border-radius: 4px; padding: 3px 8px; }";
+
+}
 
 // GUI thread, every 50 ms: the samples staged by the device thread join the
 // display series.
@@ -40,4 +51,20 @@ void MainWindow::RecordingGuard()
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::EnsureBvpAmplitudeIndicator()
+{
+    if (m_bvpAmplitudeLabel)
+        return;
+    m_bvpAmplitudeLabel = new QLabel(this);
+    m_bvpAmplitudeLabel->setObjectName(QStringLiteral("bvpAmplitudeLabel"));
+    m_bvpAmplitudeLabel->setFont(ui->timerLabel->font());
+    m_bvpAmplitudeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_bvpAmplitudeLabel->setMinimumWidth(260);
+    m_bvpAmplitudeLabel->setMaximumWidth(280);
+    m_bvpAmplitudeLabel->setText(tr("BVP Amplitude: --"));
+    m_bvpAmplitudeLabel->setStyleSheet(QString::fromLatin1(kNeutralIndicatorStyle));
+    if (ui->horizontalLayout_2)
+        ui->horizontalLayout_2->insertWidget(4, m_bvpAmplitudeLabel);
 }

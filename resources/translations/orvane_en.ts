@@ -201,7 +201,7 @@
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
         <source>Clinic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Clinic</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+230"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
@@ -848,7 +848,7 @@
         <translation>Enable server data transmission.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-161"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -868,7 +868,7 @@
         <translation>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Video Monitor</source>
         <translation>Video Monitor</translation>
     </message>
@@ -891,6 +891,126 @@
         <location line="+1"/>
         <source>Choose how thick the chart lines will be.</source>
         <translation>Choose how thick the chart lines will be.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <source>Face present</source>
+        <translation>Face present</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Detection conf</source>
+        <translation>Detection conf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality</source>
+        <translation>Tracking quality</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Analysis conf</source>
+        <translation>Analysis conf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw</source>
+        <translation>Face yaw</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Face pitch</source>
+        <translation>Face pitch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll</source>
+        <translation>Face roll</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eye openness</source>
+        <translation>Eye openness</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability</source>
+        <translation>Gaze stability</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eyes gaze</source>
+        <translation>Eyes gaze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink</source>
+        <translation>Blink</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth activity</source>
+        <translation>Mouth activity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity</source>
+        <translation>Smile intensity</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth tension</source>
+        <translation>Mouth tension</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow</source>
+        <translation>Brow furrow</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Head jitter</source>
+        <translation>Head jitter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect</source>
+        <translation>Positive affect</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suppression</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality</source>
+        <translation>Fusion quality</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Engagement</source>
+        <translation>Engagement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valence</source>
+        <translation>Valence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal</source>
+        <translation>Arousal</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+        <source>BVP Amplitude: --</source>
+        <translation>BVP Amplitude: --</translation>
     </message>
 </context>
 <context>

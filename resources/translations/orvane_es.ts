@@ -509,7 +509,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+230"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
@@ -860,7 +860,7 @@
         <translation>Activar el envío de datos al servidor.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-161"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -880,7 +880,7 @@
         <translation>Navegador de la vista general de la sesión. Arrastre el recuadro azul a la izquierda o a la derecha para desplazarse por la sesión.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Video Monitor</source>
         <translation>Monitor de vídeo</translation>
     </message>
@@ -903,6 +903,126 @@
         <location line="+1"/>
         <source>Choose how thick the chart lines will be.</source>
         <translation>Elija el grosor de las líneas de los gráficos.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <source>Face present</source>
+        <translation>Rostro presente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Detection conf</source>
+        <translation>Conf. de detección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality</source>
+        <translation>Calidad de seguimiento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Analysis conf</source>
+        <translation>Conf. de análisis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw</source>
+        <translation>Guiñada del rostro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Face pitch</source>
+        <translation>Cabeceo del rostro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll</source>
+        <translation>Alabeo del rostro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eye openness</source>
+        <translation>Apertura de ojos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability</source>
+        <translation>Estabilidad de la mirada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eyes gaze</source>
+        <translation>Mirada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth activity</source>
+        <translation>Actividad de la boca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity</source>
+        <translation>Intensidad de la sonrisa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth tension</source>
+        <translation>Tensión de la boca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow</source>
+        <translation>Ceño fruncido</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Head jitter</source>
+        <translation>Temblor de la cabeza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect</source>
+        <translation>Afecto positivo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suppression</source>
+        <translation>Supresión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality</source>
+        <translation>Calidad de fusión</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Engagement</source>
+        <translation>Implicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress</source>
+        <translation>Estrés</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valence</source>
+        <translation>Valencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal</source>
+        <translation>Activación</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+        <source>BVP Amplitude: --</source>
+        <translation>Amplitud BVP: --</translation>
     </message>
 </context>
 <context>

@@ -509,7 +509,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+230"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
@@ -860,7 +860,7 @@
         <translation>Activer l’envoi des données au serveur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-161"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -880,7 +880,7 @@
         <translation>Navigateur de la vue d’ensemble de la séance. Faites glisser le cadre bleu vers la gauche ou la droite pour parcourir la séance.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Video Monitor</source>
         <translation>Moniteur vidéo</translation>
     </message>
@@ -903,6 +903,126 @@
         <location line="+1"/>
         <source>Choose how thick the chart lines will be.</source>
         <translation>Choisissez l’épaisseur des lignes des graphiques.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <source>Face present</source>
+        <translation>Visage présent</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Detection conf</source>
+        <translation>Conf. de détection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality</source>
+        <translation>Qualité du suivi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Analysis conf</source>
+        <translation>Conf. de l’analyse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw</source>
+        <translation>Lacet du visage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Face pitch</source>
+        <translation>Tangage du visage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll</source>
+        <translation>Roulis du visage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eye openness</source>
+        <translation>Ouverture des yeux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability</source>
+        <translation>Stabilité du regard</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eyes gaze</source>
+        <translation>Regard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink</source>
+        <translation>Clignement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth activity</source>
+        <translation>Activité de la bouche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity</source>
+        <translation>Intensité du sourire</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth tension</source>
+        <translation>Tension de la bouche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow</source>
+        <translation>Froncement des sourcils</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Head jitter</source>
+        <translation>Tremblement de la tête</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect</source>
+        <translation>Affect positif</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suppression</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality</source>
+        <translation>Qualité de fusion</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Engagement</source>
+        <translation>Engagement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valence</source>
+        <translation>Valence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal</source>
+        <translation>Éveil</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+        <source>BVP Amplitude: --</source>
+        <translation>Amplitude BVP : --</translation>
     </message>
 </context>
 <context>

@@ -509,7 +509,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+230"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>מצלמה</translation>
@@ -860,7 +860,7 @@
         <translation>הפעלת שליחת נתונים לשרת.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-161"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
@@ -880,7 +880,7 @@
         <translation>ניווט בסקירת המפגש. גררו את החלון הכחול שמאלה או ימינה כדי לגלול לרוחב המפגש.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Video Monitor</source>
         <translation>צג וידאו</translation>
     </message>
@@ -903,6 +903,126 @@
         <location line="+1"/>
         <source>Choose how thick the chart lines will be.</source>
         <translation>בחרו את עובי הקווים בגרפים.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <source>Face present</source>
+        <translation>פנים נוכחות</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Detection conf</source>
+        <translation>ודאות זיהוי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality</source>
+        <translation>איכות מעקב</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Analysis conf</source>
+        <translation>ודאות ניתוח</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw</source>
+        <translation>סבסוב פנים</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Face pitch</source>
+        <translation>עלרוד פנים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll</source>
+        <translation>גלגול פנים</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eye openness</source>
+        <translation>פתיחות עיניים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability</source>
+        <translation>יציבות מבט</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eyes gaze</source>
+        <translation>קשר עין</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink</source>
+        <translation>מצמוץ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth activity</source>
+        <translation>פעילות פה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity</source>
+        <translation>עוצמת חיוך</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth tension</source>
+        <translation>מתח בפה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow</source>
+        <translation>קימוט גבות</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Head jitter</source>
+        <translation>רעד ראש</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect</source>
+        <translation>רגש חיובי</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suppression</source>
+        <translation>דיכוי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality</source>
+        <translation>איכות מיזוג</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Engagement</source>
+        <translation>מעורבות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress</source>
+        <translation>לחץ נפשי</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valence</source>
+        <translation>ערכיות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal</source>
+        <translation>עוררות</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+        <source>BVP Amplitude: --</source>
+        <translation>משרעת BVP: --</translation>
     </message>
 </context>
 <context>

@@ -509,7 +509,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+230"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
@@ -860,7 +860,7 @@
         <translation>Включить передачу данных на сервер.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-161"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -880,7 +880,7 @@
         <translation>Навигатор обзора сеанса. Перетащите синюю рамку влево или вправо, чтобы прокрутить сеанс по горизонтали.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+36"/>
         <source>Video Monitor</source>
         <translation>Видеомонитор</translation>
     </message>
@@ -903,6 +903,126 @@
         <location line="+1"/>
         <source>Choose how thick the chart lines will be.</source>
         <translation>Выберите толщину линий графиков.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <source>Face present</source>
+        <translation>Лицо в кадре</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Detection conf</source>
+        <translation>Увер. обнаружения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality</source>
+        <translation>Качество отслеживания</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Analysis conf</source>
+        <translation>Увер. анализа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw</source>
+        <translation>Рыскание лица</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Face pitch</source>
+        <translation>Тангаж лица</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll</source>
+        <translation>Крен лица</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eye openness</source>
+        <translation>Открытость глаз</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability</source>
+        <translation>Устойчивость взгляда</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eyes gaze</source>
+        <translation>Зрительный контакт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink</source>
+        <translation>Моргание</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth activity</source>
+        <translation>Активность рта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity</source>
+        <translation>Сила улыбки</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth tension</source>
+        <translation>Напряжение рта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow</source>
+        <translation>Нахмуренность</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Head jitter</source>
+        <translation>Дрожание головы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect</source>
+        <translation>Положительный аффект</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suppression</source>
+        <translation>Подавление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality</source>
+        <translation>Качество слияния</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Engagement</source>
+        <translation>Вовлечённость</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress</source>
+        <translation>Стресс</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valence</source>
+        <translation>Валентность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal</source>
+        <translation>Возбуждение</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+        <source>BVP Amplitude: --</source>
+        <translation>Амплитуда BVP: --</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QToolBar>
@@ -334,6 +336,27 @@ private slots:
         QVERIFY(!window->findChild<QPushButton*>("importedSourceRecord")->isVisibleTo(window.get()));
         QVERIFY(window->findChild<QWidget*>("lineThicknessControl"));
         QCOMPARE(window->findChild<QToolBar*>("mainToolBar")->iconSize(), QSize(36, 36));
+        auto* amplitude = window->findChild<QLabel*>("bvpAmplitudeLabel");
+        QVERIFY(amplitude);
+        QCOMPARE(amplitude->text(), QStringLiteral("BVP Amplitude: --"));
+        auto* controlRow = window->findChild<QHBoxLayout*>("horizontalLayout_2");
+        QCOMPARE(controlRow->indexOf(amplitude), 4);
+
+        // The camera signals: the form's twenty, then the twenty-three face metrics.
+        const QList<QAction*> cameraActions = window->findChild<QToolBar*>("cameraSignals")->actions();
+        QStringList texts;
+        for (QAction* a : cameraActions) {
+            if (!a->isSeparator())
+                texts << a->text();
+        }
+        QCOMPARE(texts.size(), 43);
+        QCOMPARE(texts.first(), QStringLiteral("Yaw"));
+        QCOMPARE(texts.at(19), QStringLiteral("Eyes down"));
+        QCOMPARE(texts.at(20), QStringLiteral("Face present"));
+        QCOMPARE(texts.last(), QStringLiteral("Arousal"));
+        for (int i = 20; i < texts.size(); ++i)
+            QVERIFY(cameraActions.at(i + 3)->isCheckable());
+
         for (const char* hidden : {"questionsView", "askButton", "yesButton", "noButton", "hrvGraphics"})
             QVERIFY(!window->findChild<QWidget*>(hidden)->isVisibleTo(window.get()));
         window.reset();
