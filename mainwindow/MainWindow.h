@@ -1,26 +1,48 @@
 #pragma once
 
+#include "common/CameraInfo.h"
 #include "common/HRVNotifier.h"
 #include "common/PackageNotify.h"
+#include "mainwindow/SessionEndProcessor.h"
+#include "recording/HRVGraphPacket.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPen>
+#include <QString>
 
+#include <array>
 #include <atomic>
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 class Communication;
 class DeviceEngine;
 class DetectorLog;
 class HRVEngine;
+class QAction;
+class QComboBox;
+class QGraphicsScene;
 class QLabel;
 class QTimer;
+class QToolBar;
+class QWidgetAction;
 class SaverEngine;
+class Ui_MainWindow;
 
-// What start-up hands the main window besides the engines and the database.
+// What start-up hands the main window besides the engines and the database,
+// in the order the window takes them.
 struct MainWindowOptions
 {
     unsigned short webPort = 8080;
+    // The decimal digits of the sensor's serial as a number; 0 when none.
     int webSerial = 0;
+    // The chosen sensor's label; the window keeps it trimmed.
     QString deviceText;
     std::string executeOnStart;
     bool autoExportCsv = true;
@@ -29,12 +51,24 @@ struct MainWindowOptions
     bool minimizeOnStop = false;
     // Where session files go; ends with a separator.
     std::wstring sessionsFolder;
+    // Builds the processor that derives the clinical rows of a finished
+    // session. Used by the catch-up at construction and after each recording;
+    // when empty, nothing is processed.
+    SessionEndProcessorFactory clinicalProcessor;
     // The data-server link, owned by start-up and outliving the window.
     Communication* serverLink = nullptr;
 };
 
-// The window of a training run. It is the device engine's packet listener and
-// the HRV engine's beat listener; the engines stay owned by the entry point.
+// The single top-level window of a training session and the hub of the live
+// data. The device thread calls the PackageNotify operations and the HRV
+// thread NewHRV from the moment the constructor registers the window as their
+// listener; everything else runs on the GUI thread.
+//
+// Locks, never recursive: m_cameraMutex guards the CameraInfo cache,
+// m_displayMutex the staged samples and the camera series (and reads of the
+// display series off the tick), m_sessionHrvMutex the stored-beat list and its
+// drained count. They are taken one at a time; whoever needs several takes
+// session HRV, then display, then camera.
 class MainWindow : public QMainWindow, public PackageNotify, public HRVNotifier
 {
     Q_OBJECT
@@ -43,25 +77,194 @@ public:
                DetectorLog& database, const MainWindowOptions& options, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     void NewPackage(RawPackage& package, CameraInfo* camera) override;
     void NewNewRawPackage(NewRawPackage& package, CameraInfo* camera) override;
-    void EndOfPresavedData() override;
     void NewHRV(int hrRaw, int beatStamp, IBIHRVPackage& package) override;
+    void EndOfPresavedData() override;
 
     const MainWindowOptions& options() const { return m_options; }
+    // Device packets accepted since the last clearing.
+    long long PacketCount() const { return static_cast<long long>(m_packetCount.load()); }
+    // Samples merged into the display series so far.
+    std::size_t DisplaySampleCount();
 
-    long long PacketCount() const { return m_packets.load(); }
+    double LineThickness() const { return lineThickness; }
+    const QString& ActiveDeviceModel() const { return m_activeDeviceModel; }
+    const QString& SelectedDeviceModel() const { return m_selectedDeviceModel; }
+    const QString& DeviceText() const { return m_deviceText; }
+
+    // Runs the clinical processing of a finished recording as one task; the
+    // window waits for every such task before it is destroyed.
+    void StartPostSessionProcessing(int legacySessionId);
+
+    // The sensor models the form offers, in its order.
+    static QStringList DeviceModels();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+public slots:
+    void on_actionStart_New_Session_triggered();
+    void on_actionReview_Session_triggered();
+    void on_actionUpdate_Customers_triggered();
+    void on_actionUpdate_Questions_List_triggered();
+    void on_actionStop_triggered();
+    void on_actionExport_triggered();
+    void on_actionCamera_triggered(bool checked);
+    void on_actionExit_triggered();
+    void timer_overflow();
 
 private:
-    void OnTick();
+    // The Exported Files action's handler; not bound by name, no form object has this name.
+    void on_actionOpen_CSV_Folder_triggered();
+    // Construction steps that stand on their own.
+    void RewireQueuedActions();
+    void EnsureSchemas();
+    void RunClinicalCatchUp();
+    void BuildSessionMediaBar();
+    void BuildTrainingStudioAction();
+    void ReadDeviceModelAndLineThickness();
+    void ApplyStandardIcons();
+    void ApplyFixedSizes();
+    void OnDeviceModelChanged(const QString& text);
+
+    // Face metrics of the camera monitor.
+    void EnsureFaceEmotionBlocks();
+    void SyncFaceEmotionToolbar();
+    bool IsFaceEmotionStatusAction(const QAction* action) const;
+
+    // Display blocks.
+    void RecalculateVidibleBlocks();
+
+    // The BVP amplitude beside the session clock.
+    void EnsureBvpAmplitudeIndicator();
+
+    // Line thickness.
+    void EnsureLineThicknessControl();
+    void ApplyLineThickness();
+    void OnLineThicknessChosen(int index, const QString& settingsPath);
+
+    // Window modes.
+    void SetMainMode(bool reviewing, bool idle);
+    void RebuildMainToolBar(const QList<QAction*>& actions);
+    void SetTitle(const QString& sessionTitle);
+
+    // The recording guard, run after every display tick.
+    void RecordingGuard();
+
+    // Callbacks that the studio, the session audio and the session timer get.
+    bool CanRecordAudio() const;
+    int StudioSampleCount();
+    bool CanUseReviewSession(int sessionId) const;
+    void RequestStop();
+
+    // Stages one packet for the display tick.
+    void StagePacket(const std::array<uint16_t, 12>& channels, bool newer, const CameraInfo& camera);
+
+    // Placeholders of the video saver and the audio controller; they do nothing.
+    struct VideoSaver {};
+    struct AudioController {};
+    VideoSaver m_videoSaver;
+    AudioController m_audioController;
 
     DeviceEngine& m_deviceEngine;
     SaverEngine& m_saverEngine;
     HRVEngine& m_hrvEngine;
     DetectorLog& m_database;
     MainWindowOptions m_options;
-    QLabel* m_status = nullptr;
+
+    std::atomic<bool> m_recording{false};
+    std::atomic<bool> m_paused{false};
+    bool m_review = false;
+    int m_currentSessionId = -1;
+    bool m_fullScreen = false;
+    bool m_startInProgress = false;
+    bool m_stopInProgress = false;
+    bool m_operationInProgress = false;
+    std::atomic<bool> m_upload{false};
+    std::atomic<bool> m_replayEnded{false};
+    std::atomic<uint64_t> m_packetCount{0};
+    std::atomic<uint64_t> m_lastBeatTick{0};
+    uint64_t m_recordingStartTick = 0;
+
+    std::vector<HRVGraphPacket> m_storedBeats;
+    std::size_t m_drainedBeats = 0;
+    CameraInfo m_cameraCache{};
+
+    // BVP, GSR, TEMP, RESP, RESP2, BPHEG, PRES, PRES2, PRES3, RES1, RES2, CO2.
+    std::array<std::vector<float>, 12> m_displaySeries;
+    std::vector<char> m_eventMarkers;
+    std::array<std::vector<float>, 20> m_cameraSeries;
+    // Packets accepted by the listeners and not yet merged by the tick.
+    struct StagedSample
+    {
+        std::array<uint16_t, 12> channels;
+        bool newer;
+    };
+    std::vector<StagedSample> m_staged;
+
+    std::atomic<char> m_tickKey{0};
+    std::atomic<char> m_latchedKey{0};
+    std::atomic<char> m_heldKey{0};
+    int m_displayTickCount = 0;
+    double m_displayScale = -1.0;
+    int m_cursorX = -1;
+    int m_scrollPosition = -1;
+    bool m_overviewDrag = false;
+    uint64_t m_currentSampleIndex = 0;
+    int m_visibleBlockCount = 0;
+
+    // Display-block tables, built once the blocks exist.
+    std::vector<QAction*> m_blockActions;
+    std::vector<std::vector<float>*> m_blockSeries;
+    std::vector<QString> m_blockNames;
+    std::vector<QPen> m_blockPens;
+    int m_sensorBlockCount = 0;
+    bool m_blocksBuilt = false;
+
+    bool m_deferredModeSet = false;
+    bool m_deferredMode = true;
+    bool m_newerDeviceBlocks = false;
+    int m_lastAmplitude = -1;
+
+    double lineThickness = 1.0;
+    QWidgetAction* lineThicknessAction = nullptr;
+    QComboBox* lineThicknessCombo = nullptr;
+
+    QString m_activeDeviceModel;
+    QString m_selectedDeviceModel;
+    QString m_deviceText;
+    QString m_exportBaseName;
+    int m_exportStartSeconds = 0;
+    std::wstring m_sessionsFolder;
+    bool m_cameraMonitor = false;
+    bool m_reviewVideoOpen = false;
+    QElapsedTimer m_sessionElapsed;
+    qint64 m_sessionStartTime = 0;
+    bool m_firstStart = true;
+    bool m_cameraChoiceInProgress = false;
+
+    std::vector<QAction*> m_faceActions;
+    QLabel* m_bvpAmplitudeLabel = nullptr;
+
+    std::vector<std::future<void>> m_pendingAnalyses;
     QTimer* m_displayTimer = nullptr;
-    std::atomic<long long> m_packets{0};
-    std::atomic<bool> m_endOfData{false};
+    Ui_MainWindow* ui = nullptr;
+    QGraphicsScene* m_mainScene = nullptr;
+    QGraphicsScene* m_hrvScene = nullptr;
+    QGraphicsScene* m_labelsScene = nullptr;
+    QGraphicsScene* m_overviewScene = nullptr;
+
+    QString m_settingsPath;
+    QToolBar* m_sessionMediaBar = nullptr;
+    class WorkspaceMenus* m_workspaceMenus = nullptr;
+    QComboBox* m_cameraChoice = nullptr;
+    QAction* m_trainingStudioAction = nullptr;
+    QAction* m_exportedFilesAction = nullptr;
+
+    std::mutex m_cameraMutex;
+    std::mutex m_displayMutex;
+    std::mutex m_sessionHrvMutex;
 };

@@ -44,26 +44,16 @@ Finally(Restore) -> Finally<Restore>;
 WorkspaceMenus::WorkspaceMenus(QMainWindow& window, DetectorLog& database, const std::wstring& sessionsFolder, Hooks hooks)
     : QObject(&window), m_window(window), m_database(database), m_sessionsFolder(sessionsFolder), m_hooks(std::move(hooks))
 {
-    m_export = new QAction(QCoreApplication::translate("MainWindow", "Export from DB"), &window);
-    m_export->setObjectName(QStringLiteral("actionexport_from_DB"));
-    m_export->setToolTip(QCoreApplication::translate("MainWindow", "Export current session"));
-    m_import = new QAction(QCoreApplication::translate("MainWindow", "Import to DB"), &window);
-    m_import->setObjectName(QStringLiteral("actionImport_to_DB"));
-    m_import->setToolTip(QCoreApplication::translate("MainWindow", "Import session to DB"));
-    m_backupButton = new QPushButton(QCoreApplication::translate("WorkspaceBackup", "Backup and restore"), &window);
-    m_backupButton->setObjectName(QStringLiteral("workspaceBackup"));
+}
+
+void WorkspaceMenus::attach(QAction* exportAction, QAction* importAction, QPushButton* backupButton)
+{
+    m_export = exportAction;
+    m_import = importAction;
+    m_backupButton = backupButton;
     connect(m_export, &QAction::triggered, this, &WorkspaceMenus::on_actionexport_from_DB_triggered);
     connect(m_import, &QAction::triggered, this, &WorkspaceMenus::on_actionImport_to_DB_triggered);
     connect(m_backupButton, &QPushButton::clicked, this, &WorkspaceMenus::onBackupClicked);
-}
-
-void WorkspaceMenus::install(QToolBar* toolbar)
-{
-    QMenu* menu = m_window.menuBar()->addMenu(QCoreApplication::translate("MainWindow", "Session"));
-    menu->addAction(m_export);
-    menu->addAction(m_import);
-    if (toolbar)
-        toolbar->addWidget(m_backupButton);
 }
 
 bool WorkspaceMenus::isBusy() const

@@ -9,10 +9,8 @@
 class DetectorLog;
 class QAction;
 class QMainWindow;
-class QMenu;
 class QProgressDialog;
 class QPushButton;
-class QToolBar;
 
 // The main window's actions that move data between workspaces: "Export from
 // DB" and "Import to DB" (one session as a package) and the "Backup and
@@ -38,9 +36,9 @@ public:
 
     WorkspaceMenus(QMainWindow& window, DetectorLog& database, const std::wstring& sessionsFolder, Hooks hooks);
 
-    // Adds the two package actions to a menu of the window's menu bar and the
-    // backup button to toolbar.
-    void install(QToolBar* toolbar);
+    // Serves the window's own "Export from DB" and "Import to DB" actions and
+    // its "Backup and restore" button.
+    void attach(QAction* exportAction, QAction* importAction, QPushButton* backupButton);
 
     QAction* exportAction() const { return m_export; }
     QAction* importAction() const { return m_import; }

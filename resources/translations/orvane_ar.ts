@@ -1354,19 +1354,16 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+66"/>
         <source>No sensor chosen</source>
-        <translation>لم يتم اختيار مستشعر</translation>
+        <translation type="vanished">لم يتم اختيار مستشعر</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sensor connected</source>
-        <translation>المستشعر متصل</translation>
+        <translation type="vanished">المستشعر متصل</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Sensor not connected</source>
-        <translation>المستشعر غير متصل</translation>
+        <translation type="vanished">المستشعر غير متصل</translation>
     </message>
     <message>
         <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
@@ -1423,15 +1420,15 @@
         <translation>تعذّر حفظ ملف PNG: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+47"/>
-        <location line="+51"/>
+        <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
         <translation>تصدير من قاعدة البيانات</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="+0"/>
         <source>Export current session</source>
         <translation>تصدير الجلسة الحالية</translation>
     </message>
@@ -1441,17 +1438,16 @@
         <translation>استيراد إلى قاعدة البيانات</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Import session to DB</source>
         <translation>استيراد جلسة إلى قاعدة البيانات</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Session</source>
-        <translation>الجلسة</translation>
+        <translation type="vanished">الجلسة</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-3"/>
         <source>Session was exported successfully!</source>
         <translation>تم تصدير الجلسة بنجاح!</translation>
     </message>
@@ -1481,6 +1477,664 @@
         <location line="+3"/>
         <source>Can&apos;t import, file is broken</source>
         <translation>تعذّر الاستيراد، الملف تالف</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindow.ui" line="-156"/>
+        <source>Orvane_Mac</source>
+        <translation>Orvane_Mac</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Device model:</source>
+        <translation>طراز الجهاز:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tessan</source>
+        <translation>Tessan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-A</source>
+        <translation>Pellan-A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-B</source>
+        <translation>Pellan-B</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-C</source>
+        <translation>Pellan-C</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-D</source>
+        <translation>Pellan-D</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-E</source>
+        <translation>Pellan-E</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-F</source>
+        <translation>Pellan-F</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-G</source>
+        <translation>Pellan-G</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tovra-1</source>
+        <translation>Tovra-1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tovra-2</source>
+        <translation>Tovra-2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session timer : 00:00:00</source>
+        <translation>مؤقت الجلسة : 00:00:00</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom-out: </source>
+        <translation>التصغير: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag this slider to zoom the graph horizontally.</source>
+        <translation>اسحب هذا المنزلق لتكبير الرسم أو تصغيره أفقيًا.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ask question</source>
+        <translation>طرح سؤال</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+5"/>
+        <source>toolBar</source>
+        <translation>شريط الأدوات</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Start Session</source>
+        <translation>بدء الجلسة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review Session</source>
+        <translation>مراجعة الجلسة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions Sets</source>
+        <translation>مجموعات الأسئلة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customers</source>
+        <translation>العملاء</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full Screen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause</source>
+        <translation>إيقاف مؤقت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw IBI</source>
+        <translation>رسم IBI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mix mode</source>
+        <translation>الوضع المختلط</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to CSV</source>
+        <translation>تصدير إلى CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+240"/>
+        <location line="+2"/>
+        <source>Camera</source>
+        <translation>الكاميرا</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BVP</source>
+        <translation>BVP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off BVP graph</source>
+        <translation>تشغيل/إيقاف رسم BVP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR</source>
+        <translation>GSR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off GSR graph</source>
+        <translation>تشغيل/إيقاف رسم GSR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TEMP</source>
+        <translation>الحرارة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off TEMP graph</source>
+        <translation>تشغيل/إيقاف رسم الحرارة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE</source>
+        <translation>الضغط</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE graph</source>
+        <translation>تشغيل/إيقاف رسم الضغط</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESP</source>
+        <translation>التنفس</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESP graph</source>
+        <translation>تشغيل/إيقاف رسم التنفس</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESP 2</source>
+        <translation>التنفس 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESP 2 graph</source>
+        <translation>تشغيل/إيقاف رسم التنفس 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BPHEG</source>
+        <translation>BPHEG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off BPHEG graph</source>
+        <translation>تشغيل/إيقاف رسم BPHEG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HRV</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off HRV graph</source>
+        <translation>تشغيل/إيقاف رسم HRV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>الانعراج</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off yaw graph</source>
+        <translation>تشغيل/إيقاف رسم الانعراج</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>الميل</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off pitch graph</source>
+        <translation>تشغيل/إيقاف رسم الميل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>الدوران</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off roll graph</source>
+        <translation>تشغيل/إيقاف رسم الدوران</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR</source>
+        <translation>النبض</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off hr graph</source>
+        <translation>تشغيل/إيقاف رسم النبض</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile</source>
+        <translation>الابتسامة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off smile gpaph</source>
+        <translation>تشغيل/إيقاف رسم الابتسامة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>التقبيل</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off kiss graph</source>
+        <translation>تشغيل/إيقاف رسم التقبيل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth open</source>
+        <translation>فم مفتوح</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off mouth open signal graph</source>
+        <translation>تشغيل/إيقاف رسم إشارة الفم المفتوح</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>إخراج اللسان</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off tongue out graph</source>
+        <translation>تشغيل/إيقاف رسم إخراج اللسان</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff right</source>
+        <translation>نفخ الخد الأيمن</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off puff right signal graph</source>
+        <translation>تشغيل/إيقاف رسم نفخ الخد الأيمن</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff left</source>
+        <translation>نفخ الخد الأيسر</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off puff left signal graph</source>
+        <translation>تشغيل/إيقاف رسم نفخ الخد الأيسر</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised left</source>
+        <translation>الحاجب الأيسر مرفوع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised right</source>
+        <translation>الحاجب الأيمن مرفوع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered left</source>
+        <translation>الحاجب الأيسر منخفض</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered right</source>
+        <translation>الحاجب الأيمن منخفض</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed left</source>
+        <translation>العين اليسرى مغلقة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed right</source>
+        <translation>العين اليمنى مغلقة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn left</source>
+        <translation>العينان إلى اليسار</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn right</source>
+        <translation>العينان إلى اليمين</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes up</source>
+        <translation>العينان إلى الأعلى</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes down</source>
+        <translation>العينان إلى الأسفل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions</source>
+        <translation>الأسئلة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Questions list dialog</source>
+        <translation>نافذة قائمة الأسئلة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE 2</source>
+        <translation>الضغط 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE 2 graph</source>
+        <translation>تشغيل/إيقاف رسم الضغط 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE 3</source>
+        <translation>الضغط 3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE 3 graph</source>
+        <translation>تشغيل/إيقاف رسم الضغط 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESISTANCE 1</source>
+        <translation>المقاومة 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESISTANCE graph</source>
+        <translation>تشغيل/إيقاف رسم المقاومة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESISTANCE 2</source>
+        <translation>المقاومة 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESISTANCE 2 graph</source>
+        <translation>تشغيل/إيقاف رسم المقاومة 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off CO2 graph</source>
+        <translation>تشغيل/إيقاف رسم CO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to PNG</source>
+        <translation>تصدير إلى PNG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smooth scrolliing</source>
+        <translation>تمرير سلس</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Smooth scrolling of signal</source>
+        <translation>تمرير سلس للإشارة</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Events</source>
+        <translation>الأحداث</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Allow events</source>
+        <translation>السماح بالأحداث</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Safe/Unsafe</source>
+        <translation>آمن/غير آمن</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enable server data transmition.</source>
+        <translation>تفعيل إرسال البيانات إلى الخادم.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-171"/>
+        <source>Clinic</source>
+        <translation>العيادة</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Exported Files</source>
+        <translation>الملفات المصدّرة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the exported files folder.</source>
+        <translation>فتح مجلد الملفات المصدّرة.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
+        <translation>مستكشف نظرة عامة على الجلسة. اسحب نافذة العرض الزرقاء يسارًا أو يمينًا للتمرير أفقيًا عبر الجلسة.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Video Monitor</source>
+        <translation>مراقبة الفيديو</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn the camera monitoring on or off and show its signal options.</source>
+        <translation>تشغيل مراقبة الكاميرا أو إيقافها وعرض خيارات إشاراتها.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Session audio</source>
+        <translation>صوت الجلسة</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <source>Face present</source>
+        <translation>الوجه موجود</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Detection conf</source>
+        <translation>ثقة الكشف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality</source>
+        <translation>جودة التتبع</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Analysis conf</source>
+        <translation>ثقة التحليل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw</source>
+        <translation>انعراج الوجه</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Face pitch</source>
+        <translation>ميل الوجه</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll</source>
+        <translation>دوران الوجه</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eye openness</source>
+        <translation>انفتاح العينين</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability</source>
+        <translation>ثبات النظرة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eyes gaze</source>
+        <translation>التواصل البصري</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink</source>
+        <translation>الرمش</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth activity</source>
+        <translation>نشاط الفم</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity</source>
+        <translation>شدة الابتسامة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth tension</source>
+        <translation>توتر الفم</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow</source>
+        <translation>تقطيب الحاجبين</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Head jitter</source>
+        <translation>اهتزاز الرأس</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect</source>
+        <translation>المشاعر الإيجابية</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suppression</source>
+        <translation>الكبت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality</source>
+        <translation>جودة الدمج</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Engagement</source>
+        <translation>الانخراط</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress</source>
+        <translation>التوتر</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valence</source>
+        <translation>التكافؤ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal</source>
+        <translation>الاستثارة</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <source>Line Thickness:</source>
+        <translation>سماكة الخط:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose how thick the chart lines will be.</source>
+        <translation>اختر سماكة خطوط الرسوم البيانية.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+        <source>BVP Amplitude: --</source>
+        <translation>سعة BVP: --</translation>
     </message>
 </context>
 <context>
@@ -1610,11 +2264,32 @@
     </message>
 </context>
 <context>
+    <name>SessionSourceRecord</name>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+15"/>
+        <source>Imported source record</source>
+        <translation>سجل المصدر المستورد</translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+5"/>
+        <source>Export recording</source>
+        <translation>تصدير التسجيل</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingStudio</name>
+    <message>
+        <location line="+17"/>
+        <source>Training studio</source>
+        <translation>استوديو التدريب</translation>
     </message>
 </context>
 <context>
@@ -1676,13 +2351,13 @@
         <translation>فشلت قاعدة البيانات المستعادة في فحص السلامة.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-120"/>
-        <location line="+146"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-32"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+26"/>
         <source>Backup and restore</source>
         <translation>النسخ الاحتياطي والاستعادة</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-48"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>نسخ مساحة العمل احتياطيًا</translation>
@@ -1722,7 +2397,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+235"/>
+        <location filename="../../app/StartupSequence.cpp" line="+251"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

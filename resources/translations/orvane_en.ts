@@ -345,7 +345,7 @@
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
         <source>Clinic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Clinic</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1354,21 +1354,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+66"/>
-        <source>No sensor chosen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Sensor connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Sensor not connected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Export data files already exist. Continuing will overwrite them.</translation>
@@ -1423,15 +1408,15 @@
         <translation>Could not save the PNG file: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+47"/>
-        <location line="+51"/>
+        <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
         <translation>Export from DB</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="+0"/>
         <source>Export current session</source>
         <translation>Export current session</translation>
     </message>
@@ -1441,17 +1426,16 @@
         <translation>Import to DB</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Import session to DB</source>
         <translation>Import session to DB</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Session</source>
-        <translation>Session</translation>
+        <translation type="vanished">Session</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-3"/>
         <source>Session was exported successfully!</source>
         <translation>Session was exported successfully!</translation>
     </message>
@@ -1481,6 +1465,664 @@
         <location line="+3"/>
         <source>Can&apos;t import, file is broken</source>
         <translation>Can&apos;t import, file is broken</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindow.ui" line="-156"/>
+        <source>Orvane_Mac</source>
+        <translation>Orvane_Mac</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Device model:</source>
+        <translation>Device model:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tessan</source>
+        <translation>Tessan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-A</source>
+        <translation>Pellan-A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-B</source>
+        <translation>Pellan-B</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-C</source>
+        <translation>Pellan-C</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-D</source>
+        <translation>Pellan-D</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-E</source>
+        <translation>Pellan-E</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-F</source>
+        <translation>Pellan-F</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-G</source>
+        <translation>Pellan-G</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tovra-1</source>
+        <translation>Tovra-1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tovra-2</source>
+        <translation>Tovra-2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session timer : 00:00:00</source>
+        <translation>Session timer : 00:00:00</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom-out: </source>
+        <translation>Zoom-out: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag this slider to zoom the graph horizontally.</source>
+        <translation>Drag this slider to zoom the graph horizontally.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ask question</source>
+        <translation>Ask question</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+5"/>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Start Session</source>
+        <translation>Start Session</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review Session</source>
+        <translation>Review Session</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions Sets</source>
+        <translation>Questions Sets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customers</source>
+        <translation>Customers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full Screen</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw IBI</source>
+        <translation>Draw IBI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mix mode</source>
+        <translation>Mix mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to CSV</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+240"/>
+        <location line="+2"/>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BVP</source>
+        <translation>BVP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off BVP graph</source>
+        <translation>on/off BVP graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR</source>
+        <translation>GSR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off GSR graph</source>
+        <translation>on/off GSR graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TEMP</source>
+        <translation>TEMP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off TEMP graph</source>
+        <translation>on/off TEMP graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE graph</source>
+        <translation>on/off pressure graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESP</source>
+        <translation>RESP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESP graph</source>
+        <translation>on/off RESP graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESP 2</source>
+        <translation>RESP 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESP 2 graph</source>
+        <translation>on/off RESP 2 graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BPHEG</source>
+        <translation>BPHEG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off BPHEG graph</source>
+        <translation>on/off BPHEG graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HRV</source>
+        <translation>HRV</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off HRV graph</source>
+        <translation>on/off HRV graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off yaw graph</source>
+        <translation>on/off yaw graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off pitch graph</source>
+        <translation>on/off pitch graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off roll graph</source>
+        <translation>on/off roll graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR</source>
+        <translation>HR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off hr graph</source>
+        <translation>on/off hr graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile</source>
+        <translation>Smile</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off smile gpaph</source>
+        <translation>on/off smile graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>Kiss</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off kiss graph</source>
+        <translation>on/off kiss graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth open</source>
+        <translation>Mouth open</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off mouth open signal graph</source>
+        <translation>on/off mouth open signal graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>Tongue out</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off tongue out graph</source>
+        <translation>on/off tongue out graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff right</source>
+        <translation>Puff right</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off puff right signal graph</source>
+        <translation>on/off puff right signal graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff left</source>
+        <translation>Puff left</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off puff left signal graph</source>
+        <translation>on/off puff left signal graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised left</source>
+        <translation>Brow raised left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised right</source>
+        <translation>Brow raised right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered left</source>
+        <translation>Brow lowered left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered right</source>
+        <translation>Brow lowered right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed left</source>
+        <translation>Eyes closed left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed right</source>
+        <translation>Eyes closed right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn left</source>
+        <translation>Eyes turn left</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn right</source>
+        <translation>Eyes turn right</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes up</source>
+        <translation>Eyes up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes down</source>
+        <translation>Eyes down</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Questions list dialog</source>
+        <translation>Questions list dialog</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE 2</source>
+        <translation>Pressure 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE 2 graph</source>
+        <translation>on/off pressure 2 graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE 3</source>
+        <translation>Pressure 3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE 3 graph</source>
+        <translation>on/off pressure 3 graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESISTANCE 1</source>
+        <translation>Resistance 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESISTANCE graph</source>
+        <translation>on/off resistance graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESISTANCE 2</source>
+        <translation>Resistance 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESISTANCE 2 graph</source>
+        <translation>on/off resistance 2 graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off CO2 graph</source>
+        <translation>on/off CO2 graph</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to PNG</source>
+        <translation>Export to PNG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smooth scrolliing</source>
+        <translation>Smooth scrolling</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Smooth scrolling of signal</source>
+        <translation>Smooth scrolling of signal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Events</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Allow events</source>
+        <translation>Allow events</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Safe/Unsafe</source>
+        <translation>Safe/Unsafe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enable server data transmition.</source>
+        <translation>Enable server data transmission.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-171"/>
+        <source>Clinic</source>
+        <translation>Clinic</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Exported Files</source>
+        <translation>Exported Files</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the exported files folder.</source>
+        <translation>Open the exported files folder.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
+        <translation>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Video Monitor</source>
+        <translation>Video Monitor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn the camera monitoring on or off and show its signal options.</source>
+        <translation>Turn the camera monitoring on or off and show its signal options.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Session audio</source>
+        <translation>Session audio</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <source>Face present</source>
+        <translation>Face present</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Detection conf</source>
+        <translation>Detection conf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality</source>
+        <translation>Tracking quality</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Analysis conf</source>
+        <translation>Analysis conf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw</source>
+        <translation>Face yaw</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Face pitch</source>
+        <translation>Face pitch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll</source>
+        <translation>Face roll</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eye openness</source>
+        <translation>Eye openness</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability</source>
+        <translation>Gaze stability</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eyes gaze</source>
+        <translation>Eyes gaze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink</source>
+        <translation>Blink</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth activity</source>
+        <translation>Mouth activity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity</source>
+        <translation>Smile intensity</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth tension</source>
+        <translation>Mouth tension</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow</source>
+        <translation>Brow furrow</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Head jitter</source>
+        <translation>Head jitter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect</source>
+        <translation>Positive affect</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suppression</source>
+        <translation>Suppression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality</source>
+        <translation>Fusion quality</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Engagement</source>
+        <translation>Engagement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valence</source>
+        <translation>Valence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal</source>
+        <translation>Arousal</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <source>Line Thickness:</source>
+        <translation>Line Thickness:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose how thick the chart lines will be.</source>
+        <translation>Choose how thick the chart lines will be.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+        <source>BVP Amplitude: --</source>
+        <translation>BVP Amplitude: --</translation>
     </message>
 </context>
 <context>
@@ -1610,11 +2252,32 @@
     </message>
 </context>
 <context>
+    <name>SessionSourceRecord</name>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+15"/>
+        <source>Imported source record</source>
+        <translation>Imported source record</translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+5"/>
+        <source>Export recording</source>
+        <translation>Export recording</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingStudio</name>
+    <message>
+        <location line="+17"/>
+        <source>Training studio</source>
+        <translation>Training studio</translation>
     </message>
 </context>
 <context>
@@ -1676,13 +2339,13 @@
         <translation>The restored database failed its integrity check.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-120"/>
-        <location line="+146"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-32"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+26"/>
         <source>Backup and restore</source>
         <translation>Backup and restore</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-48"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>Back up workspace</translation>
@@ -1742,7 +2405,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+235"/>
+        <location filename="../../app/StartupSequence.cpp" line="+251"/>
         <source>Orvane</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1354,19 +1354,16 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+66"/>
         <source>No sensor chosen</source>
-        <translation>No se ha elegido ningún sensor</translation>
+        <translation type="vanished">No se ha elegido ningún sensor</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sensor connected</source>
-        <translation>Sensor conectado</translation>
+        <translation type="vanished">Sensor conectado</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Sensor not connected</source>
-        <translation>Sensor no conectado</translation>
+        <translation type="vanished">Sensor no conectado</translation>
     </message>
     <message>
         <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
@@ -1423,15 +1420,15 @@
         <translation>No se pudo guardar el archivo PNG: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+47"/>
-        <location line="+51"/>
+        <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
         <translation>Exportar desde la BD</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="+0"/>
         <source>Export current session</source>
         <translation>Exportar la sesión actual</translation>
     </message>
@@ -1441,17 +1438,16 @@
         <translation>Importar a la BD</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Import session to DB</source>
         <translation>Importar una sesión a la BD</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Session</source>
-        <translation>Sesión</translation>
+        <translation type="vanished">Sesión</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-3"/>
         <source>Session was exported successfully!</source>
         <translation>¡La sesión se exportó correctamente!</translation>
     </message>
@@ -1481,6 +1477,664 @@
         <location line="+3"/>
         <source>Can&apos;t import, file is broken</source>
         <translation>No se puede importar: el archivo está dañado</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindow.ui" line="-156"/>
+        <source>Orvane_Mac</source>
+        <translation>Orvane_Mac</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Device model:</source>
+        <translation>Modelo del dispositivo:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tessan</source>
+        <translation>Tessan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-A</source>
+        <translation>Pellan-A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-B</source>
+        <translation>Pellan-B</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-C</source>
+        <translation>Pellan-C</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-D</source>
+        <translation>Pellan-D</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-E</source>
+        <translation>Pellan-E</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-F</source>
+        <translation>Pellan-F</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-G</source>
+        <translation>Pellan-G</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tovra-1</source>
+        <translation>Tovra-1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tovra-2</source>
+        <translation>Tovra-2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session timer : 00:00:00</source>
+        <translation>Temporizador de sesión : 00:00:00</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom-out: </source>
+        <translation>Alejar: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag this slider to zoom the graph horizontally.</source>
+        <translation>Arrastre este control para ampliar el gráfico en horizontal.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ask question</source>
+        <translation>Hacer una pregunta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+5"/>
+        <source>toolBar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Start Session</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review Session</source>
+        <translation>Revisar sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions Sets</source>
+        <translation>Conjuntos de preguntas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw IBI</source>
+        <translation>Dibujar IBI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mix mode</source>
+        <translation>Modo mixto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to CSV</source>
+        <translation>Exportar a CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+240"/>
+        <location line="+2"/>
+        <source>Camera</source>
+        <translation>Cámara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BVP</source>
+        <translation>BVP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off BVP graph</source>
+        <translation>activar/desactivar gráfico BVP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR</source>
+        <translation>GSR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off GSR graph</source>
+        <translation>activar/desactivar gráfico GSR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TEMP</source>
+        <translation>TEMP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off TEMP graph</source>
+        <translation>activar/desactivar gráfico de temperatura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE graph</source>
+        <translation>activar/desactivar gráfico de presión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESP</source>
+        <translation>RESP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESP graph</source>
+        <translation>activar/desactivar gráfico de respiración</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESP 2</source>
+        <translation>RESP 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESP 2 graph</source>
+        <translation>activar/desactivar gráfico de respiración 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BPHEG</source>
+        <translation>BPHEG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off BPHEG graph</source>
+        <translation>activar/desactivar gráfico BPHEG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HRV</source>
+        <translation>VFC</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off HRV graph</source>
+        <translation>activar/desactivar gráfico de VFC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>Guiñada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off yaw graph</source>
+        <translation>activar/desactivar gráfico de guiñada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>Cabeceo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off pitch graph</source>
+        <translation>activar/desactivar gráfico de cabeceo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>Alabeo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off roll graph</source>
+        <translation>activar/desactivar gráfico de alabeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR</source>
+        <translation>FC</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off hr graph</source>
+        <translation>activar/desactivar gráfico de FC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile</source>
+        <translation>Sonrisa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off smile gpaph</source>
+        <translation>activar/desactivar gráfico de sonrisa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>Beso</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off kiss graph</source>
+        <translation>activar/desactivar gráfico de beso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth open</source>
+        <translation>Boca abierta</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off mouth open signal graph</source>
+        <translation>activar/desactivar gráfico de boca abierta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>Lengua fuera</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off tongue out graph</source>
+        <translation>activar/desactivar gráfico de lengua fuera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff right</source>
+        <translation>Inflar derecha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off puff right signal graph</source>
+        <translation>activar/desactivar gráfico de inflar derecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff left</source>
+        <translation>Inflar izquierda</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off puff left signal graph</source>
+        <translation>activar/desactivar gráfico de inflar izquierda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised left</source>
+        <translation>Ceja izquierda levantada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised right</source>
+        <translation>Ceja derecha levantada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered left</source>
+        <translation>Ceja izquierda bajada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered right</source>
+        <translation>Ceja derecha bajada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed left</source>
+        <translation>Ojo izquierdo cerrado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed right</source>
+        <translation>Ojo derecho cerrado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn left</source>
+        <translation>Ojos a la izquierda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn right</source>
+        <translation>Ojos a la derecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes up</source>
+        <translation>Ojos arriba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes down</source>
+        <translation>Ojos abajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Questions list dialog</source>
+        <translation>Diálogo de lista de preguntas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE 2</source>
+        <translation>Presión 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE 2 graph</source>
+        <translation>activar/desactivar gráfico de presión 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE 3</source>
+        <translation>Presión 3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE 3 graph</source>
+        <translation>activar/desactivar gráfico de presión 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESISTANCE 1</source>
+        <translation>Resistencia 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESISTANCE graph</source>
+        <translation>activar/desactivar gráfico de resistencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESISTANCE 2</source>
+        <translation>Resistencia 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESISTANCE 2 graph</source>
+        <translation>activar/desactivar gráfico de resistencia 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off CO2 graph</source>
+        <translation>activar/desactivar gráfico de CO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to PNG</source>
+        <translation>Exportar a PNG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smooth scrolliing</source>
+        <translation>Desplazamiento suave</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Smooth scrolling of signal</source>
+        <translation>Desplazamiento suave de la señal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Allow events</source>
+        <translation>Permitir eventos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Safe/Unsafe</source>
+        <translation>Seguro/No seguro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enable server data transmition.</source>
+        <translation>Activar el envío de datos al servidor.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-171"/>
+        <source>Clinic</source>
+        <translation>Clínica</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Exported Files</source>
+        <translation>Archivos exportados</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the exported files folder.</source>
+        <translation>Abrir la carpeta de archivos exportados.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
+        <translation>Navegador de la vista general de la sesión. Arrastre el recuadro azul a la izquierda o a la derecha para desplazarse por la sesión.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Video Monitor</source>
+        <translation>Monitor de vídeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn the camera monitoring on or off and show its signal options.</source>
+        <translation>Activar o desactivar la supervisión por cámara y mostrar sus opciones de señal.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Session audio</source>
+        <translation>Audio de la sesión</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <source>Face present</source>
+        <translation>Rostro presente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Detection conf</source>
+        <translation>Conf. de detección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality</source>
+        <translation>Calidad de seguimiento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Analysis conf</source>
+        <translation>Conf. de análisis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw</source>
+        <translation>Guiñada del rostro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Face pitch</source>
+        <translation>Cabeceo del rostro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll</source>
+        <translation>Alabeo del rostro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eye openness</source>
+        <translation>Apertura de ojos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability</source>
+        <translation>Estabilidad de la mirada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eyes gaze</source>
+        <translation>Mirada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth activity</source>
+        <translation>Actividad de la boca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity</source>
+        <translation>Intensidad de la sonrisa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth tension</source>
+        <translation>Tensión de la boca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow</source>
+        <translation>Ceño fruncido</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Head jitter</source>
+        <translation>Temblor de la cabeza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect</source>
+        <translation>Afecto positivo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suppression</source>
+        <translation>Supresión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality</source>
+        <translation>Calidad de fusión</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Engagement</source>
+        <translation>Implicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress</source>
+        <translation>Estrés</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valence</source>
+        <translation>Valencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal</source>
+        <translation>Activación</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <source>Line Thickness:</source>
+        <translation>Grosor de línea:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose how thick the chart lines will be.</source>
+        <translation>Elija el grosor de las líneas de los gráficos.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+        <source>BVP Amplitude: --</source>
+        <translation>Amplitud BVP: --</translation>
     </message>
 </context>
 <context>
@@ -1610,11 +2264,32 @@
     </message>
 </context>
 <context>
+    <name>SessionSourceRecord</name>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+15"/>
+        <source>Imported source record</source>
+        <translation>Registro de origen importado</translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+5"/>
+        <source>Export recording</source>
+        <translation>Exportar grabación</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingStudio</name>
+    <message>
+        <location line="+17"/>
+        <source>Training studio</source>
+        <translation>Estudio de entrenamiento</translation>
     </message>
 </context>
 <context>
@@ -1676,13 +2351,13 @@
         <translation>La base de datos restaurada no superó la comprobación de integridad.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-120"/>
-        <location line="+146"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-32"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+26"/>
         <source>Backup and restore</source>
         <translation>Copia de seguridad y restauración</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-48"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>Hacer copia de seguridad del espacio de trabajo</translation>
@@ -1722,7 +2397,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+235"/>
+        <location filename="../../app/StartupSequence.cpp" line="+251"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

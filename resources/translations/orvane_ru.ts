@@ -1354,19 +1354,16 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/MainWindow.cpp" line="+66"/>
         <source>No sensor chosen</source>
-        <translation>Датчик не выбран</translation>
+        <translation type="vanished">Датчик не выбран</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Sensor connected</source>
-        <translation>Датчик подключён</translation>
+        <translation type="vanished">Датчик подключён</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Sensor not connected</source>
-        <translation>Датчик не подключён</translation>
+        <translation type="vanished">Датчик не подключён</translation>
     </message>
     <message>
         <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
@@ -1423,15 +1420,15 @@
         <translation>Не удалось сохранить файл PNG: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+47"/>
-        <location line="+51"/>
+        <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
         <translation>Экспорт из БД</translation>
     </message>
     <message>
-        <location line="-60"/>
+        <location line="+0"/>
         <source>Export current session</source>
         <translation>Экспортировать текущий сеанс</translation>
     </message>
@@ -1441,17 +1438,16 @@
         <translation>Импорт в БД</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>Import session to DB</source>
         <translation>Импортировать сеанс в БД</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Session</source>
-        <translation>Сеанс</translation>
+        <translation type="vanished">Сеанс</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-3"/>
         <source>Session was exported successfully!</source>
         <translation>Сеанс успешно экспортирован!</translation>
     </message>
@@ -1481,6 +1477,664 @@
         <location line="+3"/>
         <source>Can&apos;t import, file is broken</source>
         <translation>Не удалось импортировать: файл повреждён</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindow.ui" line="-156"/>
+        <source>Orvane_Mac</source>
+        <translation>Orvane_Mac</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Device model:</source>
+        <translation>Модель устройства:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tessan</source>
+        <translation>Tessan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-A</source>
+        <translation>Pellan-A</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-B</source>
+        <translation>Pellan-B</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-C</source>
+        <translation>Pellan-C</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-D</source>
+        <translation>Pellan-D</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-E</source>
+        <translation>Pellan-E</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-F</source>
+        <translation>Pellan-F</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pellan-G</source>
+        <translation>Pellan-G</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tovra-1</source>
+        <translation>Tovra-1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tovra-2</source>
+        <translation>Tovra-2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session timer : 00:00:00</source>
+        <translation>Таймер сеанса : 00:00:00</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zoom-out: </source>
+        <translation>Отдаление: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag this slider to zoom the graph horizontally.</source>
+        <translation>Перетащите ползунок, чтобы масштабировать график по горизонтали.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ask question</source>
+        <translation>Задать вопрос</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <location line="+5"/>
+        <source>toolBar</source>
+        <translation>Панель инструментов</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Start Session</source>
+        <translation>Начать сеанс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review Session</source>
+        <translation>Просмотр сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions Sets</source>
+        <translation>Наборы вопросов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Customers</source>
+        <translation>Клиенты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full Screen</source>
+        <translation>Во весь экран</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw IBI</source>
+        <translation>Показать IBI</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mix mode</source>
+        <translation>Смешанный режим</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to CSV</source>
+        <translation>Экспорт в CSV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+240"/>
+        <location line="+2"/>
+        <source>Camera</source>
+        <translation>Камера</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BVP</source>
+        <translation>BVP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off BVP graph</source>
+        <translation>вкл./выкл. график BVP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR</source>
+        <translation>GSR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off GSR graph</source>
+        <translation>вкл./выкл. график GSR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TEMP</source>
+        <translation>ТЕМП</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off TEMP graph</source>
+        <translation>вкл./выкл. график температуры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE graph</source>
+        <translation>вкл./выкл. график давления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESP</source>
+        <translation>ДЫХ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESP graph</source>
+        <translation>вкл./выкл. график дыхания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESP 2</source>
+        <translation>ДЫХ 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESP 2 graph</source>
+        <translation>вкл./выкл. график дыхания 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BPHEG</source>
+        <translation>BPHEG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off BPHEG graph</source>
+        <translation>вкл./выкл. график BPHEG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HRV</source>
+        <translation>ВСР</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off HRV graph</source>
+        <translation>вкл./выкл. график ВСР</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>Рыскание</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off yaw graph</source>
+        <translation>вкл./выкл. график рыскания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>Тангаж</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off pitch graph</source>
+        <translation>вкл./выкл. график тангажа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>Крен</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off roll graph</source>
+        <translation>вкл./выкл. график крена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR</source>
+        <translation>ЧСС</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off hr graph</source>
+        <translation>вкл./выкл. график ЧСС</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile</source>
+        <translation>Улыбка</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off smile gpaph</source>
+        <translation>вкл./выкл. график улыбки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>Поцелуй</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off kiss graph</source>
+        <translation>вкл./выкл. график поцелуя</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth open</source>
+        <translation>Рот открыт</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off mouth open signal graph</source>
+        <translation>вкл./выкл. график открытого рта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>Язык высунут</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off tongue out graph</source>
+        <translation>вкл./выкл. график высунутого языка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff right</source>
+        <translation>Надутая правая щека</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off puff right signal graph</source>
+        <translation>вкл./выкл. график правой щеки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff left</source>
+        <translation>Надутая левая щека</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off puff left signal graph</source>
+        <translation>вкл./выкл. график левой щеки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised left</source>
+        <translation>Левая бровь поднята</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised right</source>
+        <translation>Правая бровь поднята</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered left</source>
+        <translation>Левая бровь опущена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered right</source>
+        <translation>Правая бровь опущена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed left</source>
+        <translation>Левый глаз закрыт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed right</source>
+        <translation>Правый глаз закрыт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn left</source>
+        <translation>Взгляд влево</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn right</source>
+        <translation>Взгляд вправо</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes up</source>
+        <translation>Взгляд вверх</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes down</source>
+        <translation>Взгляд вниз</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Questions</source>
+        <translation>Вопросы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Questions list dialog</source>
+        <translation>Окно списка вопросов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE 2</source>
+        <translation>Давление 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE 2 graph</source>
+        <translation>вкл./выкл. график давления 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESURE 3</source>
+        <translation>Давление 3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off PRESURE 3 graph</source>
+        <translation>вкл./выкл. график давления 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESISTANCE 1</source>
+        <translation>Сопротивление 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESISTANCE graph</source>
+        <translation>вкл./выкл. график сопротивления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RESISTANCE 2</source>
+        <translation>Сопротивление 2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off RESISTANCE 2 graph</source>
+        <translation>вкл./выкл. график сопротивления 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>on/off CO2 graph</source>
+        <translation>вкл./выкл. график CO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export to PNG</source>
+        <translation>Экспорт в PNG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smooth scrolliing</source>
+        <translation>Плавная прокрутка</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Smooth scrolling of signal</source>
+        <translation>Плавная прокрутка сигнала</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Events</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Allow events</source>
+        <translation>Разрешить события</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Safe/Unsafe</source>
+        <translation>Безопасно/Небезопасно</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Enable server data transmition.</source>
+        <translation>Включить передачу данных на сервер.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-171"/>
+        <source>Clinic</source>
+        <translation>Клиника</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Exported Files</source>
+        <translation>Экспортированные файлы</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open the exported files folder.</source>
+        <translation>Открыть папку экспортированных файлов.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
+        <translation>Навигатор обзора сеанса. Перетащите синюю рамку влево или вправо, чтобы прокрутить сеанс по горизонтали.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Video Monitor</source>
+        <translation>Видеомонитор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn the camera monitoring on or off and show its signal options.</source>
+        <translation>Включить или выключить наблюдение камерой и показать параметры её сигналов.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Session audio</source>
+        <translation>Звук сеанса</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <source>Face present</source>
+        <translation>Лицо в кадре</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Detection conf</source>
+        <translation>Увер. обнаружения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality</source>
+        <translation>Качество отслеживания</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Analysis conf</source>
+        <translation>Увер. анализа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw</source>
+        <translation>Рыскание лица</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Face pitch</source>
+        <translation>Тангаж лица</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll</source>
+        <translation>Крен лица</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eye openness</source>
+        <translation>Открытость глаз</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability</source>
+        <translation>Устойчивость взгляда</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Eyes gaze</source>
+        <translation>Зрительный контакт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink</source>
+        <translation>Моргание</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth activity</source>
+        <translation>Активность рта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity</source>
+        <translation>Сила улыбки</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mouth tension</source>
+        <translation>Напряжение рта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow</source>
+        <translation>Нахмуренность</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Head jitter</source>
+        <translation>Дрожание головы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect</source>
+        <translation>Положительный аффект</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suppression</source>
+        <translation>Подавление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality</source>
+        <translation>Качество слияния</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Engagement</source>
+        <translation>Вовлечённость</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress</source>
+        <translation>Стресс</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Valence</source>
+        <translation>Валентность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal</source>
+        <translation>Возбуждение</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <source>Line Thickness:</source>
+        <translation>Толщина линий:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose how thick the chart lines will be.</source>
+        <translation>Выберите толщину линий графиков.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+        <source>BVP Amplitude: --</source>
+        <translation>Амплитуда BVP: --</translation>
     </message>
 </context>
 <context>
@@ -1610,11 +2264,32 @@
     </message>
 </context>
 <context>
+    <name>SessionSourceRecord</name>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+15"/>
+        <source>Imported source record</source>
+        <translation>Исходная запись импорта</translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+5"/>
+        <source>Export recording</source>
+        <translation>Экспорт записи</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingStudio</name>
+    <message>
+        <location line="+17"/>
+        <source>Training studio</source>
+        <translation>Тренировочная студия</translation>
     </message>
 </context>
 <context>
@@ -1676,13 +2351,13 @@
         <translation>Восстановленная база данных не прошла проверку целостности.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-120"/>
-        <location line="+146"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-32"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+26"/>
         <source>Backup and restore</source>
         <translation>Резервное копирование и восстановление</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-48"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>Создать резервную копию рабочей папки</translation>
@@ -1722,7 +2397,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+235"/>
+        <location filename="../../app/StartupSequence.cpp" line="+251"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

@@ -124,6 +124,13 @@ Script::Step chooseMenuEntry(int index)
 
 }
 
+// The window's form owns these controls; a test gives the menus its own.
+void attachControls(WorkspaceMenus& menus, QMainWindow& window)
+{
+    menus.attach(new QAction("Export from DB", &window), new QAction("Import to DB", &window),
+                 new QPushButton("Backup and restore", &window));
+}
+
 class TstWorkspaceMenus : public QObject
 {
     Q_OBJECT
@@ -144,21 +151,18 @@ private slots:
         TestSupport::writeFile(m_ws + "/sessions/" + QString::number(id), QByteArray(26 * 120, 'r'));
     }
 
-    void actionsSitOnTheWindow()
+    void controlsOfTheWindowAreServed()
     {
         QMainWindow window;
         DetectorLog log((m_ws + "/Orvane.db").toStdWString());
-        auto* toolbar = window.addToolBar("main");
         auto* menus = new WorkspaceMenus(window, log, (m_ws + "/sessions/").toStdWString(), {});
-        menus->install(toolbar);
-        QCOMPARE(menus->exportAction()->objectName(), QStringLiteral("actionexport_from_DB"));
-        QCOMPARE(menus->exportAction()->text(), QStringLiteral("Export from DB"));
-        QCOMPARE(menus->exportAction()->toolTip(), QStringLiteral("Export current session"));
-        QCOMPARE(menus->importAction()->objectName(), QStringLiteral("actionImport_to_DB"));
-        QCOMPARE(menus->importAction()->toolTip(), QStringLiteral("Import session to DB"));
-        QCOMPARE(window.findChild<QPushButton*>("workspaceBackup")->text(), QStringLiteral("Backup and restore"));
-        QVERIFY(toolbar->widgetForAction(toolbar->actions().last()) == menus->backupButton());
-        QVERIFY(window.menuBar()->actions().first()->menu()->actions().contains(menus->importAction()));
+        auto* exportAction = new QAction("Export from DB", &window);
+        auto* importAction = new QAction("Import to DB", &window);
+        auto* backup = new QPushButton("Backup and restore", &window);
+        menus->attach(exportAction, importAction, backup);
+        QCOMPARE(menus->exportAction(), exportAction);
+        QCOMPARE(menus->importAction(), importAction);
+        QCOMPARE(menus->backupButton(), backup);
     }
 
     void exportNeedsAReviewedSessionAndImportAnIdleWindow()
@@ -171,6 +175,7 @@ private slots:
         hooks.reviewing = [] { return false; };
         hooks.waitForSessionAnalysis = [&] { asked = true; return true; };
         WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), hooks);
+        attachControls(menus, window);
         // Neither action opens anything: no session under review, and a session open.
         menus.exportAction()->trigger();
         menus.importAction()->trigger();
@@ -195,6 +200,7 @@ private slots:
         hooks.setBusy = [&](bool b) { busy = b; };
         hooks.processSession = [&](int id) { processed = id; };
         WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), hooks);
+        attachControls(menus, window);
 
         QString title, text;
         {
@@ -225,6 +231,7 @@ private slots:
         window.show();
         DetectorLog log((m_ws + "/Orvane.db").toStdWString());
         WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), {});
+        attachControls(menus, window);
         window.addToolBar("main")->addWidget(menus.backupButton());
         const QString dest = m_tmp.filePath("backups");
         QDir().mkpath(dest);

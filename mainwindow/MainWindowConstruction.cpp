@@ -1,0 +1,324 @@
+#include "mainwindow/MainWindow.h"
+
+#include "analysis/SessionPostAnalysisSchemaManager.h"
+#include "clinic/store/Store.h"
+#include "clinical/processing/ClinicalSchema.h"
+#include "common/Sqlite.h"
+#include "common/WorkingDir.h"
+#include "device/DeviceEngine.h"
+#include "hrv/HRVEngine.h"
+#include "mainwindow/TrainingToolbar.h"
+#include "mainwindow/WorkspaceMenus.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace {
+
+const char* const kDefaultDeviceModel = "Pellan-A";
+
+const char* const kZoomSliderStyle =
+    "QSlider::groove:horizontal { border: 1px solid #6f6f6f; height: 14px; background: #efefef; border-radius: 7px;}"
+    "QSlider::sub-page:horizontal { background: #9aa9b8; border-radius: 7px;}"
+    "QSlider::add-page:horizontal { background: #f8f8f8; border-radius: 7px;}"
+    "QSlider::handle:horizontal { background: #4d6278; border: 1px solid #2d3c4b; width: 28px; margin: -12px 0; border-radius: 7px;}";
+
+// Sessions that miss their clinical session, outcome, metric summary or
+// signal-quality summary.
+const char* const kCatchUpQuery =
+    "SELECT s.id FROM sessions s LEFT JOIN clinical_sessions cs ON cs.legacy_session_id = s.id "
+    "LEFT JOIN session_outcomes so ON so.clinical_session_id = cs.clinical_session_id "
+    "LEFT JOIN session_metric_summary sms ON sms.clinical_session_id = cs.clinical_session_id "
+    "LEFT JOIN session_signal_quality_summary sqs ON sqs.clinical_session_id = cs.clinical_session_id "
+    "WHERE cs.clinical_session_id IS NULL    OR so.clinical_session_id IS NULL    "
+    "OR sms.clinical_session_id IS NULL    OR sqs.clinical_session_id IS NULL ORDER BY s.id ASC;";
+
+}
+
+QStringList MainWindow::DeviceModels()
+{
+    return {QStringLiteral("Tessan"), QStringLiteral("Pellan-A"), QStringLiteral("Pellan-B"), QStringLiteral("Pellan-C"),
+            QStringLiteral("Pellan-D"), QStringLiteral("Pellan-E"), QStringLiteral("Pellan-F"), QStringLiteral("Pellan-G"),
+            QStringLiteral("Tovra-1"), QStringLiteral("Tovra-2")};
+}
+
+// The order of the steps matters: the engine threads already run, so once
+// the window is their listener (after the display timer exists) packets may
+// arrive while the rest is still being built.
+MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRVEngine& hrvEngine,
+                       DetectorLog& database, const MainWindowOptions& options, QWidget* parent)
+    : QMainWindow(parent), m_deviceEngine(deviceEngine), m_saverEngine(saverEngine), m_hrvEngine(hrvEngine),
+      m_database(database), m_options(options), m_sessionsFolder(options.sessionsFolder)
+{
+    ui = new Ui_MainWindow;
+    ui->setupUi(this);
+
+    if (Clinic::enabled)
+        ui->actionUpdate_Customers->setText(tr("Clinic"));
+
+    RewireQueuedActions();
+    EnsureSchemas();
+    RunClinicalCatchUp();
+
+    m_settingsPath = GetWorkingDirPath() + QStringLiteral("Orvane_Mac.ini");
+
+    BuildSessionMediaBar();
+    BuildTrainingStudioAction();
+    ReadDeviceModelAndLineThickness();
+
+    m_exportedFilesAction = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), tr("Exported Files"), this);
+    m_exportedFilesAction->setObjectName(QStringLiteral("exportedFilesAction"));
+    m_exportedFilesAction->setToolTip(tr("Open the exported files folder."));
+    connect(m_exportedFilesAction, &QAction::triggered, this, &MainWindow::on_actionOpen_CSV_Folder_triggered);
+
+    ApplyStandardIcons();
+    TrainingToolbar::polish(ui->mainToolBar);
+    ApplyFixedSizes();
+
+    connect(ui->deviceModelComboBox, &QComboBox::currentTextChanged, this, &MainWindow::OnDeviceModelChanged);
+
+    EnsureLineThicknessControl();
+
+    SetMainMode(false, true);
+    ui->hrvGraphics->hide();
+
+    m_mainScene = new QGraphicsScene(this);
+    m_hrvScene = new QGraphicsScene(this);
+    m_labelsScene = new QGraphicsScene(this);
+    m_overviewScene = new QGraphicsScene(this);
+    ui->mainGraphics->setScene(m_mainScene);
+    ui->hrvGraphics->setScene(m_hrvScene);
+    ui->labelsView->setScene(m_labelsScene);
+    ui->scrollGraphics->setScene(m_overviewScene);
+
+    const QString overviewTip =
+        tr("Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.");
+    ui->scrollGraphics->setToolTip(overviewTip);
+    ui->scrollGraphics->viewport()->setToolTip(overviewTip);
+    ui->scrollGraphics->setCursor(Qt::OpenHandCursor);
+    ui->scrollGraphics->viewport()->setCursor(Qt::OpenHandCursor);
+
+    ui->horizontalLayout_2->setSpacing(6);
+    ui->horizontalLayout_2->setContentsMargins(0, 0, 0, 0);
+    ui->timerLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui->timerLabel->setStyleSheet(QStringLiteral("QLabel { padding-top: 4px; }"));
+
+    EnsureBvpAmplitudeIndicator();
+
+    for (QWidget* w : {static_cast<QWidget*>(ui->questionsView), static_cast<QWidget*>(ui->scrollQuestionsLeft),
+                       static_cast<QWidget*>(ui->scrollQuestionsRight), static_cast<QWidget*>(ui->askButton),
+                       static_cast<QWidget*>(ui->yesButton), static_cast<QWidget*>(ui->noButton)})
+        w->hide();
+
+    m_visibleBlockCount = 1;
+
+    // Not a child: the destructor deletes it at its own step, after the form.
+    m_displayTimer = new QTimer;
+    connect(m_displayTimer, &QTimer::timeout, this, &MainWindow::timer_overflow);
+    connect(m_displayTimer, &QTimer::timeout, this, &MainWindow::RecordingGuard);
+    m_displayTimer->start(50);
+
+    m_deviceEngine.listener.store(this);
+    m_hrvEngine.listener.store(this);
+
+    ui->questionsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->questionsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui->questionsView->viewport()->installEventFilter(this);
+    qApp->installEventFilter(this);
+
+    EnsureFaceEmotionBlocks();
+    SyncFaceEmotionToolbar();
+    ui->actionCamera->setText(tr("Video Monitor"));
+    ui->actionCamera->setToolTip(tr("Turn the camera monitoring on or off and show its signal options."));
+    ui->actionCamera->setChecked(m_cameraMonitor);
+    SetTitle(QString());
+}
+
+void MainWindow::RewireQueuedActions()
+{
+    // A queued handler runs from the event loop, after the action has finished
+    // delivering its own signal, so a handler that opens a modal dialog or
+    // rebuilds the toolbar does not do so inside the action's emission.
+    const auto rewire = [this](QAction* action, auto handler) {
+        disconnect(action, nullptr, this, nullptr);
+        connect(action, &QAction::triggered, this, handler, Qt::QueuedConnection);
+    };
+    rewire(ui->actionStart_New_Session, &MainWindow::on_actionStart_New_Session_triggered);
+    rewire(ui->actionReview_Session, &MainWindow::on_actionReview_Session_triggered);
+    rewire(ui->actionUpdate_Customers, &MainWindow::on_actionUpdate_Customers_triggered);
+    rewire(ui->actionUpdate_Questions_List, &MainWindow::on_actionUpdate_Questions_List_triggered);
+    rewire(ui->actionStop, &MainWindow::on_actionStop_triggered);
+    rewire(ui->actionExport, &MainWindow::on_actionExport_triggered);
+    rewire(ui->actionCamera, &MainWindow::on_actionCamera_triggered);
+    rewire(ui->actionExit, &MainWindow::on_actionExit_triggered);
+}
+
+void MainWindow::EnsureSchemas()
+{
+    const QString folder = GetWorkingDirPath();
+    const QString dbPath = folder + QStringLiteral("Orvane.db");
+    QString error;
+    EnsureClinicalDatabaseReady(dbPath, folder, &error);
+    error.clear();
+    if (!SessionPostAnalysisSchemaManager::EnsureSchema(dbPath, &error)) {
+        QFile log(folder + QStringLiteral("post_session_analysis.log"));
+        if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            log.write((QDateTime::currentDateTimeUtc().toString(Qt::ISODate) + QStringLiteral(" Startup schema ensure failed: ")
+                       + error + QLatin1Char('\n')).toUtf8());
+        }
+    }
+}
+
+void MainWindow::RunClinicalCatchUp()
+{
+    const QString folder = GetWorkingDirPath();
+    const QString dbPath = QDir::toNativeSeparators(folder + QStringLiteral("Orvane.db"));
+    std::vector<int> ids;
+    {
+        // The legacy side owns the file: open it only when it exists.
+        Sqlite::Connection db;
+        if (!db.open(dbPath, SQLITE_OPEN_READWRITE))
+            return;
+        Sqlite::Statement query;
+        if (query.prepare(db, QString::fromLatin1(kCatchUpQuery))) {
+            while (query.step() == Sqlite::Step::Row)
+                ids.push_back(query.columnInt(0));
+        }
+    }
+    if (ids.empty() || !m_options.clinicalProcessor)
+        return;
+    std::unique_ptr<SessionEndProcessor> processor =
+        m_options.clinicalProcessor(dbPath.toStdWString(), QDir::toNativeSeparators(folder).toStdWString());
+    if (!processor)
+        return;
+    for (int id : ids)
+        processor->ProcessSessionEndSafe(id);
+}
+
+void MainWindow::BuildSessionMediaBar()
+{
+    m_sessionMediaBar = new QToolBar(tr("Session audio"), this);
+    m_sessionMediaBar->setObjectName(QStringLiteral("sessionMediaBar"));
+    m_sessionMediaBar->setMovable(false);
+    addToolBar(Qt::BottomToolBarArea, m_sessionMediaBar);
+
+    auto* backup = new QPushButton(QCoreApplication::translate("WorkspaceBackup", "Backup and restore"), m_sessionMediaBar);
+    backup->setObjectName(QStringLiteral("workspaceBackup"));
+    m_sessionMediaBar->addWidget(backup);
+
+    WorkspaceMenus::Hooks hooks;
+    hooks.busy = [this] { return m_operationInProgress; };
+    hooks.setBusy = [this](bool busy) { m_operationInProgress = busy; };
+    m_workspaceMenus = new WorkspaceMenus(*this, m_database, m_sessionsFolder, std::move(hooks));
+    m_workspaceMenus->attach(ui->actionexport_from_DB, ui->actionImport_to_DB, backup);
+
+    auto* source = new QPushButton(QCoreApplication::translate("SessionSourceRecord", "Imported source record"), m_sessionMediaBar);
+    source->setObjectName(QStringLiteral("importedSourceRecord"));
+    source->hide();
+    m_sessionMediaBar->addWidget(source)->setVisible(false);
+
+    auto* exportMedia = new QPushButton(QCoreApplication::translate("TrainingSessionAudio", "Export recording"), m_sessionMediaBar);
+    exportMedia->setObjectName(QStringLiteral("exportSessionMedia"));
+    m_sessionMediaBar->addWidget(exportMedia);
+
+    m_cameraChoice = new QComboBox(m_sessionMediaBar);
+    m_cameraChoice->setObjectName(QStringLiteral("cameraDeviceChoice"));
+    m_cameraChoice->setAccessibleName(tr("Camera"));
+    m_cameraChoice->setMaximumWidth(240);
+    auto* cameraLabel = new QLabel(tr("Camera"), m_sessionMediaBar);
+    QAction* first = m_sessionMediaBar->actions().value(0);
+    m_sessionMediaBar->insertWidget(first, cameraLabel);
+    m_sessionMediaBar->insertWidget(first, m_cameraChoice);
+}
+
+void MainWindow::BuildTrainingStudioAction()
+{
+    m_trainingStudioAction = new QAction(style()->standardIcon(QStyle::SP_ComputerIcon),
+                                         QCoreApplication::translate("TrainingStudio", "Training studio"), this);
+    m_trainingStudioAction->setObjectName(QStringLiteral("trainingStudioAction"));
+}
+
+void MainWindow::ReadDeviceModelAndLineThickness()
+{
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+
+    QString model = settings.value(QStringLiteral("DeviceModel")).toString().trimmed();
+    if (model.isEmpty())
+        model = settings.value(QStringLiteral("DeviceMode")).toString().trimmed();
+    if (model.isEmpty() || ui->deviceModelComboBox->findText(model, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        model = QString::fromLatin1(kDefaultDeviceModel);
+
+    bool ok = false;
+    double thickness = settings.value(QStringLiteral("LineThickness"), 1).toDouble(&ok);
+    if (!ok || std::isnan(thickness) || thickness <= 0)
+        thickness = 1;
+    lineThickness = std::clamp(std::round(thickness), 1.0, 5.0);
+
+    settings.setValue(QStringLiteral("DeviceModel"), model);
+    settings.setValue(QStringLiteral("LineThickness"), lineThickness);
+    settings.remove(QStringLiteral("DeviceMode"));
+
+    ui->deviceModelComboBox->setCurrentText(model);
+    m_selectedDeviceModel = model;
+    m_activeDeviceModel = model;
+    m_deviceText = m_options.deviceText.trimmed();
+}
+
+void MainWindow::OnDeviceModelChanged(const QString& text)
+{
+    m_activeDeviceModel = text;
+    m_selectedDeviceModel = text;
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("DeviceModel"), text);
+    settings.remove(QStringLiteral("DeviceMode"));
+    if (!m_recording.load())
+        SetTitle(QString());
+}
+
+void MainWindow::ApplyStandardIcons()
+{
+    const std::pair<QAction*, QStyle::StandardPixmap> icons[] = {
+        {ui->actionStart_New_Session, QStyle::SP_FileDialogNewFolder},
+        {ui->actionReview_Session, QStyle::SP_FileDialogContentsView},
+        {ui->actionUpdate_Customers, QStyle::SP_DirHomeIcon},
+        {ui->actionExport, QStyle::SP_DialogSaveButton},
+        {ui->actionImport_to_DB, QStyle::SP_ArrowDown},
+        {ui->actionexport_from_DB, QStyle::SP_ArrowUp},
+        {ui->actionActionSaveJpeg, QStyle::SP_FileIcon},
+        {ui->actionFull_Screen, QStyle::SP_TitleBarMaxButton},
+        {ui->actionExit, QStyle::SP_DialogCloseButton},
+        {ui->actionStop, QStyle::SP_MediaStop},
+        {ui->actionPause, QStyle::SP_MediaPause},
+    };
+    for (const auto& [action, pixmap] : icons)
+        action->setIcon(style()->standardIcon(pixmap));
+}
+
+void MainWindow::ApplyFixedSizes()
+{
+    ui->deviceModelLabel->setFixedWidth(96);
+    ui->deviceModelComboBox->setFixedWidth(128);
+    ui->timerLabel->setFixedWidth(235);
+    ui->zoomSpinBox->setFixedWidth(150);
+    ui->zoomSpinBox->setSingleStep(0.5);
+    ui->zoomScrollBar->setMinimumWidth(250);
+    ui->zoomScrollBar->setFixedHeight(34);
+    ui->zoomScrollBar->setPageStep(25);
+    ui->zoomScrollBar->setTickPosition(QSlider::TicksBelow);
+    ui->zoomScrollBar->setTickInterval(100);
+    ui->zoomScrollBar->setStyleSheet(QString::fromLatin1(kZoomSliderStyle));
+}

@@ -1,0 +1,66 @@
+#include "mainwindow/MainWindow.h"
+
+#include "common/WorkingDir.h"
+#include "mainwindow/TrainingToolbar.h"
+
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QSettings>
+#include <QWidgetAction>
+
+#include <cmath>
+
+void MainWindow::EnsureLineThicknessControl()
+{
+    if (lineThicknessAction)
+        return;
+    QWidget* control = TrainingToolbar::lineThicknessControl(tr("Line Thickness:"), lineThicknessCombo, this);
+    lineThicknessCombo->setToolTip(tr("Choose how thick the chart lines will be."));
+    for (double value : {1.0, 2.0, 3.0, 4.0, 5.0})
+        lineThicknessCombo->addItem(QString::number(value, 'f', 0), value);
+    int current = -1;
+    for (int i = 0; i < lineThicknessCombo->count(); ++i) {
+        if (std::abs(lineThicknessCombo->itemData(i).toDouble() - lineThickness) < 0.01) {
+            current = i;
+            break;
+        }
+    }
+    if (current < 0) {
+        current = 0;
+        lineThickness = 1;
+    }
+    // Before the handler is connected, so showing the value writes nothing.
+    lineThicknessCombo->setCurrentIndex(current);
+
+    lineThicknessAction = new QWidgetAction(this);
+    lineThicknessAction->setDefaultWidget(control);
+
+    const QString settingsPath = GetWorkingDirPath() + QStringLiteral("Orvane_Mac.ini");
+    connect(lineThicknessCombo, &QComboBox::currentIndexChanged, this,
+            [this, settingsPath](int index) { OnLineThicknessChosen(index, settingsPath); });
+}
+
+void MainWindow::OnLineThicknessChosen(int index, const QString& settingsPath)
+{
+    if (index < 0 || !lineThicknessCombo)
+        return;
+    bool ok = false;
+    const double value = lineThicknessCombo->itemData(index).toDouble(&ok);
+    if (!ok || std::isnan(value) || value <= 0 || std::abs(value - lineThickness) < 0.01)
+        return;
+    lineThickness = value;
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("LineThickness"), lineThickness);
+    ApplyLineThickness();
+}
+
+void MainWindow::ApplyLineThickness()
+{
+    for (QPen& pen : m_blockPens)
+        pen.setWidthF(lineThickness);
+    m_displayScale = -1.0;
+    for (QGraphicsScene* scene : {m_mainScene, m_overviewScene, m_hrvScene}) {
+        if (scene)
+            scene->update();
+    }
+}

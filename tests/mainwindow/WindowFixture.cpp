@@ -1,0 +1,27 @@
+#include "WindowFixture.h"
+
+#include "device/DeviceEngine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+WindowFixture::WindowFixture()
+{
+    QDir(dir.path()).mkpath(QStringLiteral("sessions"));
+    QCoreApplication::instance()->setProperty("workspaceRoot", dir.path());
+    database = std::make_unique<DetectorLog>(db().toStdWString());
+    engines.startDevice(DeviceDescriptor{}, std::string(), false);
+    engines.startRecording(*database, (dir.path() + QStringLiteral("/sessions/")).toStdWString());
+}
+
+WindowFixture::~WindowFixture()
+{
+    engines.stop();
+    QCoreApplication::instance()->setProperty("workspaceRoot", QVariant());
+}
+
+std::unique_ptr<MainWindow> WindowFixture::makeWindow(MainWindowOptions options)
+{
+    options.webPort = 0;
+    return std::make_unique<MainWindow>(*engines.device(), *engines.saver(), *engines.hrv(), *database, options);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/Engines.h"
+#include "mainwindow/MainWindow.h"
+#include "recording/DetectorLog.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A workspace in a temporary folder with the engines running and no sensor:
+// the device thread keeps looking for one and never calls the window, so a
+// test decides what reaches the listeners.
+struct WindowFixture
+{
+    WindowFixture();
+    ~WindowFixture();
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QString ini() const { return path(QStringLiteral("Orvane_Mac.ini")); }
+    QString db() const { return path(QStringLiteral("Orvane.db")); }
+    std::unique_ptr<MainWindow> makeWindow(MainWindowOptions options = {});
+
+    QTemporaryDir dir;
+    std::unique_ptr<DetectorLog> database;
+    Engines engines;
+};
