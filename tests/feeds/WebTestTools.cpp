@@ -1,6 +1,10 @@
 #include "WebTestTools.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <arpa/inet.h>
@@ -283,6 +287,34 @@ QString python()
 QString sourceDir()
 {
     return qEnvironmentVariable("ORVANE_SOURCE_DIR") + "/tests/feeds";
+}
+
+bool pythonParsesAll(const QList<QByteArray>& documents, QString* failure)
+{
+    QTemporaryFile input;
+    if (!input.open())
+        return false;
+    for (const QByteArray& d : documents)
+        input.write(d + "\n");
+    input.flush();
+    QProcess p;
+    p.setStandardInputFile(input.fileName());
+    p.start(python(), {sourceDir() + "/json_members.py"});
+    p.waitForFinished(60000);
+    const QList<QByteArray> lines = p.readAllStandardOutput().trimmed().split('\n');
+    if (lines.size() != documents.size()) {
+        if (failure)
+            *failure = QString("python answered %1 lines for %2 documents").arg(lines.size()).arg(documents.size());
+        return false;
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!QJsonDocument::fromJson(lines[i]).object().value("ok").toBool()) {
+            if (failure)
+                *failure = QString::fromUtf8(lines[i] + " for " + documents[i]);
+            return false;
+        }
+    }
+    return true;
 }
 
 }

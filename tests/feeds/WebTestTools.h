@@ -67,6 +67,8 @@ int threadCount();
 long residentKb();
 
 QString python();
+// Runs Python's JSON parser over each document; true when every one parses.
+bool pythonParsesAll(const QList<QByteArray>& documents, QString* failure = nullptr);
 QString sourceDir();
 
 }
