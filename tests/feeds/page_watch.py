@@ -55,7 +55,7 @@ def main():
     profile = tempfile.mkdtemp(prefix="orvane-chromium-")
     browser = subprocess.Popen(
         ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-         "--disable-dev-shm-usage", "--lang=" + args.lang, "--remote-debugging-port=0",
+         "--disable-dev-shm-usage", "--lang=" + args.lang, "--accept-lang=" + args.lang, "--remote-debugging-port=0",
          "--user-data-dir=" + profile, args.url],
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
         env=dict(os.environ, LANGUAGE=args.lang.replace("-", "_")))

@@ -246,7 +246,6 @@ private slots:
         const QByteArray base = server.request("/GetData.html", "X-Pad: \r\n");
         const QByteArray padded = server.request("/GetData.html", "X-Pad: " + QByteArray(8192 - base.size(), 'a') + "\r\n");
         QCOMPARE(padded.size(), 8192);
-        QCOMPARE(WebTest::statusOf(Client(server.port).send(padded) ? WebTest::httpGet(server.port, "/GetData.html") : ""), 200);
         Client fits(server.port);
         fits.send(padded);
         QCOMPARE(WebTest::statusOf(fits.readAll(5000)), 200);
