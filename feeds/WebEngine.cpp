@@ -12,6 +12,7 @@
 #include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
+#include <system_error>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -333,15 +334,27 @@ void WebEngine::StartClient(int socket)
     auto connection = std::make_shared<Connection>(socket);
 
     ReapClientThreads();
+    uint64_t id = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
+        if (m_clientThreads.size() >= kMaxClients)
+            return; // the connection closes as it goes out of scope
+        id = m_nextClientId++;
+        m_clientThreads[id].connection = connection;
+    }
+    // Started outside the lock: finishing threads need it, and a thread start
+    // can take a while on a busy machine.
+    std::thread thread;
+    try {
+        thread = std::thread(&WebEngine::HandleClient, this, id, connection);
+    } catch (const std::system_error&) {
+        // Out of threads: this connection is dropped, the server goes on.
+        std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
+        m_clientThreads.erase(id);
+        return;
+    }
     std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
-    if (m_clientThreads.size() >= kMaxClients)
-        return; // the connection closes as it goes out of scope
-    const uint64_t id = m_nextClientId++;
-    ClientSlot& slot = m_clientThreads[id];
-    slot.connection = connection;
-    // Started under the lock, so the thread cannot report itself finished
-    // before its slot exists.
-    slot.thread = std::thread(&WebEngine::HandleClient, this, id, connection);
+    m_clientThreads[id].thread = std::move(thread);
 }
 
 void WebEngine::ReapClientThreads()
@@ -349,14 +362,18 @@ void WebEngine::ReapClientThreads()
     std::vector<std::thread> finished;
     {
         std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
-        for (uint64_t id : m_finishedClients) {
+        // A thread can finish before the accept thread has stored its handle;
+        // its slot waits for the next round.
+        std::erase_if(m_finishedClients, [&](uint64_t id) {
             auto it = m_clientThreads.find(id);
             if (it == m_clientThreads.end())
-                continue;
+                return true;
+            if (!it->second.thread.joinable())
+                return false;
             finished.push_back(std::move(it->second.thread));
             m_clientThreads.erase(it);
-        }
-        m_finishedClients.clear();
+            return true;
+        });
     }
     for (auto& thread : finished)
         if (thread.joinable())
