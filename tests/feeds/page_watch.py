@@ -28,8 +28,11 @@ EXPRESSION = """JSON.stringify({
 async def watch(target, seconds):
     async with websockets.connect(target, max_size=None) as socket:
         ident = 0
-        end = time.time() + seconds
-        while time.time() < end:
+        # The time counts from the first reading: a busy machine can take a
+        # while to start the browser and load the page.
+        end = None
+        give_up = time.time() + 60
+        while (end is None and time.time() < give_up) or (end is not None and time.time() < end):
             ident += 1
             await socket.send(json.dumps({"id": ident, "method": "Runtime.evaluate",
                                           "params": {"expression": EXPRESSION, "returnByValue": True}}))
@@ -39,6 +42,8 @@ async def watch(target, seconds):
                     break
             value = reply.get("result", {}).get("result", {}).get("value")
             if value:
+                if end is None:
+                    end = time.time() + seconds
                 shown = json.loads(value)
                 digest = hashlib.sha1(shown["wave"].encode()).hexdigest()[:12]
                 print("hr=%s wave=%s dir=%s status=%s" % (shown["hr"], digest, shown["dir"], shown["status"]),

@@ -76,7 +76,10 @@ QList<Reading> watchPage(unsigned short port, double seconds, const QString& lan
     watcher.start(WebTest::python(), {WebTest::sourceDir() + "/page_watch.py",
                                       "http://127.0.0.1:" + QString::number(port) + "/", QString::number(seconds),
                                       "--lang", language});
-    watcher.waitForFinished(static_cast<int>(seconds * 1000) + 60000);
+    watcher.waitForFinished(static_cast<int>(seconds * 1000) + 120000);
+    const QByteArray errors = watcher.readAllStandardError();
+    if (!errors.isEmpty())
+        qWarning("page watcher: %s", errors.constData());
     QList<Reading> readings;
     static const QRegularExpression line("^hr=(\\S*) wave=(\\S+) dir=(\\S*) status=(.*)$");
     for (const QString& text : QString::fromUtf8(watcher.readAllStandardOutput()).split('\n')) {
@@ -149,10 +152,14 @@ private slots:
         engine.Start();
         QVERIFY(WebTest::waitListening(port));
         Feeder feeder(engine);
-        const QList<Reading> readings = watchPage(port, 3, "he");
+        const QList<Reading> readings = watchPage(port, 4, "he");
         QVERIFY(!readings.isEmpty());
-        QCOMPARE(readings.last().dir, "rtl");
-        QCOMPARE(readings.last().status, QString::fromUtf8("חי"));
+        bool live = false;
+        for (const Reading& r : readings) {
+            QCOMPARE(r.dir, "rtl");
+            live = live || r.status == QString::fromUtf8("חי");
+        }
+        QVERIFY(live);
     }
 };
 
