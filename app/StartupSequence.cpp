@@ -13,6 +13,7 @@
 #include "common/WorkingDir.h"
 #include "device/DeviceEngine.h"
 #include "export/CsvExportTransaction.h"
+#include "feeds/Communication.h"
 #include "mainwindow/MainWindow.h"
 #include "recording/DetectorLog.h"
 #include "ui/DevicesList.h"
@@ -167,6 +168,15 @@ bool StartupSequence::loadLanguage(LanguageManager& languages)
     return true;
 }
 
+QString StartupSequence::softwareNotice() const
+{
+    Communication link(m_settings.serverUrl, static_cast<unsigned short>(m_settings.serverPort), "", 0);
+    std::string notice;
+    if (!link.CheckSoftwareVersion("Orvane_Mac.exe", "3.00.2", notice))
+        return {};
+    return SoftwareNoticeText(notice);
+}
+
 int StartupSequence::run(QApplication& app)
 {
     const QByteArray defaultServerAddress = Startup::ResolveDefaultServerAddress(AppSettings::DataServerHost());
@@ -249,8 +259,15 @@ int StartupSequence::runTraining(QApplication& app)
     busy.show();
     QApplication::processEvents();
 
-    // The software-version notice from the data server (serverUrl, serverPort)
-    // is asked here once the server link exists.
+    const QString notice = softwareNotice();
+    if (!notice.isEmpty()) {
+        busy.hide();
+        splash.hide();
+        // The server's text is shown as it is, never as markup.
+        QMessageBox box(QMessageBox::Information, Tr(QT_TRANSLATE_NOOP("main", "Information")), notice, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 
     DeviceSelectionData selection;
     if (s.dataFile.empty()) {
@@ -323,7 +340,11 @@ int StartupSequence::runTraining(QApplication& app)
     mainLog.LogErrorMessage("Got user ID\n");
     mainLog.LogPacket(clientId);
 
-    // The long-lived server link (serverUrl, serverPort, device serial, clientId) is built here.
+    Communication serverLink(s.serverUrl, static_cast<unsigned short>(s.serverPort), deviceEngine.GetSerial(), clientId);
+    std::vector<std::string> allowedHosts;
+    for (const QString& host : AppSettings::DataServerAllowedHosts())
+        allowedHosts.push_back(host.toStdString());
+    serverLink.SetAllowedHosts(std::move(allowedHosts));
 
     mainLog.LogErrorMessage("Prepare to the session\n");
     engines.startRecording(detectorLog, sessionsPath);
@@ -339,6 +360,7 @@ int StartupSequence::runTraining(QApplication& app)
     options.minimizeOnStart = s.minimizedOnStart;
     options.minimizeOnStop = s.minimizedOnStop;
     options.sessionsFolder = sessionsPath;
+    options.serverLink = &serverLink;
 
     {
         MainWindow window(deviceEngine, *engines.saver(), *engines.hrv(), detectorLog, options);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <string>
 
+class Communication;
 class DeviceEngine;
 class DetectorLog;
 class HRVEngine;
@@ -28,6 +29,8 @@ struct MainWindowOptions
     bool minimizeOnStop = false;
     // Where session files go; ends with a separator.
     std::wstring sessionsFolder;
+    // The data-server link, owned by start-up and outliving the window.
+    Communication* serverLink = nullptr;
 };
 
 // The window of a training run. It is the device engine's packet listener and

@@ -278,9 +278,15 @@ private slots:
     // A French interface writes decimals with a comma; the documents must not.
     void numbersIgnoreTheInterfaceLocale()
     {
+        // Built for this test: a fresh machine has only the C locales.
+        QTemporaryDir locales;
+        QVERIFY(locales.isValid());
+        const auto built = TestSupport::runProcess("localedef", {"-i", "fr_FR", "-f", "UTF-8", locales.filePath("fr_FR.UTF-8")},
+                                                   QProcessEnvironment::systemEnvironment(), 60000);
+        QVERIFY2(QFileInfo(locales.filePath("fr_FR.UTF-8")).isDir(), built.err.constData());
+        qputenv("LOCPATH", locales.path().toLocal8Bit());
         const char* french = std::setlocale(LC_ALL, "fr_FR.UTF-8");
-        if (!french)
-            QSKIP("the fr_FR.UTF-8 locale is not installed (Debian package locales-all)");
+        QVERIFY(french);
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         char check[32];
         std::snprintf(check, sizeof check, "%.2f", 812.5);
@@ -290,6 +296,7 @@ private slots:
         const QString rawText = QString::fromStdString(docs.Append(1000, rawPacket(100)));
         const QString newText = QString::fromStdString(docs.Append(16, newPacket(200)));
         std::setlocale(LC_ALL, "C");
+        qunsetenv("LOCPATH");
         QLocale::setDefault(QLocale::c());
         QCOMPARE(beatText, QString(R"({"err":"0","err_msg":"","srl":"4711","values":[)") + kBeatObject + "]}");
         QCOMPARE(rawText, QString(kRawDocument));
