@@ -1,0 +1,688 @@
+#include "feeds/WebEngine.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
+#include <poll.h>
+#include <system_error>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+// One accepted socket, shared by its serving thread, the sender and Stop.
+// Writers hold the write lock for a whole answer or frame so frames never
+// interleave. Only the serving thread closes the socket, and it does so under
+// both locks: after that no thread can write to or shut down a descriptor the
+// process may already have reused.
+class WebEngine::Connection
+{
+public:
+    explicit Connection(int socket)
+        : m_socket(socket)
+    {
+    }
+    ~Connection() { Close(); }
+
+    int Socket() const { return m_socket; }
+
+    bool Write(const char* data, std::size_t size)
+    {
+        std::lock_guard<std::mutex> write(m_writeMutex);
+        if (m_closed)
+            return false;
+        while (size > 0) {
+            // MSG_NOSIGNAL: a peer that has gone must fail the send, not end the process.
+            const ssize_t sent = ::send(m_socket, data, size, MSG_NOSIGNAL);
+            if (sent < 0 && errno == EINTR)
+                continue;
+            if (sent <= 0)
+                return false;
+            data += sent;
+            size -= static_cast<std::size_t>(sent);
+        }
+        return true;
+    }
+    bool Write(const std::string& text) { return Write(text.data(), text.size()); }
+
+    // Wakes a blocked read or write of any thread; the socket stays open.
+    void ShutDown()
+    {
+        std::lock_guard<std::mutex> state(m_stateMutex);
+        if (!m_closed)
+            ::shutdown(m_socket, SHUT_RDWR);
+    }
+
+    void Close()
+    {
+        std::lock_guard<std::mutex> write(m_writeMutex);
+        std::lock_guard<std::mutex> state(m_stateMutex);
+        if (m_closed)
+            return;
+        m_closed = true;
+        ::close(m_socket);
+    }
+
+    // Serving thread only. Waits up to timeoutMs (-1: no limit); 0 when the
+    // peer closed or failed, -1 on time-out.
+    ssize_t Receive(char* buffer, std::size_t size, int timeoutMs)
+    {
+        for (;;) {
+            if (timeoutMs >= 0) {
+                pollfd p{m_socket, POLLIN, 0};
+                const int ready = ::poll(&p, 1, timeoutMs);
+                if (ready < 0 && errno == EINTR)
+                    continue;
+                if (ready == 0)
+                    return -1;
+                if (ready < 0)
+                    return 0;
+            }
+            const ssize_t got = ::recv(m_socket, buffer, size, 0);
+            if (got < 0 && errno == EINTR)
+                continue;
+            return got < 0 ? 0 : got;
+        }
+    }
+
+    // Reads exactly size bytes; false when the peer closed or failed first.
+    bool ReceiveAll(char* buffer, std::size_t size)
+    {
+        while (size > 0) {
+            const ssize_t got = Receive(buffer, size, -1);
+            if (got <= 0)
+                return false;
+            buffer += got;
+            size -= static_cast<std::size_t>(got);
+        }
+        return true;
+    }
+
+private:
+    const int m_socket;
+    std::mutex m_writeMutex;
+    std::mutex m_stateMutex;
+    bool m_closed = false;
+};
+
+namespace {
+
+const char kWebSocketGuid[] = "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+const char kNotFoundPage[] = "<!DOCTYPE html><html><body><div>localTX.html not found</div></body></html>";
+
+std::string trimBlanks(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::string lower(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Values of every header line called name (case-insensitive) between the
+// request line and the end of the headers.
+std::vector<std::string> headerValues(const std::string& text, std::size_t headersEnd, const std::string& name)
+{
+    std::vector<std::string> values;
+    std::size_t line = text.find("\r\n");
+    while (line != std::string::npos && line < headersEnd) {
+        line += 2;
+        std::size_t next = text.find("\r\n", line);
+        if (next == std::string::npos || next > headersEnd)
+            next = headersEnd;
+        const std::string header = text.substr(line, next - line);
+        const auto colon = header.find(':');
+        if (colon != std::string::npos && lower(trimBlanks(header.substr(0, colon))) == name)
+            values.push_back(trimBlanks(header.substr(colon + 1)));
+        line = next == headersEnd ? std::string::npos : next;
+    }
+    return values;
+}
+
+std::filesystem::path programFolder()
+{
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        return exe.parent_path();
+    if (QCoreApplication::instance())
+        return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    return {};
+}
+
+} // namespace
+
+WebEngine::WebEngine(const std::string& address, unsigned short port, int serial)
+    : m_address(address)
+    , m_port(port)
+    , m_serial(serial)
+    , m_documents(serial)
+    , m_mainPage(MakeMainPage())
+{
+}
+
+WebEngine::~WebEngine()
+{
+    Stop();
+}
+
+std::string WebEngine::MakeMainPage()
+{
+    std::ifstream file(programFolder() / "localTX.html", std::ios::binary);
+    if (!file)
+        return kNotFoundPage;
+    std::string page;
+    std::string line;
+    while (std::getline(file, line)) {
+        page += line;
+        page += "\r\n";
+    }
+    return page;
+}
+
+void WebEngine::Start()
+{
+    if (m_running)
+        return;
+    // An accept thread that ended on a failed bind and its sender are still
+    // joinable; a new handle must not replace them.
+    if (m_acceptThread.joinable())
+        m_acceptThread.join();
+    if (m_senderThread.joinable())
+        m_senderThread.join();
+    ReapClientThreads();
+    m_stop = false;
+    m_running = true;
+    m_acceptThread = std::thread(&WebEngine::Run, this);
+}
+
+void WebEngine::Stop()
+{
+    m_stop = true;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+    }
+    m_senderWake.notify_all();
+    {
+        std::lock_guard<std::mutex> lock(m_listenMutex);
+        if (m_listenSocket >= 0)
+            ::shutdown(m_listenSocket, SHUT_RDWR);
+    }
+    CloseWebSocketClients();
+    if (m_acceptThread.joinable())
+        m_acceptThread.join();
+    // No connection is accepted any more: wake every one still reading,
+    // including those halfway through a request.
+    ShutDownConnections();
+    if (m_senderThread.joinable())
+        m_senderThread.join();
+    std::map<uint64_t, ClientSlot> clients;
+    {
+        std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
+        clients.swap(m_clientThreads);
+        m_finishedClients.clear();
+    }
+    for (auto& [id, slot] : clients)
+        if (slot.thread.joinable())
+            slot.thread.join();
+    m_running = false;
+}
+
+void WebEngine::Run()
+{
+    m_running = true;
+    m_senderThread = std::thread(&WebEngine::RunSender, this);
+
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0) {
+        m_running = false;
+        return;
+    }
+    const int on = 1;
+    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(m_port);
+    if (::inet_pton(AF_INET, m_address.c_str(), &address.sin_addr) != 1
+        || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::listen(listener, 128) != 0) {
+        ::close(listener);
+        m_stop = true;
+        {
+            std::lock_guard<std::mutex> lock(m_pendingMutex);
+        }
+        m_senderWake.notify_all();
+        m_running = false;
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_listenMutex);
+        m_listenSocket = listener;
+    }
+
+    while (!m_stop) {
+        // The time-out only bounds how long a missed shutdown could go unseen.
+        pollfd p{listener, POLLIN, 0};
+        const int ready = ::poll(&p, 1, 500);
+        if (ready <= 0)
+            continue;
+        const int client = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client >= 0) {
+            StartClient(client);
+        } else if (!m_stop && (errno == EMFILE || errno == ENFILE || errno == ENOMEM || errno == ENOBUFS)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+
+    {
+        std::lock_guard<std::mutex> lock(m_listenMutex);
+        ::close(m_listenSocket);
+        m_listenSocket = -1;
+    }
+    m_stop = true;
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+    }
+    m_senderWake.notify_all();
+    m_running = false;
+}
+
+void WebEngine::RunSender()
+{
+    while (!m_stop) {
+        std::string payload;
+        {
+            std::unique_lock<std::mutex> lock(m_pendingMutex);
+            m_senderWake.wait_for(lock, std::chrono::milliseconds(250),
+                                  [this] { return m_stop || !m_pendingPayload.empty(); });
+            if (m_stop)
+                break;
+            payload.swap(m_pendingPayload);
+        }
+        if (!payload.empty()) {
+            std::vector<ConnectionPtr> clients;
+            {
+                std::lock_guard<std::mutex> lock(m_webSocketClientsMutex);
+                clients = m_webSocketClients;
+            }
+            for (const auto& client : clients)
+                SendWebSocketFrame(client, payload);
+        }
+        ReapClientThreads();
+    }
+}
+
+void WebEngine::StartClient(int socket)
+{
+    timeval sendTimeout{kSendTimeoutMs / 1000, (kSendTimeoutMs % 1000) * 1000};
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
+    auto connection = std::make_shared<Connection>(socket);
+
+    ReapClientThreads();
+    uint64_t id = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
+        if (m_clientThreads.size() >= kMaxClients)
+            return; // the connection closes as it goes out of scope
+        id = m_nextClientId++;
+        m_clientThreads[id].connection = connection;
+    }
+    // Started outside the lock: finishing threads need it, and a thread start
+    // can take a while on a busy machine.
+    std::thread thread;
+    try {
+        thread = std::thread(&WebEngine::HandleClient, this, id, connection);
+    } catch (const std::system_error&) {
+        // Out of threads: this connection is dropped, the server goes on.
+        std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
+        m_clientThreads.erase(id);
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
+    m_clientThreads[id].thread = std::move(thread);
+}
+
+void WebEngine::ReapClientThreads()
+{
+    std::vector<std::thread> finished;
+    {
+        std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
+        // A thread can finish before the accept thread has stored its handle;
+        // its slot waits for the next round.
+        std::erase_if(m_finishedClients, [&](uint64_t id) {
+            auto it = m_clientThreads.find(id);
+            if (it == m_clientThreads.end())
+                return true;
+            if (!it->second.thread.joinable())
+                return false;
+            finished.push_back(std::move(it->second.thread));
+            m_clientThreads.erase(it);
+            return true;
+        });
+    }
+    for (auto& thread : finished)
+        if (thread.joinable())
+            thread.join();
+}
+
+void WebEngine::ShutDownConnections()
+{
+    std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
+    for (auto& [id, slot] : m_clientThreads)
+        if (slot.connection)
+            slot.connection->ShutDown();
+}
+
+void WebEngine::HandleClient(uint64_t id, ConnectionPtr connection)
+{
+    RequestInfo info;
+    if (!m_stop && ReadRequest(*connection, info)) {
+        if (!info.allowed)
+            SendForbidden(*connection);
+        else if (info.type == RequestWebSocket) {
+            if (CompleteWebSocketHandshake(*connection, info.key))
+                HandleWebSocketClient(connection);
+        } else {
+            SendAnswer(*connection, info.type);
+        }
+    }
+    connection->ShutDown();
+    connection->Close();
+
+    std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
+    auto it = m_clientThreads.find(id);
+    if (it != m_clientThreads.end())
+        it->second.connection.reset();
+    m_finishedClients.push_back(id);
+}
+
+bool WebEngine::ReadRequest(Connection& connection, RequestInfo& info)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kRequestTimeoutMs);
+    std::string text;
+    char buffer[1024];
+    for (;;) {
+        if (CheckHttp(text, info))
+            return true;
+        if (info.oversized || m_stop)
+            return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0)
+            return false;
+        const ssize_t got = connection.Receive(buffer, sizeof buffer, static_cast<int>(left));
+        if (got <= 0)
+            return false;
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+bool WebEngine::CheckHttp(const std::string& text, RequestInfo& info) const
+{
+    if (text.size() <= 3)
+        return false;
+    const std::size_t end = text.find("\r\n\r\n");
+    if (end == std::string::npos) {
+        info.oversized = text.size() > kMaxHeaderBytes;
+        return false;
+    }
+    if (end + 4 > kMaxHeaderBytes) {
+        info.oversized = true;
+        return false;
+    }
+
+    info.key.clear();
+    if (text.find("GET /GetData.html HTTP") != std::string::npos) {
+        info.type = RequestData;
+    } else if (text.find("GET /ws HTTP") != std::string::npos && text.find("Upgrade: websocket") != std::string::npos) {
+        info.type = RequestWebSocket;
+        const std::string name = "Sec-WebSocket-Key:";
+        const std::size_t at = text.find(name);
+        if (at != std::string::npos) {
+            const std::size_t from = at + name.size();
+            const std::size_t to = text.find("\r\n", from);
+            info.key = trimBlanks(text.substr(from, to == std::string::npos ? std::string::npos : to - from));
+        }
+    } else {
+        info.type = RequestPage;
+    }
+
+    // Only the headers can announce a body.
+    uint64_t bodyLength = 0;
+    const std::string lengthName = "Content-Length: ";
+    const std::size_t lengthAt = text.find(lengthName);
+    if (lengthAt != std::string::npos && lengthAt < end) {
+        for (std::size_t i = lengthAt + lengthName.size(); i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            bodyLength = bodyLength * 10 + static_cast<uint64_t>(text[i] - '0');
+            if (bodyLength > kMaxBodyBytes) {
+                info.oversized = true;
+                return false;
+            }
+        }
+    }
+    if (text.size() < end + 4 + bodyLength)
+        return false;
+
+    const auto hosts = headerValues(text, end, "host");
+    info.allowed = hosts.size() == 1 && IsOwnHost(hosts.front());
+    if (info.allowed && info.type != RequestPage) {
+        const auto origins = headerValues(text, end, "origin");
+        info.allowed = origins.empty() || (origins.size() == 1 && IsOwnOrigin(origins.front()));
+    }
+    return true;
+}
+
+bool WebEngine::IsOwnHost(const std::string& host) const
+{
+    const std::string name = lower(host);
+    const std::string port = ":" + std::to_string(m_port);
+    for (const char* own : {"127.0.0.1", "localhost"}) {
+        if (name == own + port || (m_port == 80 && name == own))
+            return true;
+    }
+    return false;
+}
+
+bool WebEngine::IsOwnOrigin(const std::string& origin) const
+{
+    const std::string prefix = "http://";
+    const std::string name = lower(origin);
+    return name.compare(0, prefix.size(), prefix) == 0 && IsOwnHost(name.substr(prefix.size()));
+}
+
+void WebEngine::SendAnswer(Connection& connection, RequestType type)
+{
+    std::string body;
+    if (type == RequestData) {
+        std::lock_guard<std::mutex> lock(m_packetsMutex);
+        body = m_documents.BuildJsonSnapshot();
+    }
+    const std::string& content = type == RequestData ? body : m_mainPage;
+    std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(content.size()) + "\r\n\r\n";
+    answer += content;
+    connection.Write(answer);
+}
+
+void WebEngine::SendForbidden(Connection& connection)
+{
+    connection.Write("HTTP/1.1 403 Forbidden\r\nContent-Length: 0\r\n\r\n");
+}
+
+std::string WebEngine::BuildWebSocketAcceptKey(const std::string& key)
+{
+    const QByteArray digest = QCryptographicHash::hash(QByteArray::fromStdString(key + kWebSocketGuid),
+                                                       QCryptographicHash::Sha1);
+    return digest.toBase64().toStdString();
+}
+
+bool WebEngine::CompleteWebSocketHandshake(Connection& connection, const std::string& key)
+{
+    if (key.empty())
+        return false;
+    const std::string accept = BuildWebSocketAcceptKey(key);
+    if (accept.empty())
+        return false;
+    return connection.Write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                            "Sec-WebSocket-Accept: " + accept + "\r\n\r\n");
+}
+
+bool WebEngine::SendWebSocketFrameRaw(Connection& connection, unsigned char opcode, const char* data, std::size_t size)
+{
+    std::string frame;
+    frame.reserve(size + 10);
+    frame += static_cast<char>(0x80 | opcode);
+    if (size < 126) {
+        frame += static_cast<char>(size);
+    } else if (size <= 0xFFFF) {
+        frame += static_cast<char>(126);
+        frame += static_cast<char>((size >> 8) & 0xFF);
+        frame += static_cast<char>(size & 0xFF);
+    } else {
+        frame += static_cast<char>(127);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            frame += static_cast<char>((static_cast<uint64_t>(size) >> shift) & 0xFF);
+    }
+    frame.append(data, size);
+    return connection.Write(frame);
+}
+
+void WebEngine::SendWebSocketFrame(const ConnectionPtr& connection, const std::string& payload)
+{
+    if (!SendWebSocketFrameRaw(*connection, 1, payload.data(), payload.size())) {
+        UnregisterWebSocketClient(connection);
+        connection->ShutDown();
+    }
+}
+
+void WebEngine::RegisterWebSocketClient(const ConnectionPtr& connection)
+{
+    const int on = 1;
+    ::setsockopt(connection->Socket(), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
+    std::lock_guard<std::mutex> lock(m_webSocketClientsMutex);
+    m_webSocketClients.push_back(connection);
+}
+
+void WebEngine::UnregisterWebSocketClient(const ConnectionPtr& connection)
+{
+    std::lock_guard<std::mutex> lock(m_webSocketClientsMutex);
+    std::erase(m_webSocketClients, connection);
+}
+
+void WebEngine::CloseWebSocketClients()
+{
+    std::vector<ConnectionPtr> clients;
+    {
+        std::lock_guard<std::mutex> lock(m_webSocketClientsMutex);
+        clients.swap(m_webSocketClients);
+    }
+    for (const auto& client : clients)
+        client->ShutDown();
+}
+
+void WebEngine::HandleWebSocketClient(const ConnectionPtr& connection)
+{
+    RegisterWebSocketClient(connection);
+    BroadcastJsonSnapshot();
+
+    while (!m_stop) {
+        unsigned char head[2];
+        if (!connection->ReceiveAll(reinterpret_cast<char*>(head), 2))
+            break;
+        const unsigned char opcode = head[0] & 0x0F;
+        const bool masked = (head[1] & 0x80) != 0;
+        uint64_t length = head[1] & 0x7F;
+        if (length == 126 || length == 127) {
+            unsigned char extended[8];
+            const std::size_t bytes = length == 126 ? 2 : 8;
+            if (!connection->ReceiveAll(reinterpret_cast<char*>(extended), bytes))
+                break;
+            length = 0;
+            for (std::size_t i = 0; i < bytes; ++i)
+                length = (length << 8) | extended[i];
+            if (length > kMaxFrameBytes)
+                break;
+        }
+        unsigned char mask[4] = {0, 0, 0, 0};
+        if (masked && !connection->ReceiveAll(reinterpret_cast<char*>(mask), 4))
+            break;
+        std::string payload(static_cast<std::size_t>(length), '\0');
+        if (length > 0 && !connection->ReceiveAll(payload.data(), payload.size()))
+            break;
+        if (masked)
+            for (std::size_t i = 0; i < payload.size(); ++i)
+                payload[i] = static_cast<char>(payload[i] ^ mask[i % 4]);
+
+        if (opcode == 9) {
+            if (!SendWebSocketFrameRaw(*connection, 10, payload.data(), payload.size()))
+                break;
+        } else if (opcode == 8) {
+            SendWebSocketFrameRaw(*connection, 8, payload.data(), payload.size());
+            break;
+        }
+    }
+    UnregisterWebSocketClient(connection);
+}
+
+void WebEngine::Publish(std::string document)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_pendingPayload = std::move(document);
+    }
+    m_senderWake.notify_one();
+}
+
+void WebEngine::AddPacket(unsigned long stamp, const RawPackage& packet)
+{
+    std::string document;
+    {
+        std::lock_guard<std::mutex> lock(m_packetsMutex);
+        document = m_documents.Append(stamp, packet);
+    }
+    Publish(std::move(document));
+}
+
+void WebEngine::AddPacket(unsigned long stamp, const NewRawPackage& packet)
+{
+    std::string document;
+    {
+        std::lock_guard<std::mutex> lock(m_packetsMutex);
+        document = m_documents.Append(stamp, packet);
+    }
+    Publish(std::move(document));
+}
+
+void WebEngine::AddPacket(unsigned long stamp, const IBIHRVPackage& beat)
+{
+    std::string document;
+    {
+        std::lock_guard<std::mutex> lock(m_packetsMutex);
+        document = m_documents.Append(stamp, beat);
+    }
+    Publish(std::move(document));
+}
+
+void WebEngine::BroadcastJsonSnapshot()
+{
+    std::lock_guard<std::mutex> packets(m_packetsMutex);
+    {
+        std::lock_guard<std::mutex> lock(m_pendingMutex);
+        m_pendingPayload = m_documents.BuildJsonSnapshot();
+    }
+    m_senderWake.notify_one();
+}
