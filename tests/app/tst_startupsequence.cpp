@@ -285,7 +285,7 @@ private slots:
         });
         signInAndOpenTraining();
         TrainingWindowWatch watch(true);
-        QTimer::singleShot(30000, qApp, [&] { QApplication::exit(3); });
+        QTimer::singleShot(30000, &watch.timer, [] { QApplication::exit(3); });
         QCOMPARE(startup.run(*qApp), 0);
         watch.timer.stop();
         QVERIFY(watch.closed);
