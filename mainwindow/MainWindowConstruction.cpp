@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 #include <QTimer>

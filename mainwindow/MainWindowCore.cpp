@@ -22,8 +22,6 @@ MainWindow::~MainWindow()
     m_deviceEngine.listener.store(nullptr);
     m_hrvEngine.listener.store(nullptr);
 
-    m_upload.exchange(false);
-
     delete ui;
     ui = nullptr;
     delete m_displayTimer;

@@ -58,7 +58,8 @@ void signInAndOpenTraining()
 }
 
 // Closes the training window once the event loop runs; records whether one
-// was ever shown.
+// was ever shown. Each test's time limit hangs on its timer, so a limit that
+// captured the test's locals dies with the test instead of firing into a later one.
 class TrainingWindowWatch
 {
 public:
@@ -270,7 +271,7 @@ private slots:
         signInAndOpenTraining();
         TrainingWindowWatch watch(true);
         bool timedOut = false;
-        QTimer::singleShot(30000, qApp, [&] {
+        QTimer::singleShot(30000, &watch.timer, [&] {
             timedOut = true;
             QApplication::exit(3);
         });
@@ -311,7 +312,7 @@ private slots:
         StartupSequence startup({"orvane", "--workspace-root", root});
         signInAndOpenTraining();
         TrainingWindowWatch watch(false);
-        QTimer::singleShot(40000, qApp, [] { QApplication::exit(3); });
+        QTimer::singleShot(40000, &watch.timer, [] { QApplication::exit(3); });
         QCOMPARE(startup.run(*qApp), 0);
         watch.timer.stop();
         QVERIFY(watch.closed);
@@ -354,7 +355,7 @@ private slots:
             box->accept();
         });
         TrainingWindowWatch watch(false);
-        QTimer::singleShot(30000, qApp, [] { QApplication::exit(3); });
+        QTimer::singleShot(30000, &watch.timer, [] { QApplication::exit(3); });
         QCOMPARE(startup.run(*qApp), 0);
         watch.timer.stop();
 
@@ -378,7 +379,7 @@ private slots:
         StartupSequence startup({"orvane", "--workspace-root", root});
         whenModal<QDialog>([](QDialog* d) { d->reject(); }, "clinicSignIn");
         TrainingWindowWatch watch(false);
-        QTimer::singleShot(30000, qApp, [] { QApplication::exit(3); });
+        QTimer::singleShot(30000, &watch.timer, [] { QApplication::exit(3); });
         QCOMPARE(startup.run(*qApp), 0);
         watch.timer.stop();
         QVERIFY(!watch.seen);
