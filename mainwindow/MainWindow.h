@@ -249,7 +249,7 @@ private:
     // Stages one packet for the display tick.
     void StagePacket(const std::array<uint16_t, 12>& channels, bool newer, const CameraInfo& camera);
     // Device thread: the steps both packet kinds share before staging.
-    bool AcceptPacket(bool newer, CameraInfo& camera);
+    bool AcceptPacket(bool newer, CameraInfo& camera, uint64_t& stamp);
     // Caller holds the display mutex.
     void TrimIdleHistoryLocked();
     // The largest sample index a derived trace may be written at.
@@ -278,6 +278,8 @@ private:
     std::atomic<bool> m_upload{false};
     std::atomic<bool> m_replayEnded{false};
     std::atomic<uint64_t> m_packetCount{0};
+    // Written once on the GUI thread while the engine threads already call in.
+    std::atomic<class WebEngine*> m_webEngine{nullptr};
     std::atomic<uint64_t> m_lastBeatTick{0};
     uint64_t m_recordingStartTick = 0;
 

@@ -6,6 +6,7 @@
 #include "common/Sqlite.h"
 #include "common/WorkingDir.h"
 #include "device/DeviceEngine.h"
+#include "feeds/WebEngine.h"
 #include "hrv/HRVEngine.h"
 #include "mainwindow/TrainingToolbar.h"
 #include "mainwindow/WorkspaceMenus.h"
@@ -139,6 +140,10 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     ui->questionsView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ui->questionsView->viewport()->installEventFilter(this);
     qApp->installEventFilter(this);
+
+    auto* web = new WebEngine("127.0.0.1", m_options.webPort, m_options.webSerial);
+    web->Start();
+    m_webEngine.store(web, std::memory_order_release);
 
     EnsureFaceEmotionBlocks();
     SyncFaceEmotionToolbar();

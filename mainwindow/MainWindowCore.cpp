@@ -3,6 +3,7 @@
 #include "clinic/store/Store.h"
 #include "common/WorkingDir.h"
 #include "device/DeviceEngine.h"
+#include "feeds/WebEngine.h"
 #include "hrv/HRVEngine.h"
 #include "ui_MainWindow.h"
 
@@ -22,8 +23,13 @@ MainWindow::~MainWindow()
     m_deviceEngine.listener.store(nullptr);
     m_hrvEngine.listener.store(nullptr);
 
+    WebEngine* web = m_webEngine.exchange(nullptr);
+    if (web)
+        web->Stop();
+
     delete ui;
     ui = nullptr;
+    delete web;
     delete m_displayTimer;
     m_displayTimer = nullptr;
 

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "common/WinShims.h"
+#include "feeds/WebEngine.h"
 #include "hrv/HRVEngine.h"
 #include "recording/SaverEngine.h"
 
@@ -10,7 +11,7 @@
 // Device thread, 60 times a second. Nothing here may wait on the GUI: the
 // camera and display mutexes are held only to copy, one at a time, and no
 // lock is held while the saver or the HRV engine is called.
-bool MainWindow::AcceptPacket(bool newer, CameraInfo& camera)
+bool MainWindow::AcceptPacket(bool newer, CameraInfo& camera, uint64_t& stamp)
 {
     // A paused sample reaches no one and takes no stamp.
     if (m_paused.load())
@@ -20,15 +21,18 @@ bool MainWindow::AcceptPacket(bool newer, CameraInfo& camera)
         std::lock_guard<std::mutex> lock(m_cameraMutex);
         camera = m_cameraCache;
     }
-    m_packetCount.fetch_add(1);
+    stamp = m_packetCount.fetch_add(1);
     return true;
 }
 
 void MainWindow::NewPackage(RawPackage& package, CameraInfo*)
 {
     CameraInfo camera;
-    if (!AcceptPacket(false, camera))
+    uint64_t n = 0;
+    if (!AcceptPacket(false, camera, n))
         return;
+    if (WebEngine* web = m_webEngine.load(std::memory_order_acquire))
+        web->AddPacket(n * 1000 / 60, package);
     if (m_recording.load()) {
         m_saverEngine.NewPackage(package, &camera);
         m_hrvEngine.AddBVPValue(package.bvp);
@@ -41,8 +45,11 @@ void MainWindow::NewPackage(RawPackage& package, CameraInfo*)
 void MainWindow::NewNewRawPackage(NewRawPackage& package, CameraInfo*)
 {
     CameraInfo camera;
-    if (!AcceptPacket(true, camera))
+    uint64_t n = 0;
+    if (!AcceptPacket(true, camera, n))
         return;
+    if (WebEngine* web = m_webEngine.load(std::memory_order_acquire))
+        web->AddPacket(n * 1000 / 60, package);
     if (m_recording.load()) {
         m_saverEngine.NewNewRawPackage(package, &camera);
         m_hrvEngine.AddBVPValue(package.bvp);
@@ -99,6 +106,8 @@ HRVGraphPacket MainWindow::MakeStoredBeat(int hrRaw, int beatStamp, const IBIHRV
 void MainWindow::NewHRV(int hrRaw, int beatStamp, IBIHRVPackage& beat)
 {
     m_lastBeatTick.exchange(GetTickCount());
+    if (WebEngine* web = m_webEngine.load(std::memory_order_acquire))
+        web->AddPacket(static_cast<uint64_t>(static_cast<uint32_t>(beatStamp)) * 1000 / 60, beat);
     const HRVGraphPacket record = MakeStoredBeat(hrRaw, beatStamp, beat);
     std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
     m_storedBeats.push_back(record);

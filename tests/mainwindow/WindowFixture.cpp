@@ -22,6 +22,8 @@ WindowFixture::~WindowFixture()
 
 std::unique_ptr<MainWindow> WindowFixture::makeWindow(MainWindowOptions options)
 {
-    options.webPort = 0;
+    // Port 0 lets the system choose, so windows of parallel tests never meet.
+    if (options.webPort == MainWindowOptions{}.webPort)
+        options.webPort = 0;
     return std::make_unique<MainWindow>(*engines.device(), *engines.saver(), *engines.hrv(), *database, options);
 }

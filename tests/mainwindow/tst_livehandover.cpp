@@ -5,6 +5,8 @@
 #include "tests/support/FakeDeviceThread.h"
 
 #include <QAction>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include <cstring>
@@ -200,6 +202,36 @@ private slots:
         QVERIFY(saver.StopSession());
         QCOMPARE(QFileInfo(f.path("sessions/1")).size(), qint64(60 * 26));
         QCOMPARE(QFileInfo(f.path("sessions/cam1")).size(), qint64(60 * 80));
+    }
+
+    // The window publishes every sample to its local feed, stamped by the
+    // packet counter at 60 per second.
+    void localFeedGetsEverySample()
+    {
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        WindowFixture f;
+        MainWindowOptions options;
+        options.webPort = port;
+        auto window = f.makeWindow(options);
+        TestSupport::FakeDeviceThread device(*window);
+        device.start(30, true, 0.0);
+        QVERIFY(device.wait());
+
+        // The server binds on its own thread; it may not listen yet.
+        QTcpSocket socket;
+        QTRY_VERIFY_WITH_TIMEOUT((socket.abort(), socket.connectToHost(QHostAddress::LocalHost, port),
+                                  socket.waitForConnected(1000)), 10000);
+        socket.write(QStringLiteral("GET /GetData.html HTTP/1.1\r\nHost: 127.0.0.1:%1\r\n\r\n").arg(port).toLatin1());
+        QByteArray reply;
+        QTRY_VERIFY_WITH_TIMEOUT((reply += socket.readAll(), reply.contains("\"tmr\":\"483\"")), 10000);
+        // The last sample (the fake sensor's BVP ramp gives it 29) at 29 * 1000 / 60.
+        QVERIFY(reply.contains("{\"tmr\":\"483\",\"bv\":\"29\""));
+        QVERIFY2(reply.startsWith("HTTP/1.1 200"), reply.left(400).constData());
     }
 
     // The fake sensor at its real rate while the GUI thread runs its ticks.
