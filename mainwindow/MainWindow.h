@@ -3,10 +3,14 @@
 #include "common/CameraInfo.h"
 #include "common/HRVNotifier.h"
 #include "common/PackageNotify.h"
+#include "mainwindow/QwtPlotSpecs.h"
 #include "mainwindow/SessionEndProcessor.h"
 #include "recording/HRVGraphPacket.h"
 
+#include <QColor>
 #include <QElapsedTimer>
+#include <QList>
+#include <QPolygonF>
 #include <QMainWindow>
 #include <QPen>
 #include <QString>
@@ -23,7 +27,10 @@
 
 class DeviceEngine;
 class DetectorLog;
+class GraphsScene;
 class HRVEngine;
+class HrvQwtPlot;
+class MainQwtPlot;
 class QAction;
 class QComboBox;
 class QGraphicsScene;
@@ -99,6 +106,20 @@ public:
     // The sensor models the form offers, in its order.
     static QStringList DeviceModels();
 
+    // The first sample the display shows of a series of n samples on a canvas
+    // `width` pixels wide; the main plot, the HRV plot and the tick share it.
+    static long long VisibleWindowStart(std::size_t n, double width, double pixelsPerSample, bool smooth,
+                                        int scrollPosition);
+    MainQwtPlot* MainPlot() const { return m_mainPlot; }
+    HrvQwtPlot* HrvPlot() const { return m_hrvPlot; }
+    int ScrollPosition() const { return m_scrollPosition; }
+
+    // GUI thread: hands the beats stored since the last call on.
+    void drainSessionHrv();
+    QString FormatBlockValue(unsigned long index, float value) const;
+    void DrawNote(const QString& name, int y, const QColor& color, bool withValue, float value, int xOffset,
+                  const QString& valueText);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -137,6 +158,25 @@ private:
 
     // The BVP amplitude beside the session clock.
     void EnsureBvpAmplitudeIndicator();
+    void UpdateBvpAmplitudeIndicator(int amplitude);
+
+    // Plots and the overview strip.
+    void SetupQwtPlots();
+    void UpdateMainQwtPlot(int width, int height, double pixelsPerSample, int rowHeight, double rowOverlap,
+                           bool trackCursor);
+    void UpdateHrvQwtPlot(double pixelsPerSample);
+    QPolygonF BuildFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample, int top,
+                                     int bottom, int& levelLineY, int level) const;
+    QList<QwtBandRectSpec> BuildIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample);
+    QList<QwtKeyMarkerSpec> BuildKeySpecs(int width, int unused, double pixelsPerSample) const;
+    long long VisibleStart(std::size_t n, int width, double pixelsPerSample) const;
+    void DrawScroll(double scale);
+
+    // Steps of the display tick.
+    bool MergeStagedSamples();
+    void DrawValueNotes(long long cursorSample, int rowHeight);
+    void CheckTheKey();
+    void SyncDeviceModelControl();
 
     // Line thickness.
     void EnsureLineThicknessControl();
@@ -245,12 +285,21 @@ private:
 
     std::vector<QAction*> m_faceActions;
     QLabel* m_bvpAmplitudeLabel = nullptr;
+    // The connection and review state the status line was last written for.
+    bool m_statusValid = false;
+    bool m_statusConnected = false;
+    bool m_statusReviewing = false;
+
+    MainQwtPlot* m_mainPlot = nullptr;
+    HrvQwtPlot* m_hrvPlot = nullptr;
+    // Signal level handed to every curve; nothing sets it, so no level line shows.
+    int m_controlLevel = -1;
 
     std::vector<std::future<void>> m_pendingAnalyses;
     QTimer* m_displayTimer = nullptr;
     Ui_MainWindow* ui = nullptr;
-    QGraphicsScene* m_mainScene = nullptr;
-    QGraphicsScene* m_hrvScene = nullptr;
+    GraphsScene* m_mainScene = nullptr;
+    GraphsScene* m_hrvScene = nullptr;
     QGraphicsScene* m_labelsScene = nullptr;
     QGraphicsScene* m_overviewScene = nullptr;
 
