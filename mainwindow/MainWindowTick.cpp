@@ -222,11 +222,10 @@ bool MainWindow::MergeStagedSamples()
     for (const StagedSample& sample : m_staged) {
         for (std::size_t i = 0; i < m_displaySeries.size(); ++i)
             m_displaySeries[i].push_back(static_cast<float>(sample.channels[i]));
-        if (sample.newer)
-            m_newerDeviceBlocks = true;
     }
     // Keeps its storage for the next tick.
     m_staged.clear();
+    TrimIdleHistoryLocked();
     return true;
 }
 
