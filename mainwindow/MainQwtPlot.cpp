@@ -109,7 +109,9 @@ void SetupPixelCanvas(QCustomPlot* plot)
 void SetPixelRanges(QCustomPlot* plot, int width, int height)
 {
     plot->xAxis->setRange(0, width);
-    plot->yAxis->setRange(0, height);
+    // The vertical axis counts from the rectangle's last row (top + height
+    // - 1); shifting its range by one makes a y unit land on that pixel row.
+    plot->yAxis->setRange(-1, height - 1);
 }
 
 void SetCurvePoints(QCPGraph* graph, const QPolygonF& points)

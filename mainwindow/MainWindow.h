@@ -114,6 +114,11 @@ public:
     MainQwtPlot* MainPlot() const { return m_mainPlot; }
     HrvQwtPlot* HrvPlot() const { return m_hrvPlot; }
     int ScrollPosition() const { return m_scrollPosition; }
+    // The plots' records, built from the window's series for the visible window.
+    QPolygonF BuildFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample, int top,
+                                     int bottom, int& levelLineY, int level) const;
+    QList<QwtBandRectSpec> BuildIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample);
+    QList<QwtKeyMarkerSpec> BuildKeySpecs(int width, int unused, double pixelsPerSample) const;
 
     // Live hand-over. The web feed's stamp of the n-th accepted sample, in ms.
     static uint64_t SampleStampMs(uint64_t n) { return n * 1000 / 60; }
@@ -244,10 +249,6 @@ private:
     void UpdateMainQwtPlot(int width, int height, double pixelsPerSample, int rowHeight, double rowOverlap,
                            bool trackCursor);
     void UpdateHrvQwtPlot(double pixelsPerSample);
-    QPolygonF BuildFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample, int top,
-                                     int bottom, int& levelLineY, int level) const;
-    QList<QwtBandRectSpec> BuildIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample);
-    QList<QwtKeyMarkerSpec> BuildKeySpecs(int width, int unused, double pixelsPerSample) const;
     long long VisibleStart(std::size_t n, int width, double pixelsPerSample) const;
     void DrawScroll(double scale);
 
