@@ -18,8 +18,8 @@ packages=(
     qt6-l10n-tools qt6-translations-l10n
     libsqlite3-dev sqlite3 libssl-dev libqcustomplot-dev libfftw3-dev libgl-dev fonts-dejavu-core
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio
-    pulseaudio pulseaudio-utils xvfb xauth poppler-utils socat strace
-    python3 python3-numpy python3-scipy
+    pulseaudio pulseaudio-utils xvfb xauth xdotool poppler-utils socat strace
+    python3 python3-numpy python3-scipy locales
 )
 
 install_missing() {

@@ -1,5 +1,6 @@
 #include "analysis/SessionPostAnalysisSchemaManager.h"
 
+#include "analysis/AnalysisDatabase.h"
 #include "common/Sqlite.h"
 
 #include <sqlite3.h>
@@ -153,7 +154,7 @@ bool SessionPostAnalysisSchemaManager::EnsureSchema(const QString& databasePath,
 {
     Sqlite::Connection db;
     // No create flag: a missing workspace database is an error here, not a new file.
-    if (!db.open(databasePath, SQLITE_OPEN_READWRITE)) {
+    if (!AnalysisDatabase::Open(db, databasePath, SQLITE_OPEN_READWRITE)) {
         if (error)
             *error = QStringLiteral("Unable to open DB for post-session schema");
         return false;

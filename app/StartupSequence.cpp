@@ -5,6 +5,7 @@
 #include "app/Provisioning.h"
 #include "app/Startup.h"
 #include "clinic/screens/Workspace.h"
+#include "clinical/processing/ClinicalProcessor.h"
 #include "clinical/processing/ClinicalSchema.h"
 #include "common/AppSettings.h"
 #include "common/DurableFile.h"
@@ -13,6 +14,7 @@
 #include "common/WorkingDir.h"
 #include "device/DeviceEngine.h"
 #include "export/CsvExportTransaction.h"
+#include "feeds/Communication.h"
 #include "mainwindow/MainWindow.h"
 #include "recording/DetectorLog.h"
 #include "ui/DevicesList.h"
@@ -49,6 +51,21 @@ std::wstring WideNative(const QString& path)
 {
     return QDir::toNativeSeparators(path).toStdWString();
 }
+
+// The main window asks for the clinical rows of finished sessions through its
+// own small interface; this is the real processor behind it.
+class ClinicalSessionEnd : public SessionEndProcessor
+{
+public:
+    ClinicalSessionEnd(const std::wstring& databasePath, const std::wstring& workingFolder)
+        : m_processor(databasePath, workingFolder)
+    {
+    }
+    bool ProcessSessionEndSafe(int legacySessionId) override { return m_processor.ProcessSessionEndSafe(legacySessionId); }
+
+private:
+    ClinicalProcessor m_processor;
+};
 
 }
 
@@ -167,6 +184,15 @@ bool StartupSequence::loadLanguage(LanguageManager& languages)
     return true;
 }
 
+QString StartupSequence::softwareNotice() const
+{
+    Communication link(m_settings.serverUrl, static_cast<unsigned short>(m_settings.serverPort), "", 0);
+    std::string notice;
+    if (!link.CheckSoftwareVersion("Orvane_Mac.exe", "3.00.2", notice))
+        return {};
+    return SoftwareNoticeText(notice);
+}
+
 int StartupSequence::run(QApplication& app)
 {
     const QByteArray defaultServerAddress = Startup::ResolveDefaultServerAddress(AppSettings::DataServerHost());
@@ -249,8 +275,15 @@ int StartupSequence::runTraining(QApplication& app)
     busy.show();
     QApplication::processEvents();
 
-    // The software-version notice from the data server (serverUrl, serverPort)
-    // is asked here once the server link exists.
+    const QString notice = softwareNotice();
+    if (!notice.isEmpty()) {
+        busy.hide();
+        splash.hide();
+        // The server's text is shown as it is, never as markup.
+        QMessageBox box(QMessageBox::Information, Tr(QT_TRANSLATE_NOOP("main", "Information")), notice, QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 
     DeviceSelectionData selection;
     if (s.dataFile.empty()) {
@@ -323,7 +356,11 @@ int StartupSequence::runTraining(QApplication& app)
     mainLog.LogErrorMessage("Got user ID\n");
     mainLog.LogPacket(clientId);
 
-    // The long-lived server link (serverUrl, serverPort, device serial, clientId) is built here.
+    Communication serverLink(s.serverUrl, static_cast<unsigned short>(s.serverPort), deviceEngine.GetSerial(), clientId);
+    std::vector<std::string> allowedHosts;
+    for (const QString& host : AppSettings::DataServerAllowedHosts())
+        allowedHosts.push_back(host.toStdString());
+    serverLink.SetAllowedHosts(std::move(allowedHosts));
 
     mainLog.LogErrorMessage("Prepare to the session\n");
     engines.startRecording(detectorLog, sessionsPath);
@@ -339,8 +376,10 @@ int StartupSequence::runTraining(QApplication& app)
     options.minimizeOnStart = s.minimizedOnStart;
     options.minimizeOnStop = s.minimizedOnStop;
     options.sessionsFolder = sessionsPath;
-    // options.clinicalProcessor stays empty until the clinical processor is
-    // part of the program; the window then processes nothing after a session.
+    options.serverLink = &serverLink;
+    options.clinicalProcessor = [](const std::wstring& databasePath, const std::wstring& workingFolder) {
+        return std::make_unique<ClinicalSessionEnd>(databasePath, workingFolder);
+    };
 
     {
         MainWindow window(deviceEngine, *engines.saver(), *engines.hrv(), detectorLog, options);

@@ -50,6 +50,10 @@ public:
     bool ensureSchema();
     void readSettings(const QByteArray& defaultServerAddress);
     bool loadLanguage(LanguageManager& languages);
+    // Asks the data server of the settings for its notice on this version,
+    // on a link of its own; the notice as plain text, empty when there is
+    // none or no server answered.
+    QString softwareNotice() const;
 
     const QString& error() const { return m_error; }
     const QString& workingDir() const { return m_workingDir; }

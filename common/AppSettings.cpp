@@ -17,6 +17,16 @@ QString DataServerHost()
     return Value("Server/Host", "data.orvane.invalid");
 }
 
+QStringList DataServerAllowedHosts()
+{
+    QStringList hosts;
+    for (const QString& host : Value("Server/AllowedHosts", "").split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (!host.trimmed().isEmpty())
+            hosts << host.trimmed();
+    }
+    return hosts;
+}
+
 QString DefaultExecutePage()
 {
     return Value("Server/ExecutePage", "https://www.orvane.invalid/");

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Program-wide settings that live outside any workspace (the user's own
 // configuration), so they are known before the working folder is.
 namespace AppSettings {
 // Host name of the data server; the default is a reserved name that never resolves.
 QString DataServerHost();
+// Further data-server hosts the server may move the link to (comma-separated
+// Server/AllowedHosts); none by default, so the link stays on its own host.
+QStringList DataServerAllowedHosts();
 // The page written as Commands/Execute into a new workspace settings file.
 QString DefaultExecutePage();
 // Host of the online handbook; the default is a reserved name that never resolves.

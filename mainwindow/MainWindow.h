@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+class Communication;
 class DeviceEngine;
 class DetectorLog;
 class GraphsScene;
@@ -62,6 +63,8 @@ struct MainWindowOptions
     // session. Used by the catch-up at construction and after each recording;
     // when empty, nothing is processed.
     SessionEndProcessorFactory clinicalProcessor;
+    // The data-server link, owned by start-up and outliving the window.
+    Communication* serverLink = nullptr;
 };
 
 // The single top-level window of a training session and the hub of the live

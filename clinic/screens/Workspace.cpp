@@ -1,18 +1,28 @@
 #include "clinic/screens/Workspace.h"
 
 #include "clinic/screens/SignIn.h"
+#include "training/Duration.h"
 #include "ui/LanguageManager.h"
+#include "ui/OnlineHelp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace Clinic {
@@ -24,15 +34,155 @@ QString Tr(const char* text)
     return QCoreApplication::translate("ClinicWorkspace", text);
 }
 
-void error(QWidget* parent, const QString& text)
+QString value(const Row& row, const char* key)
 {
-    QMessageBox::warning(parent, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Clinic")), text);
+    return row.value(QLatin1String(key)).toString();
 }
 
 void applyDirection(QWidget* widget)
 {
     if (LanguageManager* languages = LanguageManager::instance())
         widget->setLayoutDirection(languages->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+// Store texts can carry names typed by users; they are shown as typed.
+QLabel* plainLabel(QWidget* parent, const QString& objectName)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void error(Store& store, QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Warning, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Clinic")), store.error, QMessageBox::Ok,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool discard(QWidget* parent)
+{
+    QMessageBox box(QMessageBox::Question, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Unsaved changes")),
+                    Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Discard the changes made in this window?")),
+                    QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Discard;
+}
+
+QTableWidget* table(QWidget* parent, const QStringList& labels)
+{
+    auto* table = new QTableWidget(0, int(labels.size()), parent);
+    table->setHorizontalHeaderLabels(labels);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(true);
+    table->setSortingEnabled(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table->horizontalHeader()->setStretchLastSection(true);
+    return table;
+}
+
+void fill(QTableWidget* table, const QList<QStringList>& rows)
+{
+    table->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size() && c < table->columnCount(); ++c)
+            table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+}
+
+// Stored times are UTC; "yyyy-MM-dd HH:mm:ss" without a zone counts as UTC too.
+QDateTime parseUtc(QString text)
+{
+    if (text.size() == 19 && text.at(10) == QLatin1Char(' ')) {
+        text[10] = QLatin1Char('T');
+        text += QLatin1Char('Z');
+    }
+    return QDateTime::fromString(text, Qt::ISODate);
+}
+
+QString date(const QVariant& value)
+{
+    const QString text = value.toString();
+    const QDateTime time = parseUtc(text);
+    return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : text;
+}
+
+QString stateLabel(const QString& code)
+{
+    if (code == QLatin1String("planned"))
+        return Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Planned"));
+    if (code == QLatin1String("arrived"))
+        return Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Arrived"));
+    if (code == QLatin1String("completed"))
+        return Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Completed"));
+    if (code == QLatin1String("cancelled"))
+        return Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Cancelled"));
+    return Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Did not attend"));
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const char* objectName)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(objectName));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Screens that are not part of the program yet keep their place in the
+// window, switched off.
+QPushButton* notYet(QPushButton* b)
+{
+    b->setEnabled(false);
+    return b;
+}
+
+// Notices every change the user makes after the dialog was filled, and asks
+// before such changes are thrown away.
+class EditDialog : public QDialog
+{
+public:
+    explicit EditDialog(QWidget* parent) : QDialog(parent) { applyDirection(this); }
+    ~EditDialog() override = default;
+
+    bool edited = false;
+
+    void watch()
+    {
+        const auto mark = [this] { edited = true; };
+        for (QLineEdit* w : findChildren<QLineEdit*>())
+            connect(w, &QLineEdit::textChanged, this, mark);
+        for (QPlainTextEdit* w : findChildren<QPlainTextEdit*>())
+            connect(w, &QPlainTextEdit::textChanged, this, mark);
+        for (QComboBox* w : findChildren<QComboBox*>())
+            connect(w, &QComboBox::currentIndexChanged, this, mark);
+        for (QCheckBox* w : findChildren<QCheckBox*>())
+            if (w->objectName() != QLatin1String("clinicShowPassword"))
+                connect(w, &QCheckBox::toggled, this, mark);
+        for (QDateTimeEdit* w : findChildren<QDateTimeEdit*>())
+            connect(w, &QDateTimeEdit::dateTimeChanged, this, mark);
+        for (QSpinBox* w : findChildren<QSpinBox*>())
+            connect(w, &QSpinBox::valueChanged, this, mark);
+    }
+
+    void reject() override
+    {
+        if (edited && !discard(this))
+            return;
+        QDialog::reject();
+    }
+};
+
+QDialogButtonBox* saveCancel(EditDialog* dialog, QVBoxLayout* layout)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, dialog);
+    buttons->setObjectName(QStringLiteral("clinicEditorButtons"));
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &EditDialog::reject);
+    return buttons;
 }
 
 }
@@ -45,7 +195,7 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     applyDirection(this);
 
     if (!store.initialize()) {
-        error(parent, store.error);
+        error(store, parent);
         return;
     }
     database = databasePath;
@@ -56,30 +206,115 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
-    m_signedIn = new QLabel(this);
-    m_signedIn->setObjectName(QStringLiteral("clinicSignedIn"));
+    m_signedIn = plainLabel(this, QStringLiteral("clinicSignedIn"));
     top->addWidget(m_signedIn);
     top->addStretch();
-    auto* switchUser = new QPushButton(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Switch user")), this);
-    switchUser->setObjectName(QStringLiteral("clinicSwitchUser"));
+    auto* help = button(this, QCoreApplication::translate("OnlineHelp", "Online help"), "clinicOnlineHelp");
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    top->addWidget(help);
+    auto* switchUser = button(this, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Switch user")), "clinicSwitchUser");
     top->addWidget(switchUser);
-    auto* openTraining = new QPushButton(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Open training workspace")), this);
-    openTraining->setObjectName(QStringLiteral("clinicOpenTraining"));
+    auto* openTraining = button(this, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Open training workspace")), "clinicOpenTraining");
     top->addWidget(openTraining);
     layout->addLayout(top);
 
-    auto* staff = new QHBoxLayout;
-    m_newTherapist = new QPushButton(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "New therapist")), this);
-    m_newTherapist->setObjectName(QStringLiteral("clinicNewTherapist"));
-    staff->addWidget(m_newTherapist);
-    staff->addStretch();
-    layout->addLayout(staff);
-    layout->addStretch();
+    auto* second = new QHBoxLayout;
+    second->addWidget(notYet(button(this, QCoreApplication::translate("ClinicOperations", "Clinic operations"), "openClinicOperations")));
+    second->addWidget(notYet(button(this, QCoreApplication::translate("ClinicReview", "Clinic overview and reports"), "openClinicReview")));
+    second->addStretch();
+    layout->addLayout(second);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("clinicTabs"));
+    layout->addWidget(m_tabs);
+
+    // Appointments of a day or of the seven days from it.
+    auto* meetingsTab = new QWidget(m_tabs);
+    auto* meetingsLayout = new QVBoxLayout(meetingsTab);
+    auto* meetingsBar = new QHBoxLayout;
+    meetingsBar->addWidget(new QLabel(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Day")), meetingsTab));
+    m_day = new QDateEdit(QDate::currentDate(), meetingsTab);
+    m_day->setObjectName(QStringLiteral("clinicDay"));
+    m_day->setCalendarPopup(true);
+    m_day->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    m_day->setLayoutDirection(Qt::LeftToRight);
+    meetingsBar->addWidget(m_day);
+    m_week = new QCheckBox(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Week")), meetingsTab);
+    m_week->setObjectName(QStringLiteral("clinicWeek"));
+    meetingsBar->addWidget(m_week);
+    auto* newMeeting = button(meetingsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "New appointment")), "clinicNewAppointment");
+    meetingsBar->addWidget(newMeeting);
+    auto* editMeetingButton = button(meetingsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Edit appointment")), "clinicEditAppointment");
+    meetingsBar->addWidget(editMeetingButton);
+    meetingsBar->addStretch();
+    meetingsLayout->addLayout(meetingsBar);
+    m_meetings = table(meetingsTab, {Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Time")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")),
+                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist")),
+                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Duration (minutes)")),
+                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Status")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Purpose"))});
+    m_meetings->setObjectName(QStringLiteral("clinicAppointments"));
+    meetingsLayout->addWidget(m_meetings);
+    m_tabs->addTab(meetingsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Today in the clinic")));
+
+    auto* patientsTab = new QWidget(m_tabs);
+    auto* patientsLayout = new QVBoxLayout(patientsTab);
+    auto* patientsBar = new QHBoxLayout;
+    m_search = new QLineEdit(patientsTab);
+    m_search->setObjectName(QStringLiteral("clinicSearch"));
+    m_search->setPlaceholderText(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Search patients")));
+    patientsBar->addWidget(m_search);
+    patientsBar->addWidget(notYet(button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "New patient")), "clinicNewPatient")));
+    patientsBar->addWidget(notYet(button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient details")), "clinicPatientDetails")));
+    patientsBar->addWidget(notYet(button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "History and meeting summaries")), "clinicPatientCare")));
+    m_assign = button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Assign therapists")), "clinicAssign");
+    patientsBar->addWidget(m_assign);
+    patientsLayout->addLayout(patientsBar);
+    m_patients = table(patientsTab, {Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient number")),
+                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")),
+                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Responsible therapist")),
+                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Status"))});
+    m_patients->setObjectName(QStringLiteral("clinicPatients"));
+    patientsLayout->addWidget(m_patients);
+    m_tabs->addTab(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patients")));
+
+    auto* staffTab = new QWidget(m_tabs);
+    auto* staffLayout = new QVBoxLayout(staffTab);
+    auto* staffBar = new QHBoxLayout;
+    m_newTherapist = button(staffTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "New therapist")), "clinicNewTherapist");
+    staffBar->addWidget(m_newTherapist);
+    m_editTherapist = button(staffTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Edit therapist")), "clinicEditTherapist");
+    staffBar->addWidget(m_editTherapist);
+    staffBar->addStretch();
+    staffLayout->addLayout(staffBar);
+    m_staff = table(staffTab, {Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Name")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Username")),
+                               Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Contact details")),
+                               Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Specialty")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Role")),
+                               Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Status"))});
+    m_staff->setObjectName(QStringLiteral("clinicStaff"));
+    staffLayout->addWidget(m_staff);
+    m_tabs->addTab(staffTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapists")));
+
+    auto* trainingTab = new QWidget(m_tabs);
+    auto* trainingLayout = new QVBoxLayout(trainingTab);
+    m_therapistFilter = new QComboBox(trainingTab);
+    m_therapistFilter->setObjectName(QStringLiteral("clinicTherapistFilter"));
+    trainingLayout->addWidget(m_therapistFilter);
+    m_training = table(trainingTab, {Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Session Number")),
+                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Date")),
+                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist")),
+                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Duration (HH:MM:SS)"))});
+    m_training->setObjectName(QStringLiteral("clinicTrainingHistory"));
+    trainingLayout->addWidget(m_training);
+    trainingLayout->addWidget(notYet(button(trainingTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Open patient progress report")),
+                                            "clinicProgressReport")));
+    m_tabs->addTab(trainingTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Training and reports")));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName(QStringLiteral("clinicClose"));
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { OnlineHelp::open(this, QStringLiteral("clinic-overview")); });
     connect(openTraining, &QPushButton::clicked, this, [this] {
         if (store.authenticated())
             done(QDialog::Accepted);
@@ -91,11 +326,35 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
         else
             done(QDialog::Rejected);
     });
+    connect(m_week, &QCheckBox::toggled, this, [this] { reload(); });
+    connect(m_day, &QDateEdit::dateChanged, this, [this] { reload(); });
+    connect(m_search, &QLineEdit::textChanged, this, [this] { reload(); });
+    connect(m_therapistFilter, &QComboBox::activated, this, [this] { reload(); });
+    connect(newMeeting, &QPushButton::clicked, this, [this] { editMeeting(Row()); });
+    connect(editMeetingButton, &QPushButton::clicked, this, [this] {
+        const Row row = selected(m_meetings, m_meetingRows);
+        if (!row.isEmpty())
+            editMeeting(row);
+    });
+    connect(m_assign, &QPushButton::clicked, this, [this] { assignPatient(); });
     connect(m_newTherapist, &QPushButton::clicked, this, [this] { editStaff(Row()); });
+    connect(m_editTherapist, &QPushButton::clicked, this, [this] {
+        const Row row = selected(m_staff, m_staffRows);
+        if (!row.isEmpty())
+            editStaff(row);
+    });
     reload();
 }
 
 Workspace::~Workspace() = default;
+
+Row Workspace::selected(const QTableWidget* table, const Rows& list)
+{
+    const int row = table->currentRow();
+    if (row < 0 || row >= list.size())
+        return Row();
+    return list.at(row);
+}
 
 void Workspace::reload()
 {
@@ -104,24 +363,91 @@ void Workspace::reload()
         return;
     }
     m_signedIn->setText(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Signed in: %1")).arg(identity.name));
-    m_newTherapist->setVisible(identity.admin());
+    const bool admin = identity.admin();
+    m_assign->setVisible(admin);
+    m_newTherapist->setVisible(admin);
+    m_editTherapist->setVisible(admin);
+
+    m_patientRows = store.patients(m_search->text());
+    QList<QStringList> cells;
+    for (const Row& row : m_patientRows) {
+        const QString status = value(row, "status");
+        cells << QStringList{value(row, "id"), value(row, "display_name"), value(row, "responsible"),
+                             status == QLatin1String("archived")   ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Archived"))
+                             : status == QLatin1String("inactive") ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Inactive"))
+                                                                   : Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Active"))};
+    }
+    fill(m_patients, cells);
+
+    m_staffRows = store.therapists(false);
+    cells.clear();
+    for (const Row& row : m_staffRows)
+        cells << QStringList{value(row, "name"), value(row, "login"), value(row, "contact"), value(row, "specialty"),
+                             value(row, "role") == QLatin1String("admin") ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Administrator"))
+                                                                          : Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist")),
+                             row.value(QStringLiteral("active")).toInt() != 0 ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Active"))
+                                                                              : Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Inactive"))};
+    fill(m_staff, cells);
+
+    const QVariant chosen = m_therapistFilter->currentData();
+    m_therapistFilter->blockSignals(true);
+    m_therapistFilter->clear();
+    m_therapistFilter->addItem(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "All therapists")), 0);
+    for (const Row& row : m_staffRows)
+        m_therapistFilter->addItem(value(row, "name"), row.value(QStringLiteral("id")).toInt());
+    const int again = chosen.isValid() ? m_therapistFilter->findData(chosen) : -1;
+    m_therapistFilter->setCurrentIndex(again >= 0 ? again : 0);
+    m_therapistFilter->blockSignals(false);
+
+    m_meetingRows.clear();
+    const QDate first = m_day->date();
+    const QDate last = m_week->isChecked() ? first.addDays(6) : first;
+    cells.clear();
+    for (const Row& row : store.meetings(0)) {
+        const QDateTime start = QDateTime::fromString(value(row, "scheduled_at"), Qt::ISODate);
+        if (!start.isValid())
+            continue;
+        const QDate day = start.toLocalTime().date();
+        if (day < first || day > last)
+            continue;
+        m_meetingRows << row;
+        cells << QStringList{date(row.value(QStringLiteral("scheduled_at"))), value(row, "display_name"), value(row, "therapist"),
+                             value(row, "minutes"), stateLabel(value(row, "status")), value(row, "purpose")};
+    }
+    fill(m_meetings, cells);
+
+    m_trainingRows.clear();
+    const int therapist = m_therapistFilter->currentData().toInt();
+    cells.clear();
+    for (const Row& row : store.training(0)) {
+        if (therapist != 0 && row.value(QStringLiteral("therapist_id")).toInt() != therapist)
+            continue;
+        m_trainingRows << row;
+        bool isNumber = false;
+        const QVariant seconds = row.value(QStringLiteral("duration_seconds"));
+        const qlonglong count = seconds.toLongLong(&isNumber);
+        const QString name = value(row, "therapist");
+        cells << QStringList{value(row, "id"), value(row, "display_name"), date(row.value(QStringLiteral("started_at"))),
+                             name.isEmpty() ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist not documented")) : name,
+                             isNumber && !seconds.isNull() && count >= 0 ? Training::duration(count) : QStringLiteral("\u2014")};
+    }
+    fill(m_training, cells);
 }
 
 void Workspace::editStaff(const Row& row)
 {
     if (!identity.admin())
         return;
-    QDialog dialog(this);
+    EditDialog dialog(this);
     dialog.setObjectName(QStringLiteral("clinicStaffEditor"));
-    applyDirection(&dialog);
     dialog.setWindowTitle(row.isEmpty() ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "New therapist"))
                                         : Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Edit therapist")));
     auto* layout = new QVBoxLayout(&dialog);
     auto* form = new QFormLayout;
-    auto* name = new QLineEdit(row.value(QStringLiteral("name")).toString(), &dialog);
+    auto* name = new QLineEdit(value(row, "name"), &dialog);
     name->setObjectName(QStringLiteral("clinicStaffName"));
     form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Name")), name);
-    auto* login = new QLineEdit(row.value(QStringLiteral("login")).toString(), &dialog);
+    auto* login = new QLineEdit(value(row, "login"), &dialog);
     login->setObjectName(QStringLiteral("clinicStaffLogin"));
     form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Username")), login);
     auto* password = new QLineEdit(&dialog);
@@ -130,17 +456,18 @@ void Workspace::editStaff(const Row& row)
     password->setPlaceholderText(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Leave empty to keep the existing password")));
     form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Password")), password);
     passwordVisibility(form, &dialog, {password});
-    auto* contact = new QLineEdit(row.value(QStringLiteral("contact")).toString(), &dialog);
+    auto* contact = new QLineEdit(value(row, "contact"), &dialog);
     contact->setObjectName(QStringLiteral("clinicStaffContact"));
+    contact->setLayoutDirection(Qt::LeftToRight);
     form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Contact details")), contact);
-    auto* specialty = new QLineEdit(row.value(QStringLiteral("specialty")).toString(), &dialog);
+    auto* specialty = new QLineEdit(value(row, "specialty"), &dialog);
     specialty->setObjectName(QStringLiteral("clinicStaffSpecialty"));
     form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Specialty")), specialty);
     auto* role = new QComboBox(&dialog);
     role->setObjectName(QStringLiteral("clinicStaffRole"));
     role->addItem(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist")), QStringLiteral("therapist"));
     role->addItem(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Administrator")), QStringLiteral("admin"));
-    role->setCurrentIndex(row.value(QStringLiteral("role")).toString() == QLatin1String("admin") ? 1 : 0);
+    role->setCurrentIndex(value(row, "role") == QLatin1String("admin") ? 1 : 0);
     form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Role")), role);
     auto* active = new QCheckBox(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Active")), &dialog);
     active->setObjectName(QStringLiteral("clinicStaffActive"));
@@ -148,20 +475,178 @@ void Workspace::editStaff(const Row& row)
     form->addRow(active);
     layout->addLayout(form);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* buttons = saveCancel(&dialog, layout);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
         if (store.saveTherapist(row.value(QStringLiteral("id")).toInt(), name->text(), login->text(), password->text(),
                                 contact->text(), specialty->text(), role->currentData().toString(), active->isChecked())) {
             password->clear();
             dialog.accept();
         } else {
-            error(&dialog, store.error);
+            error(store, &dialog);
         }
     });
+    dialog.watch();
     dialog.exec();
+    // A typed password does not outlive the dialog's run.
     password->clear();
+    reload();
+}
+
+void Workspace::assignPatient()
+{
+    const Row patient = selected(m_patients, m_patientRows);
+    if (patient.isEmpty() || !identity.admin())
+        return;
+    const int patientId = patient.value(QStringLiteral("id")).toInt();
+
+    EditDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("clinicAssignEditor"));
+    dialog.setWindowTitle(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Assign therapists")));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* therapist = new QComboBox(&dialog);
+    therapist->setObjectName(QStringLiteral("clinicAssignTherapist"));
+    for (const Row& row : store.therapists(false))
+        therapist->addItem(value(row, "name"), row.value(QStringLiteral("id")).toInt());
+    layout->addWidget(therapist);
+    auto* assigned = new QCheckBox(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Assigned to patient")), &dialog);
+    assigned->setObjectName(QStringLiteral("clinicAssigned"));
+    assigned->setChecked(true);
+    layout->addWidget(assigned);
+    auto* primary = new QCheckBox(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Responsible therapist")), &dialog);
+    primary->setObjectName(QStringLiteral("clinicResponsible"));
+    layout->addWidget(primary);
+    QStringList names;
+    for (const Row& row : store.assignments(patientId))
+        if (row.value(QStringLiteral("active")).toInt() != 0)
+            names << value(row, "name");
+    auto* current = plainLabel(&dialog, QStringLiteral("clinicCurrentlyAssigned"));
+    current->setWordWrap(true);
+    current->setText(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Currently assigned: %1")).arg(names.join(QStringLiteral(", "))));
+    layout->addWidget(current);
+
+    const auto synchronise = [&] {
+        const int account = therapist->currentData().toInt();
+        bool found = false;
+        for (const Row& row : store.assignments(patientId)) {
+            if (row.value(QStringLiteral("id")).toInt() != account)
+                continue;
+            found = true;
+            assigned->setChecked(row.value(QStringLiteral("active")).toInt() != 0);
+            primary->setChecked(row.value(QStringLiteral("is_primary")).toInt() != 0);
+            break;
+        }
+        if (!found) {
+            assigned->setChecked(true);
+            primary->setChecked(false);
+        }
+        primary->setEnabled(assigned->isChecked());
+    };
+    synchronise();
+    connect(therapist, &QComboBox::currentIndexChanged, &dialog, synchronise);
+    connect(assigned, &QCheckBox::toggled, primary, &QCheckBox::setEnabled);
+
+    auto* buttons = saveCancel(&dialog, layout);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        if (store.assign(patientId, therapist->currentData().toInt(), assigned->isChecked(), primary->isChecked()))
+            dialog.accept();
+        else
+            error(store, &dialog);
+    });
+    dialog.watch();
+    dialog.exec();
+    reload();
+}
+
+void Workspace::editMeeting(const Row& row)
+{
+    const bool existing = !row.isEmpty();
+    EditDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("clinicMeetingEditor"));
+    dialog.setWindowTitle(existing ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Edit appointment"))
+                                   : Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "New appointment")));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* form = new QFormLayout;
+
+    auto* patient = new QComboBox(&dialog);
+    patient->setObjectName(QStringLiteral("clinicMeetingPatient"));
+    for (const Row& p : store.patients(QString()))
+        if (value(p, "status") != QLatin1String("archived"))
+            patient->addItem(value(p, "display_name"), p.value(QStringLiteral("id")).toInt());
+    if (existing) {
+        const int patientId = row.value(QStringLiteral("patient_id")).toInt();
+        // The patient of an appointment stays its patient even when archived
+        // since, so that the appointment can still be cancelled.
+        if (patient->findData(patientId) < 0)
+            patient->addItem(value(row, "display_name"), patientId);
+        patient->setCurrentIndex(patient->findData(patientId));
+        patient->setEnabled(false);
+    }
+    form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")), patient);
+
+    auto* therapist = new QComboBox(&dialog);
+    therapist->setObjectName(QStringLiteral("clinicMeetingTherapist"));
+    form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist")), therapist);
+
+    auto* start = new QDateTimeEdit(&dialog);
+    start->setObjectName(QStringLiteral("clinicMeetingStart"));
+    start->setCalendarPopup(true);
+    start->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
+    start->setLayoutDirection(Qt::LeftToRight);
+    start->setDateTime(existing ? QDateTime::fromString(value(row, "scheduled_at"), Qt::ISODate).toLocalTime()
+                                : QDateTime(m_day->date(), QTime(9, 0)));
+    form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Date and time")), start);
+
+    auto* minutes = new QSpinBox(&dialog);
+    minutes->setObjectName(QStringLiteral("clinicMeetingMinutes"));
+    minutes->setRange(1, 1440);
+    minutes->setLayoutDirection(Qt::LeftToRight);
+    minutes->setValue(existing ? row.value(QStringLiteral("minutes")).toInt() : 45);
+    form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Duration (minutes)")), minutes);
+
+    auto* status = new QComboBox(&dialog);
+    status->setObjectName(QStringLiteral("clinicMeetingStatus"));
+    for (const char* code : {"planned", "arrived", "completed", "cancelled", "missed"})
+        status->addItem(stateLabel(QLatin1String(code)), QLatin1String(code));
+    status->setCurrentIndex(existing ? qMax(0, status->findData(value(row, "status"))) : 0);
+    form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Status")), status);
+
+    auto* purpose = new QLineEdit(value(row, "purpose"), &dialog);
+    purpose->setObjectName(QStringLiteral("clinicMeetingPurpose"));
+    form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Purpose")), purpose);
+    layout->addLayout(form);
+
+    const int therapistId = row.value(QStringLiteral("user_id")).toInt();
+    const auto fillTherapists = [&] {
+        therapist->clear();
+        for (const Row& a : store.assignments(patient->currentData().toInt())) {
+            if (a.value(QStringLiteral("active")).toInt() == 0)
+                continue;
+            if (identity.admin() || a.value(QStringLiteral("id")).toInt() == identity.id)
+                therapist->addItem(value(a, "name"), a.value(QStringLiteral("id")).toInt());
+        }
+        if (!existing)
+            return;
+        if (therapist->findData(therapistId) < 0)
+            for (const Row& account : store.therapists(false))
+                if (account.value(QStringLiteral("id")).toInt() == therapistId)
+                    therapist->addItem(value(account, "name"), therapistId);
+        therapist->setCurrentIndex(therapist->findData(therapistId));
+    };
+    fillTherapists();
+    connect(patient, &QComboBox::currentIndexChanged, &dialog, fillTherapists);
+
+    auto* buttons = saveCancel(&dialog, layout);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        if (store.saveMeeting(row.value(QStringLiteral("id")).toInt(), patient->currentData().toInt(),
+                              therapist->currentData().toInt(), start->dateTime().toUTC().toString(Qt::ISODate),
+                              minutes->value(), status->currentData().toString(), purpose->text(),
+                              row.value(QStringLiteral("version")).toInt()))
+            dialog.accept();
+        else
+            error(store, &dialog);
+    });
+    dialog.watch();
+    dialog.exec();
     reload();
 }
 

@@ -4,8 +4,14 @@
 
 #include <QDialog>
 
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QTabWidget;
+class QTableWidget;
 
 namespace Clinic {
 
@@ -15,6 +21,9 @@ namespace Clinic {
 // first administrator on a new workspace. Only when all of that worked is
 // ready set and the window given content; exec() then returns Accepted only
 // through "Open training workspace" while the account is still valid.
+//
+// Row i of each table shows element i of the row list beside it; the tables
+// never sort, so the current row indexes the list directly.
 class Workspace : public QDialog
 {
 public:
@@ -23,16 +32,41 @@ public:
 
     bool ready = false;
 
-    // Refreshes who is signed in; closes the window when nobody validly is.
+    // Re-reads the four lists; closes the window when nobody validly is
+    // signed in any more.
     void reload();
     // The staff account editor, administrators only: an empty row makes a
-    // new account, a row of clinic_users edits that account.
+    // new account, a row of therapists() edits that account.
     void editStaff(const Row& row);
+    // The therapists of the patient selected in the patients tab,
+    // administrators only.
+    void assignPatient();
+    // The appointment editor: an empty row makes a new appointment, a row of
+    // meetings() edits that appointment.
+    void editMeeting(const Row& row);
 
 private:
+    // The row of list that table's current row shows, or an empty row.
+    static Row selected(const QTableWidget* table, const Rows& list);
+
     Store store;
     QLabel* m_signedIn = nullptr;
+    QLineEdit* m_search = nullptr;
+    QComboBox* m_therapistFilter = nullptr;
+    QDateEdit* m_day = nullptr;
+    QCheckBox* m_week = nullptr;
+    QTableWidget* m_patients = nullptr;
+    QTableWidget* m_staff = nullptr;
+    QTableWidget* m_meetings = nullptr;
+    QTableWidget* m_training = nullptr;
+    QTabWidget* m_tabs = nullptr;
     QPushButton* m_newTherapist = nullptr;
+    QPushButton* m_editTherapist = nullptr;
+    QPushButton* m_assign = nullptr;
+    Rows m_patientRows;
+    Rows m_staffRows;
+    Rows m_meetingRows;
+    Rows m_trainingRows;
 };
 
 }

@@ -2,6 +2,135 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>AddAndEditQuestion</name>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.ui" line="+22"/>
+        <source>Edit question</source>
+        <translation>تحرير السؤال</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Question :</source>
+        <translation>السؤال :</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Color:</source>
+        <translation>اللون:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Type:</source>
+        <translation>النوع:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>S.No.:</source>
+        <translation>الرقم:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Timer to the next question:</source>
+        <translation>المؤقت حتى السؤال التالي:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Plan YES</source>
+        <translation>المخطط نعم</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plan NO</source>
+        <translation>المخطط لا</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.cpp" line="+80"/>
+        <source>Please slect Plan YES or NO for this question.</source>
+        <translation>يرجى اختيار المخطط نعم أو لا لهذا السؤال.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the question and type.</source>
+        <translation>يرجى إدخال السؤال والنوع.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select the question serial number.</source>
+        <translation>يرجى اختيار الرقم التسلسلي للسؤال.</translation>
+    </message>
+</context>
+<context>
+    <name>AddOrEditUser</name>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.ui" line="+22"/>
+        <source>Edit customer information</source>
+        <translation>تحرير معلومات العميل</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Person name :</source>
+        <translation>اسم الشخص :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Note :</source>
+        <translation>ملاحظة :</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.cpp" line="+37"/>
+        <source>Please enter customer name.</source>
+        <translation>يرجى إدخال اسم العميل.</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestionsSet</name>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.ui" line="+22"/>
+        <source>Edit questions set name</source>
+        <translation>تحرير اسم مجموعة الأسئلة</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Questions set name :</source>
+        <translation>اسم مجموعة الأسئلة :</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.cpp" line="+25"/>
+        <source>Please enter the questions set name.</source>
+        <translation>يرجى إدخال اسم مجموعة الأسئلة.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -38,6 +167,19 @@
         <location line="+28"/>
         <source>Check the preferred date range and waiting-list status.</source>
         <translation>تحقق من نطاق التواريخ المفضل وحالة قائمة الانتظار.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <source>Clinic operations</source>
+        <translation>عمليات العيادة</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location line="+1"/>
+        <source>Clinic overview and reports</source>
+        <translation>نظرة عامة على العيادة والتقارير</translation>
     </message>
 </context>
 <context>
@@ -172,13 +314,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+160"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
+        <location line="+163"/>
         <source>Username</source>
         <translation>اسم المستخدم</translation>
     </message>
@@ -199,75 +343,334 @@
         <translation>كلمتا المرور غير متطابقتين.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Unsaved changes</source>
+        <translation>تغييرات غير محفوظة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>هل تريد تجاهل التغييرات التي أُجريت في هذه النافذة؟</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Planned</source>
+        <translation>مخطط</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrived</source>
+        <translation>حضر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>ملغى</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Did not attend</source>
+        <translation>لم يحضر</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Biofeedback Clinic</source>
         <translation>عيادة الارتجاع البيولوجي</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Switch user</source>
         <translation>تبديل المستخدم</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Open training workspace</source>
         <translation>فتح مساحة عمل التدريب</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+45"/>
+        <location line="+18"/>
+        <source>Day</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Week</source>
+        <translation>أسبوع</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+321"/>
+        <source>New appointment</source>
+        <translation>موعد جديد</translation>
+    </message>
+    <message>
+        <location line="-319"/>
+        <location line="+318"/>
+        <source>Edit appointment</source>
+        <translation>تحرير الموعد</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <location line="+30"/>
+        <location line="+281"/>
+        <source>Patient</source>
+        <translation>المريض</translation>
+    </message>
+    <message>
+        <location line="-331"/>
+        <location line="+351"/>
+        <source>Duration (minutes)</source>
+        <translation>المدة (بالدقائق)</translation>
+    </message>
+    <message>
+        <location line="-350"/>
+        <location line="+21"/>
+        <location line="+17"/>
+        <location line="+319"/>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <location line="-357"/>
+        <location line="+361"/>
+        <source>Purpose</source>
+        <translation>الغرض</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Today in the clinic</source>
+        <translation>اليوم في العيادة</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Search patients</source>
+        <translation>البحث عن المرضى</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New patient</source>
+        <translation>مريض جديد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient details</source>
+        <translation>تفاصيل المريض</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>السجل وملخصات الجلسات</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+235"/>
+        <source>Assign therapists</source>
+        <translation>تعيين المعالجين</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Patient number</source>
+        <translation>رقم المريض</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+241"/>
+        <source>Responsible therapist</source>
+        <translation>المعالج المسؤول</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Patients</source>
+        <translation>المرضى</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+160"/>
         <source>New therapist</source>
         <translation>معالج جديد</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-148"/>
+        <source>Therapists</source>
+        <translation>المعالجون</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Session Number</source>
+        <translation>رقم الجلسة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (HH:MM:SS)</source>
+        <translation>المدة (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open patient progress report</source>
+        <translation>فتح تقرير تقدم المريض</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training and reports</source>
+        <translation>التدريب والتقارير</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Signed in: %1</source>
         <translation>مسجّل الدخول: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+146"/>
+        <source>Assigned to patient</source>
+        <translation>معيّن للمريض</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Currently assigned: %1</source>
+        <translation>المعيّنون حاليًا: %1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Date and time</source>
+        <translation>التاريخ والوقت</translation>
+    </message>
+    <message>
+        <location line="-312"/>
+        <location line="+159"/>
         <source>Edit therapist</source>
         <translation>تعديل المعالج</translation>
     </message>
     <message>
+        <location line="-68"/>
+        <source>Archived</source>
+        <translation>مؤرشف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+12"/>
+        <source>Inactive</source>
+        <translation>غير نشط</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All therapists</source>
+        <translation>جميع المعالجين</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Therapist not documented</source>
+        <translation>المعالج غير موثق</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Leave empty to keep the existing password</source>
         <translation>اتركه فارغًا للإبقاء على كلمة المرور الحالية</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-166"/>
+        <location line="+172"/>
         <source>Contact details</source>
         <translation>بيانات الاتصال</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-171"/>
+        <location line="+174"/>
         <source>Specialty</source>
         <translation>التخصص</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-213"/>
+        <location line="+52"/>
+        <location line="+83"/>
+        <location line="+81"/>
+        <location line="+120"/>
         <source>Therapist</source>
         <translation>معالج</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-202"/>
+        <location line="+83"/>
         <source>Administrator</source>
         <translation>مسؤول</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-178"/>
+        <location line="+180"/>
         <source>Role</source>
         <translation>الدور</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-93"/>
+        <location line="+10"/>
+        <location line="+84"/>
         <source>Active</source>
         <translation>نشط</translation>
+    </message>
+</context>
+<context>
+    <name>Customers</name>
+    <message>
+        <location filename="../../legacy/Customers.ui" line="+22"/>
+        <source>Edit customer list</source>
+        <translation>تحرير قائمة العملاء</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location filename="../../legacy/Customers.cpp" line="+45"/>
+        <source>Customer name</source>
+        <translation>اسم العميل</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../legacy/Customers.cpp" line="+0"/>
+        <source>Note</source>
+        <translation>ملاحظة</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Add person</source>
+        <translation>إضافة شخص</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Filter :</source>
+        <translation>تصفية :</translation>
     </message>
 </context>
 <context>
@@ -292,6 +695,622 @@
         <location filename="../../ui/DevicesList.cpp" line="+25"/>
         <source>Please, select device.</source>
         <translation>يرجى اختيار جهاز.</translation>
+    </message>
+</context>
+<context>
+    <name>EditQuestionTypes</name>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add Comma Separated Question Types:</source>
+        <translation>أضف أنواع الأسئلة مفصولة بفواصل:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.cpp" line="+23"/>
+        <source>Please enter valid question types.</source>
+        <translation>يرجى إدخال أنواع أسئلة صالحة.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <location filename="../../mainwindow/Export.ui" line="+7"/>
+        <source>Export dialog</source>
+        <translation>التصدير</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export to :</source>
+        <translation>التصدير إلى:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mark Events</source>
+        <translation>تحديد الأحداث</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark Events</source>
+        <translation>إلغاء تحديد الأحداث</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark all</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark raw</source>
+        <translation>تحديد الإشارات الخام</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark IBI</source>
+        <translation>تحديد IBI</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark all</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark HRV</source>
+        <translation>تحديد HRV</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark raw</source>
+        <translation>إلغاء تحديد الإشارات الخام</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark IBI</source>
+        <translation>إلغاء تحديد IBI</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark HRV</source>
+        <translation>إلغاء تحديد HRV</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark Camera</source>
+        <translation>تحديد الكاميرا</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark Camera</source>
+        <translation>إلغاء تحديد الكاميرا</translation>
+    </message>
+    <message>
+        <location filename="../../export/CsvColumns.cpp" line="+12"/>
+        <source>Event (event)</source>
+        <translation>حدث (event)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blood Volume Pulse (bvp)</source>
+        <translation>نبض حجم الدم (bvp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Galvanic Skin Response (gsr)</source>
+        <translation>الاستجابة الجلدية الجلفانية (gsr)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration (resp)</source>
+        <translation>التنفس (resp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration 2 (resp2)</source>
+        <translation>التنفس 2 (resp2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature (temp)</source>
+        <translation>درجة الحرارة (temp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bpheg (bpheg)</source>
+        <translation>bpheg (bpheg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure (pres)</source>
+        <translation>الضغط (pres)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart Rate (hr)</source>
+        <translation>معدل ضربات القلب (hr)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw Heart Rate (hr_raw)</source>
+        <translation>معدل ضربات القلب الخام (hr_raw)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration Rate (respr_rate)</source>
+        <translation>معدل التنفس (respr_rate)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2 (co2)</source>
+        <translation>CO2 (co2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure 2 (pres2)</source>
+        <translation>الضغط 2 (pres2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure 3 (pres3)</source>
+        <translation>الضغط 3 (pres3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resistance (res)</source>
+        <translation>المقاومة (res)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resistance 2 (res2)</source>
+        <translation>المقاومة 2 (res2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T1 (t1)</source>
+        <translation>T1 (t1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T2 (t2)</source>
+        <translation>T2 (t2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T3 (t3)</source>
+        <translation>T3 (t3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T4 (t4)</source>
+        <translation>T4 (t4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S (s)</source>
+        <translation>S (s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 (p1)</source>
+        <translation>P1 (p1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P2 (p2)</source>
+        <translation>P2 (p2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V (v)</source>
+        <translation>V (v)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 direction (p1_direction)</source>
+        <translation>اتجاه P1 (p1_direction)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 power (p1_power)</source>
+        <translation>قدرة P1 (p1_power)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SPO2 (spo2)</source>
+        <translation>SPO2 (spo2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean RR, epoch (mean_rr_epoch)</source>
+        <translation>متوسط RR, الحقبة (mean_rr_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean RR, total (mean_rr_total)</source>
+        <translation>متوسط RR, الإجمالي (mean_rr_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN, epoch (sdnn_epoch)</source>
+        <translation>SDNN, الحقبة (sdnn_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN, total (sdnn_total)</source>
+        <translation>SDNN, الإجمالي (sdnn_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD, epoch (rmssd_epoch)</source>
+        <translation>RMSSD, الحقبة (rmssd_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD, total (rmssd_total)</source>
+        <translation>RMSSD, الإجمالي (rmssd_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NN50, epoch (nn50_epoch)</source>
+        <translation>NN50, الحقبة (nn50_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NN50, total (nn50_total)</source>
+        <translation>NN50, الإجمالي (nn50_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Very Low-Frequency range, epoch (vlf_peak_epoch)</source>
+        <translation>الذروة في نطاق التردد المنخفض جدًا, الحقبة (vlf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Very Low-Frequency range, total (vlf_peak_total)</source>
+        <translation>الذروة في نطاق التردد المنخفض جدًا, الإجمالي (vlf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Low-Frequency range, epoch (lf_peak_epoch)</source>
+        <translation>الذروة في نطاق التردد المنخفض, الحقبة (lf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Low-Frequency range, total (lf_peak_total)</source>
+        <translation>الذروة في نطاق التردد المنخفض, الإجمالي (lf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in High-Frequency range, epoch (hf_peak_epoch)</source>
+        <translation>الذروة في نطاق التردد العالي, الحقبة (hf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in High-Frequency range, total (hf_peak_total)</source>
+        <translation>الذروة في نطاق التردد العالي, الإجمالي (hf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range, epoch (vlf_power_epoch)</source>
+        <translation>قدرة نطاق التردد المنخفض جدًا, الحقبة (vlf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range, total (vlf_power_total)</source>
+        <translation>قدرة نطاق التردد المنخفض جدًا, الإجمالي (vlf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range, epoch (lf_power_epoch)</source>
+        <translation>قدرة نطاق التردد المنخفض, الحقبة (lf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range, total (lf_power_total)</source>
+        <translation>قدرة نطاق التردد المنخفض, الإجمالي (lf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range, epoch (hf_power_epoch)</source>
+        <translation>قدرة نطاق التردد العالي, الحقبة (hf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range, total (hf_power_total)</source>
+        <translation>قدرة نطاق التردد العالي, الإجمالي (hf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range in %, epoch (vlf_power_prcnt_epoch)</source>
+        <translation>قدرة نطاق التردد المنخفض جدًا بالنسبة المئوية, الحقبة (vlf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range in %, total (vlf_power_prcnt_total)</source>
+        <translation>قدرة نطاق التردد المنخفض جدًا بالنسبة المئوية, الإجمالي (vlf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range in %, epoch (lf_power_prcnt_epoch)</source>
+        <translation>قدرة نطاق التردد المنخفض بالنسبة المئوية, الحقبة (lf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range in %, total (lf_power_prcnt_total)</source>
+        <translation>قدرة نطاق التردد المنخفض بالنسبة المئوية, الإجمالي (lf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in %, epoch (hf_power_prcnt_epoch)</source>
+        <translation>قدرة نطاق التردد العالي بالنسبة المئوية, الحقبة (hf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in %, total (hf_power_prcnt_total)</source>
+        <translation>قدرة نطاق التردد العالي بالنسبة المئوية, الإجمالي (hf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate of LF to HF in %, epoch (lf_div_hf_prcnt_epoch)</source>
+        <translation>نسبة LF إلى HF بالنسبة المئوية, الحقبة (lf_div_hf_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate of LF to HF in %, total (lf_div_hf_prcnt_total)</source>
+        <translation>نسبة LF إلى HF بالنسبة المئوية, الإجمالي (lf_div_hf_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power of High-Frequency range in normal units, epoch (hf_power_nu_epoch)</source>
+        <translation>قدرة نطاق التردد العالي بالوحدات المعيارية, الحقبة (hf_power_nu_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in normal units, total (hf_power_nu_total)</source>
+        <translation>قدرة نطاق التردد العالي بالوحدات المعيارية, الإجمالي (hf_power_nu_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>الانعراج</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>الميل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>الدوران</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera HR (heart rate)</source>
+        <translation>معدل القلب من الكاميرا (معدل ضربات القلب)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised left</source>
+        <translation>الحاجب الأيسر مرفوع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised right</source>
+        <translation>الحاجب الأيمن مرفوع</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered left</source>
+        <translation>الحاجب الأيسر منخفض</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered right</source>
+        <translation>الحاجب الأيمن منخفض</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile</source>
+        <translation>ابتسامة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>قبلة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth open</source>
+        <translation>الفم مفتوح</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed left</source>
+        <translation>العين اليسرى مغلقة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed right</source>
+        <translation>العين اليمنى مغلقة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn left</source>
+        <translation>النظر إلى اليسار</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn right</source>
+        <translation>النظر إلى اليمين</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes up</source>
+        <translation>النظر إلى الأعلى</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes down</source>
+        <translation>النظر إلى الأسفل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>اللسان خارجًا</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff right</source>
+        <translation>نفخ الخد الأيمن</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff left</source>
+        <translation>نفخ الخد الأيسر</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face present (face_present)</source>
+        <translation>الوجه موجود (face_present)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detection confidence (face_detection_confidence)</source>
+        <translation>ثقة الاكتشاف (face_detection_confidence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality (face_tracking_quality)</source>
+        <translation>جودة التتبع (face_tracking_quality)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis confidence (face_analysis_confidence)</source>
+        <translation>ثقة التحليل (face_analysis_confidence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw (face_yaw)</source>
+        <translation>انعراج الوجه (face_yaw)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face pitch (face_pitch)</source>
+        <translation>ميل الوجه (face_pitch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll (face_roll)</source>
+        <translation>دوران الوجه (face_roll)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye openness (face_eye_openness)</source>
+        <translation>انفتاح العينين (face_eye_openness)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability (face_gaze_stability)</source>
+        <translation>ثبات النظر (face_gaze_stability)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye contact (face_eye_contact)</source>
+        <translation>التواصل البصري (face_eye_contact)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink (face_blink)</source>
+        <translation>الرمش (face_blink)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth activity (face_mouth_activity)</source>
+        <translation>نشاط الفم (face_mouth_activity)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity (face_smile_intensity)</source>
+        <translation>شدة الابتسامة (face_smile_intensity)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth tension (face_mouth_tension)</source>
+        <translation>توتر الفم (face_mouth_tension)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow (face_brow_furrow)</source>
+        <translation>تقطيب الحاجبين (face_brow_furrow)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Head jitter (face_head_jitter)</source>
+        <translation>اهتزاز الرأس (face_head_jitter)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect (face_positive_affect)</source>
+        <translation>الانفعال الإيجابي (face_positive_affect)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suppression (face_suppression)</source>
+        <translation>الكبت (face_suppression)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality (face_fusion_quality)</source>
+        <translation>جودة الدمج (face_fusion_quality)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engagement (face_engagement)</source>
+        <translation>الانخراط (face_engagement)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress (face_stress)</source>
+        <translation>التوتر (face_stress)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valence (face_valence)</source>
+        <translation>التكافؤ (face_valence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal (face_arousal)</source>
+        <translation>الاستثارة (face_arousal)</translation>
     </message>
 </context>
 <context>
@@ -345,6 +1364,60 @@
     <message>
         <source>Sensor not connected</source>
         <translation type="vanished">المستشعر غير متصل</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
+        <source>Export data files already exist. Files will be rewrited after coninue.</source>
+        <translation>ملفات التصدير موجودة بالفعل. ستُستبدل إذا تابعت.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+13"/>
+        <location line="+58"/>
+        <location line="+7"/>
+        <source>Exporting data ... </source>
+        <translation>جارٍ تصدير البيانات ... </translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <location line="+97"/>
+        <source>Export process is finished.</source>
+        <translation>اكتمل التصدير.</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <source>Could not save the CSV file.</source>
+        <translation>تعذّر حفظ ملف CSV.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Export image file already exists. File will be rewrited after coninue.</source>
+        <translation>ملف الصورة موجود بالفعل. سيُستبدل إذا تابعت.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The session has no samples to draw.</source>
+        <translation>لا تحتوي الجلسة على عينات للرسم.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture would be %1 x %2 pixels, more than the %3 million pixels an image export can hold. Choose fewer graphs.</source>
+        <translation>ستكون الصورة %1 x %2 بكسل، وهذا أكثر من %3 مليون بكسل يمكن أن يتسع لها تصدير الصورة. اختر رسومًا بيانية أقل.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>لا توجد ذاكرة كافية لصورة بحجم %1 x %2 بكسل.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not save the PNG file: %1</source>
+        <translation>تعذّر حفظ ملف PNG: %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+8"/>
@@ -509,14 +1582,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>الكاميرا</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -527,7 +1599,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>GSR</source>
         <translation>GSR</translation>
     </message>
@@ -538,7 +1609,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>TEMP</source>
         <translation>الحرارة</translation>
     </message>
@@ -559,7 +1629,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>RESP</source>
         <translation>التنفس</translation>
     </message>
@@ -580,7 +1649,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+2"/>
         <source>BPHEG</source>
         <translation>BPHEG</translation>
     </message>
@@ -631,7 +1699,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
         <source>HR</source>
         <translation>النبض</translation>
     </message>
@@ -662,7 +1729,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+17"/>
         <source>Mouth open</source>
         <translation>فم مفتوح</translation>
     </message>
@@ -673,7 +1739,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Tongue out</source>
         <translation>إخراج اللسان</translation>
     </message>
@@ -744,13 +1809,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+11"/>
         <source>Eyes up</source>
         <translation>العينان إلى الأعلى</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Eyes down</source>
         <translation>العينان إلى الأسفل</translation>
     </message>
@@ -806,7 +1869,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-24"/>
         <source>CO2</source>
         <translation>CO2</translation>
     </message>
@@ -904,16 +1966,6 @@
         <location line="+68"/>
         <source>Session audio</source>
         <translation>صوت الجلسة</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
-        <source>Line Thickness:</source>
-        <translation>سماكة الخط:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose how thick the chart lines will be.</source>
-        <translation>اختر سماكة خطوط الرسوم البيانية.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
@@ -1031,282 +2083,145 @@
         <translation>الاستثارة</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <source>Line Thickness:</source>
+        <translation>سماكة الخط:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose how thick the chart lines will be.</source>
+        <translation>اختر سماكة خطوط الرسوم البيانية.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
         <source>BVP Amplitude: --</source>
         <translation>سعة BVP: --</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
-        <source>RESP2</source>
-        <translation>تنفس 2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PRESSURE</source>
-        <translation>ضغط</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRESSURE2</source>
-        <translation>ضغط 2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRESSURE3</source>
-        <translation>ضغط 3</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RES1</source>
-        <translation>مقاومة 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RES2</source>
-        <translation>مقاومة 2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>YAW</source>
-        <translation>انعراج</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PITCH</source>
-        <translation>ميل</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ROLL</source>
-        <translation>دوران</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>CAM HR</source>
-        <translation>نبض الكاميرا</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>SMILE</source>
-        <translation>ابتسامة</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>KISS</source>
-        <translation>قبلة</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Puff R</source>
-        <translation>نفخ يمين</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Puff L</source>
-        <translation>نفخ يسار</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow raised L</source>
-        <translation>حاجب مرفوع يسار</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow raised R</source>
-        <translation>حاجب مرفوع يمين</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow lowered L</source>
-        <translation>حاجب منخفض يسار</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow lowered R</source>
-        <translation>حاجب منخفض يمين</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes closed L</source>
-        <translation>عين مغلقة يسار</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes closed R</source>
-        <translation>عين مغلقة يمين</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes turn L</source>
-        <translation>نظر لليسار</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes turn R</source>
-        <translation>نظر لليمين</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>FACE PRS</source>
-        <translation>وجه حضور</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE DET</source>
-        <translation>وجه كشف</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE TRQ</source>
-        <translation>وجه تتبع</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE CNF</source>
-        <translation>وجه ثقة</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE YAW</source>
-        <translation>وجه انعراج</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE PIT</source>
-        <translation>وجه ميل</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE ROL</source>
-        <translation>وجه دوران</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE EYE</source>
-        <translation>وجه عيون</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE GAZ</source>
-        <translation>وجه ثبات النظر</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE CNT</source>
-        <translation>وجه نظرة</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE BLK</source>
-        <translation>وجه رمش</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE MTH</source>
-        <translation>وجه فم</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE SMI</source>
-        <translation>وجه ابتسامة</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE TEN</source>
-        <translation>وجه توتر</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE BRF</source>
-        <translation>وجه تقطيب</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE JIT</source>
-        <translation>وجه ارتعاش</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE POS</source>
-        <translation>وجه إيجابي</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE SUP</source>
-        <translation>وجه كبت</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE FUQ</source>
-        <translation>وجه جودة الدمج</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE ENG</source>
-        <translation>وجه انخراط</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE STR</source>
-        <translation>وجه إجهاد</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE VAL</source>
-        <translation>وجه تكافؤ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE ARO</source>
-        <translation>وجه استثارة</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+0"/>
-        <source>S</source>
-        <translation>ت</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RMSSD</source>
-        <translation>RMSSD</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>LF/HF</source>
-        <translation>LF/HF</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>HF%</source>
-        <translation>HF%</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>LF%</source>
-        <translation>LF%</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Coherence</source>
-        <translation>تماسك</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Derived signals</source>
-        <translation>إشارات مشتقة</translation>
     </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>المساعدة عبر الإنترنت</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>تعذّر فتح المتصفح. يمكنك الاطلاع على الدليل الكامل على %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <location filename="../../legacy/Questions.ui" line="+19"/>
+        <source>Edit questions</source>
+        <translation>تحرير الأسئلة</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Filter :</source>
+        <translation>تصفية :</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Question set :</source>
+        <translation>مجموعة الأسئلة :</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Add question</source>
+        <translation>إضافة سؤال</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit Question Types</source>
+        <translation>تحرير أنواع الأسئلة</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Add set</source>
+        <translation>إضافة مجموعة</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove set</source>
+        <translation>إزالة المجموعة</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/Questions.cpp" line="+65"/>
+        <location line="+59"/>
+        <source>Question</source>
+        <translation>السؤال</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>YES / NO</source>
+        <translation>نعم / لا</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>S.No.</source>
+        <translation>الرقم</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Color</source>
+        <translation>اللون</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+59"/>
+        <source>Timer</source>
+        <translation>المؤقت</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <location line="+54"/>
+        <location line="+36"/>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <location line="+54"/>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Question with type </source>
+        <translation>سؤال من النوع </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> already in set.</source>
+        <translation> موجود بالفعل في المجموعة.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +2259,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+225"/>
+        <location filename="../../app/StartupSequence.cpp" line="+235"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
@@ -1364,13 +2279,14 @@
         <translation>جارٍ التحقق من إصدار البرنامج...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>جارٍ البحث عن أجهزة BLE القريبة...</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Information</source>
-        <translation type="vanished">معلومات</translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <location filename="../../device/DeviceSelection.cpp" line="+157"/>

@@ -2,6 +2,135 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AddAndEditQuestion</name>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.ui" line="+22"/>
+        <source>Edit question</source>
+        <translation>Editar pregunta</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Question :</source>
+        <translation>Pregunta :</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Type:</source>
+        <translation>Tipo:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>S.No.:</source>
+        <translation>N.º:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Timer to the next question:</source>
+        <translation>Tiempo hasta la siguiente pregunta:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Plan YES</source>
+        <translation>Prevista SÍ</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plan NO</source>
+        <translation>Prevista NO</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.cpp" line="+80"/>
+        <source>Please slect Plan YES or NO for this question.</source>
+        <translation>Seleccione Prevista SÍ o NO para esta pregunta.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the question and type.</source>
+        <translation>Introduzca la pregunta y el tipo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select the question serial number.</source>
+        <translation>Seleccione el número de orden de la pregunta.</translation>
+    </message>
+</context>
+<context>
+    <name>AddOrEditUser</name>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.ui" line="+22"/>
+        <source>Edit customer information</source>
+        <translation>Editar datos del cliente</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Person name :</source>
+        <translation>Nombre de la persona :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Note :</source>
+        <translation>Nota :</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.cpp" line="+37"/>
+        <source>Please enter customer name.</source>
+        <translation>Introduzca el nombre del cliente.</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestionsSet</name>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.ui" line="+22"/>
+        <source>Edit questions set name</source>
+        <translation>Editar el nombre del conjunto de preguntas</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Questions set name :</source>
+        <translation>Nombre del conjunto de preguntas :</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.cpp" line="+25"/>
+        <source>Please enter the questions set name.</source>
+        <translation>Introduzca el nombre del conjunto de preguntas.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -38,6 +167,19 @@
         <location line="+28"/>
         <source>Check the preferred date range and waiting-list status.</source>
         <translation>Compruebe el intervalo de fechas preferido y el estado de la lista de espera.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <source>Clinic operations</source>
+        <translation>Operaciones de la clínica</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location line="+1"/>
+        <source>Clinic overview and reports</source>
+        <translation>Resumen de la clínica e informes</translation>
     </message>
 </context>
 <context>
@@ -172,13 +314,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+160"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
+        <location line="+163"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -199,75 +343,334 @@
         <translation>Las contraseñas no coinciden.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>¿Descartar los cambios hechos en esta ventana?</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Planned</source>
+        <translation>Prevista</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrived</source>
+        <translation>Llegó</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>Completada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Did not attend</source>
+        <translation>No asistió</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Biofeedback Clinic</source>
         <translation>Clínica de biorretroalimentación</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Switch user</source>
         <translation>Cambiar de usuario</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Open training workspace</source>
         <translation>Abrir el espacio de entrenamiento</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+45"/>
+        <location line="+18"/>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+321"/>
+        <source>New appointment</source>
+        <translation>Nueva cita</translation>
+    </message>
+    <message>
+        <location line="-319"/>
+        <location line="+318"/>
+        <source>Edit appointment</source>
+        <translation>Editar cita</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <location line="+30"/>
+        <location line="+281"/>
+        <source>Patient</source>
+        <translation>Paciente</translation>
+    </message>
+    <message>
+        <location line="-331"/>
+        <location line="+351"/>
+        <source>Duration (minutes)</source>
+        <translation>Duración (minutos)</translation>
+    </message>
+    <message>
+        <location line="-350"/>
+        <location line="+21"/>
+        <location line="+17"/>
+        <location line="+319"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="-357"/>
+        <location line="+361"/>
+        <source>Purpose</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Today in the clinic</source>
+        <translation>Hoy en la clínica</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Search patients</source>
+        <translation>Buscar pacientes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New patient</source>
+        <translation>Nuevo paciente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient details</source>
+        <translation>Datos del paciente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>Historial y resúmenes de sesiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+235"/>
+        <source>Assign therapists</source>
+        <translation>Asignar terapeutas</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Patient number</source>
+        <translation>Número de paciente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+241"/>
+        <source>Responsible therapist</source>
+        <translation>Terapeuta responsable</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Patients</source>
+        <translation>Pacientes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+160"/>
         <source>New therapist</source>
         <translation>Nuevo terapeuta</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-148"/>
+        <source>Therapists</source>
+        <translation>Terapeutas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Session Number</source>
+        <translation>Número de sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (HH:MM:SS)</source>
+        <translation>Duración (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open patient progress report</source>
+        <translation>Abrir el informe de progreso del paciente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training and reports</source>
+        <translation>Entrenamiento e informes</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Signed in: %1</source>
         <translation>Sesión iniciada: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+146"/>
+        <source>Assigned to patient</source>
+        <translation>Asignado al paciente</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Currently assigned: %1</source>
+        <translation>Asignados actualmente: %1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <location line="-312"/>
+        <location line="+159"/>
         <source>Edit therapist</source>
         <translation>Editar terapeuta</translation>
     </message>
     <message>
+        <location line="-68"/>
+        <source>Archived</source>
+        <translation>Archivado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+12"/>
+        <source>Inactive</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All therapists</source>
+        <translation>Todos los terapeutas</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Therapist not documented</source>
+        <translation>Terapeuta no documentado</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Leave empty to keep the existing password</source>
         <translation>Déjelo vacío para conservar la contraseña actual</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-166"/>
+        <location line="+172"/>
         <source>Contact details</source>
         <translation>Datos de contacto</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-171"/>
+        <location line="+174"/>
         <source>Specialty</source>
         <translation>Especialidad</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-213"/>
+        <location line="+52"/>
+        <location line="+83"/>
+        <location line="+81"/>
+        <location line="+120"/>
         <source>Therapist</source>
         <translation>Terapeuta</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-202"/>
+        <location line="+83"/>
         <source>Administrator</source>
         <translation>Administrador</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-178"/>
+        <location line="+180"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-93"/>
+        <location line="+10"/>
+        <location line="+84"/>
         <source>Active</source>
         <translation>Activo</translation>
+    </message>
+</context>
+<context>
+    <name>Customers</name>
+    <message>
+        <location filename="../../legacy/Customers.ui" line="+22"/>
+        <source>Edit customer list</source>
+        <translation>Editar la lista de clientes</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location filename="../../legacy/Customers.cpp" line="+45"/>
+        <source>Customer name</source>
+        <translation>Nombre del cliente</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../legacy/Customers.cpp" line="+0"/>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Add person</source>
+        <translation>Añadir persona</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Filter :</source>
+        <translation>Filtro :</translation>
     </message>
 </context>
 <context>
@@ -292,6 +695,622 @@
         <location filename="../../ui/DevicesList.cpp" line="+25"/>
         <source>Please, select device.</source>
         <translation>Seleccione un dispositivo.</translation>
+    </message>
+</context>
+<context>
+    <name>EditQuestionTypes</name>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add Comma Separated Question Types:</source>
+        <translation>Añada los tipos de pregunta separados por comas:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.cpp" line="+23"/>
+        <source>Please enter valid question types.</source>
+        <translation>Introduzca tipos de pregunta válidos.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <location filename="../../mainwindow/Export.ui" line="+7"/>
+        <source>Export dialog</source>
+        <translation>Exportación</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export to :</source>
+        <translation>Exportar a:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mark Events</source>
+        <translation>Marcar eventos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark Events</source>
+        <translation>Desmarcar eventos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark all</source>
+        <translation>Marcar todo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark raw</source>
+        <translation>Marcar señales brutas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark IBI</source>
+        <translation>Marcar IBI</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark all</source>
+        <translation>Desmarcar todo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark HRV</source>
+        <translation>Marcar VFC</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark raw</source>
+        <translation>Desmarcar señales brutas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark IBI</source>
+        <translation>Desmarcar IBI</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark HRV</source>
+        <translation>Desmarcar VFC</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark Camera</source>
+        <translation>Marcar cámara</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark Camera</source>
+        <translation>Desmarcar cámara</translation>
+    </message>
+    <message>
+        <location filename="../../export/CsvColumns.cpp" line="+12"/>
+        <source>Event (event)</source>
+        <translation>Evento (event)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blood Volume Pulse (bvp)</source>
+        <translation>Pulso de volumen sanguíneo (bvp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Galvanic Skin Response (gsr)</source>
+        <translation>Respuesta galvánica de la piel (gsr)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration (resp)</source>
+        <translation>Respiración (resp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration 2 (resp2)</source>
+        <translation>Respiración 2 (resp2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature (temp)</source>
+        <translation>Temperatura (temp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bpheg (bpheg)</source>
+        <translation>bpheg (bpheg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure (pres)</source>
+        <translation>Presión (pres)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart Rate (hr)</source>
+        <translation>Frecuencia cardíaca (hr)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw Heart Rate (hr_raw)</source>
+        <translation>Frecuencia cardíaca bruta (hr_raw)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration Rate (respr_rate)</source>
+        <translation>Frecuencia respiratoria (respr_rate)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2 (co2)</source>
+        <translation>CO2 (co2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure 2 (pres2)</source>
+        <translation>Presión 2 (pres2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure 3 (pres3)</source>
+        <translation>Presión 3 (pres3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resistance (res)</source>
+        <translation>Resistencia (res)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resistance 2 (res2)</source>
+        <translation>Resistencia 2 (res2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T1 (t1)</source>
+        <translation>T1 (t1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T2 (t2)</source>
+        <translation>T2 (t2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T3 (t3)</source>
+        <translation>T3 (t3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T4 (t4)</source>
+        <translation>T4 (t4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S (s)</source>
+        <translation>S (s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 (p1)</source>
+        <translation>P1 (p1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P2 (p2)</source>
+        <translation>P2 (p2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V (v)</source>
+        <translation>V (v)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 direction (p1_direction)</source>
+        <translation>Dirección de P1 (p1_direction)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 power (p1_power)</source>
+        <translation>Potencia de P1 (p1_power)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SPO2 (spo2)</source>
+        <translation>SPO2 (spo2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean RR, epoch (mean_rr_epoch)</source>
+        <translation>RR medio, época (mean_rr_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean RR, total (mean_rr_total)</source>
+        <translation>RR medio, total (mean_rr_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN, epoch (sdnn_epoch)</source>
+        <translation>SDNN, época (sdnn_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN, total (sdnn_total)</source>
+        <translation>SDNN, total (sdnn_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD, epoch (rmssd_epoch)</source>
+        <translation>RMSSD, época (rmssd_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD, total (rmssd_total)</source>
+        <translation>RMSSD, total (rmssd_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NN50, epoch (nn50_epoch)</source>
+        <translation>NN50, época (nn50_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NN50, total (nn50_total)</source>
+        <translation>NN50, total (nn50_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Very Low-Frequency range, epoch (vlf_peak_epoch)</source>
+        <translation>Pico en la banda de muy baja frecuencia, época (vlf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Very Low-Frequency range, total (vlf_peak_total)</source>
+        <translation>Pico en la banda de muy baja frecuencia, total (vlf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Low-Frequency range, epoch (lf_peak_epoch)</source>
+        <translation>Pico en la banda de baja frecuencia, época (lf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Low-Frequency range, total (lf_peak_total)</source>
+        <translation>Pico en la banda de baja frecuencia, total (lf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in High-Frequency range, epoch (hf_peak_epoch)</source>
+        <translation>Pico en la banda de alta frecuencia, época (hf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in High-Frequency range, total (hf_peak_total)</source>
+        <translation>Pico en la banda de alta frecuencia, total (hf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range, epoch (vlf_power_epoch)</source>
+        <translation>Potencia de la banda de muy baja frecuencia, época (vlf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range, total (vlf_power_total)</source>
+        <translation>Potencia de la banda de muy baja frecuencia, total (vlf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range, epoch (lf_power_epoch)</source>
+        <translation>Potencia de la banda de baja frecuencia, época (lf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range, total (lf_power_total)</source>
+        <translation>Potencia de la banda de baja frecuencia, total (lf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range, epoch (hf_power_epoch)</source>
+        <translation>Potencia de la banda de alta frecuencia, época (hf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range, total (hf_power_total)</source>
+        <translation>Potencia de la banda de alta frecuencia, total (hf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range in %, epoch (vlf_power_prcnt_epoch)</source>
+        <translation>Potencia de la banda de muy baja frecuencia en %, época (vlf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range in %, total (vlf_power_prcnt_total)</source>
+        <translation>Potencia de la banda de muy baja frecuencia en %, total (vlf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range in %, epoch (lf_power_prcnt_epoch)</source>
+        <translation>Potencia de la banda de baja frecuencia en %, época (lf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range in %, total (lf_power_prcnt_total)</source>
+        <translation>Potencia de la banda de baja frecuencia en %, total (lf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in %, epoch (hf_power_prcnt_epoch)</source>
+        <translation>Potencia de la banda de alta frecuencia en %, época (hf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in %, total (hf_power_prcnt_total)</source>
+        <translation>Potencia de la banda de alta frecuencia en %, total (hf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate of LF to HF in %, epoch (lf_div_hf_prcnt_epoch)</source>
+        <translation>Relación LF/HF en %, época (lf_div_hf_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate of LF to HF in %, total (lf_div_hf_prcnt_total)</source>
+        <translation>Relación LF/HF en %, total (lf_div_hf_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power of High-Frequency range in normal units, epoch (hf_power_nu_epoch)</source>
+        <translation>Potencia de la banda de alta frecuencia en unidades normalizadas, época (hf_power_nu_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in normal units, total (hf_power_nu_total)</source>
+        <translation>Potencia de la banda de alta frecuencia en unidades normalizadas, total (hf_power_nu_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>Guiñada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>Cabeceo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>Alabeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera HR (heart rate)</source>
+        <translation>FC de cámara (frecuencia cardíaca)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised left</source>
+        <translation>Ceja izquierda levantada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised right</source>
+        <translation>Ceja derecha levantada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered left</source>
+        <translation>Ceja izquierda bajada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered right</source>
+        <translation>Ceja derecha bajada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile</source>
+        <translation>Sonrisa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>Beso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth open</source>
+        <translation>Boca abierta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed left</source>
+        <translation>Ojo izquierdo cerrado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed right</source>
+        <translation>Ojo derecho cerrado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn left</source>
+        <translation>Mirada a la izquierda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn right</source>
+        <translation>Mirada a la derecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes up</source>
+        <translation>Mirada hacia arriba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes down</source>
+        <translation>Mirada hacia abajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>Lengua fuera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff right</source>
+        <translation>Mejilla derecha inflada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff left</source>
+        <translation>Mejilla izquierda inflada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face present (face_present)</source>
+        <translation>Rostro presente (face_present)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detection confidence (face_detection_confidence)</source>
+        <translation>Confianza de detección (face_detection_confidence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality (face_tracking_quality)</source>
+        <translation>Calidad del seguimiento (face_tracking_quality)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis confidence (face_analysis_confidence)</source>
+        <translation>Confianza del análisis (face_analysis_confidence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw (face_yaw)</source>
+        <translation>Guiñada del rostro (face_yaw)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face pitch (face_pitch)</source>
+        <translation>Cabeceo del rostro (face_pitch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll (face_roll)</source>
+        <translation>Alabeo del rostro (face_roll)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye openness (face_eye_openness)</source>
+        <translation>Apertura de los ojos (face_eye_openness)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability (face_gaze_stability)</source>
+        <translation>Estabilidad de la mirada (face_gaze_stability)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye contact (face_eye_contact)</source>
+        <translation>Contacto visual (face_eye_contact)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink (face_blink)</source>
+        <translation>Parpadeo (face_blink)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth activity (face_mouth_activity)</source>
+        <translation>Actividad de la boca (face_mouth_activity)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity (face_smile_intensity)</source>
+        <translation>Intensidad de la sonrisa (face_smile_intensity)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth tension (face_mouth_tension)</source>
+        <translation>Tensión de la boca (face_mouth_tension)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow (face_brow_furrow)</source>
+        <translation>Ceño fruncido (face_brow_furrow)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Head jitter (face_head_jitter)</source>
+        <translation>Temblor de la cabeza (face_head_jitter)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect (face_positive_affect)</source>
+        <translation>Afecto positivo (face_positive_affect)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suppression (face_suppression)</source>
+        <translation>Supresión (face_suppression)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality (face_fusion_quality)</source>
+        <translation>Calidad de la fusión (face_fusion_quality)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engagement (face_engagement)</source>
+        <translation>Compromiso (face_engagement)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress (face_stress)</source>
+        <translation>Estrés (face_stress)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valence (face_valence)</source>
+        <translation>Valencia (face_valence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal (face_arousal)</source>
+        <translation>Activación (face_arousal)</translation>
     </message>
 </context>
 <context>
@@ -345,6 +1364,60 @@
     <message>
         <source>Sensor not connected</source>
         <translation type="vanished">Sensor no conectado</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
+        <source>Export data files already exist. Files will be rewrited after coninue.</source>
+        <translation>Los archivos de exportación ya existen. Se sobrescribirán si continúa.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+13"/>
+        <location line="+58"/>
+        <location line="+7"/>
+        <source>Exporting data ... </source>
+        <translation>Exportando datos ... </translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <location line="+97"/>
+        <source>Export process is finished.</source>
+        <translation>La exportación ha finalizado.</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <source>Could not save the CSV file.</source>
+        <translation>No se pudo guardar el archivo CSV.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Export image file already exists. File will be rewrited after coninue.</source>
+        <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The session has no samples to draw.</source>
+        <translation>La sesión no tiene muestras para dibujar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture would be %1 x %2 pixels, more than the %3 million pixels an image export can hold. Choose fewer graphs.</source>
+        <translation>La imagen tendría %1 x %2 píxeles, más que los %3 millones de píxeles que admite una exportación de imagen. Elija menos gráficos.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>No hay memoria suficiente para una imagen de %1 x %2 píxeles.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not save the PNG file: %1</source>
+        <translation>No se pudo guardar el archivo PNG: %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+8"/>
@@ -509,14 +1582,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -527,7 +1599,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>GSR</source>
         <translation>GSR</translation>
     </message>
@@ -538,7 +1609,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>TEMP</source>
         <translation>TEMP</translation>
     </message>
@@ -559,7 +1629,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>RESP</source>
         <translation>RESP</translation>
     </message>
@@ -580,7 +1649,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+2"/>
         <source>BPHEG</source>
         <translation>BPHEG</translation>
     </message>
@@ -631,7 +1699,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -662,7 +1729,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+17"/>
         <source>Mouth open</source>
         <translation>Boca abierta</translation>
     </message>
@@ -673,7 +1739,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Tongue out</source>
         <translation>Lengua fuera</translation>
     </message>
@@ -744,13 +1809,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+11"/>
         <source>Eyes up</source>
         <translation>Ojos arriba</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Eyes down</source>
         <translation>Ojos abajo</translation>
     </message>
@@ -806,7 +1869,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-24"/>
         <source>CO2</source>
         <translation>CO2</translation>
     </message>
@@ -904,16 +1966,6 @@
         <location line="+68"/>
         <source>Session audio</source>
         <translation>Audio de la sesión</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
-        <source>Line Thickness:</source>
-        <translation>Grosor de línea:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose how thick the chart lines will be.</source>
-        <translation>Elija el grosor de las líneas de los gráficos.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
@@ -1031,282 +2083,145 @@
         <translation>Activación</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <source>Line Thickness:</source>
+        <translation>Grosor de línea:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose how thick the chart lines will be.</source>
+        <translation>Elija el grosor de las líneas de los gráficos.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
         <source>BVP Amplitude: --</source>
         <translation>Amplitud BVP: --</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
-        <source>RESP2</source>
-        <translation>Resp. 2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PRESSURE</source>
-        <translation>Presión</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRESSURE2</source>
-        <translation>Presión 2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRESSURE3</source>
-        <translation>Presión 3</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RES1</source>
-        <translation>Resist. 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RES2</source>
-        <translation>Resist. 2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>YAW</source>
-        <translation>Guiñada</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PITCH</source>
-        <translation>Cabeceo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ROLL</source>
-        <translation>Alabeo</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>CAM HR</source>
-        <translation>FC cámara</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>SMILE</source>
-        <translation>Sonrisa</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>KISS</source>
-        <translation>Beso</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Puff R</source>
-        <translation>Mejilla D</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Puff L</source>
-        <translation>Mejilla I</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow raised L</source>
-        <translation>Ceja alzada I</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow raised R</source>
-        <translation>Ceja alzada D</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow lowered L</source>
-        <translation>Ceja bajada I</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow lowered R</source>
-        <translation>Ceja bajada D</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes closed L</source>
-        <translation>Ojo cerrado I</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes closed R</source>
-        <translation>Ojo cerrado D</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes turn L</source>
-        <translation>Mirada izq.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes turn R</source>
-        <translation>Mirada der.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>FACE PRS</source>
-        <translation>CARA PRES</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE DET</source>
-        <translation>CARA DET</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE TRQ</source>
-        <translation>CARA SEG</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE CNF</source>
-        <translation>CARA CONF</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE YAW</source>
-        <translation>CARA GUIÑ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE PIT</source>
-        <translation>CARA CAB</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE ROL</source>
-        <translation>CARA ALAB</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE EYE</source>
-        <translation>CARA OJOS</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE GAZ</source>
-        <translation>CARA MIR</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE CNT</source>
-        <translation>CARA CENT</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE BLK</source>
-        <translation>CARA PARP</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE MTH</source>
-        <translation>CARA BOCA</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE SMI</source>
-        <translation>CARA SONR</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE TEN</source>
-        <translation>CARA TENS</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE BRF</source>
-        <translation>CARA CEÑO</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE JIT</source>
-        <translation>CARA TEMB</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE POS</source>
-        <translation>CARA POS</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE SUP</source>
-        <translation>CARA SUPR</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE FUQ</source>
-        <translation>CARA CAL</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE ENG</source>
-        <translation>CARA IMPL</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE STR</source>
-        <translation>CARA ESTR</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE VAL</source>
-        <translation>CARA VAL</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE ARO</source>
-        <translation>CARA ACT</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+0"/>
-        <source>S</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RMSSD</source>
-        <translation>RMSSD</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>LF/HF</source>
-        <translation>LF/HF</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>HF%</source>
-        <translation>HF%</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>LF%</source>
-        <translation>LF%</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Coherence</source>
-        <translation>Coherencia</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Derived signals</source>
-        <translation>Señales derivadas</translation>
     </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Ayuda en línea</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>No se pudo abrir el navegador. Visite %1 para consultar el manual completo.</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <location filename="../../legacy/Questions.ui" line="+19"/>
+        <source>Edit questions</source>
+        <translation>Editar preguntas</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Filter :</source>
+        <translation>Filtro :</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Question set :</source>
+        <translation>Conjunto de preguntas :</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Add question</source>
+        <translation>Añadir pregunta</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit Question Types</source>
+        <translation>Editar tipos de pregunta</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Add set</source>
+        <translation>Añadir conjunto</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove set</source>
+        <translation>Eliminar conjunto</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/Questions.cpp" line="+65"/>
+        <location line="+59"/>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>YES / NO</source>
+        <translation>SÍ / NO</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>S.No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+59"/>
+        <source>Timer</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <location line="+54"/>
+        <location line="+36"/>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <location line="+54"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Question with type </source>
+        <translation>La pregunta de tipo </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> already in set.</source>
+        <translation> ya está en el conjunto.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +2259,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+225"/>
+        <location filename="../../app/StartupSequence.cpp" line="+235"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
@@ -1364,13 +2279,14 @@
         <translation>Comprobando la versión del software...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>Buscando dispositivos BLE cercanos...</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Information</source>
-        <translation type="vanished">Información</translation>
+        <translation>Información</translation>
     </message>
     <message>
         <location filename="../../device/DeviceSelection.cpp" line="+157"/>

@@ -2,6 +2,135 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>AddAndEditQuestion</name>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.ui" line="+22"/>
+        <source>Edit question</source>
+        <translation>Modifier la question</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Question :</source>
+        <translation>Question :</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Color:</source>
+        <translation>Couleur :</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Type:</source>
+        <translation>Type :</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>S.No.:</source>
+        <translation>N° :</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Timer to the next question:</source>
+        <translation>Délai avant la question suivante :</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Plan YES</source>
+        <translation>Prévu OUI</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plan NO</source>
+        <translation>Prévu NON</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.cpp" line="+80"/>
+        <source>Please slect Plan YES or NO for this question.</source>
+        <translation>Veuillez choisir Prévu OUI ou NON pour cette question.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the question and type.</source>
+        <translation>Veuillez saisir la question et le type.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select the question serial number.</source>
+        <translation>Veuillez choisir le numéro d’ordre de la question.</translation>
+    </message>
+</context>
+<context>
+    <name>AddOrEditUser</name>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.ui" line="+22"/>
+        <source>Edit customer information</source>
+        <translation>Modifier les informations du client</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Person name :</source>
+        <translation>Nom de la personne :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Note :</source>
+        <translation>Remarque :</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.cpp" line="+37"/>
+        <source>Please enter customer name.</source>
+        <translation>Veuillez saisir le nom du client.</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestionsSet</name>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.ui" line="+22"/>
+        <source>Edit questions set name</source>
+        <translation>Modifier le nom de la série de questions</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Questions set name :</source>
+        <translation>Nom de la série de questions :</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.cpp" line="+25"/>
+        <source>Please enter the questions set name.</source>
+        <translation>Veuillez saisir le nom de la série de questions.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -38,6 +167,19 @@
         <location line="+28"/>
         <source>Check the preferred date range and waiting-list status.</source>
         <translation>Vérifiez la période souhaitée et l’état de la liste d’attente.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <source>Clinic operations</source>
+        <translation>Fonctionnement de la clinique</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location line="+1"/>
+        <source>Clinic overview and reports</source>
+        <translation>Vue d’ensemble de la clinique et rapports</translation>
     </message>
 </context>
 <context>
@@ -172,13 +314,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+160"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
+        <location line="+163"/>
         <source>Username</source>
         <translation>Nom d’utilisateur</translation>
     </message>
@@ -199,75 +343,334 @@
         <translation>Les mots de passe ne correspondent pas.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>Abandonner les modifications faites dans cette fenêtre ?</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Planned</source>
+        <translation>Prévu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrived</source>
+        <translation>Arrivé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Did not attend</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Biofeedback Clinic</source>
         <translation>Clinique de biofeedback</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Switch user</source>
         <translation>Changer d’utilisateur</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Open training workspace</source>
         <translation>Ouvrir l’espace d’entraînement</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+45"/>
+        <location line="+18"/>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+321"/>
+        <source>New appointment</source>
+        <translation>Nouveau rendez-vous</translation>
+    </message>
+    <message>
+        <location line="-319"/>
+        <location line="+318"/>
+        <source>Edit appointment</source>
+        <translation>Modifier le rendez-vous</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <location line="+30"/>
+        <location line="+281"/>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <location line="-331"/>
+        <location line="+351"/>
+        <source>Duration (minutes)</source>
+        <translation>Durée (minutes)</translation>
+    </message>
+    <message>
+        <location line="-350"/>
+        <location line="+21"/>
+        <location line="+17"/>
+        <location line="+319"/>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <location line="-357"/>
+        <location line="+361"/>
+        <source>Purpose</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Today in the clinic</source>
+        <translation>Aujourd’hui à la clinique</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Search patients</source>
+        <translation>Rechercher des patients</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New patient</source>
+        <translation>Nouveau patient</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient details</source>
+        <translation>Détails du patient</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>Antécédents et comptes rendus de séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+235"/>
+        <source>Assign therapists</source>
+        <translation>Attribuer des thérapeutes</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Patient number</source>
+        <translation>Numéro de patient</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+241"/>
+        <source>Responsible therapist</source>
+        <translation>Thérapeute référent</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Patients</source>
+        <translation>Patients</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+160"/>
         <source>New therapist</source>
         <translation>Nouveau thérapeute</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-148"/>
+        <source>Therapists</source>
+        <translation>Thérapeutes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Session Number</source>
+        <translation>Numéro de séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (HH:MM:SS)</source>
+        <translation>Durée (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open patient progress report</source>
+        <translation>Ouvrir le rapport de progression du patient</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training and reports</source>
+        <translation>Entraînements et rapports</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Signed in: %1</source>
         <translation>Connecté : %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+146"/>
+        <source>Assigned to patient</source>
+        <translation>Attribué au patient</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Currently assigned: %1</source>
+        <translation>Actuellement attribués : %1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <location line="-312"/>
+        <location line="+159"/>
         <source>Edit therapist</source>
         <translation>Modifier le thérapeute</translation>
     </message>
     <message>
+        <location line="-68"/>
+        <source>Archived</source>
+        <translation>Archivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+12"/>
+        <source>Inactive</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All therapists</source>
+        <translation>Tous les thérapeutes</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Therapist not documented</source>
+        <translation>Thérapeute non renseigné</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Leave empty to keep the existing password</source>
         <translation>Laissez vide pour conserver le mot de passe actuel</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-166"/>
+        <location line="+172"/>
         <source>Contact details</source>
         <translation>Coordonnées</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-171"/>
+        <location line="+174"/>
         <source>Specialty</source>
         <translation>Spécialité</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-213"/>
+        <location line="+52"/>
+        <location line="+83"/>
+        <location line="+81"/>
+        <location line="+120"/>
         <source>Therapist</source>
         <translation>Thérapeute</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-202"/>
+        <location line="+83"/>
         <source>Administrator</source>
         <translation>Administrateur</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-178"/>
+        <location line="+180"/>
         <source>Role</source>
         <translation>Rôle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-93"/>
+        <location line="+10"/>
+        <location line="+84"/>
         <source>Active</source>
         <translation>Actif</translation>
+    </message>
+</context>
+<context>
+    <name>Customers</name>
+    <message>
+        <location filename="../../legacy/Customers.ui" line="+22"/>
+        <source>Edit customer list</source>
+        <translation>Modifier la liste des clients</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location filename="../../legacy/Customers.cpp" line="+45"/>
+        <source>Customer name</source>
+        <translation>Nom du client</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../legacy/Customers.cpp" line="+0"/>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Add person</source>
+        <translation>Ajouter une personne</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Filter :</source>
+        <translation>Filtre :</translation>
     </message>
 </context>
 <context>
@@ -292,6 +695,622 @@
         <location filename="../../ui/DevicesList.cpp" line="+25"/>
         <source>Please, select device.</source>
         <translation>Veuillez sélectionner un appareil.</translation>
+    </message>
+</context>
+<context>
+    <name>EditQuestionTypes</name>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add Comma Separated Question Types:</source>
+        <translation>Ajoutez les types de question séparés par des virgules :</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.cpp" line="+23"/>
+        <source>Please enter valid question types.</source>
+        <translation>Veuillez saisir des types de question valides.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <location filename="../../mainwindow/Export.ui" line="+7"/>
+        <source>Export dialog</source>
+        <translation>Exportation</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export to :</source>
+        <translation>Exporter vers :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mark Events</source>
+        <translation>Cocher les événements</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark Events</source>
+        <translation>Décocher les événements</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark all</source>
+        <translation>Tout cocher</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark raw</source>
+        <translation>Cocher les signaux bruts</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark IBI</source>
+        <translation>Cocher IBI</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark all</source>
+        <translation>Tout décocher</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark HRV</source>
+        <translation>Cocher VFC</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark raw</source>
+        <translation>Décocher les signaux bruts</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark IBI</source>
+        <translation>Décocher IBI</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark HRV</source>
+        <translation>Décocher VFC</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark Camera</source>
+        <translation>Cocher la caméra</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark Camera</source>
+        <translation>Décocher la caméra</translation>
+    </message>
+    <message>
+        <location filename="../../export/CsvColumns.cpp" line="+12"/>
+        <source>Event (event)</source>
+        <translation>Événement (event)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blood Volume Pulse (bvp)</source>
+        <translation>Pouls du volume sanguin (bvp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Galvanic Skin Response (gsr)</source>
+        <translation>Réponse galvanique de la peau (gsr)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration (resp)</source>
+        <translation>Respiration (resp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration 2 (resp2)</source>
+        <translation>Respiration 2 (resp2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature (temp)</source>
+        <translation>Température (temp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bpheg (bpheg)</source>
+        <translation>bpheg (bpheg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure (pres)</source>
+        <translation>Pression (pres)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart Rate (hr)</source>
+        <translation>Fréquence cardiaque (hr)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw Heart Rate (hr_raw)</source>
+        <translation>Fréquence cardiaque brute (hr_raw)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration Rate (respr_rate)</source>
+        <translation>Fréquence respiratoire (respr_rate)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2 (co2)</source>
+        <translation>CO2 (co2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure 2 (pres2)</source>
+        <translation>Pression 2 (pres2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure 3 (pres3)</source>
+        <translation>Pression 3 (pres3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resistance (res)</source>
+        <translation>Résistance (res)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resistance 2 (res2)</source>
+        <translation>Résistance 2 (res2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T1 (t1)</source>
+        <translation>T1 (t1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T2 (t2)</source>
+        <translation>T2 (t2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T3 (t3)</source>
+        <translation>T3 (t3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T4 (t4)</source>
+        <translation>T4 (t4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S (s)</source>
+        <translation>S (s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 (p1)</source>
+        <translation>P1 (p1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P2 (p2)</source>
+        <translation>P2 (p2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V (v)</source>
+        <translation>V (v)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 direction (p1_direction)</source>
+        <translation>Direction de P1 (p1_direction)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 power (p1_power)</source>
+        <translation>Puissance de P1 (p1_power)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SPO2 (spo2)</source>
+        <translation>SPO2 (spo2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean RR, epoch (mean_rr_epoch)</source>
+        <translation>RR moyen, époque (mean_rr_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean RR, total (mean_rr_total)</source>
+        <translation>RR moyen, total (mean_rr_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN, epoch (sdnn_epoch)</source>
+        <translation>SDNN, époque (sdnn_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN, total (sdnn_total)</source>
+        <translation>SDNN, total (sdnn_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD, epoch (rmssd_epoch)</source>
+        <translation>RMSSD, époque (rmssd_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD, total (rmssd_total)</source>
+        <translation>RMSSD, total (rmssd_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NN50, epoch (nn50_epoch)</source>
+        <translation>NN50, époque (nn50_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NN50, total (nn50_total)</source>
+        <translation>NN50, total (nn50_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Very Low-Frequency range, epoch (vlf_peak_epoch)</source>
+        <translation>Pic dans la bande de très basse fréquence, époque (vlf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Very Low-Frequency range, total (vlf_peak_total)</source>
+        <translation>Pic dans la bande de très basse fréquence, total (vlf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Low-Frequency range, epoch (lf_peak_epoch)</source>
+        <translation>Pic dans la bande de basse fréquence, époque (lf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Low-Frequency range, total (lf_peak_total)</source>
+        <translation>Pic dans la bande de basse fréquence, total (lf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in High-Frequency range, epoch (hf_peak_epoch)</source>
+        <translation>Pic dans la bande de haute fréquence, époque (hf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in High-Frequency range, total (hf_peak_total)</source>
+        <translation>Pic dans la bande de haute fréquence, total (hf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range, epoch (vlf_power_epoch)</source>
+        <translation>Puissance de la bande de très basse fréquence, époque (vlf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range, total (vlf_power_total)</source>
+        <translation>Puissance de la bande de très basse fréquence, total (vlf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range, epoch (lf_power_epoch)</source>
+        <translation>Puissance de la bande de basse fréquence, époque (lf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range, total (lf_power_total)</source>
+        <translation>Puissance de la bande de basse fréquence, total (lf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range, epoch (hf_power_epoch)</source>
+        <translation>Puissance de la bande de haute fréquence, époque (hf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range, total (hf_power_total)</source>
+        <translation>Puissance de la bande de haute fréquence, total (hf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range in %, epoch (vlf_power_prcnt_epoch)</source>
+        <translation>Puissance de la bande de très basse fréquence en %, époque (vlf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range in %, total (vlf_power_prcnt_total)</source>
+        <translation>Puissance de la bande de très basse fréquence en %, total (vlf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range in %, epoch (lf_power_prcnt_epoch)</source>
+        <translation>Puissance de la bande de basse fréquence en %, époque (lf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range in %, total (lf_power_prcnt_total)</source>
+        <translation>Puissance de la bande de basse fréquence en %, total (lf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in %, epoch (hf_power_prcnt_epoch)</source>
+        <translation>Puissance de la bande de haute fréquence en %, époque (hf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in %, total (hf_power_prcnt_total)</source>
+        <translation>Puissance de la bande de haute fréquence en %, total (hf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate of LF to HF in %, epoch (lf_div_hf_prcnt_epoch)</source>
+        <translation>Rapport BF/HF en %, époque (lf_div_hf_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate of LF to HF in %, total (lf_div_hf_prcnt_total)</source>
+        <translation>Rapport BF/HF en %, total (lf_div_hf_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power of High-Frequency range in normal units, epoch (hf_power_nu_epoch)</source>
+        <translation>Puissance de la bande de haute fréquence en unités normalisées, époque (hf_power_nu_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in normal units, total (hf_power_nu_total)</source>
+        <translation>Puissance de la bande de haute fréquence en unités normalisées, total (hf_power_nu_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>Lacet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>Tangage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>Roulis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera HR (heart rate)</source>
+        <translation>FC caméra (fréquence cardiaque)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised left</source>
+        <translation>Sourcil gauche levé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised right</source>
+        <translation>Sourcil droit levé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered left</source>
+        <translation>Sourcil gauche baissé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered right</source>
+        <translation>Sourcil droit baissé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile</source>
+        <translation>Sourire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>Baiser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth open</source>
+        <translation>Bouche ouverte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed left</source>
+        <translation>Œil gauche fermé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed right</source>
+        <translation>Œil droit fermé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn left</source>
+        <translation>Regard vers la gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn right</source>
+        <translation>Regard vers la droite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes up</source>
+        <translation>Regard vers le haut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes down</source>
+        <translation>Regard vers le bas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>Langue tirée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff right</source>
+        <translation>Joue droite gonflée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff left</source>
+        <translation>Joue gauche gonflée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face present (face_present)</source>
+        <translation>Visage présent (face_present)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detection confidence (face_detection_confidence)</source>
+        <translation>Confiance de détection (face_detection_confidence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality (face_tracking_quality)</source>
+        <translation>Qualité du suivi (face_tracking_quality)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis confidence (face_analysis_confidence)</source>
+        <translation>Confiance de l&apos;analyse (face_analysis_confidence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw (face_yaw)</source>
+        <translation>Lacet du visage (face_yaw)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face pitch (face_pitch)</source>
+        <translation>Tangage du visage (face_pitch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll (face_roll)</source>
+        <translation>Roulis du visage (face_roll)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye openness (face_eye_openness)</source>
+        <translation>Ouverture des yeux (face_eye_openness)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability (face_gaze_stability)</source>
+        <translation>Stabilité du regard (face_gaze_stability)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye contact (face_eye_contact)</source>
+        <translation>Contact visuel (face_eye_contact)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink (face_blink)</source>
+        <translation>Clignement (face_blink)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth activity (face_mouth_activity)</source>
+        <translation>Activité de la bouche (face_mouth_activity)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity (face_smile_intensity)</source>
+        <translation>Intensité du sourire (face_smile_intensity)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth tension (face_mouth_tension)</source>
+        <translation>Tension de la bouche (face_mouth_tension)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow (face_brow_furrow)</source>
+        <translation>Froncement des sourcils (face_brow_furrow)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Head jitter (face_head_jitter)</source>
+        <translation>Tremblement de la tête (face_head_jitter)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect (face_positive_affect)</source>
+        <translation>Affect positif (face_positive_affect)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suppression (face_suppression)</source>
+        <translation>Suppression (face_suppression)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality (face_fusion_quality)</source>
+        <translation>Qualité de la fusion (face_fusion_quality)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engagement (face_engagement)</source>
+        <translation>Engagement (face_engagement)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress (face_stress)</source>
+        <translation>Stress (face_stress)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valence (face_valence)</source>
+        <translation>Valence (face_valence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal (face_arousal)</source>
+        <translation>Éveil (face_arousal)</translation>
     </message>
 </context>
 <context>
@@ -345,6 +1364,60 @@
     <message>
         <source>Sensor not connected</source>
         <translation type="vanished">Capteur non connecté</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
+        <source>Export data files already exist. Files will be rewrited after coninue.</source>
+        <translation>Les fichiers d&apos;exportation existent déjà. Ils seront remplacés si vous continuez.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+13"/>
+        <location line="+58"/>
+        <location line="+7"/>
+        <source>Exporting data ... </source>
+        <translation>Exportation des données ... </translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <location line="+97"/>
+        <source>Export process is finished.</source>
+        <translation>L&apos;exportation est terminée.</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <source>Could not save the CSV file.</source>
+        <translation>Impossible d&apos;enregistrer le fichier CSV.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Export image file already exists. File will be rewrited after coninue.</source>
+        <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The session has no samples to draw.</source>
+        <translation>La séance ne contient aucun échantillon à dessiner.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture would be %1 x %2 pixels, more than the %3 million pixels an image export can hold. Choose fewer graphs.</source>
+        <translation>L&apos;image ferait %1 x %2 pixels, plus que les %3 millions de pixels qu&apos;une exportation d&apos;image peut contenir. Choisissez moins de graphiques.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Mémoire insuffisante pour une image de %1 x %2 pixels.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not save the PNG file: %1</source>
+        <translation>Impossible d&apos;enregistrer le fichier PNG : %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+8"/>
@@ -509,14 +1582,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -527,7 +1599,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>GSR</source>
         <translation>GSR</translation>
     </message>
@@ -538,7 +1609,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>TEMP</source>
         <translation>TEMP</translation>
     </message>
@@ -559,7 +1629,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>RESP</source>
         <translation>RESP</translation>
     </message>
@@ -580,7 +1649,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+2"/>
         <source>BPHEG</source>
         <translation>BPHEG</translation>
     </message>
@@ -631,7 +1699,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -662,7 +1729,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+17"/>
         <source>Mouth open</source>
         <translation>Bouche ouverte</translation>
     </message>
@@ -673,7 +1739,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Tongue out</source>
         <translation>Langue tirée</translation>
     </message>
@@ -744,13 +1809,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+11"/>
         <source>Eyes up</source>
         <translation>Yeux vers le haut</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Eyes down</source>
         <translation>Yeux vers le bas</translation>
     </message>
@@ -806,7 +1869,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-24"/>
         <source>CO2</source>
         <translation>CO2</translation>
     </message>
@@ -904,16 +1966,6 @@
         <location line="+68"/>
         <source>Session audio</source>
         <translation>Audio de la séance</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
-        <source>Line Thickness:</source>
-        <translation>Épaisseur des lignes :</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose how thick the chart lines will be.</source>
-        <translation>Choisissez l’épaisseur des lignes des graphiques.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
@@ -1031,282 +2083,145 @@
         <translation>Éveil</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <source>Line Thickness:</source>
+        <translation>Épaisseur des lignes :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose how thick the chart lines will be.</source>
+        <translation>Choisissez l’épaisseur des lignes des graphiques.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
         <source>BVP Amplitude: --</source>
         <translation>Amplitude BVP : --</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
-        <source>RESP2</source>
-        <translation>Resp. 2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PRESSURE</source>
-        <translation>Pression</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRESSURE2</source>
-        <translation>Pression 2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRESSURE3</source>
-        <translation>Pression 3</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RES1</source>
-        <translation>Résist. 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RES2</source>
-        <translation>Résist. 2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>YAW</source>
-        <translation>Lacet</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PITCH</source>
-        <translation>Tangage</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ROLL</source>
-        <translation>Roulis</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>CAM HR</source>
-        <translation>FC caméra</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>SMILE</source>
-        <translation>Sourire</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>KISS</source>
-        <translation>Bisou</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Puff R</source>
-        <translation>Joue D</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Puff L</source>
-        <translation>Joue G</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow raised L</source>
-        <translation>Sourcil levé G</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow raised R</source>
-        <translation>Sourcil levé D</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow lowered L</source>
-        <translation>Sourcil baissé G</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow lowered R</source>
-        <translation>Sourcil baissé D</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes closed L</source>
-        <translation>Œil fermé G</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes closed R</source>
-        <translation>Œil fermé D</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes turn L</source>
-        <translation>Regard à g.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes turn R</source>
-        <translation>Regard à d.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>FACE PRS</source>
-        <translation>VISAGE PRÉS</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE DET</source>
-        <translation>VISAGE DÉT</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE TRQ</source>
-        <translation>VISAGE SUIVI</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE CNF</source>
-        <translation>VISAGE CONF</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE YAW</source>
-        <translation>VISAGE LACET</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE PIT</source>
-        <translation>VISAGE TANG</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE ROL</source>
-        <translation>VISAGE ROUL</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE EYE</source>
-        <translation>VISAGE YEUX</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE GAZ</source>
-        <translation>VISAGE REG</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE CNT</source>
-        <translation>VISAGE CENT</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE BLK</source>
-        <translation>VISAGE CLIG</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE MTH</source>
-        <translation>VISAGE BOUCHE</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE SMI</source>
-        <translation>VISAGE SOUR</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE TEN</source>
-        <translation>VISAGE TENS</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE BRF</source>
-        <translation>VISAGE FRONC</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE JIT</source>
-        <translation>VISAGE TREMB</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE POS</source>
-        <translation>VISAGE POS</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE SUP</source>
-        <translation>VISAGE SUPPR</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE FUQ</source>
-        <translation>VISAGE QUAL</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE ENG</source>
-        <translation>VISAGE ENG</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE STR</source>
-        <translation>VISAGE STRESS</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE VAL</source>
-        <translation>VISAGE VAL</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE ARO</source>
-        <translation>VISAGE ÉVEIL</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+0"/>
-        <source>S</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RMSSD</source>
-        <translation>RMSSD</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>LF/HF</source>
-        <translation>LF/HF</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>HF%</source>
-        <translation>HF%</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>LF%</source>
-        <translation>LF%</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Coherence</source>
-        <translation>Cohérence</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Derived signals</source>
-        <translation>Signaux dérivés</translation>
     </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Aide en ligne</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>Le navigateur n&apos;a pas pu être ouvert. Consultez le manuel complet à l&apos;adresse %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <location filename="../../legacy/Questions.ui" line="+19"/>
+        <source>Edit questions</source>
+        <translation>Modifier les questions</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Filter :</source>
+        <translation>Filtre :</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Question set :</source>
+        <translation>Série de questions :</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Add question</source>
+        <translation>Ajouter une question</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit Question Types</source>
+        <translation>Modifier les types de question</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Add set</source>
+        <translation>Ajouter une série</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove set</source>
+        <translation>Supprimer la série</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/Questions.cpp" line="+65"/>
+        <location line="+59"/>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>YES / NO</source>
+        <translation>OUI / NON</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>S.No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+59"/>
+        <source>Timer</source>
+        <translation>Délai</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <location line="+54"/>
+        <location line="+36"/>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <location line="+54"/>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Question with type </source>
+        <translation>La question de type </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> already in set.</source>
+        <translation> est déjà dans la série.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +2259,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+225"/>
+        <location filename="../../app/StartupSequence.cpp" line="+235"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
@@ -1364,13 +2279,14 @@
         <translation>Vérification de la version du logiciel...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>Recherche d&apos;appareils BLE à proximité...</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Information</source>
-        <translation type="vanished">Information</translation>
+        <translation>Information</translation>
     </message>
     <message>
         <location filename="../../device/DeviceSelection.cpp" line="+157"/>

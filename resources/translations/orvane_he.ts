@@ -2,6 +2,135 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he" sourcelanguage="en">
 <context>
+    <name>AddAndEditQuestion</name>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.ui" line="+22"/>
+        <source>Edit question</source>
+        <translation>עריכת שאלה</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Question :</source>
+        <translation>שאלה :</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Color:</source>
+        <translation>צבע:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Type:</source>
+        <translation>סוג:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>S.No.:</source>
+        <translation>מס׳:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Timer to the next question:</source>
+        <translation>זמן עד השאלה הבאה:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Plan YES</source>
+        <translation>מתוכנן כן</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plan NO</source>
+        <translation>מתוכנן לא</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.cpp" line="+80"/>
+        <source>Please slect Plan YES or NO for this question.</source>
+        <translation>יש לבחור מתוכנן כן או לא עבור שאלה זו.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the question and type.</source>
+        <translation>יש להזין את השאלה ואת הסוג.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select the question serial number.</source>
+        <translation>יש לבחור את המספר הסידורי של השאלה.</translation>
+    </message>
+</context>
+<context>
+    <name>AddOrEditUser</name>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.ui" line="+22"/>
+        <source>Edit customer information</source>
+        <translation>עריכת פרטי לקוח</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Person name :</source>
+        <translation>שם האדם :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Note :</source>
+        <translation>הערה :</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.cpp" line="+37"/>
+        <source>Please enter customer name.</source>
+        <translation>יש להזין את שם הלקוח.</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestionsSet</name>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.ui" line="+22"/>
+        <source>Edit questions set name</source>
+        <translation>עריכת שם מערך השאלות</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Questions set name :</source>
+        <translation>שם מערך השאלות :</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.cpp" line="+25"/>
+        <source>Please enter the questions set name.</source>
+        <translation>יש להזין את שם מערך השאלות.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -38,6 +167,19 @@
         <location line="+28"/>
         <source>Check the preferred date range and waiting-list status.</source>
         <translation>בדוק את טווח התאריכים המועדף ואת סטטוס רשימת ההמתנה.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <source>Clinic operations</source>
+        <translation>תפעול המרפאה</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location line="+1"/>
+        <source>Clinic overview and reports</source>
+        <translation>סקירת המרפאה ודוחות</translation>
     </message>
 </context>
 <context>
@@ -172,13 +314,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+160"/>
         <source>Name</source>
         <translation>שם</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
+        <location line="+163"/>
         <source>Username</source>
         <translation>שם משתמש</translation>
     </message>
@@ -199,75 +343,334 @@
         <translation>הסיסמאות אינן תואמות.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Unsaved changes</source>
+        <translation>שינויים שלא נשמרו</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>לבטל את השינויים שנעשו בחלון זה?</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Planned</source>
+        <translation>מתוכנן</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrived</source>
+        <translation>הגיע</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>הושלם</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>בוטל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Did not attend</source>
+        <translation>לא הגיע</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Biofeedback Clinic</source>
         <translation>מרפאת ביופידבק</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Switch user</source>
         <translation>החלפת משתמש</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Open training workspace</source>
         <translation>פתיחת סביבת האימון</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+45"/>
+        <location line="+18"/>
+        <source>Day</source>
+        <translation>יום</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Week</source>
+        <translation>שבוע</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+321"/>
+        <source>New appointment</source>
+        <translation>תור חדש</translation>
+    </message>
+    <message>
+        <location line="-319"/>
+        <location line="+318"/>
+        <source>Edit appointment</source>
+        <translation>עריכת תור</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <source>Time</source>
+        <translation>שעה</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <location line="+30"/>
+        <location line="+281"/>
+        <source>Patient</source>
+        <translation>מטופל</translation>
+    </message>
+    <message>
+        <location line="-331"/>
+        <location line="+351"/>
+        <source>Duration (minutes)</source>
+        <translation>משך (דקות)</translation>
+    </message>
+    <message>
+        <location line="-350"/>
+        <location line="+21"/>
+        <location line="+17"/>
+        <location line="+319"/>
+        <source>Status</source>
+        <translation>מצב</translation>
+    </message>
+    <message>
+        <location line="-357"/>
+        <location line="+361"/>
+        <source>Purpose</source>
+        <translation>מטרה</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Today in the clinic</source>
+        <translation>היום במרפאה</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Search patients</source>
+        <translation>חיפוש מטופלים</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New patient</source>
+        <translation>מטופל חדש</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient details</source>
+        <translation>פרטי המטופל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>היסטוריה וסיכומי פגישות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+235"/>
+        <source>Assign therapists</source>
+        <translation>שיוך מטפלים</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Patient number</source>
+        <translation>מספר מטופל</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+241"/>
+        <source>Responsible therapist</source>
+        <translation>מטפל אחראי</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Patients</source>
+        <translation>מטופלים</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+160"/>
         <source>New therapist</source>
         <translation>מטפל חדש</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-148"/>
+        <source>Therapists</source>
+        <translation>מטפלים</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Session Number</source>
+        <translation>מספר מפגש</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>תאריך</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (HH:MM:SS)</source>
+        <translation>משך (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open patient progress report</source>
+        <translation>פתיחת דוח ההתקדמות של המטופל</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training and reports</source>
+        <translation>אימונים ודוחות</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Signed in: %1</source>
         <translation>מחובר: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+146"/>
+        <source>Assigned to patient</source>
+        <translation>משויך למטופל</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Currently assigned: %1</source>
+        <translation>משויכים כעת: %1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Date and time</source>
+        <translation>תאריך ושעה</translation>
+    </message>
+    <message>
+        <location line="-312"/>
+        <location line="+159"/>
         <source>Edit therapist</source>
         <translation>עריכת מטפל</translation>
     </message>
     <message>
+        <location line="-68"/>
+        <source>Archived</source>
+        <translation>בארכיון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+12"/>
+        <source>Inactive</source>
+        <translation>לא פעיל</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All therapists</source>
+        <translation>כל המטפלים</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Therapist not documented</source>
+        <translation>המטפל לא תועד</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Leave empty to keep the existing password</source>
         <translation>השאירו ריק כדי לשמור על הסיסמה הקיימת</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-166"/>
+        <location line="+172"/>
         <source>Contact details</source>
         <translation>פרטי התקשרות</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-171"/>
+        <location line="+174"/>
         <source>Specialty</source>
         <translation>התמחות</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-213"/>
+        <location line="+52"/>
+        <location line="+83"/>
+        <location line="+81"/>
+        <location line="+120"/>
         <source>Therapist</source>
         <translation>מטפל</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-202"/>
+        <location line="+83"/>
         <source>Administrator</source>
         <translation>מנהל</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-178"/>
+        <location line="+180"/>
         <source>Role</source>
         <translation>תפקיד</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-93"/>
+        <location line="+10"/>
+        <location line="+84"/>
         <source>Active</source>
         <translation>פעיל</translation>
+    </message>
+</context>
+<context>
+    <name>Customers</name>
+    <message>
+        <location filename="../../legacy/Customers.ui" line="+22"/>
+        <source>Edit customer list</source>
+        <translation>עריכת רשימת הלקוחות</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location filename="../../legacy/Customers.cpp" line="+45"/>
+        <source>Customer name</source>
+        <translation>שם הלקוח</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../legacy/Customers.cpp" line="+0"/>
+        <source>Note</source>
+        <translation>הערה</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Add person</source>
+        <translation>הוספת אדם</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>עריכה</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>הסרה</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Filter :</source>
+        <translation>סינון :</translation>
     </message>
 </context>
 <context>
@@ -292,6 +695,622 @@
         <location filename="../../ui/DevicesList.cpp" line="+25"/>
         <source>Please, select device.</source>
         <translation>נא לבחור התקן.</translation>
+    </message>
+</context>
+<context>
+    <name>EditQuestionTypes</name>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>תיבת דו-שיח</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add Comma Separated Question Types:</source>
+        <translation>הוספת סוגי שאלות מופרדים בפסיקים:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.cpp" line="+23"/>
+        <source>Please enter valid question types.</source>
+        <translation>יש להזין סוגי שאלות תקינים.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <location filename="../../mainwindow/Export.ui" line="+7"/>
+        <source>Export dialog</source>
+        <translation>ייצוא</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export to :</source>
+        <translation>ייצוא אל:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Export</source>
+        <translation>ייצוא</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit</source>
+        <translation>יציאה</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mark Events</source>
+        <translation>סמן אירועים</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark Events</source>
+        <translation>בטל סימון אירועים</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark all</source>
+        <translation>סמן הכול</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark raw</source>
+        <translation>סמן אותות גולמיים</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark IBI</source>
+        <translation>סמן IBI</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark all</source>
+        <translation>בטל סימון הכול</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark HRV</source>
+        <translation>סמן HRV</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark raw</source>
+        <translation>בטל סימון אותות גולמיים</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark IBI</source>
+        <translation>בטל סימון IBI</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark HRV</source>
+        <translation>בטל סימון HRV</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark Camera</source>
+        <translation>סמן מצלמה</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark Camera</source>
+        <translation>בטל סימון מצלמה</translation>
+    </message>
+    <message>
+        <location filename="../../export/CsvColumns.cpp" line="+12"/>
+        <source>Event (event)</source>
+        <translation>אירוע (event)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blood Volume Pulse (bvp)</source>
+        <translation>דופק נפח דם (bvp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Galvanic Skin Response (gsr)</source>
+        <translation>תגובה גלוונית של העור (gsr)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration (resp)</source>
+        <translation>נשימה (resp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration 2 (resp2)</source>
+        <translation>נשימה 2 (resp2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature (temp)</source>
+        <translation>טמפרטורה (temp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bpheg (bpheg)</source>
+        <translation>bpheg (bpheg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure (pres)</source>
+        <translation>לחץ (pres)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart Rate (hr)</source>
+        <translation>דופק (hr)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw Heart Rate (hr_raw)</source>
+        <translation>דופק גולמי (hr_raw)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration Rate (respr_rate)</source>
+        <translation>קצב נשימה (respr_rate)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2 (co2)</source>
+        <translation>CO2 (co2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure 2 (pres2)</source>
+        <translation>לחץ 2 (pres2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure 3 (pres3)</source>
+        <translation>לחץ 3 (pres3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resistance (res)</source>
+        <translation>התנגדות (res)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resistance 2 (res2)</source>
+        <translation>התנגדות 2 (res2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T1 (t1)</source>
+        <translation>T1 (t1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T2 (t2)</source>
+        <translation>T2 (t2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T3 (t3)</source>
+        <translation>T3 (t3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T4 (t4)</source>
+        <translation>T4 (t4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S (s)</source>
+        <translation>S (s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 (p1)</source>
+        <translation>P1 (p1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P2 (p2)</source>
+        <translation>P2 (p2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V (v)</source>
+        <translation>V (v)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 direction (p1_direction)</source>
+        <translation>כיוון P1 (p1_direction)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 power (p1_power)</source>
+        <translation>עוצמת P1 (p1_power)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SPO2 (spo2)</source>
+        <translation>SPO2 (spo2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean RR, epoch (mean_rr_epoch)</source>
+        <translation>RR ממוצע, מקטע (mean_rr_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean RR, total (mean_rr_total)</source>
+        <translation>RR ממוצע, כולל (mean_rr_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN, epoch (sdnn_epoch)</source>
+        <translation>SDNN, מקטע (sdnn_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN, total (sdnn_total)</source>
+        <translation>SDNN, כולל (sdnn_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD, epoch (rmssd_epoch)</source>
+        <translation>RMSSD, מקטע (rmssd_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD, total (rmssd_total)</source>
+        <translation>RMSSD, כולל (rmssd_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NN50, epoch (nn50_epoch)</source>
+        <translation>NN50, מקטע (nn50_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NN50, total (nn50_total)</source>
+        <translation>NN50, כולל (nn50_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Very Low-Frequency range, epoch (vlf_peak_epoch)</source>
+        <translation>שיא בתחום התדר הנמוך מאוד, מקטע (vlf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Very Low-Frequency range, total (vlf_peak_total)</source>
+        <translation>שיא בתחום התדר הנמוך מאוד, כולל (vlf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Low-Frequency range, epoch (lf_peak_epoch)</source>
+        <translation>שיא בתחום התדר הנמוך, מקטע (lf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Low-Frequency range, total (lf_peak_total)</source>
+        <translation>שיא בתחום התדר הנמוך, כולל (lf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in High-Frequency range, epoch (hf_peak_epoch)</source>
+        <translation>שיא בתחום התדר הגבוה, מקטע (hf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in High-Frequency range, total (hf_peak_total)</source>
+        <translation>שיא בתחום התדר הגבוה, כולל (hf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range, epoch (vlf_power_epoch)</source>
+        <translation>עוצמת תחום התדר הנמוך מאוד, מקטע (vlf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range, total (vlf_power_total)</source>
+        <translation>עוצמת תחום התדר הנמוך מאוד, כולל (vlf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range, epoch (lf_power_epoch)</source>
+        <translation>עוצמת תחום התדר הנמוך, מקטע (lf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range, total (lf_power_total)</source>
+        <translation>עוצמת תחום התדר הנמוך, כולל (lf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range, epoch (hf_power_epoch)</source>
+        <translation>עוצמת תחום התדר הגבוה, מקטע (hf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range, total (hf_power_total)</source>
+        <translation>עוצמת תחום התדר הגבוה, כולל (hf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range in %, epoch (vlf_power_prcnt_epoch)</source>
+        <translation>עוצמת תחום התדר הנמוך מאוד ב-%, מקטע (vlf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range in %, total (vlf_power_prcnt_total)</source>
+        <translation>עוצמת תחום התדר הנמוך מאוד ב-%, כולל (vlf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range in %, epoch (lf_power_prcnt_epoch)</source>
+        <translation>עוצמת תחום התדר הנמוך ב-%, מקטע (lf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range in %, total (lf_power_prcnt_total)</source>
+        <translation>עוצמת תחום התדר הנמוך ב-%, כולל (lf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in %, epoch (hf_power_prcnt_epoch)</source>
+        <translation>עוצמת תחום התדר הגבוה ב-%, מקטע (hf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in %, total (hf_power_prcnt_total)</source>
+        <translation>עוצמת תחום התדר הגבוה ב-%, כולל (hf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate of LF to HF in %, epoch (lf_div_hf_prcnt_epoch)</source>
+        <translation>יחס LF ל-HF ב-%, מקטע (lf_div_hf_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate of LF to HF in %, total (lf_div_hf_prcnt_total)</source>
+        <translation>יחס LF ל-HF ב-%, כולל (lf_div_hf_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power of High-Frequency range in normal units, epoch (hf_power_nu_epoch)</source>
+        <translation>עוצמת תחום התדר הגבוה ביחידות מנורמלות, מקטע (hf_power_nu_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in normal units, total (hf_power_nu_total)</source>
+        <translation>עוצמת תחום התדר הגבוה ביחידות מנורמלות, כולל (hf_power_nu_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>סבסוב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>עלרוד</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>גלגול</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera HR (heart rate)</source>
+        <translation>דופק מהמצלמה (קצב לב)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised left</source>
+        <translation>גבה שמאלית מורמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised right</source>
+        <translation>גבה ימנית מורמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered left</source>
+        <translation>גבה שמאלית מורדת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered right</source>
+        <translation>גבה ימנית מורדת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile</source>
+        <translation>חיוך</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>נשיקה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth open</source>
+        <translation>פה פתוח</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed left</source>
+        <translation>עין שמאל עצומה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed right</source>
+        <translation>עין ימין עצומה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn left</source>
+        <translation>מבט שמאלה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn right</source>
+        <translation>מבט ימינה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes up</source>
+        <translation>מבט למעלה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes down</source>
+        <translation>מבט למטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>לשון בחוץ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff right</source>
+        <translation>לחי ימנית נפוחה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff left</source>
+        <translation>לחי שמאלית נפוחה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face present (face_present)</source>
+        <translation>פנים נוכחות (face_present)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detection confidence (face_detection_confidence)</source>
+        <translation>ודאות זיהוי (face_detection_confidence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality (face_tracking_quality)</source>
+        <translation>איכות מעקב (face_tracking_quality)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis confidence (face_analysis_confidence)</source>
+        <translation>ודאות ניתוח (face_analysis_confidence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw (face_yaw)</source>
+        <translation>סבסוב פנים (face_yaw)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face pitch (face_pitch)</source>
+        <translation>עלרוד פנים (face_pitch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll (face_roll)</source>
+        <translation>גלגול פנים (face_roll)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye openness (face_eye_openness)</source>
+        <translation>פקיחת עיניים (face_eye_openness)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability (face_gaze_stability)</source>
+        <translation>יציבות מבט (face_gaze_stability)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye contact (face_eye_contact)</source>
+        <translation>קשר עין (face_eye_contact)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink (face_blink)</source>
+        <translation>מצמוץ (face_blink)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth activity (face_mouth_activity)</source>
+        <translation>פעילות פה (face_mouth_activity)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity (face_smile_intensity)</source>
+        <translation>עוצמת חיוך (face_smile_intensity)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth tension (face_mouth_tension)</source>
+        <translation>מתח בפה (face_mouth_tension)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow (face_brow_furrow)</source>
+        <translation>קימוט גבות (face_brow_furrow)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Head jitter (face_head_jitter)</source>
+        <translation>רעד ראש (face_head_jitter)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect (face_positive_affect)</source>
+        <translation>רגש חיובי (face_positive_affect)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suppression (face_suppression)</source>
+        <translation>דיכוי (face_suppression)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality (face_fusion_quality)</source>
+        <translation>איכות מיזוג (face_fusion_quality)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engagement (face_engagement)</source>
+        <translation>מעורבות (face_engagement)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress (face_stress)</source>
+        <translation>לחץ נפשי (face_stress)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valence (face_valence)</source>
+        <translation>ערכיות (face_valence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal (face_arousal)</source>
+        <translation>עוררות (face_arousal)</translation>
     </message>
 </context>
 <context>
@@ -345,6 +1364,60 @@
     <message>
         <source>Sensor not connected</source>
         <translation type="vanished">החיישן אינו מחובר</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
+        <source>Export data files already exist. Files will be rewrited after coninue.</source>
+        <translation>קובצי הייצוא כבר קיימים. אם תמשיך, הם יוחלפו.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+13"/>
+        <location line="+58"/>
+        <location line="+7"/>
+        <source>Exporting data ... </source>
+        <translation>מייצא נתונים ... </translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <location line="+97"/>
+        <source>Export process is finished.</source>
+        <translation>הייצוא הסתיים.</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <source>Could not save the CSV file.</source>
+        <translation>לא ניתן לשמור את קובץ ה-CSV.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Export image file already exists. File will be rewrited after coninue.</source>
+        <translation>קובץ התמונה כבר קיים. אם תמשיך, הוא יוחלף.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Error</source>
+        <translation>שגיאה</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The session has no samples to draw.</source>
+        <translation>אין בפגישה דגימות לציור.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture would be %1 x %2 pixels, more than the %3 million pixels an image export can hold. Choose fewer graphs.</source>
+        <translation>התמונה הייתה בגודל %1 x %2 פיקסלים, יותר מ-%3 מיליון הפיקסלים שייצוא תמונה יכול להכיל. בחר פחות גרפים.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>אין די זיכרון לתמונה בגודל %1 x %2 פיקסלים.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not save the PNG file: %1</source>
+        <translation>לא ניתן לשמור את קובץ ה-PNG: %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+8"/>
@@ -509,14 +1582,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>מצלמה</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -527,7 +1599,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>GSR</source>
         <translation>GSR</translation>
     </message>
@@ -538,7 +1609,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>TEMP</source>
         <translation>טמפ׳</translation>
     </message>
@@ -559,7 +1629,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>RESP</source>
         <translation>נשימה</translation>
     </message>
@@ -580,7 +1649,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+2"/>
         <source>BPHEG</source>
         <translation>BPHEG</translation>
     </message>
@@ -631,7 +1699,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
         <source>HR</source>
         <translation>דופק</translation>
     </message>
@@ -662,7 +1729,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+17"/>
         <source>Mouth open</source>
         <translation>פה פתוח</translation>
     </message>
@@ -673,7 +1739,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Tongue out</source>
         <translation>לשון בחוץ</translation>
     </message>
@@ -744,13 +1809,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+11"/>
         <source>Eyes up</source>
         <translation>מבט למעלה</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Eyes down</source>
         <translation>מבט למטה</translation>
     </message>
@@ -806,7 +1869,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-24"/>
         <source>CO2</source>
         <translation>CO2</translation>
     </message>
@@ -904,16 +1966,6 @@
         <location line="+68"/>
         <source>Session audio</source>
         <translation>שמע המפגש</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
-        <source>Line Thickness:</source>
-        <translation>עובי קו:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose how thick the chart lines will be.</source>
-        <translation>בחרו את עובי הקווים בגרפים.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
@@ -1031,282 +2083,145 @@
         <translation>עוררות</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <source>Line Thickness:</source>
+        <translation>עובי קו:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose how thick the chart lines will be.</source>
+        <translation>בחרו את עובי הקווים בגרפים.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
         <source>BVP Amplitude: --</source>
         <translation>משרעת BVP: --</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
-        <source>RESP2</source>
-        <translation>נשימה 2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PRESSURE</source>
-        <translation>לחץ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRESSURE2</source>
-        <translation>לחץ 2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRESSURE3</source>
-        <translation>לחץ 3</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RES1</source>
-        <translation>התנגדות 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RES2</source>
-        <translation>התנגדות 2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>YAW</source>
-        <translation>סבסוב</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PITCH</source>
-        <translation>עלרוד</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ROLL</source>
-        <translation>גלגול</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>CAM HR</source>
-        <translation>דופק מצלמה</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>SMILE</source>
-        <translation>חיוך</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>KISS</source>
-        <translation>נשיקה</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Puff R</source>
-        <translation>ניפוח ימין</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Puff L</source>
-        <translation>ניפוח שמאל</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow raised L</source>
-        <translation>גבה מורמת ש</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow raised R</source>
-        <translation>גבה מורמת י</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow lowered L</source>
-        <translation>גבה מורדת ש</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow lowered R</source>
-        <translation>גבה מורדת י</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes closed L</source>
-        <translation>עין סגורה ש</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes closed R</source>
-        <translation>עין סגורה י</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes turn L</source>
-        <translation>מבט שמאלה</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes turn R</source>
-        <translation>מבט ימינה</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>FACE PRS</source>
-        <translation>פנים נוכחות</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE DET</source>
-        <translation>פנים זיהוי</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE TRQ</source>
-        <translation>פנים מעקב</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE CNF</source>
-        <translation>פנים ודאות</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE YAW</source>
-        <translation>פנים סבסוב</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE PIT</source>
-        <translation>פנים עלרוד</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE ROL</source>
-        <translation>פנים גלגול</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE EYE</source>
-        <translation>פנים עיניים</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE GAZ</source>
-        <translation>פנים יציבות מבט</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE CNT</source>
-        <translation>פנים מבט</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE BLK</source>
-        <translation>פנים מצמוץ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE MTH</source>
-        <translation>פנים פה</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE SMI</source>
-        <translation>פנים חיוך</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE TEN</source>
-        <translation>פנים מתח</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE BRF</source>
-        <translation>פנים קימוט</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE JIT</source>
-        <translation>פנים רעד</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE POS</source>
-        <translation>פנים חיובי</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE SUP</source>
-        <translation>פנים דיכוי</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE FUQ</source>
-        <translation>פנים איכות מיזוג</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE ENG</source>
-        <translation>פנים מעורבות</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE STR</source>
-        <translation>פנים לחץ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE VAL</source>
-        <translation>פנים ערכיות</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE ARO</source>
-        <translation>פנים עוררות</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+0"/>
-        <source>S</source>
-        <translation>נ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RMSSD</source>
-        <translation>RMSSD</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>LF/HF</source>
-        <translation>LF/HF</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>HF%</source>
-        <translation>HF%</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>LF%</source>
-        <translation>LF%</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Coherence</source>
-        <translation>קוהרנטיות</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Derived signals</source>
-        <translation>אותות נגזרים</translation>
     </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>עזרה מקוונת</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>לא ניתן היה לפתוח את הדפדפן. המדריך המלא זמין בכתובת %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <location filename="../../legacy/Questions.ui" line="+19"/>
+        <source>Edit questions</source>
+        <translation>עריכת שאלות</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Filter :</source>
+        <translation>סינון :</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Question set :</source>
+        <translation>מערך שאלות :</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Add question</source>
+        <translation>הוספת שאלה</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>עריכה</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>הסרה</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit Question Types</source>
+        <translation>עריכת סוגי שאלות</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Add set</source>
+        <translation>הוספת מערך</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove set</source>
+        <translation>הסרת מערך</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>אישור</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/Questions.cpp" line="+65"/>
+        <location line="+59"/>
+        <source>Question</source>
+        <translation>שאלה</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>YES / NO</source>
+        <translation>כן / לא</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>Type</source>
+        <translation>סוג</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>S.No.</source>
+        <translation>מס׳</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Color</source>
+        <translation>צבע</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+59"/>
+        <source>Timer</source>
+        <translation>זמן</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <location line="+54"/>
+        <location line="+36"/>
+        <source>Yes</source>
+        <translation>כן</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <location line="+54"/>
+        <source>No</source>
+        <translation>לא</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Question with type </source>
+        <translation>שאלה מסוג </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> already in set.</source>
+        <translation> כבר נמצאת במערך.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +2259,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+225"/>
+        <location filename="../../app/StartupSequence.cpp" line="+235"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
@@ -1364,13 +2279,14 @@
         <translation>בדיקת גרסת התוכנה...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>חיפוש התקני BLE בקרבת מקום...</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Information</source>
-        <translation type="vanished">מידע</translation>
+        <translation>מידע</translation>
     </message>
     <message>
         <location filename="../../device/DeviceSelection.cpp" line="+157"/>

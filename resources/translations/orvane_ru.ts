@@ -2,6 +2,135 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>AddAndEditQuestion</name>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.ui" line="+22"/>
+        <source>Edit question</source>
+        <translation>Изменить вопрос</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Question :</source>
+        <translation>Вопрос :</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Color:</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Type:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>S.No.:</source>
+        <translation>№:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Timer to the next question:</source>
+        <translation>Время до следующего вопроса:</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Plan YES</source>
+        <translation>План ДА</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Plan NO</source>
+        <translation>План НЕТ</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddAndEditQuestion.cpp" line="+80"/>
+        <source>Please slect Plan YES or NO for this question.</source>
+        <translation>Выберите «План ДА» или «План НЕТ» для этого вопроса.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please enter the question and type.</source>
+        <translation>Введите вопрос и тип.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Please select the question serial number.</source>
+        <translation>Выберите порядковый номер вопроса.</translation>
+    </message>
+</context>
+<context>
+    <name>AddOrEditUser</name>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.ui" line="+22"/>
+        <source>Edit customer information</source>
+        <translation>Изменить данные клиента</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Person name :</source>
+        <translation>Имя :</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Note :</source>
+        <translation>Примечание :</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddOrEditUser.cpp" line="+37"/>
+        <source>Please enter customer name.</source>
+        <translation>Введите имя клиента.</translation>
+    </message>
+</context>
+<context>
+    <name>AddQuestionsSet</name>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.ui" line="+22"/>
+        <source>Edit questions set name</source>
+        <translation>Изменить название набора вопросов</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Questions set name :</source>
+        <translation>Название набора вопросов :</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/AddQuestionsSet.cpp" line="+25"/>
+        <source>Please enter the questions set name.</source>
+        <translation>Введите название набора вопросов.</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -38,6 +167,19 @@
         <location line="+28"/>
         <source>Check the preferred date range and waiting-list status.</source>
         <translation>Проверьте желаемый диапазон дат и статус в листе ожидания.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <source>Clinic operations</source>
+        <translation>Работа клиники</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location line="+1"/>
+        <source>Clinic overview and reports</source>
+        <translation>Обзор клиники и отчёты</translation>
     </message>
 </context>
 <context>
@@ -172,13 +314,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+123"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+160"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+3"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
+        <location line="+163"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -199,75 +343,334 @@
         <translation>Пароли не совпадают.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-102"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+8"/>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>Отменить изменения, сделанные в этом окне?</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Planned</source>
+        <translation>Запланирован</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrived</source>
+        <translation>Пришёл</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>Завершён</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Отменён</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Did not attend</source>
+        <translation>Не пришёл</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>Biofeedback Clinic</source>
         <translation>Клиника биологической обратной связи</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>Switch user</source>
         <translation>Сменить пользователя</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Open training workspace</source>
         <translation>Открыть рабочее место тренировки</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+45"/>
+        <location line="+18"/>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Week</source>
+        <translation>Неделя</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+321"/>
+        <source>New appointment</source>
+        <translation>Новый приём</translation>
+    </message>
+    <message>
+        <location line="-319"/>
+        <location line="+318"/>
+        <source>Edit appointment</source>
+        <translation>Изменить приём</translation>
+    </message>
+    <message>
+        <location line="-314"/>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <location line="+30"/>
+        <location line="+281"/>
+        <source>Patient</source>
+        <translation>Пациент</translation>
+    </message>
+    <message>
+        <location line="-331"/>
+        <location line="+351"/>
+        <source>Duration (minutes)</source>
+        <translation>Длительность (минуты)</translation>
+    </message>
+    <message>
+        <location line="-350"/>
+        <location line="+21"/>
+        <location line="+17"/>
+        <location line="+319"/>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location line="-357"/>
+        <location line="+361"/>
+        <source>Purpose</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Today in the clinic</source>
+        <translation>Сегодня в клинике</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Search patients</source>
+        <translation>Поиск пациентов</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New patient</source>
+        <translation>Новый пациент</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient details</source>
+        <translation>Данные пациента</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>Анамнез и резюме встреч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+235"/>
+        <source>Assign therapists</source>
+        <translation>Назначить терапевтов</translation>
+    </message>
+    <message>
+        <location line="-232"/>
+        <source>Patient number</source>
+        <translation>Номер пациента</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+241"/>
+        <source>Responsible therapist</source>
+        <translation>Ответственный терапевт</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Patients</source>
+        <translation>Пациенты</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+160"/>
         <source>New therapist</source>
         <translation>Новый терапевт</translation>
     </message>
     <message>
-        <location line="-11"/>
+        <location line="-148"/>
+        <source>Therapists</source>
+        <translation>Терапевты</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Session Number</source>
+        <translation>Номер сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duration (HH:MM:SS)</source>
+        <translation>Длительность (ЧЧ:ММ:СС)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open patient progress report</source>
+        <translation>Открыть отчёт о динамике пациента</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training and reports</source>
+        <translation>Тренировки и отчёты</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>Signed in: %1</source>
         <translation>Вход выполнен: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+146"/>
+        <source>Assigned to patient</source>
+        <translation>Назначен пациенту</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Currently assigned: %1</source>
+        <translation>Сейчас назначены: %1</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <location line="-312"/>
+        <location line="+159"/>
         <source>Edit therapist</source>
         <translation>Изменить терапевта</translation>
     </message>
     <message>
+        <location line="-68"/>
+        <source>Archived</source>
+        <translation>В архиве</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <location line="+12"/>
+        <source>Inactive</source>
+        <translation>Неактивен</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All therapists</source>
+        <translation>Все терапевты</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Therapist not documented</source>
+        <translation>Терапевт не указан</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Leave empty to keep the existing password</source>
         <translation>Оставьте пустым, чтобы сохранить текущий пароль</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-166"/>
+        <location line="+172"/>
         <source>Contact details</source>
         <translation>Контактные данные</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-171"/>
+        <location line="+174"/>
         <source>Specialty</source>
         <translation>Специализация</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-213"/>
+        <location line="+52"/>
+        <location line="+83"/>
+        <location line="+81"/>
+        <location line="+120"/>
         <source>Therapist</source>
         <translation>Терапевт</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-202"/>
+        <location line="+83"/>
         <source>Administrator</source>
         <translation>Администратор</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-178"/>
+        <location line="+180"/>
         <source>Role</source>
         <translation>Роль</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-93"/>
+        <location line="+10"/>
+        <location line="+84"/>
         <source>Active</source>
         <translation>Активен</translation>
+    </message>
+</context>
+<context>
+    <name>Customers</name>
+    <message>
+        <location filename="../../legacy/Customers.ui" line="+22"/>
+        <source>Edit customer list</source>
+        <translation>Изменить список клиентов</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location filename="../../legacy/Customers.cpp" line="+45"/>
+        <source>Customer name</source>
+        <translation>Имя клиента</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../legacy/Customers.cpp" line="+0"/>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Add person</source>
+        <translation>Добавить человека</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Filter :</source>
+        <translation>Фильтр :</translation>
     </message>
 </context>
 <context>
@@ -292,6 +695,622 @@
         <location filename="../../ui/DevicesList.cpp" line="+25"/>
         <source>Please, select device.</source>
         <translation>Пожалуйста, выберите устройство.</translation>
+    </message>
+</context>
+<context>
+    <name>EditQuestionTypes</name>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.ui" line="+14"/>
+        <source>Dialog</source>
+        <translation>Диалог</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Add Comma Separated Question Types:</source>
+        <translation>Добавьте типы вопросов через запятую:</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/EditQuestionTypes.cpp" line="+23"/>
+        <source>Please enter valid question types.</source>
+        <translation>Введите допустимые типы вопросов.</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <location filename="../../mainwindow/Export.ui" line="+7"/>
+        <source>Export dialog</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Export to :</source>
+        <translation>Экспорт в:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Export</source>
+        <translation>Экспортировать</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Mark Events</source>
+        <translation>Отметить события</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark Events</source>
+        <translation>Снять отметку с событий</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark all</source>
+        <translation>Отметить всё</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark raw</source>
+        <translation>Отметить исходные сигналы</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark IBI</source>
+        <translation>Отметить IBI</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark all</source>
+        <translation>Снять все отметки</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark HRV</source>
+        <translation>Отметить ВСР</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark raw</source>
+        <translation>Снять отметку с исходных сигналов</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark IBI</source>
+        <translation>Снять отметку с IBI</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark HRV</source>
+        <translation>Снять отметку с ВСР</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Mark Camera</source>
+        <translation>Отметить камеру</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unmark Camera</source>
+        <translation>Снять отметку с камеры</translation>
+    </message>
+    <message>
+        <location filename="../../export/CsvColumns.cpp" line="+12"/>
+        <source>Event (event)</source>
+        <translation>Событие (event)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blood Volume Pulse (bvp)</source>
+        <translation>Пульс объёма крови (bvp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Galvanic Skin Response (gsr)</source>
+        <translation>Кожно-гальваническая реакция (gsr)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration (resp)</source>
+        <translation>Дыхание (resp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration 2 (resp2)</source>
+        <translation>Дыхание 2 (resp2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature (temp)</source>
+        <translation>Температура (temp)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bpheg (bpheg)</source>
+        <translation>bpheg (bpheg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure (pres)</source>
+        <translation>Давление (pres)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart Rate (hr)</source>
+        <translation>Частота сердечных сокращений (hr)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw Heart Rate (hr_raw)</source>
+        <translation>Необработанная ЧСС (hr_raw)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiration Rate (respr_rate)</source>
+        <translation>Частота дыхания (respr_rate)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2 (co2)</source>
+        <translation>CO2 (co2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure 2 (pres2)</source>
+        <translation>Давление 2 (pres2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pressure 3 (pres3)</source>
+        <translation>Давление 3 (pres3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resistance (res)</source>
+        <translation>Сопротивление (res)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resistance 2 (res2)</source>
+        <translation>Сопротивление 2 (res2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T1 (t1)</source>
+        <translation>T1 (t1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T2 (t2)</source>
+        <translation>T2 (t2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T3 (t3)</source>
+        <translation>T3 (t3)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>T4 (t4)</source>
+        <translation>T4 (t4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S (s)</source>
+        <translation>S (s)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 (p1)</source>
+        <translation>P1 (p1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P2 (p2)</source>
+        <translation>P2 (p2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>V (v)</source>
+        <translation>V (v)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 direction (p1_direction)</source>
+        <translation>Направление P1 (p1_direction)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P1 power (p1_power)</source>
+        <translation>Мощность P1 (p1_power)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SPO2 (spo2)</source>
+        <translation>SPO2 (spo2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean RR, epoch (mean_rr_epoch)</source>
+        <translation>Среднее RR, эпоха (mean_rr_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean RR, total (mean_rr_total)</source>
+        <translation>Среднее RR, всего (mean_rr_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN, epoch (sdnn_epoch)</source>
+        <translation>SDNN, эпоха (sdnn_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN, total (sdnn_total)</source>
+        <translation>SDNN, всего (sdnn_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD, epoch (rmssd_epoch)</source>
+        <translation>RMSSD, эпоха (rmssd_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD, total (rmssd_total)</source>
+        <translation>RMSSD, всего (rmssd_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NN50, epoch (nn50_epoch)</source>
+        <translation>NN50, эпоха (nn50_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NN50, total (nn50_total)</source>
+        <translation>NN50, всего (nn50_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Very Low-Frequency range, epoch (vlf_peak_epoch)</source>
+        <translation>Пик в диапазоне очень низких частот, эпоха (vlf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Very Low-Frequency range, total (vlf_peak_total)</source>
+        <translation>Пик в диапазоне очень низких частот, всего (vlf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Low-Frequency range, epoch (lf_peak_epoch)</source>
+        <translation>Пик в диапазоне низких частот, эпоха (lf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in Low-Frequency range, total (lf_peak_total)</source>
+        <translation>Пик в диапазоне низких частот, всего (lf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in High-Frequency range, epoch (hf_peak_epoch)</source>
+        <translation>Пик в диапазоне высоких частот, эпоха (hf_peak_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peak in High-Frequency range, total (hf_peak_total)</source>
+        <translation>Пик в диапазоне высоких частот, всего (hf_peak_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range, epoch (vlf_power_epoch)</source>
+        <translation>Мощность диапазона очень низких частот, эпоха (vlf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range, total (vlf_power_total)</source>
+        <translation>Мощность диапазона очень низких частот, всего (vlf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range, epoch (lf_power_epoch)</source>
+        <translation>Мощность диапазона низких частот, эпоха (lf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range, total (lf_power_total)</source>
+        <translation>Мощность диапазона низких частот, всего (lf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range, epoch (hf_power_epoch)</source>
+        <translation>Мощность диапазона высоких частот, эпоха (hf_power_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range, total (hf_power_total)</source>
+        <translation>Мощность диапазона высоких частот, всего (hf_power_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range in %, epoch (vlf_power_prcnt_epoch)</source>
+        <translation>Мощность диапазона очень низких частот в %, эпоха (vlf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Very Low-Frequency range in %, total (vlf_power_prcnt_total)</source>
+        <translation>Мощность диапазона очень низких частот в %, всего (vlf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range in %, epoch (lf_power_prcnt_epoch)</source>
+        <translation>Мощность диапазона низких частот в %, эпоха (lf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of Low-Frequency range in %, total (lf_power_prcnt_total)</source>
+        <translation>Мощность диапазона низких частот в %, всего (lf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in %, epoch (hf_power_prcnt_epoch)</source>
+        <translation>Мощность диапазона высоких частот в %, эпоха (hf_power_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in %, total (hf_power_prcnt_total)</source>
+        <translation>Мощность диапазона высоких частот в %, всего (hf_power_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate of LF to HF in %, epoch (lf_div_hf_prcnt_epoch)</source>
+        <translation>Отношение LF к HF в %, эпоха (lf_div_hf_prcnt_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rate of LF to HF in %, total (lf_div_hf_prcnt_total)</source>
+        <translation>Отношение LF к HF в %, всего (lf_div_hf_prcnt_total)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power of High-Frequency range in normal units, epoch (hf_power_nu_epoch)</source>
+        <translation>Мощность диапазона высоких частот в нормализованных единицах, эпоха (hf_power_nu_epoch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power of High-Frequency range in normal units, total (hf_power_nu_total)</source>
+        <translation>Мощность диапазона высоких частот в нормализованных единицах, всего (hf_power_nu_total)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>Рыскание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>Тангаж</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>Крен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera HR (heart rate)</source>
+        <translation>ЧСС по камере (частота сердечных сокращений)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised left</source>
+        <translation>Левая бровь поднята</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised right</source>
+        <translation>Правая бровь поднята</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered left</source>
+        <translation>Левая бровь опущена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered right</source>
+        <translation>Правая бровь опущена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile</source>
+        <translation>Улыбка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kiss</source>
+        <translation>Поцелуй</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth open</source>
+        <translation>Рот открыт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed left</source>
+        <translation>Левый глаз закрыт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed right</source>
+        <translation>Правый глаз закрыт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn left</source>
+        <translation>Взгляд влево</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn right</source>
+        <translation>Взгляд вправо</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes up</source>
+        <translation>Взгляд вверх</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes down</source>
+        <translation>Взгляд вниз</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tongue out</source>
+        <translation>Язык высунут</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff right</source>
+        <translation>Правая щека надута</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff left</source>
+        <translation>Левая щека надута</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face present (face_present)</source>
+        <translation>Лицо в кадре (face_present)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detection confidence (face_detection_confidence)</source>
+        <translation>Достоверность обнаружения (face_detection_confidence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality (face_tracking_quality)</source>
+        <translation>Качество отслеживания (face_tracking_quality)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis confidence (face_analysis_confidence)</source>
+        <translation>Достоверность анализа (face_analysis_confidence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face yaw (face_yaw)</source>
+        <translation>Рыскание лица (face_yaw)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face pitch (face_pitch)</source>
+        <translation>Тангаж лица (face_pitch)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face roll (face_roll)</source>
+        <translation>Крен лица (face_roll)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye openness (face_eye_openness)</source>
+        <translation>Открытость глаз (face_eye_openness)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gaze stability (face_gaze_stability)</source>
+        <translation>Стабильность взгляда (face_gaze_stability)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye contact (face_eye_contact)</source>
+        <translation>Зрительный контакт (face_eye_contact)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink (face_blink)</source>
+        <translation>Моргание (face_blink)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth activity (face_mouth_activity)</source>
+        <translation>Активность рта (face_mouth_activity)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Smile intensity (face_smile_intensity)</source>
+        <translation>Интенсивность улыбки (face_smile_intensity)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth tension (face_mouth_tension)</source>
+        <translation>Напряжение рта (face_mouth_tension)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow furrow (face_brow_furrow)</source>
+        <translation>Нахмуренные брови (face_brow_furrow)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Head jitter (face_head_jitter)</source>
+        <translation>Дрожание головы (face_head_jitter)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive affect (face_positive_affect)</source>
+        <translation>Положительный аффект (face_positive_affect)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Suppression (face_suppression)</source>
+        <translation>Подавление (face_suppression)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fusion quality (face_fusion_quality)</source>
+        <translation>Качество слияния (face_fusion_quality)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engagement (face_engagement)</source>
+        <translation>Вовлечённость (face_engagement)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress (face_stress)</source>
+        <translation>Стресс (face_stress)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valence (face_valence)</source>
+        <translation>Валентность (face_valence)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal (face_arousal)</source>
+        <translation>Возбуждение (face_arousal)</translation>
     </message>
 </context>
 <context>
@@ -345,6 +1364,60 @@
     <message>
         <source>Sensor not connected</source>
         <translation type="vanished">Датчик не подключён</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
+        <source>Export data files already exist. Files will be rewrited after coninue.</source>
+        <translation>Файлы экспорта уже существуют. При продолжении они будут перезаписаны.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+13"/>
+        <location line="+58"/>
+        <location line="+7"/>
+        <source>Exporting data ... </source>
+        <translation>Экспорт данных ... </translation>
+    </message>
+    <message>
+        <location line="-60"/>
+        <location line="+97"/>
+        <source>Export process is finished.</source>
+        <translation>Экспорт завершён.</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <source>Could not save the CSV file.</source>
+        <translation>Не удалось сохранить файл CSV.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Export image file already exists. File will be rewrited after coninue.</source>
+        <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The session has no samples to draw.</source>
+        <translation>В сеансе нет отсчётов для построения изображения.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture would be %1 x %2 pixels, more than the %3 million pixels an image export can hold. Choose fewer graphs.</source>
+        <translation>Изображение было бы размером %1 x %2 пикселей — больше, чем %3 млн пикселей, допустимых для экспорта изображения. Выберите меньше графиков.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Not enough memory for a picture of %1 x %2 pixels.</source>
+        <translation>Недостаточно памяти для изображения размером %1 x %2 пикселей.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not save the PNG file: %1</source>
+        <translation>Не удалось сохранить файл PNG: %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+8"/>
@@ -509,14 +1582,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -527,7 +1599,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>GSR</source>
         <translation>GSR</translation>
     </message>
@@ -538,7 +1609,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>TEMP</source>
         <translation>ТЕМП</translation>
     </message>
@@ -559,7 +1629,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>RESP</source>
         <translation>ДЫХ</translation>
     </message>
@@ -580,7 +1649,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+2"/>
         <source>BPHEG</source>
         <translation>BPHEG</translation>
     </message>
@@ -631,7 +1699,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
         <source>HR</source>
         <translation>ЧСС</translation>
     </message>
@@ -662,7 +1729,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+17"/>
         <source>Mouth open</source>
         <translation>Рот открыт</translation>
     </message>
@@ -673,7 +1739,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Tongue out</source>
         <translation>Язык высунут</translation>
     </message>
@@ -744,13 +1809,11 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+11"/>
         <source>Eyes up</source>
         <translation>Взгляд вверх</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Eyes down</source>
         <translation>Взгляд вниз</translation>
     </message>
@@ -806,7 +1869,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-24"/>
         <source>CO2</source>
         <translation>CO2</translation>
     </message>
@@ -904,16 +1966,6 @@
         <location line="+68"/>
         <source>Session audio</source>
         <translation>Звук сеанса</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
-        <source>Line Thickness:</source>
-        <translation>Толщина линий:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Choose how thick the chart lines will be.</source>
-        <translation>Выберите толщину линий графиков.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
@@ -1031,282 +2083,145 @@
         <translation>Возбуждение</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <source>Line Thickness:</source>
+        <translation>Толщина линий:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose how thick the chart lines will be.</source>
+        <translation>Выберите толщину линий графиков.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
         <source>BVP Amplitude: --</source>
         <translation>Амплитуда BVP: --</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
-        <source>RESP2</source>
-        <translation>Дыхание 2</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>PRESSURE</source>
-        <translation>Давление</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRESSURE2</source>
-        <translation>Давление 2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRESSURE3</source>
-        <translation>Давление 3</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RES1</source>
-        <translation>Сопр. 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RES2</source>
-        <translation>Сопр. 2</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>YAW</source>
-        <translation>Рыскание</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PITCH</source>
-        <translation>Тангаж</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ROLL</source>
-        <translation>Крен</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>CAM HR</source>
-        <translation>ЧСС камеры</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>SMILE</source>
-        <translation>Улыбка</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>KISS</source>
-        <translation>Поцелуй</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Puff R</source>
-        <translation>Щека П</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Puff L</source>
-        <translation>Щека Л</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow raised L</source>
-        <translation>Бровь поднята Л</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow raised R</source>
-        <translation>Бровь поднята П</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow lowered L</source>
-        <translation>Бровь опущена Л</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Brow lowered R</source>
-        <translation>Бровь опущена П</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes closed L</source>
-        <translation>Глаз закрыт Л</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes closed R</source>
-        <translation>Глаз закрыт П</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes turn L</source>
-        <translation>Взгляд влево</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Eyes turn R</source>
-        <translation>Взгляд вправо</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>FACE PRS</source>
-        <translation>ЛИЦО ЕСТЬ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE DET</source>
-        <translation>ЛИЦО ОБН</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE TRQ</source>
-        <translation>ЛИЦО ТРЕК</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE CNF</source>
-        <translation>ЛИЦО ДОСТ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE YAW</source>
-        <translation>ЛИЦО РЫСК</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE PIT</source>
-        <translation>ЛИЦО ТАНГ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE ROL</source>
-        <translation>ЛИЦО КРЕН</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE EYE</source>
-        <translation>ЛИЦО ГЛАЗ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE GAZ</source>
-        <translation>ЛИЦО ВЗГЛ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE CNT</source>
-        <translation>ЛИЦО ЦЕНТР</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE BLK</source>
-        <translation>ЛИЦО МОРГ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE MTH</source>
-        <translation>ЛИЦО РОТ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE SMI</source>
-        <translation>ЛИЦО УЛЫБ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE TEN</source>
-        <translation>ЛИЦО НАПР</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE BRF</source>
-        <translation>ЛИЦО ХМУР</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE JIT</source>
-        <translation>ЛИЦО ДРОЖ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE POS</source>
-        <translation>ЛИЦО ПОЗ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE SUP</source>
-        <translation>ЛИЦО ПОДАВЛ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE FUQ</source>
-        <translation>ЛИЦО КАЧ</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE ENG</source>
-        <translation>ЛИЦО ВОВЛ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE STR</source>
-        <translation>ЛИЦО СТРЕСС</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>FACE VAL</source>
-        <translation>ЛИЦО ВАЛ</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>FACE ARO</source>
-        <translation>ЛИЦО ВОЗБ</translation>
-    </message>
-    <message>
-        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+0"/>
-        <source>S</source>
-        <translation>Д</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>RMSSD</source>
-        <translation>RMSSD</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>LF/HF</source>
-        <translation>LF/HF</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>HF%</source>
-        <translation>HF%</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>LF%</source>
-        <translation>LF%</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Coherence</source>
-        <translation>Когерентность</translation>
-    </message>
-    <message>
-        <location line="+29"/>
-        <source>Derived signals</source>
-        <translation>Производные сигналы</translation>
     </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Онлайн-справка</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>Не удалось открыть браузер. Полное руководство доступно по адресу %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Questions</name>
+    <message>
+        <location filename="../../legacy/Questions.ui" line="+19"/>
+        <source>Edit questions</source>
+        <translation>Изменить вопросы</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Filter :</source>
+        <translation>Фильтр :</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Question set :</source>
+        <translation>Набор вопросов :</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Add question</source>
+        <translation>Добавить вопрос</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Edit Question Types</source>
+        <translation>Изменить типы вопросов</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Add set</source>
+        <translation>Добавить набор</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Remove set</source>
+        <translation>Удалить набор</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <location line="+19"/>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <location filename="../../legacy/Questions.cpp" line="+65"/>
+        <location line="+59"/>
+        <source>Question</source>
+        <translation>Вопрос</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>YES / NO</source>
+        <translation>ДА / НЕТ</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <location line="+59"/>
+        <source>S.No.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Color</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+59"/>
+        <source>Timer</source>
+        <translation>Таймер</translation>
+    </message>
+    <message>
+        <location line="-41"/>
+        <location line="+54"/>
+        <location line="+36"/>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <location line="+54"/>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="+126"/>
+        <source>Question with type </source>
+        <translation>Вопрос с типом </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source> already in set.</source>
+        <translation> уже есть в наборе.</translation>
     </message>
 </context>
 <context>
@@ -1344,7 +2259,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+225"/>
+        <location filename="../../app/StartupSequence.cpp" line="+235"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
@@ -1364,13 +2279,14 @@
         <translation>Проверка версии программы...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+16"/>
         <source>Searching for nearby BLE devices...</source>
         <translation>Поиск устройств BLE поблизости...</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Information</source>
-        <translation type="vanished">Информация</translation>
+        <translation>Информация</translation>
     </message>
     <message>
         <location filename="../../device/DeviceSelection.cpp" line="+157"/>

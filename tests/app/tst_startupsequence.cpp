@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 #include "app/StartupSequence.h"
 #include "app/WorkspaceSettings.h"
+#include "common/AppSettings.h"
 #include "clinic/store/Store.h"
 #include "common/Clock.h"
 #include "device/DeviceEngine.h"
@@ -10,8 +11,11 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/TestWorkspace.h"
 #include "tests/support/WhenModal.h"
+#include "../feeds/LinkPeer.h"
+#include "../feeds/Replies.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -58,8 +62,8 @@ void signInAndOpenTraining()
 }
 
 // Closes the training window once the event loop runs; records whether one
-// was ever shown. Each test's time limit hangs on its timer, so a limit that
-// captured the test's locals dies with the test instead of firing into a later one.
+// was ever shown. Its timer is also the context of each test's time limit, so
+// that a limit never fires into a later test's dialogs.
 class TrainingWindowWatch
 {
 public:
@@ -254,6 +258,61 @@ private slots:
         QCOMPARE(order, (QStringList{"device", "saver", "hrv", "bluetooth"}));
     }
 
+    // The data server's notice is shown before the device search, as plain
+    // text; the long-lived link then connects for the training window.
+    void serverNoticeAtStartup()
+    {
+        LinkPeer peer;
+        QVERIFY(peer.start());
+        QVERIFY(peer.command("version " + Replies::Version("  <b>Version 3.1</b> is out\n").toHex()));
+        TestWorkspace ws;
+        const QString root = preparedRoot(ws);
+        replayFile(root + "/replay.txt", 600);
+        QVERIFY(TestSupport::writeFile(root + "/Orvane_Mac.ini",
+            QString("[Setting]\nDataFile=%1\nLocal_Port=0\nUrl=127.0.0.1\nPort=%2\n").arg(root + "/replay.txt").arg(peer.port()).toUtf8()));
+
+        StartupSequence startup({"orvane", "--workspace-root", root});
+        QString shown;
+        Qt::TextFormat format = Qt::RichText;
+        QString title;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            shown = box->text();
+            format = box->textFormat();
+            title = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        });
+        signInAndOpenTraining();
+        TrainingWindowWatch watch(true);
+        QTimer::singleShot(30000, qApp, [&] { QApplication::exit(3); });
+        QCOMPARE(startup.run(*qApp), 0);
+        watch.timer.stop();
+        QVERIFY(watch.closed);
+        QCOMPARE(title, QString("Information"));
+        QCOMPARE(shown, QString("<b>Version 3.1</b> is out"));
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(peer.codes(), QList<int>{0x16});
+        QCOMPARE(peer.frames().value(0).value("product").toString(), QString("Orvane_Mac.exe"));
+        QCOMPARE(peer.errors(), QStringList());
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    // With the default server name nothing is looked up or waited for.
+    void noServerNoticeWithoutAServer()
+    {
+        TestWorkspace ws;
+        const QString root = preparedRoot(ws, "[Setting]\nUrl=data.orvane.invalid\n");
+        StartupSequence startup({"orvane", "--workspace-root", root});
+        startup.readSettings(QByteArray());
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(startup.softwareNotice(), QString());
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        StartupSequence defaults({"orvane", "--workspace-root", root});
+        defaults.readSettings(Startup::ResolveDefaultServerAddress(AppSettings::DataServerHost()));
+        QCOMPARE(defaults.softwareNotice(), QString());
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    }
+
     // The way a user ends the program: the training window is closed, the
     // engines stop in order and the program ends with 0, releasing the workspace.
     void closingTheWindowEndsTheRunNormally()
@@ -367,6 +426,37 @@ private slots:
         QCOMPARE(TestSupport::readFile(root + "/MainLog.log"), QByteArray("Application started\nDevice connected\n"));
         QCOMPARE(TestSupport::sqlite3(root + "/Orvane.db", "SELECT count(*) FROM sqlite_master WHERE type='table' AND name LIKE 'clinic!_%' ESCAPE '!';").trimmed(),
                  QByteArray("0"));
+    }
+
+    // Closing the clinic window without going on to training ends the program
+    // with 0 before the recording engines exist.
+    void closedClinicWindowEndsTheProgram()
+    {
+        TestWorkspace ws;
+        const QString root = preparedRoot(ws);
+        QVERIFY(TestSupport::writeFile(root + "/replay.txt", ""));
+        QVERIFY(TestSupport::writeFile(root + "/Orvane_Mac.ini",
+            QString("[Setting]\nLogs=1\nDataFile=%1\nLocal_Port=0\n").arg(root + "/replay.txt").toUtf8()));
+        StartupSequence startup({"orvane", "--workspace-root", root});
+        QStringList order;
+        startup.onEngineStopped = [&](const char* what) { order << what; };
+        whenModal<QDialog>([](QDialog* d) {
+            d->findChild<QLineEdit*>("clinicAdminName")->setText("Ada Admin");
+            d->findChild<QLineEdit*>("clinicLogin")->setText("ada");
+            d->findChild<QLineEdit*>("clinicPassword")->setText("first secret");
+            d->findChild<QLineEdit*>("clinicPasswordConfirm")->setText("first secret");
+            d->findChild<QDialogButtonBox*>("clinicSignInButtons")->button(QDialogButtonBox::Ok)->click();
+            whenModal<QDialog>([](QDialog* w) { w->reject(); }, "clinicWorkspace");
+        }, "clinicSignIn");
+        TrainingWindowWatch watch(false);
+        QTimer::singleShot(30000, &watch.timer, [] { QApplication::exit(3); });
+        QCOMPARE(startup.run(*qApp), 0);
+        watch.timer.stop();
+        QVERIFY(!watch.seen);
+        QVERIFY(!order.contains("saver"));
+        QVERIFY(!order.contains("hrv"));
+        QCOMPARE(Clinic::identity.name, QString("Ada Admin"));
+        QCOMPARE(TestSupport::readFile(root + "/MainLog.log"), QByteArray("Application started\nDevice connected\n"));
     }
 
     void cancelledSignInEndsTheProgram()

@@ -239,7 +239,7 @@ private slots:
         createFirstAdministrator("Ada Admin", "ada", "first secret");
         Workspace workspace(db, nullptr);
         QVERIFY(workspace.ready);
-        QVERIFY(workspace.findChild<QPushButton*>("clinicNewTherapist")->isVisibleTo(&workspace));
+        QVERIFY(!workspace.findChild<QPushButton*>("clinicNewTherapist")->isHidden());
         whenModal<QDialog>([](QDialog* d) {
             QCOMPARE(d->windowTitle(), QString("New therapist"));
             type(d, "clinicStaffName", "Tom");
@@ -261,7 +261,11 @@ private slots:
             whenModal<QMessageBox>([&](QMessageBox* box) {
                 refusal = box->text();
                 box->accept();
-                QTimer::singleShot(0, d, [d] { d->reject(); });
+                // The unchecked box is a change: leaving asks first.
+                QTimer::singleShot(0, d, [d] {
+                    whenModal<QMessageBox>([](QMessageBox* question) { question->button(QMessageBox::Discard)->click(); });
+                    d->reject();
+                });
             });
             d->findChild<QCheckBox*>("clinicStaffActive")->setChecked(false);
             d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save)->click();

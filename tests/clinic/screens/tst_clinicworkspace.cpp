@@ -1,0 +1,631 @@
+#include "../store/ClinicFixture.h"
+#include "clinic/screens/SignIn.h"
+#include "clinic/screens/Workspace.h"
+#include "clinic/store/Store.h"
+#include "tests/support/SqliteTool.h"
+#include "tests/support/WhenModal.h"
+#include "ui/LanguageManager.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <QtTest>
+
+using namespace Clinic;
+using TestSupport::query;
+using TestSupport::whenModal;
+
+namespace {
+
+const QDate kDay(2030, 1, 15);
+
+void sql(const QString& db, const QString& text)
+{
+    TestSupport::sqlTool(db, text);
+}
+
+void type(QWidget* d, const char* field, const QString& text)
+{
+    d->findChild<QLineEdit*>(field)->setText(text);
+}
+
+QPushButton* editorButton(QWidget* d, QDialogButtonBox::StandardButton which)
+{
+    return d->findChild<QDialogButtonBox*>("clinicEditorButtons")->button(which);
+}
+
+QStringList column(const QTableWidget* table, int c)
+{
+    QStringList out;
+    for (int r = 0; r < table->rowCount(); ++r)
+        out << table->item(r, c)->text();
+    return out;
+}
+
+QStringList comboTexts(const QComboBox* combo)
+{
+    QStringList out;
+    for (int i = 0; i < combo->count(); ++i)
+        out << combo->itemText(i);
+    return out;
+}
+
+// Answers the store's refusal box and keeps its text.
+void takeRefusal(QString* text)
+{
+    whenModal<QMessageBox>([text](QMessageBox* box) {
+        *text = box->windowTitle() + "|" + box->text();
+        box->accept();
+    });
+}
+
+// Leaves an editor, answering the discard question with Discard.
+void leave(QDialog* d)
+{
+    QTimer::singleShot(0, d, [d] {
+        whenModal<QMessageBox>([](QMessageBox* q) { q->button(QMessageBox::Discard)->click(); });
+        d->reject();
+    });
+}
+
+}
+
+class TstClinicWorkspace : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_count = 0;
+    QString m_db;
+    int m_bob = 0;   // Tom responsible
+    int m_cleo = 0;  // Ivy only
+    int m_dora = 0;  // nobody
+
+    int newPatient(const QString& name, const QString& status = "active")
+    {
+        sql(m_db, QString("INSERT INTO patients(first_name,display_name,status) VALUES('x','%1','%2')").arg(name, status));
+        return query(m_db, "SELECT max(patient_id) FROM patients").toInt();
+    }
+
+    void signIn(const QString& login, const QString& password)
+    {
+        Store store(m_db);
+        QVERIFY2(store.login(login, password), qPrintable(store.error));
+    }
+
+private slots:
+    void init()
+    {
+        m_db = m_dir.filePath(QString("ws%1.db").arg(++m_count));
+        QString error;
+        QVERIFY2(ClinicFixture::makeWorkspaceDatabase(m_db, &error), qPrintable(error));
+        Store store(m_db);
+        QVERIFY(store.initialize());
+        QVERIFY(store.bootstrap("Ada Admin", "ada", "first secret"));
+        QVERIFY(store.login("ada", "first secret"));
+        QVERIFY(store.saveTherapist(0, "Tom", "tom", "tom secret", "tom@clinic", "breathing", "therapist", true));
+        QVERIFY(store.saveTherapist(0, "Ivy", "ivy", "ivy secret", "", "", "therapist", true));
+        m_bob = newPatient("Bob");
+        m_cleo = newPatient("Cleo");
+        m_dora = newPatient("Dora");
+        QVERIFY(store.assign(m_bob, 2, true, true));
+        QVERIFY(store.assign(m_cleo, 3, true, false));
+        store.logout();
+    }
+
+    void cleanup()
+    {
+        identity = Identity{};
+    }
+
+    void administratorSeesEveryPatientAndTheStaffButtons()
+    {
+        signIn("ada", "first secret");
+        Workspace w(m_db, nullptr);
+        QVERIFY(w.ready);
+        auto* patients = w.findChild<QTableWidget*>("clinicPatients");
+        QCOMPARE(column(patients, 1), (QStringList{"Bob", "Cleo", "Dora"}));
+        QCOMPARE(column(patients, 2), (QStringList{"Tom", "", ""}));
+        QCOMPARE(column(patients, 3), (QStringList{"Active", "Active", "Active"}));
+        QVERIFY(!patients->isSortingEnabled());
+        auto* staff = w.findChild<QTableWidget*>("clinicStaff");
+        QCOMPARE(column(staff, 0), (QStringList{"Ada Admin", "Ivy", "Tom"}));
+        QCOMPARE(column(staff, 4), (QStringList{"Administrator", "Therapist", "Therapist"}));
+        for (const char* name : {"clinicAssign", "clinicNewTherapist", "clinicEditTherapist"})
+            QVERIFY2(!w.findChild<QPushButton*>(name)->isHidden(), name);
+        // Screens that are not in the program yet are there, switched off.
+        for (const char* name : {"openClinicOperations", "openClinicReview", "clinicNewPatient", "clinicPatientDetails",
+                                 "clinicPatientCare", "clinicProgressReport"})
+            QVERIFY2(!w.findChild<QPushButton*>(name)->isEnabled(), name);
+        QCOMPARE(w.findChild<QPushButton*>("clinicOnlineHelp")->shortcut(), QKeySequence(Qt::Key_F1));
+
+        w.findChild<QLineEdit*>("clinicSearch")->setText("le");
+        QCOMPARE(column(patients, 1), (QStringList{"Cleo"}));
+    }
+
+    // Through the real sign-in dialog: a therapist sees only assigned patients
+    // and no staff or assignment buttons, but the whole staff list.
+    void therapistSeesOnlyAssignedPatients()
+    {
+        whenModal<QDialog>([](QDialog* d) {
+            type(d, "clinicLogin", "Tom");
+            type(d, "clinicPassword", "tom secret");
+            d->findChild<QDialogButtonBox*>("clinicSignInButtons")->button(QDialogButtonBox::Ok)->click();
+        }, "clinicSignIn");
+        Workspace w(m_db, nullptr);
+        QVERIFY(w.ready);
+        QCOMPARE(w.findChild<QLabel*>("clinicSignedIn")->text(), QString("Signed in: Tom"));
+        QCOMPARE(column(w.findChild<QTableWidget*>("clinicPatients"), 1), (QStringList{"Bob"}));
+        QCOMPARE(column(w.findChild<QTableWidget*>("clinicStaff"), 0), (QStringList{"Ada Admin", "Ivy", "Tom"}));
+        for (const char* name : {"clinicAssign", "clinicNewTherapist", "clinicEditTherapist"})
+            QVERIFY2(w.findChild<QPushButton*>(name)->isHidden(), name);
+
+        // The appointment editor offers only the therapist's own patients and themself.
+        QStringList offered, therapists;
+        whenModal<QDialog>([&](QDialog* d) {
+            offered = comboTexts(d->findChild<QComboBox*>("clinicMeetingPatient"));
+            therapists = comboTexts(d->findChild<QComboBox*>("clinicMeetingTherapist"));
+            d->reject();
+        }, "clinicMeetingEditor");
+        w.findChild<QPushButton*>("clinicNewAppointment")->click();
+        QCOMPARE(offered, (QStringList{"Bob"}));
+        QCOMPARE(therapists, (QStringList{"Tom"}));
+    }
+
+    void lockedOutSignInShowsTheWaitMessage()
+    {
+        Store store(m_db);
+        QStringList shown;
+        whenModal<QDialog>([&](QDialog* d) {
+            type(d, "clinicLogin", "ada");
+            for (int i = 0; i < 6; ++i) {
+                type(d, "clinicPassword", "wrong secret");
+                d->findChild<QDialogButtonBox*>("clinicSignInButtons")->button(QDialogButtonBox::Ok)->click();
+                shown << d->findChild<QLabel*>("clinicSignInError")->text();
+            }
+            // Even the right password waits out the lock-out.
+            type(d, "clinicPassword", "first secret");
+            d->findChild<QDialogButtonBox*>("clinicSignInButtons")->button(QDialogButtonBox::Ok)->click();
+            shown << d->findChild<QLabel*>("clinicSignInError")->text();
+            d->reject();
+        }, "clinicSignIn");
+        QVERIFY(!authenticate(store, nullptr));
+        QCOMPARE(shown.first(), QString("Incorrect username or password, or inactive user."));
+        QCOMPARE(shown.at(5), QString("Please wait a few seconds before trying again."));
+        QCOMPARE(shown.last(), QString("Please wait a few seconds before trying again."));
+        QCOMPARE(identity.id, 0);
+    }
+
+    void namesWithMarkupShowAsTyped()
+    {
+        sql(m_db, "UPDATE clinic_users SET name='<b>Ada</b> <img src=x>' WHERE id=1");
+        sql(m_db, QString("UPDATE patients SET display_name='<i>Bob</i>' WHERE patient_id=%1").arg(m_bob));
+        sql(m_db, "UPDATE clinic_users SET name='<u>Tom</u>' WHERE id=2");
+        signIn("ada", "first secret");
+        Workspace w(m_db, nullptr);
+        QVERIFY(w.ready);
+        w.show();
+        auto* label = w.findChild<QLabel*>("clinicSignedIn");
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), QString("Signed in: <b>Ada</b> <img src=x>"));
+        // What is painted is the text itself, not what the markup would make of it.
+        const QImage plain = label->grab().toImage();
+        label->setTextFormat(Qt::RichText);
+        const QImage rich = label->grab().toImage();
+        label->setTextFormat(Qt::PlainText);
+        QVERIFY(plain != rich);
+
+        auto* patients = w.findChild<QTableWidget*>("clinicPatients");
+        QCOMPARE(column(patients, 1).first(), QString("<i>Bob</i>"));
+        QCOMPARE(column(patients, 2).first(), QString("<u>Tom</u>"));
+        QVERIFY(patients->item(0, 1)->toolTip().isEmpty());
+
+        patients->setCurrentCell(0, 0);
+        Qt::TextFormat format = Qt::AutoText;
+        QString assigned;
+        whenModal<QDialog>([&](QDialog* d) {
+            auto* current = d->findChild<QLabel*>("clinicCurrentlyAssigned");
+            format = current->textFormat();
+            assigned = current->text();
+            d->reject();
+        }, "clinicAssignEditor");
+        w.findChild<QPushButton*>("clinicAssign")->click();
+        QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(assigned, QString("Currently assigned: <u>Tom</u>"));
+    }
+
+    void appointmentsOfADayOrAWeek()
+    {
+        signIn("ada", "first secret");
+        {
+            Store store(m_db);
+            QVERIFY(store.saveMeeting(0, m_bob, 2, "2030-01-15T08:00:00Z", 45, "planned", "first", 0));
+            QVERIFY(store.saveMeeting(0, m_bob, 2, "2030-01-15T12:00:00Z", 30, "missed", "second", 0));
+            // 23:30 UTC is already the next day in Berlin.
+            QVERIFY(store.saveMeeting(0, m_cleo, 3, "2030-01-15T23:30:00Z", 60, "completed", "late", 0));
+            QVERIFY(store.saveMeeting(0, m_cleo, 3, "2030-01-21T10:00:00Z", 60, "cancelled", "last day", 0));
+            QVERIFY(store.saveMeeting(0, m_cleo, 3, "2030-01-22T10:00:00Z", 60, "arrived", "beyond", 0));
+        }
+        Workspace w(m_db, nullptr);
+        auto* table = w.findChild<QTableWidget*>("clinicAppointments");
+        w.findChild<QDateEdit*>("clinicDay")->setDate(kDay);
+        QCOMPARE(column(table, 5), (QStringList{"second", "first"}));
+        QCOMPARE(column(table, 0), (QStringList{"2030-01-15 13:00", "2030-01-15 09:00"}));
+        QCOMPARE(column(table, 4), (QStringList{"Did not attend", "Planned"}));
+        QCOMPARE(column(table, 1), (QStringList{"Bob", "Bob"}));
+        QCOMPARE(column(table, 2), (QStringList{"Tom", "Tom"}));
+        QCOMPARE(column(table, 3), (QStringList{"30", "45"}));
+
+        w.findChild<QCheckBox*>("clinicWeek")->setChecked(true);
+        QCOMPARE(column(table, 5), (QStringList{"last day", "late", "second", "first"}));
+        QCOMPARE(column(table, 0).at(1), QString("2030-01-16 00:30"));
+        QCOMPARE(column(table, 4), (QStringList{"Cancelled", "Completed", "Did not attend", "Planned"}));
+
+        w.findChild<QCheckBox*>("clinicWeek")->setChecked(false);
+        w.findChild<QDateEdit*>("clinicDay")->setDate(kDay.addDays(1));
+        QCOMPARE(column(table, 5), (QStringList{"late"}));
+    }
+
+    void trainingsWithTheirTherapistFilter()
+    {
+        sql(m_db, QString("INSERT INTO clinical_sessions(legacy_session_id,patient_id,started_at,duration_seconds) VALUES"
+                          "(11,%1,'2030-01-10T08:00:00Z',3723),(12,%2,'2030-01-11T08:00:00Z',NULL),"
+                          "(13,%2,'2030-01-12 08:00:00',-4);"
+                          "INSERT INTO clinic_session_operators(legacy_session_id,user_id,patient_id) VALUES(11,2,%1),(13,3,%2);")
+                      .arg(m_bob).arg(m_cleo));
+        sql(m_db, "UPDATE clinic_users SET active=0 WHERE id=3");
+        signIn("ada", "first secret");
+        Workspace w(m_db, nullptr);
+        auto* table = w.findChild<QTableWidget*>("clinicTrainingHistory");
+        QCOMPARE(column(table, 0), (QStringList{"13", "12", "11"}));
+        QCOMPARE(column(table, 2), (QStringList{"2030-01-12 09:00", "2030-01-11 09:00", "2030-01-10 09:00"}));
+        QCOMPARE(column(table, 3), (QStringList{"Ivy", "Therapist not documented", "Tom"}));
+        QCOMPARE(column(table, 4), (QStringList{"\u2014", "\u2014", "01:02:03"}));
+
+        auto* filter = w.findChild<QComboBox*>("clinicTherapistFilter");
+        QCOMPARE(comboTexts(filter), (QStringList{"All therapists", "Ada Admin", "Ivy", "Tom"}));
+        // An inactive account still filters, and the choice survives reloads.
+        filter->setCurrentIndex(2);
+        emit filter->activated(2);
+        QCOMPARE(column(table, 0), (QStringList{"13"}));
+        w.findChild<QLineEdit*>("clinicSearch")->setText("x");
+        QCOMPARE(filter->currentText(), QString("Ivy"));
+        QCOMPARE(column(table, 0), (QStringList{"13"}));
+    }
+
+    void buttonsWithoutASelectionDoNothing()
+    {
+        signIn("ada", "first secret");
+        Workspace w(m_db, nullptr);
+        bool opened = false;
+        auto* watch = new QTimer(&w);
+        connect(watch, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget()) {
+                opened = true;
+                QApplication::activeModalWidget()->close();
+            }
+        });
+        watch->start(10);
+        for (const char* name : {"clinicEditAppointment", "clinicEditTherapist", "clinicAssign"})
+            w.findChild<QPushButton*>(name)->click();
+        QTest::qWait(100);
+        QVERIFY(!opened);
+    }
+
+    void closingGivesRejected()
+    {
+        signIn("ada", "first secret");
+        Workspace w(m_db, nullptr);
+        QTimer::singleShot(0, &w, [&] {
+            w.findChild<QDialogButtonBox*>("clinicClose")->button(QDialogButtonBox::Close)->click();
+        });
+        QCOMPARE(w.exec(), int(QDialog::Rejected));
+        QCOMPARE(identity.name, QString("Ada Admin"));
+    }
+
+    void switchUserSignsInAnotherAccount()
+    {
+        signIn("ada", "first secret");
+        Workspace w(m_db, nullptr);
+        whenModal<QDialog>([](QDialog* d) {
+            type(d, "clinicLogin", "tom");
+            type(d, "clinicPassword", "tom secret");
+            d->findChild<QDialogButtonBox*>("clinicSignInButtons")->button(QDialogButtonBox::Ok)->click();
+        }, "clinicSignIn");
+        w.findChild<QPushButton*>("clinicSwitchUser")->click();
+        QCOMPARE(w.findChild<QLabel*>("clinicSignedIn")->text(), QString("Signed in: Tom"));
+        QVERIFY(w.findChild<QPushButton*>("clinicAssign")->isHidden());
+        QCOMPARE(column(w.findChild<QTableWidget*>("clinicPatients"), 1), (QStringList{"Bob"}));
+    }
+
+    void leavingAnEditorAsksOnlyAfterAChange()
+    {
+        signIn("ada", "first secret");
+        Workspace w(m_db, nullptr);
+        int questions = 0;
+        QString question;
+        bool stillOpen = false;
+        whenModal<QDialog>([&](QDialog* d) {
+            // Showing the password is no change.
+            d->findChild<QCheckBox*>("clinicShowPassword")->setChecked(true);
+            d->reject();
+        }, "clinicStaffEditor");
+        w.findChild<QPushButton*>("clinicNewTherapist")->click();
+
+        whenModal<QDialog>([&](QDialog* d) {
+            type(d, "clinicStaffName", "N");
+            whenModal<QMessageBox>([&](QMessageBox* q) {
+                ++questions;
+                question = q->windowTitle() + "|" + q->text();
+                QCOMPARE(q->defaultButton(), q->button(QMessageBox::Cancel));
+                q->button(QMessageBox::Cancel)->click();
+            });
+            d->reject();
+            stillOpen = d->isVisible() && d->findChild<QLineEdit*>("clinicStaffName")->text() == "N";
+            leave(d);
+        }, "clinicStaffEditor");
+        w.findChild<QPushButton*>("clinicNewTherapist")->click();
+        QCOMPARE(questions, 1);
+        QCOMPARE(question, QString("Unsaved changes|Discard the changes made in this window?"));
+        QVERIFY(stillOpen);
+        QCOMPARE(query(m_db, "SELECT count(*) FROM clinic_users"), QString("3"));
+    }
+
+    void staffEditorShowsTheStoresRefusals()
+    {
+        signIn("ada", "first secret");
+        Workspace w(m_db, nullptr);
+        QString refusal;
+        whenModal<QDialog>([&](QDialog* d) {
+            type(d, "clinicStaffName", "Nia");
+            type(d, "clinicStaffLogin", "nia");
+            takeRefusal(&refusal);
+            editorButton(d, QDialogButtonBox::Save)->click();
+            QVERIFY(d->isVisible());
+            type(d, "clinicStaffPassword", "nia secret");
+            editorButton(d, QDialogButtonBox::Save)->click();
+        }, "clinicStaffEditor");
+        w.findChild<QPushButton*>("clinicNewTherapist")->click();
+        QCOMPARE(refusal, QString("Clinic|Enter a name, a username and a password of at least eight characters."));
+        QCOMPARE(column(w.findChild<QTableWidget*>("clinicStaff"), 0), (QStringList{"Ada Admin", "Ivy", "Nia", "Tom"}));
+
+        // Editing an account with the password left empty keeps the stored one.
+        const QString hash = query(m_db, "SELECT password_hash FROM clinic_users WHERE login='tom'");
+        auto* staff = w.findChild<QTableWidget*>("clinicStaff");
+        staff->setCurrentCell(3, 0);
+        QString role;
+        whenModal<QDialog>([&](QDialog* d) {
+            QCOMPARE(d->windowTitle(), QString("Edit therapist"));
+            role = d->findChild<QComboBox*>("clinicStaffRole")->currentText();
+            type(d, "clinicStaffSpecialty", "relaxation");
+            editorButton(d, QDialogButtonBox::Save)->click();
+        }, "clinicStaffEditor");
+        w.findChild<QPushButton*>("clinicEditTherapist")->click();
+        QCOMPARE(role, QString("Therapist"));
+        QCOMPARE(query(m_db, "SELECT specialty||'|'||password_hash FROM clinic_users WHERE login='tom'"), "relaxation|" + hash);
+
+        // Demoting oneself is refused and the administrator stays signed in.
+        staff->setCurrentCell(0, 0);
+        whenModal<QDialog>([&](QDialog* d) {
+            d->findChild<QComboBox*>("clinicStaffRole")->setCurrentIndex(0);
+            takeRefusal(&refusal);
+            editorButton(d, QDialogButtonBox::Save)->click();
+            leave(d);
+        }, "clinicStaffEditor");
+        w.findChild<QPushButton*>("clinicEditTherapist")->click();
+        QCOMPARE(refusal, QString("Clinic|You cannot deactivate or demote the administrator currently signed in."));
+        QVERIFY(identity.admin());
+    }
+
+    void assignmentEditorFollowsTheChosenTherapist()
+    {
+        signIn("ada", "first secret");
+        {
+            Store store(m_db);
+            QVERIFY(store.assign(m_bob, 3, true, false));
+            QVERIFY(store.assign(m_bob, 3, false, false));  // Ivy's assignment ended
+        }
+        Workspace w(m_db, nullptr);
+        w.findChild<QTableWidget*>("clinicPatients")->setCurrentCell(0, 0);  // Bob
+        QList<bool> states;
+        QString current;
+        whenModal<QDialog>([&](QDialog* d) {
+            auto* therapist = d->findChild<QComboBox*>("clinicAssignTherapist");
+            auto* assigned = d->findChild<QCheckBox*>("clinicAssigned");
+            auto* primary = d->findChild<QCheckBox*>("clinicResponsible");
+            current = d->findChild<QLabel*>("clinicCurrentlyAssigned")->text();
+            QCOMPARE(comboTexts(therapist), (QStringList{"Ada Admin", "Ivy", "Tom"}));
+            // Never assigned.
+            states << assigned->isChecked() << primary->isChecked() << primary->isEnabled();
+            therapist->setCurrentIndex(1);  // ended
+            states << assigned->isChecked() << primary->isChecked() << primary->isEnabled();
+            therapist->setCurrentIndex(2);  // responsible
+            states << assigned->isChecked() << primary->isChecked() << primary->isEnabled();
+            // Unassigning ends the assignment even with the responsible box left checked.
+            assigned->setChecked(false);
+            states << primary->isChecked() << primary->isEnabled();
+            editorButton(d, QDialogButtonBox::Save)->click();
+        }, "clinicAssignEditor");
+        w.findChild<QPushButton*>("clinicAssign")->click();
+        QCOMPARE(current, QString("Currently assigned: Tom"));
+        QCOMPARE(states, (QList<bool>{true, false, true, false, false, false, true, true, true, true, false}));
+        QCOMPARE(query(m_db, QString("SELECT active||is_primary FROM clinic_assignments WHERE patient_id=%1 AND user_id=2").arg(m_bob)),
+                 QString("00"));
+        QCOMPARE(column(w.findChild<QTableWidget*>("clinicPatients"), 2).first(), QString(""));
+    }
+
+    void newAppointmentRefusedForAnOverlapThenSaved()
+    {
+        signIn("ada", "first secret");
+        {
+            Store store(m_db);
+            QVERIFY(store.saveMeeting(0, m_bob, 2, QDateTime(kDay, QTime(9, 0)).toUTC().toString(Qt::ISODate), 30,
+                                      "planned", "existing", 0));
+        }
+        Workspace w(m_db, nullptr);
+        w.findChild<QDateEdit*>("clinicDay")->setDate(kDay);
+        QString refusal, start, status, therapist;
+        int minutes = 0;
+        QStringList patients, therapistsForCleo;
+        whenModal<QDialog>([&](QDialog* d) {
+            QCOMPARE(d->windowTitle(), QString("New appointment"));
+            auto* patient = d->findChild<QComboBox*>("clinicMeetingPatient");
+            patients = comboTexts(patient);
+            start = d->findChild<QDateTimeEdit*>("clinicMeetingStart")->dateTime().toString("yyyy-MM-dd HH:mm");
+            minutes = d->findChild<QSpinBox*>("clinicMeetingMinutes")->value();
+            status = d->findChild<QComboBox*>("clinicMeetingStatus")->currentText();
+            therapist = d->findChild<QComboBox*>("clinicMeetingTherapist")->currentText();
+            patient->setCurrentIndex(1);
+            therapistsForCleo = comboTexts(d->findChild<QComboBox*>("clinicMeetingTherapist"));
+            patient->setCurrentIndex(0);
+            QCOMPARE(d->findChild<QSpinBox*>("clinicMeetingMinutes")->maximum(), 1440);
+            takeRefusal(&refusal);
+            editorButton(d, QDialogButtonBox::Save)->click();
+            QVERIFY(d->isVisible());
+            d->findChild<QDateTimeEdit*>("clinicMeetingStart")->setDateTime(QDateTime(kDay, QTime(11, 0)));
+            type(d, "clinicMeetingPurpose", "follow-up");
+            editorButton(d, QDialogButtonBox::Save)->click();
+        }, "clinicMeetingEditor");
+        w.findChild<QPushButton*>("clinicNewAppointment")->click();
+        QCOMPARE(patients, (QStringList{"Bob", "Cleo", "Dora"}));
+        QCOMPARE(start, QString("2030-01-15 09:00"));
+        QCOMPARE(minutes, 45);
+        QCOMPARE(status, QString("Planned"));
+        QCOMPARE(therapist, QString("Tom"));
+        QCOMPARE(therapistsForCleo, (QStringList{"Ivy"}));
+        QCOMPARE(refusal, QString("Clinic|The patient or therapist already has an appointment at that time."));
+        QCOMPARE(query(m_db, "SELECT scheduled_at||'|'||minutes||'|'||status||'|'||purpose FROM clinic_meetings ORDER BY id DESC LIMIT 1"),
+                 QString("2030-01-15T10:00:00Z|45|planned|follow-up"));
+        QCOMPARE(column(w.findChild<QTableWidget*>("clinicAppointments"), 5), (QStringList{"follow-up", "existing"}));
+    }
+
+    void patientWithoutAssignmentCannotBeBooked()
+    {
+        signIn("ada", "first secret");
+        Workspace w(m_db, nullptr);
+        QString refusal;
+        int therapists = -1;
+        whenModal<QDialog>([&](QDialog* d) {
+            d->findChild<QComboBox*>("clinicMeetingPatient")->setCurrentIndex(2);  // Dora
+            therapists = d->findChild<QComboBox*>("clinicMeetingTherapist")->count();
+            takeRefusal(&refusal);
+            editorButton(d, QDialogButtonBox::Save)->click();
+            leave(d);
+        }, "clinicMeetingEditor");
+        w.findChild<QPushButton*>("clinicNewAppointment")->click();
+        QCOMPARE(therapists, 0);
+        QCOMPARE(refusal, QString("Clinic|You do not have permission to perform this operation."));
+        QCOMPARE(query(m_db, "SELECT count(*) FROM clinic_meetings"), QString("0"));
+    }
+
+    // The appointment of a patient archived since keeps its patient and can
+    // still be cancelled; its former therapist stays shown.
+    void appointmentOfAnArchivedPatientCanBeCancelled()
+    {
+        signIn("ada", "first secret");
+        {
+            Store store(m_db);
+            QVERIFY(store.saveMeeting(0, m_bob, 2, "2030-01-15T08:00:00Z", 30, "planned", "before archiving", 0));
+            QVERIFY(store.assign(m_bob, 2, false, false));
+        }
+        sql(m_db, QString("UPDATE patients SET status='archived' WHERE patient_id=%1").arg(m_bob));
+        Workspace w(m_db, nullptr);
+        w.findChild<QDateEdit*>("clinicDay")->setDate(kDay);
+        QCOMPARE(column(w.findChild<QTableWidget*>("clinicPatients"), 3).first(), QString("Archived"));
+        w.findChild<QTableWidget*>("clinicAppointments")->setCurrentCell(0, 0);
+        QString patient, therapist;
+        bool patientLocked = false;
+        whenModal<QDialog>([&](QDialog* d) {
+            QCOMPARE(d->windowTitle(), QString("Edit appointment"));
+            auto* choice = d->findChild<QComboBox*>("clinicMeetingPatient");
+            patient = choice->currentText();
+            patientLocked = !choice->isEnabled();
+            therapist = d->findChild<QComboBox*>("clinicMeetingTherapist")->currentText();
+            auto* status = d->findChild<QComboBox*>("clinicMeetingStatus");
+            status->setCurrentIndex(status->findData("cancelled"));
+            editorButton(d, QDialogButtonBox::Save)->click();
+        }, "clinicMeetingEditor");
+        w.findChild<QPushButton*>("clinicEditAppointment")->click();
+        QCOMPARE(patient, QString("Bob"));
+        QVERIFY(patientLocked);
+        QCOMPARE(therapist, QString("Tom"));
+        QCOMPARE(query(m_db, "SELECT patient_id||'|'||user_id||'|'||status||'|'||version FROM clinic_meetings"),
+                 QString("%1|2|cancelled|2").arg(m_bob));
+        QCOMPARE(column(w.findChild<QTableWidget*>("clinicAppointments"), 4), (QStringList{"Cancelled"}));
+    }
+
+    void staleAppointmentIsRefused()
+    {
+        signIn("ada", "first secret");
+        {
+            Store store(m_db);
+            QVERIFY(store.saveMeeting(0, m_bob, 2, "2030-01-15T08:00:00Z", 30, "planned", "p", 0));
+        }
+        Workspace w(m_db, nullptr);
+        w.findChild<QDateEdit*>("clinicDay")->setDate(kDay);
+        w.findChild<QTableWidget*>("clinicAppointments")->setCurrentCell(0, 0);
+        sql(m_db, "UPDATE clinic_meetings SET version=version+1");
+        QString refusal;
+        whenModal<QDialog>([&](QDialog* d) {
+            type(d, "clinicMeetingPurpose", "changed");
+            takeRefusal(&refusal);
+            editorButton(d, QDialogButtonBox::Save)->click();
+            leave(d);
+        }, "clinicMeetingEditor");
+        w.findChild<QPushButton*>("clinicEditAppointment")->click();
+        QCOMPARE(refusal, QString("Clinic|This record changed. Reload it before saving again."));
+        QCOMPARE(query(m_db, "SELECT purpose FROM clinic_meetings"), QString("p"));
+    }
+
+    // In Hebrew the window and its editors are laid out right to left and
+    // speak Hebrew; dates and numbers stay left to right.
+    void hebrewIsRightToLeft()
+    {
+        signIn("ada", "first secret");
+        LanguageManager languages;
+        QVERIFY(languages.initialize(m_dir.filePath("none.ini"), "he"));
+        Workspace w(m_db, nullptr);
+        QCOMPARE(w.layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(w.windowTitle(), QCoreApplication::translate("ClinicWorkspace", "Biofeedback Clinic"));
+        QVERIFY(w.windowTitle() != QString("Biofeedback Clinic"));
+        QCOMPARE(w.findChild<QDateEdit*>("clinicDay")->layoutDirection(), Qt::LeftToRight);
+        Qt::LayoutDirection editor = Qt::LeftToRight, minutes = Qt::RightToLeft;
+        whenModal<QDialog>([&](QDialog* d) {
+            editor = d->layoutDirection();
+            minutes = d->findChild<QSpinBox*>("clinicMeetingMinutes")->layoutDirection();
+            d->reject();
+        }, "clinicMeetingEditor");
+        w.findChild<QPushButton*>("clinicNewAppointment")->click();
+        QCOMPARE(editor, Qt::RightToLeft);
+        QCOMPARE(minutes, Qt::LeftToRight);
+    }
+
+    void deactivatedAccountIsSentOutAtTheNextReload()
+    {
+        signIn("tom", "tom secret");
+        Workspace w(m_db, nullptr);
+        sql(m_db, "UPDATE clinic_users SET active=0 WHERE id=2");
+        QTimer::singleShot(0, &w, [&] {
+            w.findChild<QPushButton*>("clinicOpenTraining")->click();
+            QTimer::singleShot(0, &w, [&] { w.findChild<QDateEdit*>("clinicDay")->setDate(kDay); });
+        });
+        QCOMPARE(w.exec(), int(QDialog::Rejected));
+        QCOMPARE(identity.id, 0);
+    }
+};
+
+QTEST_MAIN(TstClinicWorkspace)
+#include "tst_clinicworkspace.moc"

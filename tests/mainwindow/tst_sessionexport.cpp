@@ -1,0 +1,283 @@
+#include "mainwindow/Export.h"
+#include "mainwindow/SessionExport.h"
+#include "recording/DetectorLog.h"
+#include "ui/LanguageManager.h"
+
+#include "SyntheticSession.h"
+#include "tests/support/TestWorkspace.h"
+#include "tests/support/WhenModal.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <clocale>
+#include <ctime>
+
+using namespace TestSupport;
+
+namespace {
+
+const QString builtName = QStringLiteral("Client 7-03_03_2025-14_05_09");
+
+QJsonObject runPython(const QString& script, const QStringList& args)
+{
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 QStringList{QString::fromUtf8(qgetenv("ORVANE_SOURCE_DIR")) + QStringLiteral("/tests/export/") + script} + args);
+    if (!python.waitForFinished(120000) || python.exitCode() != 0) {
+        qWarning() << python.readAllStandardError();
+        return {};
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+QString mainText(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+}
+
+class SessionExportTest : public QObject
+{
+    Q_OBJECT
+
+    TestWorkspace m_work;
+    QTemporaryDir m_locales;
+    std::unique_ptr<DetectorLog> m_database;
+    std::unique_ptr<LanguageManager> m_languages;
+    QWidget m_window;
+    QStatusBar* m_status = nullptr;
+    bool m_busy = false;
+    int m_current = -1;
+    int m_session = 0;
+    int m_start = 0;
+    SessionSnapshot m_data;
+    std::unique_ptr<SessionExport> m_export;
+
+    QString exportDir() const { return m_work.path() + QStringLiteral("/export/"); }
+
+    QList<QString> csvPaths(const QString& folder, const QString& base) const
+    {
+        return {folder + base + " hrv.csv", folder + base + " signals.csv", folder + base + " all.csv"};
+    }
+
+    void clearExports()
+    {
+        QDir(exportDir()).removeRecursively();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        // The whole export runs under a French locale, whose decimal separator
+        // is a comma, and with the French interface.
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"), {"-i", "fr_FR", "-f", "UTF-8", m_locales.filePath(QStringLiteral("fr_FR.UTF-8"))});
+        QVERIFY(localedef.waitForFinished(60000));
+        QVERIFY2(QFileInfo(m_locales.filePath(QStringLiteral("fr_FR.UTF-8"))).isDir(), localedef.readAllStandardError().constData());
+        qputenv("LOCPATH", m_locales.path().toUtf8());
+        qputenv("LC_ALL", "fr_FR.UTF-8");
+        QVERIFY(std::setlocale(LC_ALL, ""));
+        char comma[16];
+        std::snprintf(comma, sizeof comma, "%.1f", 0.5);
+        QCOMPARE(QByteArray(comma), QByteArray("0,5"));
+        m_languages = std::make_unique<LanguageManager>();
+        QVERIFY(m_languages->initialize(m_work.filePath(QStringLiteral("Orvane_Mac.ini")), QStringLiteral("fr")));
+        QVERIFY(mainText("Export process is finished.") != QStringLiteral("Export process is finished."));
+
+        qApp->setProperty("workspaceRoot", m_work.path());
+        const QString db = m_work.filePath(QStringLiteral("Orvane.db"));
+        m_database = std::make_unique<DetectorLog>(db.toStdWString());
+        QVERIFY(m_database->AddCustomer(L"Client 7", L""));
+        const int customer = TestSupport::sqlite3(db, QStringLiteral("SELECT max(id) FROM customer;")).trimmed().toInt();
+        m_session = m_database->StartNewSession(customer);
+        QVERIFY(m_session > 0);
+        struct tm start {};
+        start.tm_year = 125;
+        start.tm_mon = 2;
+        start.tm_mday = 3;
+        start.tm_hour = 14;
+        start.tm_min = 5;
+        start.tm_sec = 9;
+        start.tm_isdst = -1;
+        m_start = int(mktime(&start));
+        TestSupport::sqlite3(db, QStringLiteral("UPDATE sessions SET time=%1 WHERE id=%2;").arg(m_start).arg(m_session));
+        m_data = syntheticSession(3000);
+
+        m_status = new QStatusBar(&m_window);
+        SessionExport::Window window;
+        window.parent = &m_window;
+        window.statusBar = m_status;
+        window.operationInProgress = &m_busy;
+        window.currentSessionId = [this] { return m_current; };
+        window.newerDevice = [] { return false; };
+        window.takeSnapshot = [this](SessionSnapshot& snapshot) { snapshot = m_data; };
+        m_export = std::make_unique<SessionExport>(*m_database, window);
+    }
+
+    void init()
+    {
+        m_current = m_session;
+        m_busy = false;
+        m_status->clearMessage();
+        clearExports();
+    }
+
+    void nameForExport()
+    {
+        m_export->SetNameForExport(m_session, builtName);
+        QCOMPARE(m_export->exportBaseName(), builtName);
+        QCOMPARE(m_export->exportStartSeconds(), m_start);
+        // An empty name never falls back on the previous session's name.
+        m_export->SetNameForExport(m_session, QString());
+        QCOMPARE(m_export->exportBaseName(), QStringLiteral("session_%1-03_03_2025-14_05_09").arg(m_session));
+        QCOMPARE(m_export->exportStartSeconds(), m_start);
+        m_export->SetNameForExport(9999, builtName);
+        QCOMPARE(m_export->exportBaseName(), QStringLiteral("session_9999"));
+        QCOMPARE(m_export->exportStartSeconds(), 0);
+        m_export->SetNameForExport(m_session, builtName);
+    }
+
+    // Stop's export: the default columns into the export folder, numbers with
+    // a decimal point although the locale and the interface are French.
+    void automaticExport()
+    {
+        m_export->SetNameForExport(m_session, builtName);
+        m_export->ExportData(true);
+        QCOMPARE(m_status->currentMessage(), mainText("Export process is finished."));
+        QVERIFY(!m_busy);
+        const QList<QString> paths = csvPaths(exportDir(), builtName);
+        const QJsonObject report = runPython(QStringLiteral("csv_check.py"), paths);
+        QVERIFY(!report.isEmpty());
+        const int fields[] = {48, 34, 79};
+        for (int i = 0; i < 3; ++i) {
+            const QJsonObject file = report[paths[i]].toObject();
+            QCOMPARE(file[QStringLiteral("fields")].toInt(), fields[i]);
+            QVERIFY2(file[QStringLiteral("bad")].toArray().isEmpty(), qPrintable(paths[i]));
+        }
+        const QJsonArray first = report[paths[1]].toObject()[QStringLiteral("first")].toArray();
+        QCOMPARE(first[0].toString(), QStringLiteral("03/03/2025 14:05:09:0"));
+        QCOMPARE(first[2].toString(), QString::number(double(m_data.display[0][0]), 'f', 6));
+        QVERIFY(first[2].toString().contains('.'));
+        const QList<QByteArray> lines = readFile(paths[1]).split('\n');
+        QVERIFY(lines[126].startsWith("03/03/2025 14:05:11:83,00:00:02,"));
+    }
+
+    void busyWindowTurnsTheExportAway()
+    {
+        m_busy = true;
+        m_export->ExportData(true);
+        QVERIFY(m_busy);
+        QVERIFY(!QFile::exists(exportDir()));
+    }
+
+    // A session change while the 0% text lets events run gives up and keeps
+    // the earlier files.
+    void sessionChangeDuringTheExport()
+    {
+        QDir().mkpath(exportDir());
+        const QList<QString> paths = csvPaths(exportDir(), builtName);
+        for (const QString& path : paths)
+            QVERIFY(writeFile(path, "earlier"));
+        QTimer::singleShot(0, [this] { m_current = -1; });
+        m_export->ExportData(true);
+        QCOMPARE(m_status->currentMessage(), mainText("Exporting data ... ") + QStringLiteral("0%"));
+        for (const QString& path : paths)
+            QCOMPARE(readFile(path), QByteArray("earlier"));
+        QVERIFY(!m_busy);
+    }
+
+    void escapeInTheDialogCancels()
+    {
+        whenModal<Export>([](Export* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        m_export->ExportData(false);
+        QVERIFY(QFileInfo(exportDir()).isDir()); // made before the dialog opened
+        QCOMPARE(QDir(exportDir()).entryList(QDir::Files), QStringList());
+        QCOMPARE(m_status->currentMessage(), QString());
+
+        whenModal<Export>([](Export* dialog) { dialog->close(); });
+        m_export->ExportPicture();
+        QCOMPARE(QDir(exportDir()).entryList(QDir::Files), QStringList());
+    }
+
+    // A typed folder without a separator; one existing file asks first.
+    void interactiveExportAsksBeforeReplacing()
+    {
+        const QString typed = m_work.filePath(QStringLiteral("chosen"));
+        QDir().mkpath(typed);
+        const QList<QString> paths = csvPaths(typed + "/", builtName);
+        QVERIFY(writeFile(paths[2], "earlier all"));
+        const auto chooseTyped = [typed](Export* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("lineEdit"))->setText(typed);
+            dialog->findChild<QPushButton*>(QStringLiteral("unmarkAllBtn"))->click();
+            dialog->findChild<QPushButton*>(QStringLiteral("markEventsBtn"))->click();
+            dialog->findChild<QPushButton*>(QStringLiteral("exportButton"))->click();
+        };
+        whenModal<Export>(chooseTyped);
+        whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); });
+        m_export->ExportData(false);
+        QCOMPARE(readFile(paths[2]), QByteArray("earlier all"));
+        QVERIFY(!QFile::exists(paths[0]));
+
+        whenModal<Export>(chooseTyped);
+        whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+        m_export->ExportData(false);
+        QCOMPARE(m_status->currentMessage(), mainText("Export process is finished."));
+        QVERIFY(readFile(paths[1]).startsWith("timestamp,session_time,event\r\n03/03/2025 14:05:09:0,00:00:00, \r\n"));
+        QVERIFY(readFile(paths[2]).startsWith("timestamp,session_time,event,fake\r\n"));
+    }
+
+    // The picture of the dialog's default choice: eight channel bands and the
+    // HRV band, replacing the earlier file after the question.
+    void pictureExport()
+    {
+        QDir().mkpath(exportDir());
+        const QString path = exportDir() + builtName + QStringLiteral(" all.png");
+        QVERIFY(writeFile(path, "earlier picture"));
+        whenModal<Export>([](Export* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("exportButton"))->click(); });
+        whenModal<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+        m_export->ExportPicture();
+        QCOMPARE(m_status->currentMessage(), mainText("Export process is finished."));
+        const QJsonObject decoded = runPython(QStringLiteral("png_probe.py"), {path, QStringLiteral("110")});
+        QCOMPARE(decoded[QStringLiteral("width")].toInt(), 3000);
+        QCOMPARE(decoded[QStringLiteral("height")].toInt(), 990);
+        QCOMPARE(decoded[QStringLiteral("black")].toObject()[QStringLiteral("110")].toInt(), 3000);
+    }
+
+    void pictureTooLargeIsRefusedWithTheLimit()
+    {
+        SessionSnapshot hour = m_data;
+        hour.display[SessionSnapshot::Bvp].resize(216000);
+        std::swap(hour, m_data);
+        QString shown;
+        whenModal<Export>([](Export* dialog) {
+            dialog->findChild<QPushButton*>(QStringLiteral("markCameraBtn"))->click();
+            dialog->findChild<QPushButton*>(QStringLiteral("exportButton"))->click();
+        });
+        whenModal<QMessageBox>([&shown](QMessageBox* box) {
+            shown = box->text();
+            box->accept();
+        });
+        m_export->ExportPicture();
+        std::swap(hour, m_data);
+        QVERIFY2(shown.contains(QStringLiteral("216000")) && shown.contains(QStringLiteral("268")), qPrintable(shown));
+        QCOMPARE(QDir(exportDir()).entryList(QDir::Files), QStringList());
+    }
+};
+
+QTEST_MAIN(SessionExportTest)
+#include "tst_sessionexport.moc"
