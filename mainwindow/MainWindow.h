@@ -168,8 +168,8 @@ public:
     const DerivedHrvTraces& DerivedSignals() const { return m_derived; }
     QAction* DerivedAction(int trace) const { return m_derivedActions.at(static_cast<std::size_t>(trace)); }
 
-    // What an export copies, taken under the session HRV, display and camera
-    // mutexes in that order.
+    // GUI thread: what an export copies, under the session HRV, display and
+    // camera mutexes in that order.
     struct SessionSnapshot
     {
         std::vector<HRVGraphPacket> beats;

@@ -158,17 +158,43 @@ void MainWindow::PrepareRecordingBlocks()
     ClearBlocks();
 }
 
+// GUI thread. The display series and markers change only on this thread, so
+// they are copied before any lock. The series the other threads append to
+// are copied into memory made ready beforehand: the device thread then waits
+// only for the bytes to move, not for the pages of an hour's copy to be mapped.
 MainWindow::SessionSnapshot MainWindow::CopySessionSnapshot()
 {
     SessionSnapshot snapshot;
-    std::lock_guard<std::mutex> beats(m_sessionHrvMutex);
-    std::lock_guard<std::mutex> display(m_displayMutex);
-    std::lock_guard<std::mutex> camera(m_cameraMutex);
-    snapshot.beats = m_storedBeats;
     snapshot.display = m_displaySeries;
     snapshot.markers = m_eventMarkers;
-    snapshot.camera = m_cameraSeries;
-    snapshot.face = m_faceSeries;
+
+    constexpr std::size_t headroom = 10 * 60;
+    std::array<std::size_t, 20> cameraSizes{};
+    std::array<std::size_t, 23> faceSizes{};
+    {
+        std::lock_guard<std::mutex> display(m_displayMutex);
+        for (std::size_t i = 0; i < cameraSizes.size(); ++i)
+            cameraSizes[i] = m_cameraSeries[i].size();
+        for (std::size_t i = 0; i < faceSizes.size(); ++i)
+            faceSizes[i] = m_faceSeries[i].size();
+    }
+    const auto prepare = [](std::vector<float>& series, std::size_t size) {
+        series.resize(size + headroom);
+        series.clear();
+    };
+    for (std::size_t i = 0; i < cameraSizes.size(); ++i)
+        prepare(snapshot.camera[i], cameraSizes[i]);
+    for (std::size_t i = 0; i < faceSizes.size(); ++i)
+        prepare(snapshot.face[i], faceSizes[i]);
+
+    std::lock_guard<std::mutex> beats(m_sessionHrvMutex);
+    snapshot.beats = m_storedBeats;
+    std::lock_guard<std::mutex> display(m_displayMutex);
+    for (std::size_t i = 0; i < cameraSizes.size(); ++i)
+        snapshot.camera[i].assign(m_cameraSeries[i].begin(), m_cameraSeries[i].end());
+    for (std::size_t i = 0; i < faceSizes.size(); ++i)
+        snapshot.face[i].assign(m_faceSeries[i].begin(), m_faceSeries[i].end());
+    std::lock_guard<std::mutex> camera(m_cameraMutex);
     snapshot.cameraCache = m_cameraCache;
     return snapshot;
 }

@@ -37,6 +37,7 @@ void MainWindow::SetMainMode(bool reviewing, bool idle)
         channels << ui->actionHRV;
     ui->signalsButtons->addActions(channels);
     ui->cameraSignals->setVisible(m_cameraMonitor);
+    SyncDerivedSignalsToolbar();
 }
 
 // The line-thickness control is rebuilt with the toolbar, so each mode gets a

@@ -23,7 +23,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Steady = std::chrono::steady_clock;
 
 void print(const char* name, double value, const char* unit)
 {
@@ -44,13 +44,13 @@ public:
         m_thread = std::thread([this] {
             NewRawPackage packet;
             std::memset(&packet, 0, sizeof packet);
-            auto next = Clock::now();
+            auto next = Steady::now();
             uint64_t n = 0;
             while (!m_stop.load()) {
                 packet.bvp = static_cast<uint16_t>(2000 + n++ % 1000);
-                const auto begin = Clock::now();
+                const auto begin = Steady::now();
                 m_window.NewNewRawPackage(packet, nullptr);
-                m_durations.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
+                m_durations.push_back(std::chrono::duration<double, std::micro>(Steady::now() - begin).count());
                 next += std::chrono::microseconds(m_periodUs);
                 std::this_thread::sleep_until(next);
             }
@@ -88,8 +88,8 @@ void report(const char* prefix, std::vector<double> us)
 
 void runEvents(std::chrono::milliseconds span)
 {
-    const auto until = Clock::now() + span;
-    while (Clock::now() < until)
+    const auto until = Steady::now() + span;
+    while (Steady::now() < until)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
@@ -141,9 +141,9 @@ int main(int argc, char** argv)
             device.start();
             std::vector<double> copies;
             for (int i = 0; i < 20; ++i) {
-                const auto begin = Clock::now();
+                const auto begin = Steady::now();
                 MainWindow::SessionSnapshot snapshot = window.CopySessionSnapshot();
-                copies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - begin).count());
+                copies.push_back(std::chrono::duration<double, std::micro>(Steady::now() - begin).count());
                 runEvents(std::chrono::milliseconds(100));
             }
             report("handover_packet_during_export_copy", device.stop());

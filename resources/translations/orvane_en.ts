@@ -345,7 +345,7 @@
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
         <source>Clinic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Clinic</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2081,7 +2081,11 @@
         <translation>Choose how thick the chart lines will be.</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+=======
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
+>>>>>>> live
         <source>BVP Amplitude: --</source>
         <translation>BVP Amplitude: --</translation>
     </message>
@@ -2267,7 +2271,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+235"/>
+        <location filename="../../app/StartupSequence.cpp" line="+251"/>
         <source>Orvane</source>
         <translation type="unfinished"></translation>
     </message>

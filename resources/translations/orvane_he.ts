@@ -2093,7 +2093,11 @@
         <translation>בחרו את עובי הקווים בגרפים.</translation>
     </message>
     <message>
+<<<<<<< HEAD
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+=======
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
+>>>>>>> live
         <source>BVP Amplitude: --</source>
         <translation>משרעת BVP: --</translation>
     </message>
@@ -2259,7 +2263,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+235"/>
+        <location filename="../../app/StartupSequence.cpp" line="+251"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
