@@ -1395,12 +1395,18 @@
         <translation>ملف الصورة موجود بالفعل. سيُستبدل إذا تابعت.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>تعذّر حفظ التسجيل. حرّر مساحة على القرص واضغط إيقاف للمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>لا تحتوي الجلسة على عينات للرسم.</translation>
     </message>
@@ -1582,13 +1588,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+236"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>الكاميرا</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1599,6 +1606,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>GSR</source>
         <translation>GSR</translation>
     </message>
@@ -1609,6 +1617,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>TEMP</source>
         <translation>الحرارة</translation>
     </message>
@@ -1629,6 +1638,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>RESP</source>
         <translation>التنفس</translation>
     </message>
@@ -1649,6 +1659,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+2"/>
         <source>BPHEG</source>
         <translation>BPHEG</translation>
     </message>
@@ -1699,6 +1710,8 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+203"/>
         <source>HR</source>
         <translation>النبض</translation>
     </message>
@@ -1729,6 +1742,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+17"/>
         <source>Mouth open</source>
         <translation>فم مفتوح</translation>
     </message>
@@ -1739,6 +1753,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Tongue out</source>
         <translation>إخراج اللسان</translation>
     </message>
@@ -1809,11 +1824,13 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+11"/>
         <source>Eyes up</source>
         <translation>العينان إلى الأعلى</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Eyes down</source>
         <translation>العينان إلى الأسفل</translation>
     </message>
@@ -1869,6 +1886,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-24"/>
         <source>CO2</source>
         <translation>CO2</translation>
     </message>
@@ -1933,7 +1951,7 @@
         <translation>تفعيل إرسال البيانات إلى الخادم.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-167"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -1948,7 +1966,7 @@
         <translation>فتح مجلد الملفات المصدّرة.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>مستكشف نظرة عامة على الجلسة. اسحب نافذة العرض الزرقاء يسارًا أو يمينًا للتمرير أفقيًا عبر الجلسة.</translation>
     </message>
@@ -2083,7 +2101,7 @@
         <translation>الاستثارة</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>سماكة الخط:</translation>
     </message>
@@ -2093,13 +2111,325 @@
         <translation>اختر سماكة خطوط الرسوم البيانية.</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
-=======
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
->>>>>>> live
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-104"/>
+        <source>Reviewing recorded session.</source>
+        <translation>مراجعة جلسة مسجّلة.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready.</source>
+        <translation>جاهز.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>يرجى توصيل المستشعر بالحاسوب.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>مؤقّت الجلسة : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>توتر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>استرخاء</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>خوف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>تفكير</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>سعة BVP: --</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>سعة BVP سيئة: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>سعة BVP منخفضة: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>سعة BVP: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
+        <source>RESP2</source>
+        <translation>تنفس 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PRESSURE</source>
+        <translation>ضغط</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESSURE2</source>
+        <translation>ضغط 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESSURE3</source>
+        <translation>ضغط 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RES1</source>
+        <translation>مقاومة 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RES2</source>
+        <translation>مقاومة 2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>YAW</source>
+        <translation>انعراج</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PITCH</source>
+        <translation>ميل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ROLL</source>
+        <translation>دوران</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CAM HR</source>
+        <translation>نبض الكاميرا</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMILE</source>
+        <translation>ابتسامة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KISS</source>
+        <translation>قبلة</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puff R</source>
+        <translation>نفخ يمين</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff L</source>
+        <translation>نفخ يسار</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised L</source>
+        <translation>حاجب مرفوع يسار</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised R</source>
+        <translation>حاجب مرفوع يمين</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered L</source>
+        <translation>حاجب منخفض يسار</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered R</source>
+        <translation>حاجب منخفض يمين</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed L</source>
+        <translation>عين مغلقة يسار</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed R</source>
+        <translation>عين مغلقة يمين</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn L</source>
+        <translation>نظر لليسار</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn R</source>
+        <translation>نظر لليمين</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>FACE PRS</source>
+        <translation>وجه حضور</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE DET</source>
+        <translation>وجه كشف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE TRQ</source>
+        <translation>وجه تتبع</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE CNF</source>
+        <translation>وجه ثقة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE YAW</source>
+        <translation>وجه انعراج</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE PIT</source>
+        <translation>وجه ميل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE ROL</source>
+        <translation>وجه دوران</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE EYE</source>
+        <translation>وجه عيون</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE GAZ</source>
+        <translation>وجه ثبات النظر</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE CNT</source>
+        <translation>وجه نظرة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE BLK</source>
+        <translation>وجه رمش</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE MTH</source>
+        <translation>وجه فم</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE SMI</source>
+        <translation>وجه ابتسامة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE TEN</source>
+        <translation>وجه توتر</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE BRF</source>
+        <translation>وجه تقطيب</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE JIT</source>
+        <translation>وجه ارتعاش</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE POS</source>
+        <translation>وجه إيجابي</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE SUP</source>
+        <translation>وجه كبت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE FUQ</source>
+        <translation>وجه جودة الدمج</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE ENG</source>
+        <translation>وجه انخراط</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE STR</source>
+        <translation>وجه إجهاد</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE VAL</source>
+        <translation>وجه تكافؤ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE ARO</source>
+        <translation>وجه استثارة</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+0"/>
+        <source>S</source>
+        <translation>ت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD</source>
+        <translation>RMSSD</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LF/HF</source>
+        <translation>LF/HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF%</source>
+        <translation>HF%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LF%</source>
+        <translation>LF%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coherence</source>
+        <translation>تماسك</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Derived signals</source>
+        <translation>إشارات مشتقة</translation>
     </message>
 </context>
 <context>

@@ -1383,12 +1383,18 @@
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>The session has no samples to draw.</translation>
     </message>
@@ -1570,13 +1576,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+236"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1587,6 +1594,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>GSR</source>
         <translation>GSR</translation>
     </message>
@@ -1597,6 +1605,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>TEMP</source>
         <translation>TEMP</translation>
     </message>
@@ -1617,6 +1626,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>RESP</source>
         <translation>RESP</translation>
     </message>
@@ -1637,6 +1647,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+2"/>
         <source>BPHEG</source>
         <translation>BPHEG</translation>
     </message>
@@ -1687,6 +1698,8 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+203"/>
         <source>HR</source>
         <translation>HR</translation>
     </message>
@@ -1717,6 +1730,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+17"/>
         <source>Mouth open</source>
         <translation>Mouth open</translation>
     </message>
@@ -1727,6 +1741,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Tongue out</source>
         <translation>Tongue out</translation>
     </message>
@@ -1797,11 +1812,13 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+11"/>
         <source>Eyes up</source>
         <translation>Eyes up</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Eyes down</source>
         <translation>Eyes down</translation>
     </message>
@@ -1857,6 +1874,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-24"/>
         <source>CO2</source>
         <translation>CO2</translation>
     </message>
@@ -1921,7 +1939,7 @@
         <translation>Enable server data transmission.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-167"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -1936,7 +1954,7 @@
         <translation>Open the exported files folder.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</translation>
     </message>
@@ -2071,7 +2089,7 @@
         <translation>Arousal</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>Line Thickness:</translation>
     </message>
@@ -2081,13 +2099,325 @@
         <translation>Choose how thick the chart lines will be.</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
-=======
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
->>>>>>> live
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-104"/>
+        <source>Reviewing recorded session.</source>
+        <translation>Reviewing recorded session.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready.</source>
+        <translation>Ready.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>Please connect a sensor to the computer.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>Session timer : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>stress</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>relax</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>Fear</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>thought</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>BVP Amplitude: --</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>Bad BVP Amplitude: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>Low BVP Amplitude: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>BVP Amplitude: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
+        <source>RESP2</source>
+        <translation>RESP2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PRESSURE</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESSURE2</source>
+        <translation>Pressure 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESSURE3</source>
+        <translation>Pressure 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RES1</source>
+        <translation>RES1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RES2</source>
+        <translation>RES2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>YAW</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PITCH</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ROLL</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CAM HR</source>
+        <translation>Camera HR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMILE</source>
+        <translation>Smile</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KISS</source>
+        <translation>Kiss</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puff R</source>
+        <translation>Puff R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff L</source>
+        <translation>Puff L</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised L</source>
+        <translation>Brow raised L</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised R</source>
+        <translation>Brow raised R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered L</source>
+        <translation>Brow lowered L</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered R</source>
+        <translation>Brow lowered R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed L</source>
+        <translation>Eyes closed L</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed R</source>
+        <translation>Eyes closed R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn L</source>
+        <translation>Eyes turn L</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn R</source>
+        <translation>Eyes turn R</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>FACE PRS</source>
+        <translation>FACE PRS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE DET</source>
+        <translation>FACE DET</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE TRQ</source>
+        <translation>FACE TRQ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE CNF</source>
+        <translation>FACE CNF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE YAW</source>
+        <translation>FACE YAW</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE PIT</source>
+        <translation>FACE PIT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE ROL</source>
+        <translation>FACE ROL</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE EYE</source>
+        <translation>FACE EYE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE GAZ</source>
+        <translation>FACE GAZ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE CNT</source>
+        <translation>FACE CNT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE BLK</source>
+        <translation>FACE BLK</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE MTH</source>
+        <translation>FACE MTH</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE SMI</source>
+        <translation>FACE SMI</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE TEN</source>
+        <translation>FACE TEN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE BRF</source>
+        <translation>FACE BRF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE JIT</source>
+        <translation>FACE JIT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE POS</source>
+        <translation>FACE POS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE SUP</source>
+        <translation>FACE SUP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE FUQ</source>
+        <translation>FACE FUQ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE ENG</source>
+        <translation>FACE ENG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE STR</source>
+        <translation>FACE STR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE VAL</source>
+        <translation>FACE VAL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE ARO</source>
+        <translation>FACE ARO</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+0"/>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD</source>
+        <translation>RMSSD</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LF/HF</source>
+        <translation>LF/HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF%</source>
+        <translation>HF%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LF%</source>
+        <translation>LF%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coherence</source>
+        <translation>Coherence</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Derived signals</source>
+        <translation>Derived signals</translation>
     </message>
 </context>
 <context>

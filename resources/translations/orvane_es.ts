@@ -1395,12 +1395,18 @@
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>La sesión no tiene muestras para dibujar.</translation>
     </message>
@@ -1582,13 +1588,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+236"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1599,6 +1606,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>GSR</source>
         <translation>GSR</translation>
     </message>
@@ -1609,6 +1617,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>TEMP</source>
         <translation>TEMP</translation>
     </message>
@@ -1629,6 +1638,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>RESP</source>
         <translation>RESP</translation>
     </message>
@@ -1649,6 +1659,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+2"/>
         <source>BPHEG</source>
         <translation>BPHEG</translation>
     </message>
@@ -1699,6 +1710,8 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+203"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -1729,6 +1742,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+17"/>
         <source>Mouth open</source>
         <translation>Boca abierta</translation>
     </message>
@@ -1739,6 +1753,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Tongue out</source>
         <translation>Lengua fuera</translation>
     </message>
@@ -1809,11 +1824,13 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+11"/>
         <source>Eyes up</source>
         <translation>Ojos arriba</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Eyes down</source>
         <translation>Ojos abajo</translation>
     </message>
@@ -1869,6 +1886,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-24"/>
         <source>CO2</source>
         <translation>CO2</translation>
     </message>
@@ -1933,7 +1951,7 @@
         <translation>Activar el envío de datos al servidor.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-167"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -1948,7 +1966,7 @@
         <translation>Abrir la carpeta de archivos exportados.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>Navegador de la vista general de la sesión. Arrastre el recuadro azul a la izquierda o a la derecha para desplazarse por la sesión.</translation>
     </message>
@@ -2083,7 +2101,7 @@
         <translation>Activación</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>Grosor de línea:</translation>
     </message>
@@ -2093,13 +2111,325 @@
         <translation>Elija el grosor de las líneas de los gráficos.</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
-=======
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
->>>>>>> live
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-104"/>
+        <source>Reviewing recorded session.</source>
+        <translation>Revisando una sesión grabada.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready.</source>
+        <translation>Listo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>Conecte un sensor al ordenador.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>Tiempo de sesión : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>estrés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>relajación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>Miedo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>pensamiento</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>Amplitud BVP: --</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>Amplitud BVP mala: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>Amplitud BVP baja: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>Amplitud BVP: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
+        <source>RESP2</source>
+        <translation>Resp. 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PRESSURE</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESSURE2</source>
+        <translation>Presión 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESSURE3</source>
+        <translation>Presión 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RES1</source>
+        <translation>Resist. 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RES2</source>
+        <translation>Resist. 2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>YAW</source>
+        <translation>Guiñada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PITCH</source>
+        <translation>Cabeceo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ROLL</source>
+        <translation>Alabeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CAM HR</source>
+        <translation>FC cámara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMILE</source>
+        <translation>Sonrisa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KISS</source>
+        <translation>Beso</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puff R</source>
+        <translation>Mejilla D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff L</source>
+        <translation>Mejilla I</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised L</source>
+        <translation>Ceja alzada I</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised R</source>
+        <translation>Ceja alzada D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered L</source>
+        <translation>Ceja bajada I</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered R</source>
+        <translation>Ceja bajada D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed L</source>
+        <translation>Ojo cerrado I</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed R</source>
+        <translation>Ojo cerrado D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn L</source>
+        <translation>Mirada izq.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn R</source>
+        <translation>Mirada der.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>FACE PRS</source>
+        <translation>CARA PRES</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE DET</source>
+        <translation>CARA DET</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE TRQ</source>
+        <translation>CARA SEG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE CNF</source>
+        <translation>CARA CONF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE YAW</source>
+        <translation>CARA GUIÑ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE PIT</source>
+        <translation>CARA CAB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE ROL</source>
+        <translation>CARA ALAB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE EYE</source>
+        <translation>CARA OJOS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE GAZ</source>
+        <translation>CARA MIR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE CNT</source>
+        <translation>CARA CENT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE BLK</source>
+        <translation>CARA PARP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE MTH</source>
+        <translation>CARA BOCA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE SMI</source>
+        <translation>CARA SONR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE TEN</source>
+        <translation>CARA TENS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE BRF</source>
+        <translation>CARA CEÑO</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE JIT</source>
+        <translation>CARA TEMB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE POS</source>
+        <translation>CARA POS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE SUP</source>
+        <translation>CARA SUPR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE FUQ</source>
+        <translation>CARA CAL</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE ENG</source>
+        <translation>CARA IMPL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE STR</source>
+        <translation>CARA ESTR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE VAL</source>
+        <translation>CARA VAL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE ARO</source>
+        <translation>CARA ACT</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+0"/>
+        <source>S</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD</source>
+        <translation>RMSSD</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LF/HF</source>
+        <translation>LF/HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF%</source>
+        <translation>HF%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LF%</source>
+        <translation>LF%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coherence</source>
+        <translation>Coherencia</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Derived signals</source>
+        <translation>Señales derivadas</translation>
     </message>
 </context>
 <context>

@@ -1395,12 +1395,18 @@
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>L’enregistrement n’a pas pu être sauvegardé. Libérez de l’espace disque et appuyez sur Arrêter pour réessayer.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>La séance ne contient aucun échantillon à dessiner.</translation>
     </message>
@@ -1582,13 +1588,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+236"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1599,6 +1606,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>GSR</source>
         <translation>GSR</translation>
     </message>
@@ -1609,6 +1617,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>TEMP</source>
         <translation>TEMP</translation>
     </message>
@@ -1629,6 +1638,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>RESP</source>
         <translation>RESP</translation>
     </message>
@@ -1649,6 +1659,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+2"/>
         <source>BPHEG</source>
         <translation>BPHEG</translation>
     </message>
@@ -1699,6 +1710,8 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+203"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -1729,6 +1742,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+17"/>
         <source>Mouth open</source>
         <translation>Bouche ouverte</translation>
     </message>
@@ -1739,6 +1753,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Tongue out</source>
         <translation>Langue tirée</translation>
     </message>
@@ -1809,11 +1824,13 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+11"/>
         <source>Eyes up</source>
         <translation>Yeux vers le haut</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Eyes down</source>
         <translation>Yeux vers le bas</translation>
     </message>
@@ -1869,6 +1886,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-24"/>
         <source>CO2</source>
         <translation>CO2</translation>
     </message>
@@ -1933,7 +1951,7 @@
         <translation>Activer l’envoi des données au serveur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-167"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -1948,7 +1966,7 @@
         <translation>Ouvrir le dossier des fichiers exportés.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>Navigateur de la vue d’ensemble de la séance. Faites glisser le cadre bleu vers la gauche ou la droite pour parcourir la séance.</translation>
     </message>
@@ -2083,7 +2101,7 @@
         <translation>Éveil</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>Épaisseur des lignes :</translation>
     </message>
@@ -2093,13 +2111,325 @@
         <translation>Choisissez l’épaisseur des lignes des graphiques.</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
-=======
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
->>>>>>> live
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-104"/>
+        <source>Reviewing recorded session.</source>
+        <translation>Revue d’une séance enregistrée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready.</source>
+        <translation>Prêt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>Veuillez connecter un capteur à l’ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>Durée de séance : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>stress</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>détente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>Peur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>pensée</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>Amplitude BVP : --</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>Amplitude BVP mauvaise : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>Amplitude BVP faible : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>Amplitude BVP : %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
+        <source>RESP2</source>
+        <translation>Resp. 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PRESSURE</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESSURE2</source>
+        <translation>Pression 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESSURE3</source>
+        <translation>Pression 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RES1</source>
+        <translation>Résist. 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RES2</source>
+        <translation>Résist. 2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>YAW</source>
+        <translation>Lacet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PITCH</source>
+        <translation>Tangage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ROLL</source>
+        <translation>Roulis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CAM HR</source>
+        <translation>FC caméra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMILE</source>
+        <translation>Sourire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KISS</source>
+        <translation>Bisou</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puff R</source>
+        <translation>Joue D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff L</source>
+        <translation>Joue G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised L</source>
+        <translation>Sourcil levé G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised R</source>
+        <translation>Sourcil levé D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered L</source>
+        <translation>Sourcil baissé G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered R</source>
+        <translation>Sourcil baissé D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed L</source>
+        <translation>Œil fermé G</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed R</source>
+        <translation>Œil fermé D</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn L</source>
+        <translation>Regard à g.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn R</source>
+        <translation>Regard à d.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>FACE PRS</source>
+        <translation>VISAGE PRÉS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE DET</source>
+        <translation>VISAGE DÉT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE TRQ</source>
+        <translation>VISAGE SUIVI</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE CNF</source>
+        <translation>VISAGE CONF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE YAW</source>
+        <translation>VISAGE LACET</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE PIT</source>
+        <translation>VISAGE TANG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE ROL</source>
+        <translation>VISAGE ROUL</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE EYE</source>
+        <translation>VISAGE YEUX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE GAZ</source>
+        <translation>VISAGE REG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE CNT</source>
+        <translation>VISAGE CENT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE BLK</source>
+        <translation>VISAGE CLIG</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE MTH</source>
+        <translation>VISAGE BOUCHE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE SMI</source>
+        <translation>VISAGE SOUR</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE TEN</source>
+        <translation>VISAGE TENS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE BRF</source>
+        <translation>VISAGE FRONC</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE JIT</source>
+        <translation>VISAGE TREMB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE POS</source>
+        <translation>VISAGE POS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE SUP</source>
+        <translation>VISAGE SUPPR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE FUQ</source>
+        <translation>VISAGE QUAL</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE ENG</source>
+        <translation>VISAGE ENG</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE STR</source>
+        <translation>VISAGE STRESS</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE VAL</source>
+        <translation>VISAGE VAL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE ARO</source>
+        <translation>VISAGE ÉVEIL</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+0"/>
+        <source>S</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD</source>
+        <translation>RMSSD</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LF/HF</source>
+        <translation>LF/HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF%</source>
+        <translation>HF%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LF%</source>
+        <translation>LF%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coherence</source>
+        <translation>Cohérence</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Derived signals</source>
+        <translation>Signaux dérivés</translation>
     </message>
 </context>
 <context>

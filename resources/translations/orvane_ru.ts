@@ -1395,12 +1395,18 @@
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+1"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>В сеансе нет отсчётов для построения изображения.</translation>
     </message>
@@ -1582,13 +1588,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+236"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1599,6 +1606,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>GSR</source>
         <translation>GSR</translation>
     </message>
@@ -1609,6 +1617,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>TEMP</source>
         <translation>ТЕМП</translation>
     </message>
@@ -1629,6 +1638,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>RESP</source>
         <translation>ДЫХ</translation>
     </message>
@@ -1649,6 +1659,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+2"/>
         <source>BPHEG</source>
         <translation>BPHEG</translation>
     </message>
@@ -1699,6 +1710,8 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+203"/>
         <source>HR</source>
         <translation>ЧСС</translation>
     </message>
@@ -1729,6 +1742,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+17"/>
         <source>Mouth open</source>
         <translation>Рот открыт</translation>
     </message>
@@ -1739,6 +1753,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Tongue out</source>
         <translation>Язык высунут</translation>
     </message>
@@ -1809,11 +1824,13 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+11"/>
         <source>Eyes up</source>
         <translation>Взгляд вверх</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
         <source>Eyes down</source>
         <translation>Взгляд вниз</translation>
     </message>
@@ -1869,6 +1886,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-24"/>
         <source>CO2</source>
         <translation>CO2</translation>
     </message>
@@ -1933,7 +1951,7 @@
         <translation>Включить передачу данных на сервер.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-167"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -1948,7 +1966,7 @@
         <translation>Открыть папку экспортированных файлов.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>Навигатор обзора сеанса. Перетащите синюю рамку влево или вправо, чтобы прокрутить сеанс по горизонтали.</translation>
     </message>
@@ -2083,7 +2101,7 @@
         <translation>Возбуждение</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>Толщина линий:</translation>
     </message>
@@ -2093,13 +2111,325 @@
         <translation>Выберите толщину линий графиков.</translation>
     </message>
     <message>
-<<<<<<< HEAD
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
-=======
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
->>>>>>> live
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-104"/>
+        <source>Reviewing recorded session.</source>
+        <translation>Просмотр записанного сеанса.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready.</source>
+        <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>Подключите датчик к компьютеру.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>Время сеанса : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>стресс</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>релакс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>Страх</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>мысль</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>Амплитуда BVP: --</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>Плохая амплитуда BVP: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>Низкая амплитуда BVP: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>Амплитуда BVP: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
+        <source>RESP2</source>
+        <translation>Дыхание 2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PRESSURE</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESSURE2</source>
+        <translation>Давление 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRESSURE3</source>
+        <translation>Давление 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RES1</source>
+        <translation>Сопр. 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RES2</source>
+        <translation>Сопр. 2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>YAW</source>
+        <translation>Рыскание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PITCH</source>
+        <translation>Тангаж</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ROLL</source>
+        <translation>Крен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CAM HR</source>
+        <translation>ЧСС камеры</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMILE</source>
+        <translation>Улыбка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KISS</source>
+        <translation>Поцелуй</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Puff R</source>
+        <translation>Щека П</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Puff L</source>
+        <translation>Щека Л</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised L</source>
+        <translation>Бровь поднята Л</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow raised R</source>
+        <translation>Бровь поднята П</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered L</source>
+        <translation>Бровь опущена Л</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brow lowered R</source>
+        <translation>Бровь опущена П</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed L</source>
+        <translation>Глаз закрыт Л</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes closed R</source>
+        <translation>Глаз закрыт П</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn L</source>
+        <translation>Взгляд влево</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eyes turn R</source>
+        <translation>Взгляд вправо</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>FACE PRS</source>
+        <translation>ЛИЦО ЕСТЬ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE DET</source>
+        <translation>ЛИЦО ОБН</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE TRQ</source>
+        <translation>ЛИЦО ТРЕК</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE CNF</source>
+        <translation>ЛИЦО ДОСТ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE YAW</source>
+        <translation>ЛИЦО РЫСК</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE PIT</source>
+        <translation>ЛИЦО ТАНГ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE ROL</source>
+        <translation>ЛИЦО КРЕН</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE EYE</source>
+        <translation>ЛИЦО ГЛАЗ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE GAZ</source>
+        <translation>ЛИЦО ВЗГЛ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE CNT</source>
+        <translation>ЛИЦО ЦЕНТР</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE BLK</source>
+        <translation>ЛИЦО МОРГ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE MTH</source>
+        <translation>ЛИЦО РОТ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE SMI</source>
+        <translation>ЛИЦО УЛЫБ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE TEN</source>
+        <translation>ЛИЦО НАПР</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE BRF</source>
+        <translation>ЛИЦО ХМУР</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE JIT</source>
+        <translation>ЛИЦО ДРОЖ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE POS</source>
+        <translation>ЛИЦО ПОЗ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE SUP</source>
+        <translation>ЛИЦО ПОДАВЛ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE FUQ</source>
+        <translation>ЛИЦО КАЧ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE ENG</source>
+        <translation>ЛИЦО ВОВЛ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE STR</source>
+        <translation>ЛИЦО СТРЕСС</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>FACE VAL</source>
+        <translation>ЛИЦО ВАЛ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FACE ARO</source>
+        <translation>ЛИЦО ВОЗБ</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowDerived.cpp" line="+0"/>
+        <source>S</source>
+        <translation>Д</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD</source>
+        <translation>RMSSD</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LF/HF</source>
+        <translation>LF/HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF%</source>
+        <translation>HF%</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>LF%</source>
+        <translation>LF%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coherence</source>
+        <translation>Когерентность</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Derived signals</source>
+        <translation>Производные сигналы</translation>
     </message>
 </context>
 <context>
