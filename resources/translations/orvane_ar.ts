@@ -1395,12 +1395,13 @@
         <translation>ملف الصورة موجود بالفعل. سيُستبدل إذا تابعت.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>لا تحتوي الجلسة على عينات للرسم.</translation>
     </message>
@@ -1641,14 +1642,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+240"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+248"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>الكاميرا</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1764,6 +1765,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+203"/>
         <source>HR</source>
         <translation>النبض</translation>
     </message>
@@ -1983,7 +1985,7 @@
         <translation>تفعيل إرسال البيانات إلى الخادم.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-171"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-177"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -1998,12 +2000,12 @@
         <translation>فتح مجلد الملفات المصدّرة.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>مستكشف نظرة عامة على الجلسة. اسحب نافذة العرض الزرقاء يسارًا أو يمينًا للتمرير أفقيًا عبر الجلسة.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Video Monitor</source>
         <translation>مراقبة الفيديو</translation>
     </message>
@@ -2133,7 +2135,7 @@
         <translation>الاستثارة</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>سماكة الخط:</translation>
     </message>
@@ -2143,7 +2145,8 @@
         <translation>اختر سماكة خطوط الرسوم البيانية.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+172"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>سعة BVP: --</translation>
     </message>
@@ -2406,6 +2409,66 @@
         <location line="+29"/>
         <source>Derived signals</source>
         <translation>إشارات مشتقة</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+1"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>تعذّر حفظ التسجيل. حرّر مساحة على القرص واضغط إيقاف للمحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-298"/>
+        <source>Reviewing recorded session.</source>
+        <translation>مراجعة جلسة مسجّلة.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready.</source>
+        <translation>جاهز.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>يرجى توصيل المستشعر بالحاسوب.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>مؤقّت الجلسة : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>توتر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>استرخاء</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>خوف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>تفكير</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>سعة BVP سيئة: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>سعة BVP منخفضة: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>سعة BVP: %1</translation>
     </message>
 </context>
 <context>

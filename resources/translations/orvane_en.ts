@@ -1383,12 +1383,13 @@
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>The session has no samples to draw.</translation>
     </message>
@@ -1629,14 +1630,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+240"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+248"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1752,6 +1753,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+203"/>
         <source>HR</source>
         <translation>HR</translation>
     </message>
@@ -1971,7 +1973,7 @@
         <translation>Enable server data transmission.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-171"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-177"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -1986,12 +1988,12 @@
         <translation>Open the exported files folder.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Video Monitor</source>
         <translation>Video Monitor</translation>
     </message>
@@ -2121,7 +2123,7 @@
         <translation>Arousal</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>Line Thickness:</translation>
     </message>
@@ -2131,7 +2133,8 @@
         <translation>Choose how thick the chart lines will be.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+172"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>BVP Amplitude: --</translation>
     </message>
@@ -2394,6 +2397,66 @@
         <location line="+29"/>
         <source>Derived signals</source>
         <translation>Derived signals</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+1"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-298"/>
+        <source>Reviewing recorded session.</source>
+        <translation>Reviewing recorded session.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready.</source>
+        <translation>Ready.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>Please connect a sensor to the computer.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>Session timer : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>stress</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>relax</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>Fear</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>thought</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>Bad BVP Amplitude: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>Low BVP Amplitude: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>BVP Amplitude: %1</translation>
     </message>
 </context>
 <context>

@@ -1395,12 +1395,13 @@
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>La sesión no tiene muestras para dibujar.</translation>
     </message>
@@ -1641,14 +1642,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+240"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+248"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1764,6 +1765,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+203"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -1983,7 +1985,7 @@
         <translation>Activar el envío de datos al servidor.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-171"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-177"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -1998,12 +2000,12 @@
         <translation>Abrir la carpeta de archivos exportados.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>Navegador de la vista general de la sesión. Arrastre el recuadro azul a la izquierda o a la derecha para desplazarse por la sesión.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Video Monitor</source>
         <translation>Monitor de vídeo</translation>
     </message>
@@ -2133,7 +2135,7 @@
         <translation>Activación</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>Grosor de línea:</translation>
     </message>
@@ -2143,7 +2145,8 @@
         <translation>Elija el grosor de las líneas de los gráficos.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+172"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>Amplitud BVP: --</translation>
     </message>
@@ -2406,6 +2409,66 @@
         <location line="+29"/>
         <source>Derived signals</source>
         <translation>Señales derivadas</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+1"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-298"/>
+        <source>Reviewing recorded session.</source>
+        <translation>Revisando una sesión grabada.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready.</source>
+        <translation>Listo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>Conecte un sensor al ordenador.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>Tiempo de sesión : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>estrés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>relajación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>Miedo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>pensamiento</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>Amplitud BVP mala: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>Amplitud BVP baja: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>Amplitud BVP: %1</translation>
     </message>
 </context>
 <context>

@@ -1395,12 +1395,13 @@
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>La séance ne contient aucun échantillon à dessiner.</translation>
     </message>
@@ -1641,14 +1642,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+240"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+248"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1764,6 +1765,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+203"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -1983,7 +1985,7 @@
         <translation>Activer l’envoi des données au serveur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-171"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-177"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -1998,12 +2000,12 @@
         <translation>Ouvrir le dossier des fichiers exportés.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>Navigateur de la vue d’ensemble de la séance. Faites glisser le cadre bleu vers la gauche ou la droite pour parcourir la séance.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Video Monitor</source>
         <translation>Moniteur vidéo</translation>
     </message>
@@ -2133,7 +2135,7 @@
         <translation>Éveil</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>Épaisseur des lignes :</translation>
     </message>
@@ -2143,7 +2145,8 @@
         <translation>Choisissez l’épaisseur des lignes des graphiques.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+172"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>Amplitude BVP : --</translation>
     </message>
@@ -2406,6 +2409,66 @@
         <location line="+29"/>
         <source>Derived signals</source>
         <translation>Signaux dérivés</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+1"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>L’enregistrement n’a pas pu être sauvegardé. Libérez de l’espace disque et appuyez sur Arrêter pour réessayer.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-298"/>
+        <source>Reviewing recorded session.</source>
+        <translation>Revue d’une séance enregistrée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready.</source>
+        <translation>Prêt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>Veuillez connecter un capteur à l’ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>Durée de séance : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>stress</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>détente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>Peur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>pensée</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>Amplitude BVP mauvaise : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>Amplitude BVP faible : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>Amplitude BVP : %1</translation>
     </message>
 </context>
 <context>

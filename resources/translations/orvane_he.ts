@@ -1395,12 +1395,13 @@
         <translation>קובץ התמונה כבר קיים. אם תמשיך, הוא יוחלף.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>שגיאה</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>אין בפגישה דגימות לציור.</translation>
     </message>
@@ -1641,14 +1642,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+240"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+248"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>מצלמה</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1764,6 +1765,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+203"/>
         <source>HR</source>
         <translation>דופק</translation>
     </message>
@@ -1983,7 +1985,7 @@
         <translation>הפעלת שליחת נתונים לשרת.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-171"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-177"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
@@ -1998,12 +2000,12 @@
         <translation>פתיחת תיקיית הקבצים שיוצאו.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>ניווט בסקירת המפגש. גררו את החלון הכחול שמאלה או ימינה כדי לגלול לרוחב המפגש.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+40"/>
         <source>Video Monitor</source>
         <translation>צג וידאו</translation>
     </message>
@@ -2133,7 +2135,7 @@
         <translation>עוררות</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>עובי קו:</translation>
     </message>
@@ -2143,7 +2145,8 @@
         <translation>בחרו את עובי הקווים בגרפים.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+172"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>משרעת BVP: --</translation>
     </message>
@@ -2406,6 +2409,66 @@
         <location line="+29"/>
         <source>Derived signals</source>
         <translation>אותות נגזרים</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+1"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>לא ניתן היה לשמור את ההקלטה. פנו מקום בדיסק ולחצו על עצירה כדי לנסות שוב.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-298"/>
+        <source>Reviewing recorded session.</source>
+        <translation>צפייה בפגישה מוקלטת.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready.</source>
+        <translation>מוכן.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>נא לחבר חיישן למחשב.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>זמן פגישה : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>מתח</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>רגיעה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>פחד</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>מחשבה</translation>
+    </message>
+    <message>
+        <location line="+194"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>משרעת BVP גרועה: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>משרעת BVP נמוכה: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>משרעת BVP: %1</translation>
     </message>
 </context>
 <context>
