@@ -107,6 +107,8 @@ class TstStartupSequence : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { TestSupport::cancelPendingModals(); }
+
     void settingsAreReadInOneGo_data()
     {
         QTest::addColumn<QByteArray>("ini");

@@ -48,7 +48,11 @@ private slots:
         QVERIFY(m_db->AddCustomer(L"<b>Dan</b>", L"<i>note</i>"));
     }
 
-    void cleanup() { m_db.reset(); }
+    void cleanup()
+    {
+        m_db.reset();
+        TestSupport::cancelPendingModals();
+    }
 
     void filterMatchesNameOrNoteWithCase()
     {

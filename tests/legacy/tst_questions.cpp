@@ -81,7 +81,11 @@ private slots:
         writeTypes({"mood", "body"});
     }
 
-    void cleanup() { m_db.reset(); }
+    void cleanup()
+    {
+        m_db.reset();
+        TestSupport::cancelPendingModals();
+    }
 
     void listShowsColoursAndFilters()
     {

@@ -79,6 +79,8 @@ class SessionExportTest : public QObject
     }
 
 private slots:
+    void cleanup() { TestSupport::cancelPendingModals(); }
+
     void initTestCase()
     {
         qputenv("TZ", "Europe/Berlin");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -8,6 +10,23 @@
 #include <functional>
 
 namespace TestSupport {
+
+// Handlers still waiting for their dialog. A test that ends before its dialog
+// came must not leave a handler that acts on a later test's dialog.
+inline QList<QPointer<QTimer>>& pendingModalHandlers()
+{
+    static QList<QPointer<QTimer>> handlers;
+    return handlers;
+}
+
+inline void cancelPendingModals()
+{
+    for (const QPointer<QTimer>& timer : pendingModalHandlers()) {
+        if (timer)
+            timer->deleteLater();
+    }
+    pendingModalHandlers().clear();
+}
 
 // Runs act on the next modal widget of type W (and object name, when given)
 // once it is up, as a user's click would come.
@@ -21,9 +40,11 @@ void whenModal(std::function<void(W*)> act, const QString& name = {})
         if (widget && (name.isEmpty() || widget->objectName() == name)) {
             timer->stop();
             timer->deleteLater();
+            pendingModalHandlers().removeAll(QPointer<QTimer>(timer));
             act(widget);
         }
     });
+    pendingModalHandlers().append(QPointer<QTimer>(timer));
     timer->start();
 }
 

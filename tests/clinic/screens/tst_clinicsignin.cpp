@@ -71,6 +71,7 @@ private slots:
     void cleanup()
     {
         identity = Identity{};
+        TestSupport::cancelPendingModals();
     }
 
     void firstRunCreatesTheAdministratorAndSignsIn()

@@ -129,6 +129,7 @@ private slots:
     void cleanup()
     {
         identity = Identity{};
+        TestSupport::cancelPendingModals();
     }
 
     void administratorSeesEveryPatientAndTheStaffButtons()
