@@ -3,9 +3,11 @@
 #include "common/CameraInfo.h"
 #include "common/HRVNotifier.h"
 #include "common/PackageNotify.h"
+#include "mainwindow/DerivedHrvTraces.h"
 #include "mainwindow/SessionEndProcessor.h"
 #include "recording/HRVGraphPacket.h"
 
+#include <QColor>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPen>
@@ -102,6 +104,67 @@ public:
     // The sensor models the form offers, in its order.
     static QStringList DeviceModels();
 
+    // Live hand-over. The web feed's stamp of the n-th accepted sample, in ms.
+    static uint64_t SampleStampMs(uint64_t n) { return n * 1000 / 60; }
+    // The stored record of one beat as the HRV engine reports it.
+    static HRVGraphPacket MakeStoredBeat(int hrRaw, int beatStamp, const IBIHRVPackage& beat);
+    // GUI thread: hands the beats stored since the last call to the derived
+    // traces and the training studio.
+    void drainSessionHrv();
+    // Run by the start of a recording before it raises the recording flag:
+    // the recording's first packet decides the block layout, whatever a
+    // review before it left behind.
+    void PrepareRecordingBlocks();
+    // Written by the start and stop of a recording; read on every thread.
+    void SetRecording(bool on) { m_recording.exchange(on); }
+    bool IsRecording() const { return m_recording.load(); }
+    void SetPaused(bool on) { m_paused.exchange(on); }
+    bool ReplayEnded() const { return m_replayEnded.load(); }
+    std::vector<HRVGraphPacket> StoredBeats();
+    std::size_t CameraSampleCount();
+
+    // Display blocks. FillBlocks may be called on any thread.
+    void FillBlocks(bool newer);
+    void ClearBlocks();
+    QString FormatBlockValue(unsigned long index, float value) const;
+    void DrawNote(const QString& name, int y, const QColor& color, bool withValue, float value, int xOffset,
+                  const QString& valueText);
+    std::size_t BlockCount() const { return m_blockActions.size(); }
+    QAction* BlockAction(std::size_t i) const { return m_blockActions.at(i); }
+    const std::vector<float>* BlockSeries(std::size_t i) const { return m_blockSeries.at(i); }
+    const QString& BlockName(std::size_t i) const { return m_blockNames.at(i); }
+    const QPen& BlockPen(std::size_t i) const { return m_blockPens.at(i); }
+    std::size_t SensorBlockCount() const { return m_sensorBlockCount; }
+    bool BlocksBuilt() const { return m_blocksBuilt; }
+    bool NewerDeviceBlocks() const { return m_newerDeviceBlocks; }
+    int VisibleBlockCount() const { return m_visibleBlockCount; }
+
+    // Derived HRV traces.
+    void EnsureDerivedSignalActions();
+    void SyncDerivedSignalsToolbar();
+    void UpdateDerivedSignalsVisibility();
+    void ClearDerivedSignals();
+    void AppendDerivedSignalsFromPacket(const HRVGraphPacket& beat);
+    void RebuildDerivedSignalsFromPackets();
+    const DerivedHrvTraces& DerivedSignals() const { return m_derived; }
+    QAction* DerivedAction(int trace) const { return m_derivedActions.at(static_cast<std::size_t>(trace)); }
+
+    // GUI thread: what an export copies, under the session HRV, display and
+    // camera mutexes in that order.
+    struct SessionSnapshot
+    {
+        std::vector<HRVGraphPacket> beats;
+        std::array<std::vector<float>, 12> display;
+        std::vector<char> markers;
+        std::array<std::vector<float>, 20> camera;
+        std::array<std::vector<float>, 23> face;
+        CameraInfo cameraCache{};
+    };
+    SessionSnapshot CopySessionSnapshot();
+
+    // While nothing records the display keeps this many recent samples.
+    static constexpr std::size_t kIdleHistorySamples = 5 * 60 * 60;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -115,6 +178,29 @@ public slots:
     void on_actionCamera_triggered(bool checked);
     void on_actionExit_triggered();
     void timer_overflow();
+
+    // Channel toggles and the coupled zoom controls of the form.
+    void on_actionBVP_triggered(bool);
+    void on_actionGSR_triggered();
+    void on_actionTEMP_triggered();
+    void on_actionPRESURE_triggered();
+    void on_actionRESP_triggered();
+    void on_actionRESP_2_triggered();
+    void on_actionBPHEG_triggered();
+    void on_actionYaw_triggered();
+    void on_actionPitch_triggered();
+    void on_actionRoll_triggered();
+    void on_actionHr_triggered();
+    void on_actionSmile_triggered();
+    void on_actionKiss_triggered();
+    void on_actionMouth_open_triggered();
+    void on_actionTongue_out_triggered();
+    void on_actionPuff_right_triggered();
+    void on_actionPuff_left_triggered();
+    void on_actionHRV_triggered();
+    void on_actionAsk_questions_toggled(bool on);
+    void on_zoomScrollBar_valueChanged(int value);
+    void on_zoomSpinBox_valueChanged(double value);
 
 private:
     // The Exported Files action's handler; not bound by name, no form object has this name.
@@ -162,6 +248,12 @@ private:
 
     // Stages one packet for the display tick.
     void StagePacket(const std::array<uint16_t, 12>& channels, bool newer, const CameraInfo& camera);
+    // Device thread: the steps both packet kinds share before staging.
+    bool AcceptPacket(bool newer, CameraInfo& camera);
+    // Caller holds the display mutex.
+    void TrimIdleHistoryLocked();
+    // The largest sample index a derived trace may be written at.
+    std::size_t DerivedSampleLimit() const;
 
     // Placeholders of the video saver and the audio controller; they do nothing.
     struct VideoSaver {};
@@ -197,6 +289,10 @@ private:
     std::array<std::vector<float>, 12> m_displaySeries;
     std::vector<char> m_eventMarkers;
     std::array<std::vector<float>, 20> m_cameraSeries;
+    std::array<std::vector<float>, 23> m_faceSeries;
+    DerivedHrvTraces m_derived;
+    std::array<QAction*, DerivedHrvTraces::Count> m_derivedActions{};
+    QToolBar* m_derivedSignalsBar = nullptr;
     // Packets accepted by the listeners and not yet merged by the tick.
     struct StagedSample
     {
@@ -221,7 +317,7 @@ private:
     std::vector<std::vector<float>*> m_blockSeries;
     std::vector<QString> m_blockNames;
     std::vector<QPen> m_blockPens;
-    int m_sensorBlockCount = 0;
+    std::size_t m_sensorBlockCount = 0;
     bool m_blocksBuilt = false;
 
     bool m_deferredModeSet = false;

@@ -68,13 +68,3 @@ bool MainWindow::IsFaceEmotionStatusAction(const QAction* action) const
     }
     return false;
 }
-
-void MainWindow::RecalculateVidibleBlocks()
-{
-    int count = 0;
-    for (QAction* action : m_blockActions) {
-        if (action && action->isChecked() && !IsFaceEmotionStatusAction(action))
-            ++count;
-    }
-    m_visibleBlockCount = count;
-}

@@ -4,18 +4,31 @@
 #include "hrv/HRVEngine.h"
 #include "recording/SaverEngine.h"
 
-// Device thread. Packets are staged under the display mutex; the display
-// tick merges them into the series on the GUI thread.
-void MainWindow::NewPackage(RawPackage& package, CameraInfo*)
+#include <algorithm>
+#include <cstring>
+
+// Device thread, 60 times a second. Nothing here may wait on the GUI: the
+// camera and display mutexes are held only to copy, one at a time, and no
+// lock is held while the saver or the HRV engine is called.
+bool MainWindow::AcceptPacket(bool newer, CameraInfo& camera)
 {
+    // A paused sample reaches no one and takes no stamp.
     if (m_paused.load())
-        return;
-    m_packetCount.fetch_add(1);
-    CameraInfo camera;
+        return false;
+    FillBlocks(newer);
     {
         std::lock_guard<std::mutex> lock(m_cameraMutex);
         camera = m_cameraCache;
     }
+    m_packetCount.fetch_add(1);
+    return true;
+}
+
+void MainWindow::NewPackage(RawPackage& package, CameraInfo*)
+{
+    CameraInfo camera;
+    if (!AcceptPacket(false, camera))
+        return;
     if (m_recording.load()) {
         m_saverEngine.NewPackage(package, &camera);
         m_hrvEngine.AddBVPValue(package.bvp);
@@ -27,14 +40,9 @@ void MainWindow::NewPackage(RawPackage& package, CameraInfo*)
 
 void MainWindow::NewNewRawPackage(NewRawPackage& package, CameraInfo*)
 {
-    if (m_paused.load())
-        return;
-    m_packetCount.fetch_add(1);
     CameraInfo camera;
-    {
-        std::lock_guard<std::mutex> lock(m_cameraMutex);
-        camera = m_cameraCache;
-    }
+    if (!AcceptPacket(true, camera))
+        return;
     if (m_recording.load()) {
         m_saverEngine.NewNewRawPackage(package, &camera);
         m_hrvEngine.AddBVPValue(package.bvp);
@@ -47,18 +55,146 @@ void MainWindow::NewNewRawPackage(NewRawPackage& package, CameraInfo*)
 void MainWindow::StagePacket(const std::array<uint16_t, 12>& channels, bool newer, const CameraInfo& camera)
 {
     std::lock_guard<std::mutex> lock(m_displayMutex);
-    m_staged.push_back({channels, newer});
     for (std::size_t i = 0; i < m_cameraSeries.size(); ++i)
         m_cameraSeries[i].push_back(camera.values[i]);
+    m_staged.push_back({channels, newer});
 }
 
+// Only a replay inside a recording ends anything; the next tick stops it.
 void MainWindow::EndOfPresavedData()
 {
-    m_replayEnded.exchange(true);
+    if (m_recording.load())
+        m_replayEnded.exchange(true);
 }
 
-// HRV thread.
-void MainWindow::NewHRV(int, int, IBIHRVPackage&)
+HRVGraphPacket MainWindow::MakeStoredBeat(int hrRaw, int beatStamp, const IBIHRVPackage& beat)
+{
+    HRVGraphPacket record;
+    std::memset(&record, 0, sizeof record);
+    record.time = static_cast<int32_t>(beat.time);
+    record.iterval = beatStamp;
+    record.fake = beat.fake != 0 ? 1 : 0;
+    record.t1 = beat.t1;
+    record.t2 = beat.t2;
+    record.t3 = beat.t3;
+    record.t4 = beat.t4;
+    record.s = beat.s;
+    record.p1 = beat.p1;
+    record.v = beat.v;
+    record.p2 = beat.p2;
+    record.hr = beat.hr;
+    record.hr_raw = static_cast<uint16_t>(static_cast<unsigned>(hrRaw) & 0xffffu);
+    record.spo2 = beat.spo2;
+    // The 32 HRV values have the same order and width in both records.
+    constexpr std::size_t hrvBytes = offsetof(IBIHRVPackage, epoch_time) - offsetof(IBIHRVPackage, mean_rr_epoch);
+    static_assert(hrvBytes == 128);
+    static_assert(offsetof(HRVGraphPacket, reserved2) - offsetof(HRVGraphPacket, mean_rr_epoch) == hrvBytes);
+    std::memcpy(reinterpret_cast<char*>(&record) + offsetof(HRVGraphPacket, mean_rr_epoch),
+                reinterpret_cast<const char*>(&beat) + offsetof(IBIHRVPackage, mean_rr_epoch), hrvBytes);
+    record.p1_inverse = beat.p1 == 0 ? 0.0f : static_cast<float>(20.0 / static_cast<double>(beat.p1));
+    return record;
+}
+
+// HRV thread, once per beat, after its row was written.
+void MainWindow::NewHRV(int hrRaw, int beatStamp, IBIHRVPackage& beat)
 {
     m_lastBeatTick.exchange(GetTickCount());
+    const HRVGraphPacket record = MakeStoredBeat(hrRaw, beatStamp, beat);
+    std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
+    m_storedBeats.push_back(record);
+}
+
+// The new records are copied under the lock; the traces and the studio run
+// after it is released, so a beat never waits for the GUI.
+void MainWindow::drainSessionHrv()
+{
+    std::vector<HRVGraphPacket> fresh;
+    {
+        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
+        if (m_drainedBeats >= m_storedBeats.size())
+            return;
+        fresh.assign(m_storedBeats.begin() + static_cast<std::ptrdiff_t>(m_drainedBeats), m_storedBeats.end());
+        m_drainedBeats = m_storedBeats.size();
+    }
+    for (const HRVGraphPacket& record : fresh)
+        AppendDerivedSignalsFromPacket(record);
+}
+
+std::vector<HRVGraphPacket> MainWindow::StoredBeats()
+{
+    std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
+    return m_storedBeats;
+}
+
+std::size_t MainWindow::CameraSampleCount()
+{
+    std::lock_guard<std::mutex> lock(m_displayMutex);
+    return m_cameraSeries[0].size();
+}
+
+// A window left open for a day between recordings must not keep the whole
+// day: outside a recording or a review only the recent samples stay. They
+// are dropped a minute's worth at a time so the copy is rare.
+void MainWindow::TrimIdleHistoryLocked()
+{
+    if (m_recording.load() || m_review)
+        return;
+    constexpr std::size_t slack = 60 * 60;
+    const auto trim = [](auto& series) {
+        if (series.size() >= kIdleHistorySamples + slack)
+            series.erase(series.begin(), series.end() - static_cast<std::ptrdiff_t>(kIdleHistorySamples));
+    };
+    for (std::vector<float>& s : m_displaySeries)
+        trim(s);
+    trim(m_eventMarkers);
+    for (std::vector<float>& s : m_cameraSeries)
+        trim(s);
+    for (std::vector<float>& s : m_faceSeries)
+        trim(s);
+}
+
+void MainWindow::PrepareRecordingBlocks()
+{
+    ClearBlocks();
+}
+
+// GUI thread. The display series and markers change only on this thread, so
+// they are copied before any lock. The series the other threads append to
+// are copied into memory made ready beforehand: the device thread then waits
+// only for the bytes to move, not for the pages of an hour's copy to be mapped.
+MainWindow::SessionSnapshot MainWindow::CopySessionSnapshot()
+{
+    SessionSnapshot snapshot;
+    snapshot.display = m_displaySeries;
+    snapshot.markers = m_eventMarkers;
+
+    constexpr std::size_t headroom = 10 * 60;
+    std::array<std::size_t, 20> cameraSizes{};
+    std::array<std::size_t, 23> faceSizes{};
+    {
+        std::lock_guard<std::mutex> display(m_displayMutex);
+        for (std::size_t i = 0; i < cameraSizes.size(); ++i)
+            cameraSizes[i] = m_cameraSeries[i].size();
+        for (std::size_t i = 0; i < faceSizes.size(); ++i)
+            faceSizes[i] = m_faceSeries[i].size();
+    }
+    const auto prepare = [](std::vector<float>& series, std::size_t size) {
+        series.resize(size + headroom);
+        series.clear();
+    };
+    for (std::size_t i = 0; i < cameraSizes.size(); ++i)
+        prepare(snapshot.camera[i], cameraSizes[i]);
+    for (std::size_t i = 0; i < faceSizes.size(); ++i)
+        prepare(snapshot.face[i], faceSizes[i]);
+
+    std::lock_guard<std::mutex> beats(m_sessionHrvMutex);
+    snapshot.beats = m_storedBeats;
+    std::lock_guard<std::mutex> display(m_displayMutex);
+    for (std::size_t i = 0; i < cameraSizes.size(); ++i)
+        snapshot.camera[i].assign(m_cameraSeries[i].begin(), m_cameraSeries[i].end());
+    for (std::size_t i = 0; i < faceSizes.size(); ++i)
+        snapshot.face[i].assign(m_faceSeries[i].begin(), m_faceSeries[i].end());
+    std::lock_guard<std::mutex> camera(m_cameraMutex);
+    snapshot.cameraCache = m_cameraCache;
+    return snapshot;
 }

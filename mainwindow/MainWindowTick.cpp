@@ -31,9 +31,8 @@ void MainWindow::timer_overflow()
         for (std::size_t i = 0; i < m_displaySeries.size(); ++i)
             m_displaySeries[i].push_back(static_cast<float>(sample.channels[i]));
         m_eventMarkers.push_back(m_tickKey.load());
-        if (sample.newer)
-            m_newerDeviceBlocks = true;
     }
+    TrimIdleHistoryLocked();
     if (m_recording.load())
         m_currentSampleIndex = m_displaySeries[0].size();
 }
@@ -44,8 +43,11 @@ void MainWindow::RecordingGuard()
 {
     if (!m_recording.load())
         return;
-    if (m_saverEngine.HasWriteError())
+    if (m_saverEngine.HasWriteError()) {
         on_actionStop_triggered();
+        return;
+    }
+    drainSessionHrv();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

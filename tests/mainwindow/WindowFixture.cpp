@@ -5,12 +5,12 @@
 #include <QCoreApplication>
 #include <QDir>
 
-WindowFixture::WindowFixture()
+WindowFixture::WindowFixture(const std::string& dataFile)
 {
     QDir(dir.path()).mkpath(QStringLiteral("sessions"));
     QCoreApplication::instance()->setProperty("workspaceRoot", dir.path());
     database = std::make_unique<DetectorLog>(db().toStdWString());
-    engines.startDevice(DeviceDescriptor{}, std::string(), false);
+    engines.startDevice(DeviceDescriptor{}, dataFile, false);
     engines.startRecording(*database, (dir.path() + QStringLiteral("/sessions/")).toStdWString());
 }
 

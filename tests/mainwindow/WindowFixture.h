@@ -10,10 +10,11 @@
 
 // A workspace in a temporary folder with the engines running and no sensor:
 // the device thread keeps looking for one and never calls the window, so a
-// test decides what reaches the listeners.
+// test decides what reaches the listeners. With a data file the device
+// thread replays it instead.
 struct WindowFixture
 {
-    WindowFixture();
+    explicit WindowFixture(const std::string& dataFile = std::string());
     ~WindowFixture();
 
     QString path(const QString& name) const { return dir.filePath(name); }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "recording/HRVGraphPacket.h"
+
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+// The seven traces derived from the stored beats, one float per sample at
+// 60 per second so they share the time axis of the sensor channels. Between
+// two beats a trace holds the earlier beat's value.
+class DerivedHrvTraces
+{
+public:
+    enum Trace { Breathing, HeartRate, Rmssd, LfHf, HfPercent, LfPercent, Coherence, Count };
+
+    // Writes value at index; the samples between the series' end and index
+    // take the series' last value (the value itself when the series is empty).
+    // Nothing is written for an index below 0 or beyond limit, or when limit is 0.
+    static void appendValue(std::vector<float>& series, long long index, float value, std::size_t limit);
+
+    // The coherence ratio of a beat before smoothing: the low-frequency peak
+    // against the rest of the total power.
+    static double coherenceRatio(const HRVGraphPacket& beat);
+    // 0..100 from a smoothed ratio.
+    static double coherencePercent(double ratio);
+
+    // Writes the seven values of one beat at its sample index. limit is asked
+    // before every write: the recording may grow between two of them.
+    void append(const HRVGraphPacket& beat, const std::function<std::size_t()>& limit);
+    void clear();
+
+    std::vector<float>& series(int trace) { return m_series[static_cast<std::size_t>(trace)]; }
+    const std::vector<float>& series(int trace) const { return m_series[static_cast<std::size_t>(trace)]; }
+    double coherenceState() const { return m_coherence; }
+    bool coherenceStarted() const { return m_coherenceStarted; }
+
+private:
+    std::array<std::vector<float>, Count> m_series;
+    double m_coherence = 0.0;
+    bool m_coherenceStarted = false;
+};

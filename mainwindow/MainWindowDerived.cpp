@@ -1,0 +1,99 @@
+#include "mainwindow/MainWindow.h"
+
+#include "recording/SaverEngine.h"
+#include "ui_MainWindow.h"
+
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kDerivedTexts[DerivedHrvTraces::Count] = {
+    QT_TRANSLATE_NOOP("MainWindow", "S"),   QT_TRANSLATE_NOOP("MainWindow", "HR"),
+    QT_TRANSLATE_NOOP("MainWindow", "RMSSD"), QT_TRANSLATE_NOOP("MainWindow", "LF/HF"),
+    QT_TRANSLATE_NOOP("MainWindow", "HF%"), QT_TRANSLATE_NOOP("MainWindow", "LF%"),
+    QT_TRANSLATE_NOOP("MainWindow", "Coherence"),
+};
+
+const char* const kDerivedNames[DerivedHrvTraces::Count] = {"derivedBreathing", "derivedHR",  "derivedRMSSD",
+                                                            "derivedLFHF",      "derivedHFPercent", "derivedLFPercent",
+                                                            "derivedCoherence"};
+
+}
+
+void MainWindow::EnsureDerivedSignalActions()
+{
+    if (m_derivedActions[0])
+        return;
+    for (std::size_t i = 0; i < m_derivedActions.size(); ++i) {
+        auto* action = new QAction(tr(kDerivedTexts[i]), this);
+        action->setCheckable(true);
+        connect(action, &QAction::toggled, this, [this] { RecalculateVidibleBlocks(); });
+        m_derivedActions[i] = action;
+    }
+    for (std::size_t i = 0; i < m_derivedActions.size(); ++i) {
+        m_derivedActions[i]->setObjectName(QString::fromLatin1(kDerivedNames[i]));
+        m_derivedActions[i]->setFont(ui->actionBVP->font());
+    }
+}
+
+void MainWindow::SyncDerivedSignalsToolbar()
+{
+    EnsureDerivedSignalActions();
+    if (!m_derivedSignalsBar) {
+        m_derivedSignalsBar = new QToolBar(tr("Derived signals"), this);
+        m_derivedSignalsBar->setObjectName(QStringLiteral("derivedSignalsButtons"));
+        m_derivedSignalsBar->setMovable(false);
+        addToolBar(Qt::TopToolBarArea, m_derivedSignalsBar);
+    }
+    m_derivedSignalsBar->clear();
+    for (QAction* action : m_derivedActions)
+        m_derivedSignalsBar->addAction(action);
+    m_derivedSignalsBar->setFont(ui->signalsButtons->font());
+    m_derivedSignalsBar->setToolButtonStyle(ui->signalsButtons->toolButtonStyle());
+    for (QAction* action : m_derivedActions) {
+        if (QWidget* button = m_derivedSignalsBar->widgetForAction(action))
+            button->setFont(ui->signalsButtons->font());
+    }
+    m_derivedSignalsBar->setVisible(m_recording.load() || m_review);
+}
+
+void MainWindow::UpdateDerivedSignalsVisibility()
+{
+    if (m_derivedSignalsBar)
+        m_derivedSignalsBar->setVisible(m_recording.load() || m_review);
+}
+
+void MainWindow::ClearDerivedSignals()
+{
+    m_derived.clear();
+}
+
+// While recording, the saver may already count samples the tick has not
+// merged yet; a beat there is still kept.
+std::size_t MainWindow::DerivedSampleLimit() const
+{
+    std::size_t limit = m_displaySeries[0].size();
+    if (!m_review)
+        limit = std::max(limit, static_cast<std::size_t>(std::max<int64_t>(0, m_saverEngine.GetPacketCount())));
+    return limit;
+}
+
+void MainWindow::AppendDerivedSignalsFromPacket(const HRVGraphPacket& beat)
+{
+    m_derived.append(beat, [this] { return DerivedSampleLimit(); });
+}
+
+void MainWindow::RebuildDerivedSignalsFromPackets()
+{
+    std::vector<HRVGraphPacket> beats;
+    {
+        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
+        beats = m_storedBeats;
+    }
+    m_derived.clear();
+    for (const HRVGraphPacket& beat : beats)
+        AppendDerivedSignalsFromPacket(beat);
+}

@@ -1,0 +1,221 @@
+#include "WindowFixture.h"
+
+#include "mainwindow/DerivedHrvTraces.h"
+#include "tests/support/FakeDeviceThread.h"
+
+#include <QAction>
+#include <QToolBar>
+#include <QtTest>
+
+#include <cstring>
+#include <thread>
+
+namespace {
+
+HRVGraphPacket beatAt(int time, uint16_t hr = 70)
+{
+    HRVGraphPacket beat;
+    std::memset(&beat, 0, sizeof beat);
+    beat.time = time;
+    beat.hr = hr;
+    return beat;
+}
+
+// A beat whose coherence ratio before smoothing is peak / (total - peak).
+HRVGraphPacket coherenceBeat(int time, float peak, float vlf, float lf, float hf)
+{
+    HRVGraphPacket beat = beatAt(time);
+    beat.lf_peak_total = peak;
+    beat.vlf_power_total = vlf;
+    beat.lf_power_total = lf;
+    beat.hf_power_total = hf;
+    return beat;
+}
+
+const auto kLimit1000 = [] { return std::size_t(1000); };
+
+}
+
+class TstDerivedTraces : public QObject
+{
+    Q_OBJECT
+private slots:
+    // Between two beats a trace holds the earlier value.
+    void holdLastFillAcrossAGap()
+    {
+        DerivedHrvTraces traces;
+        traces.append(beatAt(120, 64), kLimit1000);
+        const std::vector<float>& hr = traces.series(DerivedHrvTraces::HeartRate);
+        QCOMPARE(hr.size(), std::size_t(121));
+        for (float v : hr)
+            QCOMPARE(v, 64.0f);
+        traces.append(beatAt(180, 80), kLimit1000);
+        QCOMPARE(hr.size(), std::size_t(181));
+        for (std::size_t i = 121; i < 180; ++i)
+            QCOMPARE(hr[i], 64.0f);
+        QCOMPARE(hr[180], 80.0f);
+        // An earlier index overwrites that one sample only.
+        traces.append(beatAt(150, 99), kLimit1000);
+        QCOMPARE(hr.size(), std::size_t(181));
+        QCOMPARE(hr[149], 64.0f);
+        QCOMPARE(hr[150], 99.0f);
+        QCOMPARE(hr[151], 64.0f);
+    }
+
+    void valuesOfOneBeat()
+    {
+        HRVGraphPacket beat = beatAt(10, 77);
+        beat.s = 14;
+        beat.rmssd_epoch = 0.0423f;
+        beat.lf_div_hf_prcnt_epoch = 1.5f;
+        beat.hf_power_prcnt_epoch = 30.25f;
+        beat.lf_power_prcnt_epoch = 45.5f;
+        DerivedHrvTraces traces;
+        traces.append(beat, kLimit1000);
+        const float expected[] = {14.0f, 77.0f, 0.0423f, 1.5f, 30.25f, 45.5f, 0.0f};
+        for (int i = 0; i < DerivedHrvTraces::Count; ++i) {
+            QCOMPARE(traces.series(i).size(), std::size_t(11));
+            QCOMPARE(traces.series(i).back(), expected[i]);
+        }
+    }
+
+    void sampleLimit_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("inside") << 50 << 100 << true;
+        QTest::newRow("at the limit") << 100 << 100 << true;
+        QTest::newRow("past the limit") << 101 << 100 << false;
+        QTest::newRow("negative") << -1 << 100 << false;
+        QTest::newRow("no samples yet") << 0 << 0 << false;
+    }
+    // A dropped beat still moves the coherence smoothing on.
+    void sampleLimit()
+    {
+        QFETCH(int, index);
+        QFETCH(int, limit);
+        QFETCH(bool, written);
+        DerivedHrvTraces traces;
+        traces.append(coherenceBeat(index, 2, 1, 1, 1), [limit] { return std::size_t(limit); });
+        for (int i = 0; i < DerivedHrvTraces::Count; ++i)
+            QCOMPARE(traces.series(i).empty(), !written);
+        QVERIFY(traces.coherenceStarted());
+        QCOMPARE(traces.coherenceState(), 2.0);
+    }
+
+    // peak 2 of total 3 gives ratio 2 and 66.67 %; a second beat with ratio 0
+    // smooths to 1.7 and 62.96 %.
+    void coherenceSmoothing()
+    {
+        DerivedHrvTraces traces;
+        traces.append(coherenceBeat(10, 2, 0.5f, 2, 0.5f), kLimit1000);
+        const std::vector<float>& c = traces.series(DerivedHrvTraces::Coherence);
+        QCOMPARE(traces.coherenceState(), 2.0);
+        QVERIFY(std::fabs(c.back() - 66.6667f) < 0.001f);
+        traces.append(coherenceBeat(20, 0, 0.5f, 2, 0.5f), kLimit1000);
+        QVERIFY(std::fabs(traces.coherenceState() - 1.7) < 1e-12);
+        QVERIFY(std::fabs(c.back() - 62.963f) < 0.001f);
+        QCOMPARE(c[15], c[10]);
+        traces.clear();
+        QVERIFY(!traces.coherenceStarted());
+        QCOMPARE(traces.coherenceState(), 0.0);
+        QVERIFY(c.empty());
+    }
+
+    void coherenceRatio_data()
+    {
+        QTest::addColumn<float>("peak");
+        QTest::addColumn<float>("vlf");
+        QTest::addColumn<float>("lf");
+        QTest::addColumn<float>("hf");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("peak 2 of 3") << 2.0f << 1.0f << 1.0f << 1.0f << 2.0;
+        QTest::newRow("peak 1 of 4") << 1.0f << 1.0f << 2.0f << 1.0f << 1.0 / 3.0;
+        QTest::newRow("peak equals total") << 3.0f << 1.0f << 1.0f << 1.0f << 0.0;
+        QTest::newRow("peak above total") << 5.0f << 1.0f << 1.0f << 1.0f << 0.0;
+        QTest::newRow("total 0") << 1.0f << 0.0f << 0.0f << 0.0f << 0.0;
+        QTest::newRow("peak 0") << 0.0f << 1.0f << 1.0f << 1.0f << 0.0;
+        QTest::newRow("negative peak") << -1.0f << 1.0f << 1.0f << 1.0f << 0.0;
+    }
+    void coherenceRatio()
+    {
+        QFETCH(float, peak);
+        QFETCH(float, vlf);
+        QFETCH(float, lf);
+        QFETCH(float, hf);
+        QFETCH(double, ratio);
+        QVERIFY(std::fabs(DerivedHrvTraces::coherenceRatio(coherenceBeat(0, peak, vlf, lf, hf)) - ratio) < 1e-9);
+    }
+
+    void coherencePercent_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("0") << 0.0 << 0.0;
+        QTest::newRow("negative") << -0.5 << 0.0;
+        QTest::newRow("1") << 1.0 << 50.0;
+        QTest::newRow("3") << 3.0 << 75.0;
+        QTest::newRow("huge") << 1e300 << 100.0;
+    }
+    void coherencePercent()
+    {
+        QFETCH(double, ratio);
+        QFETCH(double, percent);
+        QVERIFY(std::fabs(DerivedHrvTraces::coherencePercent(ratio) - percent) < 1e-9);
+    }
+
+    // In the window: the limit is the display's length, or the saver's count
+    // when that is larger; the actions and their toolbar.
+    void windowTracesAndToolbar()
+    {
+        WindowFixture f;
+        auto window = f.makeWindow();
+        TestSupport::FakeDeviceThread device(*window);
+        device.start(100, true, 0);
+        QVERIFY(device.wait());
+        QTRY_COMPARE(window->DisplaySampleCount(), std::size_t(100));
+
+        window->AppendDerivedSignalsFromPacket(beatAt(100, 61));
+        window->AppendDerivedSignalsFromPacket(beatAt(101, 62));
+        const std::vector<float>& hr = window->DerivedSignals().series(DerivedHrvTraces::HeartRate);
+        QCOMPARE(hr.size(), std::size_t(101));
+        QCOMPARE(hr.back(), 61.0f);
+
+        window->EnsureDerivedSignalActions();
+        const QStringList names{"derivedBreathing", "derivedHR", "derivedRMSSD", "derivedLFHF",
+                                "derivedHFPercent", "derivedLFPercent", "derivedCoherence"};
+        const QStringList texts{"S", "HR", "RMSSD", "LF/HF", "HF%", "LF%", "Coherence"};
+        for (int i = 0; i < DerivedHrvTraces::Count; ++i) {
+            QAction* action = window->DerivedAction(i);
+            QCOMPARE(action->objectName(), names[i]);
+            QCOMPARE(action->text(), texts[i]);
+            QVERIFY(action->isCheckable());
+            QVERIFY(!action->isChecked());
+            QCOMPARE(action->font(), window->findChild<QAction*>("actionBVP")->font());
+        }
+        window->SyncDerivedSignalsToolbar();
+        auto* bar = window->findChild<QToolBar*>("derivedSignalsButtons");
+        QVERIFY(bar);
+        QCOMPARE(bar->windowTitle(), QStringLiteral("Derived signals"));
+        QCOMPARE(bar->actions().size(), 7);
+        QVERIFY(!bar->isMovable());
+        QCOMPARE(window->toolBarArea(bar), Qt::TopToolBarArea);
+        QVERIFY(bar->isHidden());
+        window->SetRecording(true);
+        window->UpdateDerivedSignalsVisibility();
+        QVERIFY(!bar->isHidden());
+        window->SetRecording(false);
+        window->SyncDerivedSignalsToolbar();
+        QCOMPARE(bar->actions().size(), 7);
+        QVERIFY(bar->isHidden());
+
+        window->RebuildDerivedSignalsFromPackets();
+        QVERIFY(hr.empty());
+        window->ClearDerivedSignals();
+        QVERIFY(!window->DerivedSignals().coherenceStarted());
+    }
+};
+
+QTEST_MAIN(TstDerivedTraces)
+#include "tst_derivedtraces.moc"
