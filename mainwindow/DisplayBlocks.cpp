@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/MainQwtPlot.h"
 #include "ui_MainWindow.h"
 
 #include <QGraphicsScene>
@@ -241,7 +242,12 @@ void MainWindow::on_actionPuff_left_triggered() { RecalculateVidibleBlocks(); }
 
 void MainWindow::on_actionHRV_triggered()
 {
-    ui->hrvGraphics->setVisible(ui->actionHRV->isChecked());
+    // Once the plot has taken its place in the layout, the designer view is
+    // out of it and stays hidden.
+    if (m_hrvPlot)
+        m_hrvPlot->setVisible(ui->actionHRV->isChecked());
+    else
+        ui->hrvGraphics->setVisible(ui->actionHRV->isChecked());
 }
 
 void MainWindow::on_actionAsk_questions_toggled(bool on)

@@ -4,11 +4,14 @@
 #include "common/HRVNotifier.h"
 #include "common/PackageNotify.h"
 #include "mainwindow/DerivedHrvTraces.h"
+#include "mainwindow/QwtPlotSpecs.h"
 #include "mainwindow/SessionEndProcessor.h"
 #include "recording/HRVGraphPacket.h"
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QList>
+#include <QPolygonF>
 #include <QMainWindow>
 #include <QPen>
 #include <QString>
@@ -26,7 +29,10 @@
 class Communication;
 class DeviceEngine;
 class DetectorLog;
+class GraphsScene;
 class HRVEngine;
+class HrvQwtPlot;
+class MainQwtPlot;
 class QAction;
 class QComboBox;
 class QGraphicsScene;
@@ -103,6 +109,19 @@ public:
 
     // The sensor models the form offers, in its order.
     static QStringList DeviceModels();
+
+    // The first sample the display shows of a series of n samples on a canvas
+    // `width` pixels wide; the main plot, the HRV plot and the tick share it.
+    static long long VisibleWindowStart(std::size_t n, double width, double pixelsPerSample, bool smooth,
+                                        int scrollPosition);
+    MainQwtPlot* MainPlot() const { return m_mainPlot; }
+    HrvQwtPlot* HrvPlot() const { return m_hrvPlot; }
+    int ScrollPosition() const { return m_scrollPosition; }
+    // The plots' records, built from the window's series for the visible window.
+    QPolygonF BuildFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample, int top,
+                                     int bottom, int& levelLineY, int level) const;
+    QList<QwtBandRectSpec> BuildIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample);
+    QList<QwtKeyMarkerSpec> BuildKeySpecs(int width, int unused, double pixelsPerSample) const;
 
     // Live hand-over. The web feed's stamp of the n-th accepted sample, in ms.
     static uint64_t SampleStampMs(uint64_t n) { return n * 1000 / 60; }
@@ -226,6 +245,21 @@ private:
 
     // The BVP amplitude beside the session clock.
     void EnsureBvpAmplitudeIndicator();
+    void UpdateBvpAmplitudeIndicator(int amplitude);
+
+    // Plots and the overview strip.
+    void SetupQwtPlots();
+    void UpdateMainQwtPlot(int width, int height, double pixelsPerSample, int rowHeight, double rowOverlap,
+                           bool trackCursor);
+    void UpdateHrvQwtPlot(double pixelsPerSample);
+    long long VisibleStart(std::size_t n, int width, double pixelsPerSample) const;
+    void DrawScroll(double scale);
+
+    // Steps of the display tick.
+    bool MergeStagedSamples();
+    void DrawValueNotes(long long cursorSample, int rowHeight);
+    void CheckTheKey();
+    void SyncDeviceModelControl();
 
     // Line thickness.
     void EnsureLineThicknessControl();
@@ -344,12 +378,21 @@ private:
 
     std::vector<QAction*> m_faceActions;
     QLabel* m_bvpAmplitudeLabel = nullptr;
+    // The connection and review state the status line was last written for.
+    bool m_statusValid = false;
+    bool m_statusConnected = false;
+    bool m_statusReviewing = false;
+
+    MainQwtPlot* m_mainPlot = nullptr;
+    HrvQwtPlot* m_hrvPlot = nullptr;
+    // Signal level handed to every curve; nothing sets it, so no level line shows.
+    int m_controlLevel = -1;
 
     std::vector<std::future<void>> m_pendingAnalyses;
     QTimer* m_displayTimer = nullptr;
     Ui_MainWindow* ui = nullptr;
-    QGraphicsScene* m_mainScene = nullptr;
-    QGraphicsScene* m_hrvScene = nullptr;
+    GraphsScene* m_mainScene = nullptr;
+    GraphsScene* m_hrvScene = nullptr;
     QGraphicsScene* m_labelsScene = nullptr;
     QGraphicsScene* m_overviewScene = nullptr;
 

@@ -7,6 +7,7 @@
 #include "common/WorkingDir.h"
 #include "device/DeviceEngine.h"
 #include "hrv/HRVEngine.h"
+#include "mainwindow/GraphsScene.h"
 #include "mainwindow/TrainingToolbar.h"
 #include "ui_MainWindow.h"
 
@@ -95,14 +96,16 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     SetMainMode(false, true);
     ui->hrvGraphics->hide();
 
-    m_mainScene = new QGraphicsScene(this);
-    m_hrvScene = new QGraphicsScene(this);
+    m_mainScene = new GraphsScene(this);
+    m_hrvScene = new GraphsScene(this);
     m_labelsScene = new QGraphicsScene(this);
     m_overviewScene = new QGraphicsScene(this);
     ui->mainGraphics->setScene(m_mainScene);
     ui->hrvGraphics->setScene(m_hrvScene);
     ui->labelsView->setScene(m_labelsScene);
     ui->scrollGraphics->setScene(m_overviewScene);
+
+    SetupQwtPlots();
 
     const QString overviewTip =
         tr("Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.");

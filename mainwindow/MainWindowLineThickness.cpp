@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "common/WorkingDir.h"
+#include "mainwindow/GraphsScene.h"
 #include "mainwindow/TrainingToolbar.h"
 
 #include <QComboBox>
@@ -59,7 +60,8 @@ void MainWindow::ApplyLineThickness()
     for (QPen& pen : m_blockPens)
         pen.setWidthF(lineThickness);
     m_displayScale = -1.0;
-    for (QGraphicsScene* scene : {m_mainScene, m_overviewScene, m_hrvScene}) {
+    for (QGraphicsScene* scene :
+         {static_cast<QGraphicsScene*>(m_mainScene), m_overviewScene, static_cast<QGraphicsScene*>(m_hrvScene)}) {
         if (scene)
             scene->update();
     }

@@ -1,57 +1,364 @@
 #include "mainwindow/MainWindow.h"
 
+#include "clinic/store/Store.h"
+#include "common/WinShims.h"
+#include "device/DeviceEngine.h"
+#include "mainwindow/GraphsScene.h"
+#include "mainwindow/MainQwtPlot.h"
 #include "recording/SaverEngine.h"
 #include "ui_MainWindow.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
 const char* const kNeutralIndicatorStyle =
     "QLabel { color: rgb(70, 70, 70); background-color: rgb(245, 245, 245); border: 1px solid rgb(190, 190, 190); "
     "border-radius: 4px; padding: 3px 8px; }";
+const char* const kAlertIndicatorStyle =
+    "QLabel { color: white; background-color: rgb(220, 35, 35); border: 2px solid rgb(140, 0, 0); "
+    "border-radius: 4px; padding: 3px 8px; }";
+const char* const kAlertLightIndicatorStyle =
+    "QLabel { color: rgb(140, 0, 0); background-color: rgb(255, 228, 228); border: 2px solid rgb(220, 35, 35); "
+    "border-radius: 4px; padding: 3px 8px; }";
+const char* const kLowIndicatorStyle =
+    "QLabel { color: rgb(150, 0, 0); background-color: rgb(255, 215, 215); border: 1px solid rgb(220, 90, 90); "
+    "border-radius: 4px; padding: 3px 8px; }";
+const char* const kLowLightIndicatorStyle =
+    "QLabel { color: rgb(150, 0, 0); background-color: rgb(255, 245, 245); border: 1px solid rgb(235, 170, 170); "
+    "border-radius: 4px; padding: 3px 8px; }";
+const char* const kGoodIndicatorStyle =
+    "QLabel { color: rgb(0, 90, 0); background-color: rgb(223, 255, 223); border: 1px solid rgb(70, 170, 70); "
+    "border-radius: 4px; padding: 3px 8px; }";
+
+bool IsEventMarkerKey(int key)
+{
+    return (key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z);
+}
+
+int RoundToInt(double v)
+{
+    const double r = std::round(v);
+    if (!(r >= std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    if (r > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(r);
+}
+
+void SetSceneToView(QGraphicsView* view)
+{
+    if (view && view->scene())
+        view->scene()->setSceneRect(0, 0, view->width(), view->height());
+}
 
 }
 
-// GUI thread, every 50 ms: the samples staged by the device thread join the
-// display series.
+// GUI thread, every 50 ms. Everything that moves on the window is driven
+// from here; the scenes are rebuilt from scratch, so what a tick draws is
+// bounded by the number of blocks and notes, not by the session's length.
 void MainWindow::timer_overflow()
 {
     ++m_displayTickCount;
-    std::vector<StagedSample> staged;
-    {
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        staged.swap(m_staged);
+
+    if (m_replayEnded.load()) {
+        on_actionStop_triggered();
+        ui->actionStart_New_Session->setEnabled(false);
+        ui->actionStart_New_Session->setToolTip(
+            QStringLiteral("New session is unavailable. It's 'Data From File' mode"));
+        m_replayEnded.store(false);
     }
-    if (staged.empty())
+
+    const bool cameraChecked = m_review ? m_reviewVideoOpen : m_cameraMonitor;
+    if (ui->actionCamera->isChecked() != cameraChecked)
+        ui->actionCamera->setChecked(cameraChecked);
+    const bool cameraBar = m_cameraMonitor;
+    if (ui->cameraSignals->isHidden() == cameraBar)
+        ui->cameraSignals->setVisible(cameraBar);
+
+    if (m_blocksBuilt && m_deferredModeSet)
+        SetMainMode(m_deferredMode, true);
+
+    const bool connected = m_deviceEngine.IsConnected();
+    if (!m_statusValid || m_statusConnected != connected || m_statusReviewing != m_review) {
+        m_statusValid = true;
+        m_statusConnected = connected;
+        m_statusReviewing = m_review;
+        if (m_review)
+            statusBar()->showMessage(tr("Reviewing recorded session."));
+        else if (connected)
+            statusBar()->showMessage(tr("Ready."));
+        else
+            statusBar()->showMessage(tr("Please, connect sensor to the PC."));
+    }
+
+    SyncDeviceModelControl();
+
+    CheckTheKey();
+    m_saverEngine.SetEventKey(static_cast<uint8_t>(m_tickKey.load()));
+
+    const double scale = 1.0 / ui->zoomSpinBox->value();
+    if (scale != m_displayScale) {
+        m_displayScale = scale;
+        m_mainScene->scale = static_cast<float>(scale);
+        m_hrvScene->scale = static_cast<float>(scale);
+        m_mainScene->update();
+        m_hrvScene->update();
+    }
+
+    m_mainScene->clear();
+    m_hrvScene->clear();
+    m_labelsScene->clear();
+
+    const int W = m_mainPlot ? m_mainPlot->width() : ui->mainGraphics->width();
+    const int H = m_mainPlot ? m_mainPlot->height() : ui->mainGraphics->height();
+    SetSceneToView(ui->mainGraphics);
+    SetSceneToView(ui->hrvGraphics);
+    SetSceneToView(ui->labelsView);
+
+    if (MergeStagedSamples()) {
+        m_scrollPosition = -1;
+        if (m_recording.load())
+            m_currentSampleIndex = m_displaySeries[0].size();
+    }
+
+    const long long secs = static_cast<long long>(m_currentSampleIndex / 60);
+    const QString clock = tr("Session timer : %1:%2:%3")
+                              .arg(secs / 3600, 2, 10, QLatin1Char('0'))
+                              .arg((secs / 60) % 60, 2, 10, QLatin1Char('0'))
+                              .arg(secs % 60, 2, 10, QLatin1Char('0'));
+    if (ui->timerLabel->text() != clock)
+        ui->timerLabel->setText(clock);
+
+    const double overlap = ui->actionMixMode->isChecked() ? 0.5 : 0.0;
+
+    RecalculateVidibleBlocks();
+    if (m_visibleBlockCount <= 0)
+        m_visibleBlockCount = 1;
+
+    const std::vector<float>& bvp = m_displaySeries[0];
+    if (bvp.empty())
         return;
-    // The series are written only here; readers off the tick take the display mutex.
+
+    const std::size_t N = bvp.size();
+    long long m = VisibleWindowStart(N, W, scale, ui->actionSmoothScrolliing->isChecked(), m_scrollPosition);
+    if (m_cursorX > 0)
+        m = static_cast<long long>(m + m_cursorX / scale);
+
+    const int rowHeight = static_cast<int>((H - 40) / (m_visibleBlockCount + overlap));
+
+    DrawValueNotes(m, rowHeight);
+
+    bool trackCursor = true;
+    if (ui->scrollGraphics->isHidden())
+        trackCursor = false;
+    UpdateMainQwtPlot(W, H, scale, rowHeight, overlap, trackCursor);
+
+    float stress = 0, relax = 0, thought = 0, fear = 0, hr = 0;
+    int amplitude = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
+        if (!m_storedBeats.empty()) {
+            const HRVGraphPacket* record = &m_storedBeats.back();
+            if (m_cursorX > 0 && m < static_cast<long long>(N)) {
+                for (auto it = m_storedBeats.rbegin(); it != m_storedBeats.rend(); ++it) {
+                    if (it->time <= m) {
+                        record = &*it;
+                        break;
+                    }
+                }
+            }
+            const float vlf = record->vlf_power_epoch, lf = record->lf_power_epoch, hf = record->hf_power_epoch;
+            const float sum = vlf + lf + hf;
+            if (sum > 0) {
+                stress = hf * 100 / sum;
+                relax = lf * 100 / sum;
+                thought = vlf * 100 / sum;
+            }
+            fear = record->p1_inverse;
+            hr = record->hr;
+            amplitude = record->p1;
+        }
+    }
+
+    UpdateBvpAmplitudeIndicator(amplitude);
+
+    if (ui->actionHRV->isChecked()) {
+        UpdateHrvQwtPlot(scale);
+        QWidget* plot = m_hrvPlot ? static_cast<QWidget*>(m_hrvPlot) : static_cast<QWidget*>(ui->hrvGraphics);
+        const int y0 = plot->y();
+        const int step = std::max(18, static_cast<int>((plot->height() / 4) * 0.34));
+        DrawNote(tr("stress"), y0 - 30, QColor(127, 0, 0), true, stress, -15, QString());
+        DrawNote(tr("HR"), y0 - 30 + step, QColor(0, 0, 0), true, hr, 25, QString());
+        DrawNote(tr("relax"), y0 - 30 + 2 * step, QColor(0, 127, 0), true, relax, -15, QString());
+        DrawNote(tr("Fear"), y0 - 30 + 3 * step, QColor(255, 0, 0), true, fear, 12, QString());
+        DrawNote(tr("thought"), y0 + 4 * step - 22, QColor(0, 0, 127), true, thought, -4, QString());
+    }
+
+    if (!ui->scrollGraphics->isHidden())
+        DrawScroll(scale);
+}
+
+// The samples the device thread staged since the last tick join the display
+// series, each marked with this tick's key. True when any came.
+bool MainWindow::MergeStagedSamples()
+{
     std::lock_guard<std::mutex> lock(m_displayMutex);
-    for (const StagedSample& sample : staged) {
+    if (m_staged.empty())
+        return false;
+    const char key = m_tickKey.load();
+    m_eventMarkers.insert(m_eventMarkers.end(), m_staged.size(), key);
+    for (const StagedSample& sample : m_staged) {
         for (std::size_t i = 0; i < m_displaySeries.size(); ++i)
             m_displaySeries[i].push_back(static_cast<float>(sample.channels[i]));
-        m_eventMarkers.push_back(m_tickKey.load());
     }
+    // Keeps its storage for the next tick.
+    m_staged.clear();
     TrimIdleHistoryLocked();
-    if (m_recording.load())
-        m_currentSampleIndex = m_displaySeries[0].size();
+    return true;
+}
+
+void MainWindow::DrawValueNotes(long long m, int rowHeight)
+{
+    int y = 20;
+    const std::size_t blocks = std::min({m_blockActions.size(), m_blockSeries.size(), m_blockNames.size(),
+                                         m_blockPens.size()});
+    for (std::size_t i = 0; i < m_blockActions.size(); ++i) {
+        QAction* action = m_blockActions[i];
+        if (!action || !action->isChecked() || IsFaceEmotionStatusAction(action))
+            continue;
+        if (i >= blocks)
+            continue;
+        bool withValue = false;
+        float value = 0;
+        {
+            // Camera series grow on the device thread.
+            std::lock_guard<std::mutex> lock(m_displayMutex);
+            const std::vector<float>* series = m_blockSeries[i];
+            if (series && !series->empty()) {
+                const long long c = static_cast<long long>(series->size());
+                long long index = c - 1;
+                if (m_review && static_cast<long long>(m_currentSampleIndex) < c)
+                    index = static_cast<long long>(m_currentSampleIndex);
+                else if (m_paused.load() && m >= 0 && m < c)
+                    index = m;
+                value = (*series)[index];
+                if (!std::isfinite(value) && c >= 2) {
+                    for (long long d = 1; d <= c - 1; ++d) {
+                        if (index - d >= 0 && std::isfinite((*series)[index - d])) {
+                            value = (*series)[index - d];
+                            break;
+                        }
+                        if (index + d < c && std::isfinite((*series)[index + d])) {
+                            value = (*series)[index + d];
+                            break;
+                        }
+                    }
+                }
+                withValue = true;
+            }
+        }
+        const QColor colour = m_blockPens[i].color();
+        if (withValue)
+            DrawNote(m_blockNames[i], y, colour, true, value, 0, FormatBlockValue(i, value));
+        else
+            DrawNote(m_blockNames[i], y, colour, false, 0, 0, QString());
+        y += rowHeight;
+    }
+}
+
+// Event marking: a key held down marks every sample merged while it is held;
+// a key pressed and released between two ticks still marks one tick.
+void MainWindow::CheckTheKey()
+{
+    m_tickKey.store(0);
+    if (ui->actionEvents->isChecked() && m_recording.load() && !m_review) {
+        const char held = m_heldKey.load();
+        if (held > 0) {
+            m_tickKey.store(held);
+        } else {
+            const char latched = m_latchedKey.exchange(0);
+            if (latched > 0)
+                m_tickKey.store(latched);
+        }
+    } else {
+        m_latchedKey.store(0);
+        m_heldKey.store(0);
+    }
+}
+
+void MainWindow::SyncDeviceModelControl()
+{
+    if (ui->deviceModelComboBox->currentText() != m_selectedDeviceModel) {
+        const QSignalBlocker blocker(ui->deviceModelComboBox);
+        ui->deviceModelComboBox->setCurrentText(m_selectedDeviceModel);
+    }
+    m_activeDeviceModel = ui->deviceModelComboBox->currentText();
+    const bool enabled = !m_recording.load() && !m_review;
+    if (ui->deviceModelComboBox->isEnabled() != enabled)
+        ui->deviceModelComboBox->setEnabled(enabled);
 }
 
 // Runs after every tick; while a recording runs it hands on the new beats or
-// stops a recording that can no longer be written.
+// stops a recording that can no longer be written or may no longer be made.
 void MainWindow::RecordingGuard()
 {
-    if (!m_recording.load())
+    if (!m_recording.load() || m_review)
         return;
-    if (m_saverEngine.HasWriteError()) {
+    const bool mayGoOn = !m_saverEngine.HasWriteError() && Clinic::canRecordSession(m_currentSessionId);
+    if (mayGoOn)
+        drainSessionHrv();
+    else
         on_actionStop_triggered();
-        return;
-    }
-    drainSessionHrv();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+
+    if (ui && ui->scrollGraphics && ui->scrollGraphics->viewport()
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            if (type == QEvent::MouseButtonPress) {
+                const QPointF global = mouse->globalPosition();
+                const QPoint at = ui->scrollGraphics->viewport()->mapFromGlobal(
+                    QPoint(RoundToInt(global.x()), RoundToInt(global.y())));
+                if (ui->scrollGraphics->isVisible() && ui->scrollGraphics->viewport()->rect().contains(at))
+                    m_overviewDrag = true;
+            } else {
+                m_overviewDrag = false;
+            }
+        }
+    }
+
+    if (type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (m_recording.load() && !m_review && ui && ui->actionEvents->isChecked() && IsEventMarkerKey(key->key())) {
+            const char code = static_cast<char>(key->key());
+            if (!key->isAutoRepeat())
+                m_latchedKey.store(code);
+            m_heldKey.store(code);
+            return true;
+        }
+    } else if (type == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsEventMarkerKey(key->key()) && static_cast<char>(key->key()) == m_heldKey.load()) {
+            m_heldKey.store(0);
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -69,4 +376,40 @@ void MainWindow::EnsureBvpAmplitudeIndicator()
     m_bvpAmplitudeLabel->setStyleSheet(QString::fromLatin1(kNeutralIndicatorStyle));
     if (ui->horizontalLayout_2)
         ui->horizontalLayout_2->insertWidget(4, m_bvpAmplitudeLabel);
+}
+
+void MainWindow::UpdateBvpAmplitudeIndicator(int amplitude)
+{
+    if (!m_bvpAmplitudeLabel)
+        return;
+    m_lastAmplitude = amplitude;
+    uint64_t ref = m_lastBeatTick.load();
+    if (ref == 0)
+        ref = m_recordingStartTick;
+
+    QString text;
+    const char* style = nullptr;
+    if (m_recording.load() && !m_review && ref != 0
+        && static_cast<uint32_t>(GetTickCount() - static_cast<uint32_t>(ref)) >= 2000) {
+        text = QStringLiteral("NO PPG SIGNALS");
+        style = (m_displayTickCount / 80) % 2 == 0 ? kAlertIndicatorStyle : kAlertLightIndicatorStyle;
+    } else if (amplitude < 0) {
+        text = tr("BVP Amplitude: --");
+        style = kNeutralIndicatorStyle;
+    } else if (amplitude <= 99) {
+        text = tr("Bad BVP Amplitude: %1").arg(amplitude);
+        style = (m_displayTickCount / 4) % 2 == 0 ? kAlertIndicatorStyle : kAlertLightIndicatorStyle;
+    } else if (amplitude <= 299) {
+        text = tr("Low BVP Amplitude: %1").arg(amplitude);
+        style = (m_displayTickCount / 7) % 2 == 0 ? kLowIndicatorStyle : kLowLightIndicatorStyle;
+    } else {
+        text = tr("BVP Amplitude: %1").arg(amplitude);
+        style = kGoodIndicatorStyle;
+    }
+    // Setting an unchanged style sheet still re-polishes the label.
+    if (m_bvpAmplitudeLabel->text() != text)
+        m_bvpAmplitudeLabel->setText(text);
+    const QString sheet = QString::fromLatin1(style);
+    if (m_bvpAmplitudeLabel->styleSheet() != sheet)
+        m_bvpAmplitudeLabel->setStyleSheet(sheet);
 }

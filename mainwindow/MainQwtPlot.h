@@ -1,0 +1,69 @@
+#pragma once
+
+#include "mainwindow/QwtPlotSpecs.h"
+
+#include <QList>
+#include <qcustomplot.h>
+
+class LegacyBackgroundGridItem;
+
+// Sets up a plot whose coordinates are canvas pixels: x from 0 at the left
+// edge, y from 0 at the top edge; no axes, no margins, no antialiasing.
+void SetupPixelCanvas(QCustomPlot* plot);
+// Axis ranges for a canvas of width x height pixels.
+void SetPixelRanges(QCustomPlot* plot, int width, int height);
+
+// The stacked signal rows of the live display. Passive: the window builds
+// the records each tick and UpdatePlot maps them onto pooled items, then
+// replots once. Pools only grow; unused items are hidden.
+class MainQwtPlot : public QCustomPlot
+{
+public:
+    explicit MainQwtPlot(QWidget* parent = nullptr);
+    ~MainQwtPlot() override;
+
+    void UpdatePlot(int width, int height, const QList<QwtSignalCurveSpec>& curves, const QList<QwtBandRectSpec>& bands,
+                    const QList<QwtKeyMarkerSpec>& keys, bool showCursor, double cursorX, double gridScale);
+
+    double GridScale() const;
+
+private:
+    void EnsureCurveCapacity(int count);
+    void EnsureLevelCapacity(int count);
+    void EnsureBandCapacity(int count);
+    void EnsureBandLabelCapacity(int count);
+    void EnsureKeyCapacity(int count);
+
+    LegacyBackgroundGridItem* m_grid = nullptr;
+    QList<QCPGraph*> m_curves;
+    QList<QCPItemStraightLine*> m_levelLines;
+    QList<QCPItemRect*> m_bands;
+    QList<QCPItemText*> m_bandLabels;
+    QList<QCPItemStraightLine*> m_keyLines;
+    QList<QCPItemText*> m_keyLabels;
+    QCPItemStraightLine* m_cursorLine = nullptr;
+};
+
+// Per beat interval the shares of the three frequency bands, with the heart
+// rate and the 20/p1 value over them. Passive like the main plot.
+class HrvQwtPlot : public QCustomPlot
+{
+public:
+    explicit HrvQwtPlot(QWidget* parent = nullptr);
+    ~HrvQwtPlot() override;
+
+    void UpdatePlot(int width, int height, const QList<QwtBandRectSpec>& bands, const QPolygonF& hr,
+                    const QPolygonF& p1, double lineWidth);
+
+private:
+    void EnsureBandCapacity(int count);
+
+    QList<QCPItemRect*> m_bands;
+    QCPGraph* m_hrCurve = nullptr;
+    QCPGraph* m_p1Curve = nullptr;
+};
+
+// Hands a polygon to a graph without a copy per point beyond the graph's own.
+void SetCurvePoints(QCPGraph* graph, const QPolygonF& points);
+// A label in the plots' style: bold, 9 points, on a solid background.
+void StyleMarkerText(QCPItemText* item, const QString& text, const QColor& colour, const QColor& background);

@@ -1,0 +1,326 @@
+#include "mainwindow/MainWindow.h"
+
+#include "mainwindow/GraphsScene.h"
+#include "mainwindow/MainQwtPlot.h"
+#include "ui_MainWindow.h"
+
+#include <QCursor>
+#include <QLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Replaces `from` by `to` wherever it sits in the layout tree under `layout`.
+bool ReplaceInLayout(QLayout* layout, QWidget* from, QWidget* to)
+{
+    if (!layout)
+        return false;
+    if (layout->replaceWidget(from, to, Qt::FindChildrenRecursively))
+        return true;
+    return false;
+}
+
+bool IsFinite(float v)
+{
+    return std::isfinite(v);
+}
+
+// First beat at or after sample `start`; beats are stored in time order.
+std::size_t FirstBeatFrom(const std::vector<HRVGraphPacket>& beats, long long start)
+{
+    return static_cast<std::size_t>(
+        std::lower_bound(beats.begin(), beats.end(), start,
+                         [](const HRVGraphPacket& beat, long long s) { return static_cast<long long>(beat.time) < s; })
+        - beats.begin());
+}
+
+}
+
+long long MainWindow::VisibleWindowStart(std::size_t n, double width, double pixelsPerSample, bool smooth,
+                                         int scrollPosition)
+{
+    const double span = width / pixelsPerSample;
+    long long start;
+    if (smooth) {
+        start = static_cast<long long>(static_cast<double>(n) - span);
+    } else {
+        const long long page = std::max<long long>(1, static_cast<long long>(span));
+        start = static_cast<long long>(n) - 1 - static_cast<long long>(n) % page;
+    }
+    if (scrollPosition >= 0)
+        start = scrollPosition;
+    return std::max<long long>(start, 0);
+}
+
+long long MainWindow::VisibleStart(std::size_t n, int width, double pixelsPerSample) const
+{
+    return VisibleWindowStart(n, width, pixelsPerSample, ui->actionSmoothScrolliing->isChecked(), m_scrollPosition);
+}
+
+void MainWindow::SetupQwtPlots()
+{
+    m_mainPlot = new MainQwtPlot(this);
+    m_mainPlot->setObjectName(QStringLiteral("mainQwtPlot"));
+    m_mainPlot->setMinimumSize(ui->mainGraphics->minimumSize());
+    m_mainPlot->setSizePolicy(ui->mainGraphics->sizePolicy());
+    ReplaceInLayout(ui->graphLayout, ui->mainGraphics, m_mainPlot);
+    ui->mainGraphics->hide();
+
+    m_hrvPlot = new HrvQwtPlot(this);
+    m_hrvPlot->setObjectName(QStringLiteral("hrvQwtPlot"));
+    m_hrvPlot->setMinimumSize(ui->hrvGraphics->minimumSize());
+    m_hrvPlot->setMaximumSize(ui->hrvGraphics->maximumSize());
+    m_hrvPlot->setSizePolicy(ui->hrvGraphics->sizePolicy());
+    ReplaceInLayout(ui->graphLayout, ui->hrvGraphics, m_hrvPlot);
+    ui->hrvGraphics->hide();
+    m_hrvPlot->hide();
+}
+
+QPolygonF MainWindow::BuildFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample,
+                                             int top, int bottom, int& levelLineY, int level) const
+{
+    levelLineY = -1;
+    QPolygonF points;
+    if (pixelsPerSample <= 0 || width <= 0 || series.empty())
+        return points;
+    const std::size_t n = series.size();
+    const long long start = VisibleStart(n, width, pixelsPerSample);
+    const long long end = std::min<long long>(static_cast<long long>(start + width / pixelsPerSample),
+                                              static_cast<long long>(n));
+    if (end <= start)
+        return points;
+
+    float lo = 0, hi = 0;
+    bool any = false;
+    for (long long i = start; i < end; ++i) {
+        const float v = series[i];
+        if (!IsFinite(v))
+            continue;
+        if (!any) {
+            lo = hi = v;
+            any = true;
+        } else {
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    }
+    if (!any)
+        return points;
+    const double scale = hi == lo ? 1.0 : (bottom - top) / (static_cast<double>(hi) - lo);
+    // At most about two points per pixel: more cannot be seen, and they cost.
+    const long long step = std::max<long long>(1, (end - start) / (2LL * width));
+    points.reserve(static_cast<int>((end - start) / step + 2));
+    for (long long k = 0; start + k < end; k += step) {
+        const float v = series[start + k];
+        if (IsFinite(v))
+            points.append(QPointF(static_cast<int>(k * pixelsPerSample),
+                                  bottom - static_cast<int>((v - lo) * scale)));
+    }
+    for (long long i = end - 1; i >= start; --i) {
+        const float v = series[i];
+        if (!IsFinite(v))
+            continue;
+        const QPointF last(static_cast<int>((end - start - 1) * pixelsPerSample),
+                           bottom - static_cast<int>((v - lo) * scale));
+        if (points.isEmpty() || points.last() != last)
+            points.append(last);
+        break;
+    }
+    if (level > 0)
+        levelLineY = bottom - static_cast<int>((level - lo) * scale);
+    return points;
+}
+
+QList<QwtBandRectSpec> MainWindow::BuildIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample)
+{
+    QList<QwtBandRectSpec> bands;
+    const std::vector<float>& bvp = m_displaySeries[0];
+    if (pixelsPerSample <= 0 || width < 1 || bvp.empty())
+        return bands;
+    const long long start = VisibleStart(bvp.size(), width, pixelsPerSample);
+
+    std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
+    long long u = 0;
+    for (std::size_t j = FirstBeatFrom(m_storedBeats, start); j < m_storedBeats.size(); ++j) {
+        const HRVGraphPacket& beat = m_storedBeats[j];
+        const long long t = beat.time;
+        const long long v = t - start;
+        if (v < 0)
+            continue;
+        // Bands wholly right of the canvas would only be clipped.
+        if (u * pixelsPerSample > width)
+            break;
+        QwtBandRectSpec band;
+        band.rect = QRectF(u * pixelsPerSample, top, (v - u) * pixelsPerSample, bottom - top);
+        if (beat.fake)
+            band.fill = QColor(180, 180, 180, 50);
+        else if (j % 2 == 0)
+            band.fill = QColor(0, 255, 0, 50);
+        else
+            band.fill = QColor(255, 0, 0, 50);
+        band.labelBackground = band.fill;
+        band.labelColour = Qt::black;
+        if (j > 0 && static_cast<long long>(m_storedBeats[j - 1].time) < t) {
+            const long long previous = m_storedBeats[j - 1].time;
+            band.label = QString::number(std::lround(3599.2801439712052 / static_cast<double>(t - previous)));
+            band.labelPosition = QPointF(band.rect.center().x(), top + std::max(0.12 * (bottom - top), 10.0));
+        }
+        bands.append(band);
+        u = v;
+    }
+    return bands;
+}
+
+QList<QwtKeyMarkerSpec> MainWindow::BuildKeySpecs(int width, int, double pixelsPerSample) const
+{
+    QList<QwtKeyMarkerSpec> keys;
+    const std::size_t n = m_eventMarkers.size();
+    if (pixelsPerSample <= 0 || width <= 0 || n == 0)
+        return keys;
+    const long long start = VisibleStart(n, width, pixelsPerSample);
+    signed char lastKey = 0;
+    double lastX = -1000;
+    for (long long i = 0; start + i < static_cast<long long>(n); ++i) {
+        const signed char k = static_cast<signed char>(m_eventMarkers[start + i]);
+        if (k <= 0)
+            continue;
+        const double x = i * pixelsPerSample;
+        if (x > width)
+            break;
+        if (k != lastKey || x - 20 > lastX) {
+            keys.append({x, QString(QLatin1Char(static_cast<char>(k)))});
+            lastKey = k;
+            lastX = x;
+        }
+    }
+    return keys;
+}
+
+void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample, int rowHeight, double rowOverlap,
+                                   bool trackCursor)
+{
+    if (!m_mainPlot)
+        return;
+    const QList<QwtKeyMarkerSpec> keys = BuildKeySpecs(width, height, pixelsPerSample);
+
+    QList<QwtSignalCurveSpec> curves;
+    {
+        // Camera series grow on the device thread.
+        std::lock_guard<std::mutex> lock(m_displayMutex);
+        int top = 20;
+        const std::size_t blocks = std::min({m_blockActions.size(), m_blockSeries.size(), m_blockPens.size()});
+        for (std::size_t i = 0; i < blocks; ++i) {
+            QAction* action = m_blockActions[i];
+            if (!action || !action->isChecked() || IsFaceEmotionStatusAction(action))
+                continue;
+            QwtSignalCurveSpec curve;
+            curve.pen = m_blockPens[i];
+            if (m_blockSeries[i])
+                curve.points = BuildFloatGraphPolygon(*m_blockSeries[i], width, pixelsPerSample, top,
+                                                      top + rowHeight + static_cast<int>(rowHeight * rowOverlap),
+                                                      curve.levelLineY, m_controlLevel);
+            curves.append(curve);
+            top += rowHeight;
+        }
+    }
+
+    QList<QwtBandRectSpec> bands;
+    if (ui->actionBVP->isChecked() && ui->actionDraw_IBI->isChecked()) {
+        const int bottom = m_visibleBlockCount == 1 ? height : rowHeight + static_cast<int>(rowHeight * rowOverlap) + 20;
+        bands = BuildIbiBandSpecs(width, 0, bottom, pixelsPerSample);
+    }
+
+    bool showCursor = false;
+    double cursorX = 0;
+    if (trackCursor) {
+        const QPoint local = m_mainPlot->mapFromGlobal(QCursor::pos());
+        if (local.x() >= 0 && local.x() <= width) {
+            showCursor = true;
+            cursorX = local.x();
+            long long sample = VisibleStart(m_displaySeries[0].size(), width, pixelsPerSample);
+            if (cursorX > 0)
+                sample = static_cast<long long>(sample + cursorX / pixelsPerSample);
+            if (m_review) {
+                const long long count = static_cast<long long>(m_displaySeries[0].size());
+                const long long last = count < 2 ? 0 : count - 1;
+                m_currentSampleIndex = static_cast<uint64_t>(std::clamp<long long>(sample, 0, last));
+            } else {
+                m_currentSampleIndex = static_cast<uint64_t>(std::max<long long>(sample, 0));
+            }
+        }
+    }
+    m_mainPlot->UpdatePlot(width, height, curves, bands, keys, showCursor, showCursor ? cursorX : 0, pixelsPerSample);
+}
+
+void MainWindow::UpdateHrvQwtPlot(double pixelsPerSample)
+{
+    if (!m_hrvPlot)
+        return;
+    const int w = m_hrvPlot->width();
+    const int h = m_hrvPlot->height();
+    const std::vector<float>& bvp = m_displaySeries[0];
+    if (w <= 0 || h <= 0 || bvp.empty()) {
+        m_hrvPlot->UpdatePlot(std::max(w, 1), std::max(h, 1), {}, {}, {}, lineThickness);
+        return;
+    }
+    const long long start = VisibleStart(bvp.size(), w, pixelsPerSample);
+
+    QList<QwtBandRectSpec> bands;
+    QPolygonF hrPoints;
+    QPolygonF p1Points;
+    {
+        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
+        if (!m_storedBeats.empty()) {
+            const std::size_t first = FirstBeatFrom(m_storedBeats, start);
+            float hrMin = m_storedBeats.front().hr, hrMax = hrMin;
+            float p1Min = m_storedBeats.front().p1_inverse, p1Max = p1Min;
+            for (std::size_t j = first; j < m_storedBeats.size(); ++j) {
+                const float hr = m_storedBeats[j].hr;
+                const float p1 = m_storedBeats[j].p1_inverse;
+                hrMin = std::min(hrMin, hr);
+                hrMax = std::max(hrMax, hr);
+                p1Min = std::min(p1Min, p1);
+                p1Max = std::max(p1Max, p1);
+            }
+            const double hrScale = hrMax == hrMin ? 0 : (h - 20) / (static_cast<double>(hrMax) - hrMin);
+            const double p1Scale = p1Max == p1Min ? 0 : (h - 20) / (static_cast<double>(p1Max) - p1Min);
+            const bool hrFlat = hrMax == hrMin || hrScale == 0;
+            const bool p1Flat = p1Max == p1Min || p1Scale == 0;
+
+            int previousX = 0;
+            for (std::size_t j = first; j < m_storedBeats.size(); ++j) {
+                const HRVGraphPacket& beat = m_storedBeats[j];
+                const int x = static_cast<int>((static_cast<long long>(beat.time) - start) * pixelsPerSample);
+                if (x < 0)
+                    continue;
+                const float vlf = beat.vlf_power_epoch, lf = beat.lf_power_epoch, hf = beat.hf_power_epoch;
+                const float sum = vlf + lf + hf;
+                float hfShare = 0, lfShare = 0, vlfShare = 0;
+                if (sum > 0) {
+                    hfShare = hf * 100 / sum;
+                    lfShare = lf * 100 / sum;
+                    vlfShare = vlf * 100 / sum;
+                }
+                if (x > previousX) {
+                    const float hHf = std::round(hfShare * h / 100.0f);
+                    const float hLf = std::round(lfShare * h / 100.0f);
+                    const float hVlf = std::round(vlfShare * h / 100.0f);
+                    bands.append({QRectF(previousX, 0, x - previousX, hHf), QColor(255, 0, 0, 50), {}, {}, {}, {}});
+                    bands.append({QRectF(previousX, hHf, x - previousX, hLf), QColor(0, 255, 0, 50), {}, {}, {}, {}});
+                    bands.append(
+                        {QRectF(previousX, hHf + hLf, x - previousX, hVlf), QColor(0, 0, 255, 50), {}, {}, {}, {}});
+                }
+                hrPoints.append(QPointF(x, hrFlat ? h / 2 : (h - 10) - static_cast<int>((beat.hr - hrMin) * hrScale)));
+                p1Points.append(
+                    QPointF(x, p1Flat ? h / 2 : (h - 10) - static_cast<int>((beat.p1_inverse - p1Min) * p1Scale)));
+                previousX = x;
+                // One point past the right edge keeps the lines running to it.
+                if (x > w)
+                    break;
+            }
+        }
+    }
+    m_hrvPlot->UpdatePlot(w, h, bands, hrPoints, p1Points, lineThickness);
+}

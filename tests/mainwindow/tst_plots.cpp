@@ -1,0 +1,260 @@
+#include "WindowFixture.h"
+
+#include "mainwindow/GraphsScene.h"
+#include "mainwindow/MainQwtPlot.h"
+#include "tests/support/FakeDeviceThread.h"
+
+#include <QAction>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <thread>
+
+namespace {
+
+// A grid line of the finest level: (200, 200, 255) at alpha 60 over white.
+const QColor kFineGrid(242, 242, 255);
+
+QImage render(QCustomPlot& plot)
+{
+    return plot.toPixmap(plot.width(), plot.height(), 1.0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool near(QRgb pixel, const QColor& colour, int tolerance = 1)
+{
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance
+        && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+QString describe(QRgb pixel)
+{
+    return QStringLiteral("(%1,%2,%3)").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
+}
+
+IBIHRVPackage beatAt(uint32_t stamp, uint16_t p1 = 400)
+{
+    IBIHRVPackage beat;
+    std::memset(&beat, 0, sizeof beat);
+    beat.time = stamp;
+    beat.p1 = p1;
+    beat.hr = 60;
+    return beat;
+}
+
+void reportBeat(MainWindow& window, IBIHRVPackage beat)
+{
+    std::thread([&window, &beat] { window.NewHRV(60, static_cast<int>(beat.time), beat); }).join();
+}
+
+void sendPackets(MainWindow& window, int count)
+{
+    TestSupport::FakeDeviceThread device(window);
+    device.start(static_cast<uint64_t>(count), true, 0);
+    QVERIFY(device.wait());
+}
+
+}
+
+class TstPlots : public QObject
+{
+    Q_OBJECT
+private slots:
+    void visibleWindow_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("pixelsPerSample");
+        QTest::addColumn<bool>("smooth");
+        QTest::addColumn<int>("scroll");
+        QTest::addColumn<int>("start");
+        QTest::newRow("page 300, 1000 samples") << 1000 << 300 << 1.0 << false << -1 << 899;
+        QTest::newRow("page 300, 250 samples") << 250 << 300 << 1.0 << false << -1 << 0;
+        QTest::newRow("page 300, 600 samples") << 600 << 300 << 1.0 << false << -1 << 599;
+        QTest::newRow("zoom 0.5 smooth") << 1000 << 800 << 2.0 << true << -1 << 600;
+        QTest::newRow("zoom 0.5 paged") << 1000 << 800 << 2.0 << false << -1 << 799;
+        QTest::newRow("zoom 2 smooth") << 1000 << 800 << 0.5 << true << -1 << 0;
+        QTest::newRow("zoom 2 paged") << 1000 << 800 << 0.5 << false << -1 << 0;
+        QTest::newRow("held at 42") << 1000 << 300 << 1.0 << false << 42 << 42;
+        QTest::newRow("canvas under a sample") << 10 << 1 << 0.1 << false << -1 << 9;
+    }
+    void visibleWindow()
+    {
+        QFETCH(int, n);
+        QFETCH(int, width);
+        QFETCH(double, pixelsPerSample);
+        QFETCH(bool, smooth);
+        QFETCH(int, scroll);
+        QFETCH(int, start);
+        QCOMPARE(MainWindow::VisibleWindowStart(static_cast<std::size_t>(n), width, pixelsPerSample, smooth, scroll),
+                 static_cast<long long>(start));
+    }
+
+    void bandOnWhiteIsTranslucentGreen()
+    {
+        MainQwtPlot plot;
+        plot.resize(400, 300);
+        QwtBandRectSpec band;
+        band.rect = QRectF(100, 70, 50, 100);
+        band.fill = QColor(0, 255, 0, 50);
+        plot.UpdatePlot(400, 300, {}, {band}, {}, false, 0, 1.0);
+        const QImage image = render(plot);
+        QVERIFY2(near(image.pixel(125, 100), QColor(205, 255, 205)), qPrintable(describe(image.pixel(125, 100))));
+        // Outside the band and off the grid lines the canvas stays white.
+        QVERIFY2(near(image.pixel(200, 100), Qt::white, 0), qPrintable(describe(image.pixel(200, 100))));
+    }
+
+    void gridLinesFollowTheSessionTime()
+    {
+        MainQwtPlot plot;
+        plot.resize(400, 300);
+        plot.UpdatePlot(400, 300, {}, {}, {}, false, 0, 1.0);
+        QImage image = render(plot);
+        // One second is 60 samples, 60 pixels at one pixel per sample.
+        for (int at : {60, 120, 180, 240, 300, 360})
+            QVERIFY2(near(image.pixel(at, 100), kFineGrid), qPrintable(QString::number(at) + describe(image.pixel(at, 100))));
+        for (int at : {60, 120, 180, 240})
+            QVERIFY2(near(image.pixel(100, at), kFineGrid), qPrintable(QString::number(at) + describe(image.pixel(100, at))));
+        for (int at : {30, 59, 61, 90, 119})
+            QVERIFY2(near(image.pixel(at, 100), Qt::white, 0), qPrintable(QString::number(at)));
+
+        // At 0.05 pixels per sample the 1 s level is skipped and 10 s lines,
+        // 30 pixels apart, are the finest, drawn one pixel wide in the 10 s
+        // level's colour: alpha 125.
+        plot.UpdatePlot(400, 300, {}, {}, {}, false, 0, 0.05);
+        image = render(plot);
+        QCOMPARE(plot.GridScale(), 0.05);
+        for (int at : {30, 60, 90})
+            QVERIFY2(near(image.pixel(at, 100), QColor(228, 228, 255)),
+                     qPrintable(QString::number(at) + describe(image.pixel(at, 100))));
+        QVERIFY(near(image.pixel(31, 100), Qt::white, 0));
+        QVERIFY(near(image.pixel(45, 100), Qt::white, 0));
+    }
+
+    void graphSceneDrawsTheSameGrid()
+    {
+        GraphsScene scene;
+        scene.setSceneRect(0, 0, 400, 300);
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            scene.render(&painter, QRectF(0, 0, 400, 300), QRectF(0, 0, 400, 300));
+        }
+        QVERIFY2(near(image.pixel(60, 100), kFineGrid), qPrintable(describe(image.pixel(60, 100))));
+        QVERIFY(near(image.pixel(90, 100), Qt::white, 0));
+        scene.scale = 2.0f;
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            scene.render(&painter, QRectF(0, 0, 400, 300), QRectF(0, 0, 400, 300));
+        }
+        QVERIFY(near(image.pixel(120, 100), kFineGrid));
+        QVERIFY(near(image.pixel(60, 100), Qt::white, 0));
+    }
+
+    void nanOnlySeriesDrawsNothing()
+    {
+        WindowFixture fixture;
+        auto window = fixture.makeWindow();
+        const std::vector<float> nan(500, std::numeric_limits<float>::quiet_NaN());
+        int level = 0;
+        const QPolygonF points = window->BuildFloatGraphPolygon(nan, 400, 1.0, 20, 120, level, 5);
+        QVERIFY(points.isEmpty());
+        QCOMPARE(level, -1);
+
+        MainQwtPlot empty;
+        empty.resize(400, 300);
+        empty.UpdatePlot(400, 300, {}, {}, {}, false, 0, 1.0);
+        MainQwtPlot withCurve;
+        withCurve.resize(400, 300);
+        withCurve.UpdatePlot(400, 300, {QwtSignalCurveSpec{points, QPen(Qt::red, 3), -1}}, {}, {}, false, 0, 1.0);
+        QCOMPARE(render(withCurve), render(empty));
+    }
+
+    void curvePointsStayWithinTheirRow()
+    {
+        WindowFixture fixture;
+        auto window = fixture.makeWindow();
+        // Two points per pixel at most, plus the end point.
+        std::vector<float> ramp(10000);
+        for (std::size_t i = 0; i < ramp.size(); ++i)
+            ramp[i] = std::sin(i * 0.01f) * 100;
+        int level = 0;
+        const QPolygonF points = window->BuildFloatGraphPolygon(ramp, 400, 0.1, 20, 173, level, -1);
+        QVERIFY(points.size() <= 2 * 400 + 1);
+        QVERIFY(points.size() >= 400);
+        for (const QPointF& p : points) {
+            QVERIFY(p.y() >= 20 && p.y() <= 173);
+            QVERIFY(p.x() >= 0 && p.x() <= 400);
+        }
+        // A constant series lies on the bottom of its row.
+        const std::vector<float> flat(300, 7.0f);
+        const QPolygonF line = window->BuildFloatGraphPolygon(flat, 400, 1.0, 122, 275, level, -1);
+        QVERIFY(!line.isEmpty());
+        for (const QPointF& p : line)
+            QCOMPARE(p.y(), 275.0);
+        QCOMPARE(line.last().x(), 299.0);
+
+        // A curve drawn from the records shows in its pen's colour.
+        MainQwtPlot plot;
+        plot.resize(400, 300);
+        plot.UpdatePlot(400, 300, {QwtSignalCurveSpec{line, QPen(Qt::red, 1), -1}}, {}, {}, false, 0, 1.0);
+        const QImage image = render(plot);
+        QString column;
+        for (int y = 270; y < 280; ++y)
+            column += QString::number(y) + describe(image.pixel(150, y)) + QLatin1Char(' ');
+        QVERIFY2(near(image.pixel(150, 275), Qt::red), qPrintable(column));
+    }
+
+    void beatBandsCarryTheHeartRate()
+    {
+        WindowFixture fixture;
+        auto window = fixture.makeWindow();
+        sendPackets(*window, 600);
+        QTRY_VERIFY(window->DisplaySampleCount() >= 600);
+        reportBeat(*window, beatAt(100));
+        reportBeat(*window, beatAt(160));
+        reportBeat(*window, beatAt(250));
+        const QList<QwtBandRectSpec> bands = window->BuildIbiBandSpecs(600, 0, 100, 1.0);
+        QCOMPARE(bands.size(), 3);
+        QCOMPARE(bands[0].rect, QRectF(0, 0, 100, 100));
+        QCOMPARE(bands[0].fill, QColor(0, 255, 0, 50));
+        QVERIFY(bands[0].label.isEmpty());
+        QCOMPARE(bands[1].rect, QRectF(100, 0, 60, 100));
+        QCOMPARE(bands[1].fill, QColor(255, 0, 0, 50));
+        QCOMPARE(bands[1].label, QStringLiteral("60"));
+        QCOMPARE(bands[1].labelPosition, QPointF(130, 12));
+        QCOMPARE(bands[2].label, QStringLiteral("40"));
+    }
+
+    void oneReplotPerTick()
+    {
+        WindowFixture fixture;
+        auto window = fixture.makeWindow();
+        window->resize(1200, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        sendPackets(*window, 300);
+        QTRY_VERIFY(window->DisplaySampleCount() >= 300);
+        window->findChild<QAction*>(QStringLiteral("actionHRV"))->setChecked(true);
+        window->on_actionHRV_triggered();
+        int mainReplots = 0;
+        int hrvReplots = 0;
+        connect(window->MainPlot(), &QCustomPlot::afterReplot, this, [&] { ++mainReplots; });
+        connect(window->HrvPlot(), &QCustomPlot::afterReplot, this, [&] { ++hrvReplots; });
+        window->timer_overflow();
+        QCOMPARE(mainReplots, 1);
+        QCOMPARE(hrvReplots, 1);
+        QVERIFY(window->HrvPlot()->isVisible());
+        // The plot took the designer view's place.
+        QVERIFY(window->findChild<QGraphicsView*>(QStringLiteral("mainGraphics"))->isHidden());
+        QVERIFY(window->MainPlot()->width() > 0);
+    }
+};
+
+QTEST_MAIN(TstPlots)
+#include "tst_plots.moc"
