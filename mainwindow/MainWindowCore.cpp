@@ -4,6 +4,7 @@
 #include "common/WorkingDir.h"
 #include "device/DeviceEngine.h"
 #include "hrv/HRVEngine.h"
+#include "mainwindow/SessionExport.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
