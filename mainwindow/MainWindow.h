@@ -288,6 +288,7 @@ private:
     // Window modes.
     void SetMainMode(bool review, bool withVideo);
     void SetSessionMode();
+    void ApplyRecordingToolbars();
     void ClearOldData();
     void SetTitle(const std::wstring& customer);
     QAction* EnsureOnlineHelpAction();

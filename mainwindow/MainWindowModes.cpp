@@ -63,6 +63,14 @@ QAction* MainWindow::EnsureExportBeatsAction()
 
 void MainWindow::SetMainMode(bool review, bool withVideo)
 {
+    // The display tick's deferred call may come once the first packet of a
+    // recording built the blocks; it must not put the idle toolbars over a
+    // running recording.
+    if (m_recording.load() && !review) {
+        m_deferredModeSet = m_sensorBlockCount == 0;
+        ApplyRecordingToolbars();
+        return;
+    }
     if (m_cameraChoice)
         m_cameraChoice->setEnabled(!review && !m_recording.load() && !m_cameraChoiceInProgress);
 
@@ -178,7 +186,11 @@ void MainWindow::SetSessionMode()
     SyncDerivedSignalsToolbar();
     if (Communication* link = m_options.serverLink)
         link->ResetSession();
+    ApplyRecordingToolbars();
+}
 
+void MainWindow::ApplyRecordingToolbars()
+{
     delete lineThicknessAction;
     lineThicknessAction = nullptr;
     lineThicknessCombo = nullptr;

@@ -172,6 +172,14 @@ bool SaverEngine::EndSession()
     }
     if (!Flush())
         return false;
+    // A session is saved once its bytes are on the disk, not in the cache; a
+    // failed sync keeps the files open for the retry.
+    for (File* file : {&m_rawFile, &m_cameraFile}) {
+        if (file->IsOpen() && !DurableFile::fsyncFd(file->fd)) {
+            m_error = true;
+            return false;
+        }
+    }
     CloseFiles();
     m_sessionId = -1;
     return true;
