@@ -289,6 +289,7 @@ private:
     void SetMainMode(bool review, bool withVideo);
     void SetSessionMode();
     void ApplyRecordingToolbars();
+    void ShowHrvView();
     void ClearOldData();
     void SetTitle(const std::wstring& customer);
     QAction* EnsureOnlineHelpAction();

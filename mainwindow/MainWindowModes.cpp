@@ -61,6 +61,15 @@ QAction* MainWindow::EnsureExportBeatsAction()
     return m_exportBeatsAction;
 }
 
+// Once the plot has taken the designer view's place, the view stays hidden.
+void MainWindow::ShowHrvView()
+{
+    if (m_hrvPlot)
+        m_hrvPlot->show();
+    else
+        ui->hrvGraphics->show();
+}
+
 void MainWindow::SetMainMode(bool review, bool withVideo)
 {
     // The display tick's deferred call may come once the first packet of a
@@ -122,9 +131,7 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
         ui->signalsButtons->addSeparator();
         ui->signalsButtons->addAction(ui->actionHRV);
         ui->actionHRV->setChecked(true);
-        ui->hrvGraphics->show();
-        if (m_hrvPlot)
-            m_hrvPlot->show();
+        ShowHrvView();
     }
     if (!m_blockActions.empty() && m_blockActions.front())
         m_blockActions.front()->setChecked(true);
@@ -206,9 +213,7 @@ void MainWindow::ApplyRecordingToolbars()
     ui->signalsButtons->addSeparator();
     ui->signalsButtons->addAction(ui->actionHRV);
     ui->actionHRV->setChecked(true);
-    ui->hrvGraphics->show();
-    if (m_hrvPlot)
-        m_hrvPlot->show();
+    ShowHrvView();
 
     QList<QAction*> main{ui->actionPause, ui->actionStop};
     if (m_exportedFilesAction)

@@ -280,7 +280,10 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         auto* strip = window->findChild<QGraphicsView*>(QStringLiteral("scrollGraphics"));
-        QVERIFY(strip && strip->isVisible());
+        // The idle window hides the strip; review shows it.
+        QVERIFY(strip && strip->isHidden());
+        strip->show();
+        QVERIFY(strip->isVisible());
         // An hour of samples: the strip's path keeps a few points per pixel.
         {
             TestSupport::FakeDeviceThread device(*window);
