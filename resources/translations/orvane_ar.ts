@@ -629,6 +629,24 @@
     </message>
 </context>
 <context>
+    <name>ClinicalCustomersWindow</name>
+    <message>
+        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+19"/>
+        <source>Select Patient</source>
+        <translation>اختيار مريض</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Patients</source>
+        <translation>المرضى</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Patient %1</source>
+        <translation>المريض %1</translation>
+    </message>
+</context>
+<context>
     <name>Customers</name>
     <message>
         <location filename="../../legacy/Customers.ui" line="+22"/>
@@ -1395,12 +1413,41 @@
         <translation>ملف الصورة موجود بالفعل. سيُستبدل إذا تابعت.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+95"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+103"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>يرجى توصيل المستشعر بالحاسوب.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <location line="+21"/>
+        <location line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>خطأ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-77"/>
+        <source>Could not start the session.</source>
+        <translation>تعذر بدء الجلسة.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Could not create the recording files.</source>
+        <translation>تعذر إنشاء ملفات التسجيل.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>تعذر حفظ التسجيل. حرّر مساحة على القرص واضغط إيقاف لإعادة المحاولة.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Resume</source>
+        <translation>استئناف</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>لا تحتوي الجلسة على عينات للرسم.</translation>
     </message>
@@ -1557,11 +1604,17 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
+        <location line="+71"/>
+        <location line="+91"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+3"/>
         <source>Pause</source>
         <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-159"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-169"/>
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
@@ -1582,14 +1635,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+237"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>الكاميرا</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1705,6 +1758,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+100"/>
         <source>HR</source>
         <translation>النبض</translation>
     </message>
@@ -1944,7 +1998,9 @@
         <translation>تفعيل إرسال البيانات إلى الخادم.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-167"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+191"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -1959,7 +2015,7 @@
         <translation>فتح مجلد الملفات المصدّرة.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>مستكشف نظرة عامة على الجلسة. اسحب نافذة العرض الزرقاء يسارًا أو يمينًا للتمرير أفقيًا عبر الجلسة.</translation>
     </message>
@@ -2094,7 +2150,7 @@
         <translation>الاستثارة</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>سماكة الخط:</translation>
     </message>
@@ -2104,9 +2160,55 @@
         <translation>اختر سماكة خطوط الرسوم البيانية.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-104"/>
+        <source>Reviewing recorded session.</source>
+        <translation>مراجعة جلسة مسجلة.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>مؤقت الجلسة : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>توتر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>استرخاء</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>خوف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>تفكير</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>سعة BVP: --</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>سعة BVP سيئة: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>سعة BVP منخفضة: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>سعة BVP: %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
@@ -2368,11 +2470,48 @@
         <source>Derived signals</source>
         <translation>إشارات مشتقة</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-68"/>
+        <source>Export beat intervals</source>
+        <translation>تصدير الفواصل بين النبضات</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-305"/>
+        <source>Ready.</source>
+        <translation>جاهز.</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>Full screen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Back to maximized</source>
+        <translation>العودة إلى التكبير</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <source>Finalizing session analysis...</source>
+        <translation>جارٍ إنهاء تحليل الجلسة...</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Finish recording or close review before opening the clinic.</source>
+        <translation>أنهِ التسجيل أو أغلق المراجعة قبل فتح العيادة.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-263"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>المساعدة عبر الإنترنت</translation>
@@ -2510,11 +2649,16 @@
         <source>Export recording</source>
         <translation>تصدير التسجيل</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
 </context>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location line="+17"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
         <source>Training studio</source>
         <translation>استوديو التدريب</translation>
     </message>

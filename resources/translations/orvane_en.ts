@@ -345,7 +345,7 @@
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
         <source>Clinic</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Clinic</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -629,6 +629,24 @@
     </message>
 </context>
 <context>
+    <name>ClinicalCustomersWindow</name>
+    <message>
+        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+19"/>
+        <source>Select Patient</source>
+        <translation>Select Patient</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Patients</source>
+        <translation>Patients</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Patient %1</source>
+        <translation>Patient %1</translation>
+    </message>
+</context>
+<context>
     <name>Customers</name>
     <message>
         <location filename="../../legacy/Customers.ui" line="+22"/>
@@ -689,7 +707,7 @@
     <message>
         <location line="+13"/>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location filename="../../ui/DevicesList.cpp" line="+25"/>
@@ -1383,12 +1401,41 @@
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+95"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+103"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>Please connect a sensor to the computer.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <location line="+21"/>
+        <location line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-77"/>
+        <source>Could not start the session.</source>
+        <translation>Could not start the session.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Could not create the recording files.</source>
+        <translation>Could not create the recording files.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>The session has no samples to draw.</translation>
     </message>
@@ -1545,11 +1592,17 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
+        <location line="+71"/>
+        <location line="+91"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+3"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-159"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-169"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -1570,14 +1623,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+237"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1693,6 +1746,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+100"/>
         <source>HR</source>
         <translation>HR</translation>
     </message>
@@ -1932,7 +1986,9 @@
         <translation>Enable server data transmission.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-167"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+191"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -1947,7 +2003,7 @@
         <translation>Open the exported files folder.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</translation>
     </message>
@@ -2082,7 +2138,7 @@
         <translation>Arousal</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>Line Thickness:</translation>
     </message>
@@ -2092,9 +2148,55 @@
         <translation>Choose how thick the chart lines will be.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-104"/>
+        <source>Reviewing recorded session.</source>
+        <translation>Reviewing recorded session.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>Session timer : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>stress</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>relax</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>Fear</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>thought</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>BVP Amplitude: --</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>Bad BVP Amplitude: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>Low BVP Amplitude: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>BVP Amplitude: %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
@@ -2356,11 +2458,48 @@
         <source>Derived signals</source>
         <translation>Derived signals</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-68"/>
+        <source>Export beat intervals</source>
+        <translation>Export beat intervals</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-305"/>
+        <source>Ready.</source>
+        <translation>Ready.</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Back to maximized</source>
+        <translation>Back to maximized</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <source>Finalizing session analysis...</source>
+        <translation>Finalizing session analysis...</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Finish recording or close review before opening the clinic.</source>
+        <translation>Finish recording or close review before opening the clinic.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-263"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation type="unfinished"></translation>
@@ -2498,11 +2637,16 @@
         <source>Export recording</source>
         <translation>Export recording</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location line="+17"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
         <source>Training studio</source>
         <translation>Training studio</translation>
     </message>

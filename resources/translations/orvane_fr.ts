@@ -629,6 +629,24 @@
     </message>
 </context>
 <context>
+    <name>ClinicalCustomersWindow</name>
+    <message>
+        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+19"/>
+        <source>Select Patient</source>
+        <translation>Sélectionner un patient</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Patients</source>
+        <translation>Patients</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Patient %1</source>
+        <translation>Patient %1</translation>
+    </message>
+</context>
+<context>
     <name>Customers</name>
     <message>
         <location filename="../../legacy/Customers.ui" line="+22"/>
@@ -1395,12 +1413,41 @@
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+95"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+103"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>Veuillez connecter un capteur à l’ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <location line="+21"/>
+        <location line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-77"/>
+        <source>Could not start the session.</source>
+        <translation>Impossible de démarrer la séance.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Could not create the recording files.</source>
+        <translation>Impossible de créer les fichiers d’enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>Impossible d’enregistrer la séance. Libérez de l’espace disque et appuyez sur Arrêter pour réessayer.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>La séance ne contient aucun échantillon à dessiner.</translation>
     </message>
@@ -1557,11 +1604,17 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
+        <location line="+71"/>
+        <location line="+91"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+3"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-159"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-169"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -1582,14 +1635,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+237"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1705,6 +1758,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+100"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -1944,7 +1998,9 @@
         <translation>Activer l’envoi des données au serveur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-167"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+191"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -1959,7 +2015,7 @@
         <translation>Ouvrir le dossier des fichiers exportés.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>Navigateur de la vue d’ensemble de la séance. Faites glisser le cadre bleu vers la gauche ou la droite pour parcourir la séance.</translation>
     </message>
@@ -2094,7 +2150,7 @@
         <translation>Éveil</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>Épaisseur des lignes :</translation>
     </message>
@@ -2104,9 +2160,55 @@
         <translation>Choisissez l’épaisseur des lignes des graphiques.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-104"/>
+        <source>Reviewing recorded session.</source>
+        <translation>Revue d’une séance enregistrée.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>Minuteur de séance : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>stress</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>détente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>Peur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>pensée</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>Amplitude BVP : --</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>Mauvaise amplitude BVP : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>Amplitude BVP faible : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>Amplitude BVP : %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
@@ -2368,11 +2470,48 @@
         <source>Derived signals</source>
         <translation>Signaux dérivés</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-68"/>
+        <source>Export beat intervals</source>
+        <translation>Exporter les intervalles entre battements</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-305"/>
+        <source>Ready.</source>
+        <translation>Prêt.</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Back to maximized</source>
+        <translation>Revenir à la fenêtre agrandie</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <source>Finalizing session analysis...</source>
+        <translation>Finalisation de l’analyse de la séance...</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Finish recording or close review before opening the clinic.</source>
+        <translation>Terminez l’enregistrement ou fermez la revue avant d’ouvrir la clinique.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-263"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Aide en ligne</translation>
@@ -2510,11 +2649,16 @@
         <source>Export recording</source>
         <translation>Exporter l’enregistrement</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location line="+17"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
         <source>Training studio</source>
         <translation>Studio d’entraînement</translation>
     </message>

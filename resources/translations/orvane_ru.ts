@@ -629,6 +629,24 @@
     </message>
 </context>
 <context>
+    <name>ClinicalCustomersWindow</name>
+    <message>
+        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+19"/>
+        <source>Select Patient</source>
+        <translation>Выбор пациента</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Patients</source>
+        <translation>Пациенты</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Patient %1</source>
+        <translation>Пациент %1</translation>
+    </message>
+</context>
+<context>
     <name>Customers</name>
     <message>
         <location filename="../../legacy/Customers.ui" line="+22"/>
@@ -1395,12 +1413,41 @@
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+95"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+103"/>
+        <source>Please, connect sensor to the PC.</source>
+        <translation>Подключите датчик к компьютеру.</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <location line="+21"/>
+        <location line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-77"/>
+        <source>Could not start the session.</source>
+        <translation>Не удалось начать сеанс.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Could not create the recording files.</source>
+        <translation>Не удалось создать файлы записи.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
+        <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
         <source>The session has no samples to draw.</source>
         <translation>В сеансе нет отсчётов для построения изображения.</translation>
     </message>
@@ -1557,11 +1604,17 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
+        <location line="+71"/>
+        <location line="+91"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+3"/>
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-159"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-169"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -1582,14 +1635,14 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+233"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+237"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+29"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -1705,6 +1758,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+100"/>
         <source>HR</source>
         <translation>ЧСС</translation>
     </message>
@@ -1944,7 +1998,9 @@
         <translation>Включить передачу данных на сервер.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-167"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+191"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -1959,7 +2015,7 @@
         <translation>Открыть папку экспортированных файлов.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>Навигатор обзора сеанса. Перетащите синюю рамку влево или вправо, чтобы прокрутить сеанс по горизонтали.</translation>
     </message>
@@ -2094,7 +2150,7 @@
         <translation>Возбуждение</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
         <source>Line Thickness:</source>
         <translation>Толщина линий:</translation>
     </message>
@@ -2104,9 +2160,55 @@
         <translation>Выберите толщину линий графиков.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+66"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-104"/>
+        <source>Reviewing recorded session.</source>
+        <translation>Просмотр записанного сеанса.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Session timer : %1:%2:%3</source>
+        <translation>Таймер сеанса : %1:%2:%3</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>stress</source>
+        <translation>стресс</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>relax</source>
+        <translation>расслабление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fear</source>
+        <translation>Страх</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>thought</source>
+        <translation>мысль</translation>
+    </message>
+    <message>
+        <location line="+169"/>
+        <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>Амплитуда BVP: --</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Bad BVP Amplitude: %1</source>
+        <translation>Плохая амплитуда BVP: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Low BVP Amplitude: %1</source>
+        <translation>Низкая амплитуда BVP: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>BVP Amplitude: %1</source>
+        <translation>Амплитуда BVP: %1</translation>
     </message>
     <message>
         <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
@@ -2368,11 +2470,48 @@
         <source>Derived signals</source>
         <translation>Производные сигналы</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-68"/>
+        <source>Export beat intervals</source>
+        <translation>Экспорт межударных интервалов</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-305"/>
+        <source>Ready.</source>
+        <translation>Готово.</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>Full screen</source>
+        <translation>Полный экран</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Back to maximized</source>
+        <translation>Вернуть развёрнутое окно</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <source>Finalizing session analysis...</source>
+        <translation>Завершение анализа сеанса...</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Finish recording or close review before opening the clinic.</source>
+        <translation>Завершите запись или закройте просмотр, прежде чем открывать клинику.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-263"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Онлайн-справка</translation>
@@ -2510,11 +2649,16 @@
         <source>Export recording</source>
         <translation>Экспорт записи</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location line="+17"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
         <source>Training studio</source>
         <translation>Тренировочная студия</translation>
     </message>
