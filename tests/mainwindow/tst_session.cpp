@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
@@ -274,6 +275,12 @@ private slots:
         QVERIFY(toolbarNames(*window).startsWith(QStringLiteral("actionStart_New_Session")));
         QVERIFY(window->waitForSessionAnalysis());
         QCOMPARE(TestSupport::query(f.db(), QStringLiteral("PRAGMA integrity_check;")).trimmed(), QStringLiteral("ok"));
+        // For a look with the command-line tools afterwards.
+        const QString keep = qEnvironmentVariable("ORVANE_KEEP_WORKSPACE");
+        if (!keep.isEmpty()) {
+            QVERIFY(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), f.dir.path() + QStringLiteral("/."), keep}) == 0);
+            qInfo("session %d, %lld packets", session, static_cast<long long>(packets));
+        }
     }
 
     void questionsKeepAUsersPause()
