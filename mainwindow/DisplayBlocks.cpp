@@ -14,7 +14,7 @@ namespace {
 
 enum class Source { Display, Camera };
 
-struct BlockSpec
+struct BlockRow
 {
     QAction* Ui_MainWindow::*action;
     const char* label;
@@ -26,7 +26,7 @@ struct BlockSpec
 
 // Sensor channels, then camera metrics; the derived and face blocks are
 // added around them.
-const BlockSpec kSensorBlocks[] = {
+const BlockRow kSensorBlocks[] = {
     {&Ui_MainWindow::actionBVP, QT_TRANSLATE_NOOP("MainWindow", "BVP"), Source::Display, 0, "#ff0000", false},
     {&Ui_MainWindow::actionGSR, QT_TRANSLATE_NOOP("MainWindow", "GSR"), Source::Display, 1, "#008000", false},
     {&Ui_MainWindow::actionTEMP, QT_TRANSLATE_NOOP("MainWindow", "TEMP"), Source::Display, 2, "#000000", false},
@@ -42,7 +42,7 @@ const BlockSpec kSensorBlocks[] = {
 };
 
 // Series numbers are CameraInfo fields; brows and eyes come after the puffs.
-const BlockSpec kCameraBlocks[] = {
+const BlockRow kCameraBlocks[] = {
     {&Ui_MainWindow::actionYaw, QT_TRANSLATE_NOOP("MainWindow", "YAW"), Source::Camera, 0, "#994d00", false},
     {&Ui_MainWindow::actionPitch, QT_TRANSLATE_NOOP("MainWindow", "PITCH"), Source::Camera, 1, "#00ffff", false},
     {&Ui_MainWindow::actionRoll, QT_TRANSLATE_NOOP("MainWindow", "ROLL"), Source::Camera, 2, "#00ff00", false},
@@ -104,34 +104,34 @@ void MainWindow::FillBlocks(bool newer)
         return;
     m_newerDeviceBlocks = newer;
 
-    std::vector<const BlockSpec*> specs;
-    for (const BlockSpec& spec : kSensorBlocks) {
-        if (!spec.newerOnly || newer)
-            specs.push_back(&spec);
+    std::vector<const BlockRow*> rows;
+    for (const BlockRow& row : kSensorBlocks) {
+        if (!row.newerOnly || newer)
+            rows.push_back(&row);
     }
-    m_sensorBlockCount = specs.size();
-    for (const BlockSpec& spec : kCameraBlocks)
-        specs.push_back(&spec);
-    for (const BlockSpec* spec : specs)
-        m_blockActions.push_back(ui->*(spec->action));
+    m_sensorBlockCount = rows.size();
+    for (const BlockRow& row : kCameraBlocks)
+        rows.push_back(&row);
+    for (const BlockRow* row : rows)
+        m_blockActions.push_back(ui->*(row->action));
     EnsureFaceEmotionBlocks();
     for (QAction* action : m_faceActions)
         m_blockActions.push_back(action);
 
-    for (const BlockSpec* spec : specs) {
-        m_blockSeries.push_back(spec->source == Source::Display ? &m_displaySeries[static_cast<std::size_t>(spec->series)]
-                                                                : &m_cameraSeries[static_cast<std::size_t>(spec->series)]);
+    for (const BlockRow* row : rows) {
+        m_blockSeries.push_back(row->source == Source::Display ? &m_displaySeries[static_cast<std::size_t>(row->series)]
+                                                                : &m_cameraSeries[static_cast<std::size_t>(row->series)]);
     }
     for (std::vector<float>& series : m_faceSeries)
         m_blockSeries.push_back(&series);
 
-    for (const BlockSpec* spec : specs)
-        m_blockNames.push_back(tr(spec->label));
+    for (const BlockRow* row : rows)
+        m_blockNames.push_back(tr(row->label));
     for (const auto& face : kFaceBlocks)
         m_blockNames.push_back(tr(face.first));
 
-    for (const BlockSpec* spec : specs)
-        m_blockPens.push_back(channelPen(spec->colour));
+    for (const BlockRow* row : rows)
+        m_blockPens.push_back(channelPen(row->colour));
     for (const auto& face : kFaceBlocks)
         m_blockPens.push_back(channelPen(face.second));
 

@@ -2682,7 +2682,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+235"/>
+        <location filename="../../app/StartupSequence.cpp" line="+251"/>
         <source>Orvane</source>
         <translation type="unfinished"></translation>
     </message>

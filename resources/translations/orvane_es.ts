@@ -2674,7 +2674,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+235"/>
+        <location filename="../../app/StartupSequence.cpp" line="+251"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
