@@ -20,11 +20,77 @@ protected:
     }
 };
 
+// The shaded rectangles of a plot, drawn together. Bands tile the canvas
+// side by side, so they are painted into one image and blended onto the
+// canvas at once: hundreds of translucent fills a tick each cost the raster
+// engine a separate blend, one image costs one.
+class BandLayer : public QCPLayerable
+{
+public:
+    BandLayer(QCustomPlot* plot, const QString& layer) : QCPLayerable(plot, layer) {}
+
+    void SetBands(const QList<QwtBandRectSpec>& bands, const QPen& outline)
+    {
+        m_bands = bands;
+        m_outline = outline;
+    }
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override { painter->setAntialiasing(false); }
+    void draw(QCPPainter* painter) override
+    {
+        if (m_bands.isEmpty())
+            return;
+        const QRect canvas = parentPlot()->axisRect()->rect();
+        if (canvas.isEmpty())
+            return;
+        QCPAxis* x = parentPlot()->xAxis;
+        QCPAxis* y = parentPlot()->yAxis;
+        if (m_image.size() != canvas.size())
+            m_image = QImage(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+        m_image.fill(Qt::transparent);
+        m_lines.clear();
+        const int width = m_image.width();
+        const int height = m_image.height();
+        for (const QwtBandRectSpec& band : m_bands) {
+            const QRectF r = QRectF(QPointF(x->coordToPixel(band.rect.left()), y->coordToPixel(band.rect.top())),
+                                    QPointF(x->coordToPixel(band.rect.right()), y->coordToPixel(band.rect.bottom())))
+                                 .normalized();
+            const int left = std::max(0, static_cast<int>(std::lround(r.left())) - canvas.left());
+            const int right = std::min(width, static_cast<int>(std::lround(r.right())) - canvas.left());
+            const int top = std::max(0, static_cast<int>(std::lround(r.top())) - canvas.top());
+            const int bottom = std::min(height, static_cast<int>(std::lround(r.bottom())) - canvas.top());
+            if (m_outline.style() != Qt::NoPen)
+                m_lines << QLineF(r.topLeft(), r.topRight()) << QLineF(r.bottomLeft(), r.bottomRight())
+                        << QLineF(r.topLeft(), r.bottomLeft()) << QLineF(r.topRight(), r.bottomRight());
+            if (left >= right || top >= bottom)
+                continue;
+            const QRgb pixel = qPremultiply(band.fill.rgba());
+            for (int row = top; row < bottom; ++row) {
+                QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(row));
+                std::fill(line + left, line + right, pixel);
+            }
+        }
+        painter->drawImage(canvas.topLeft(), m_image);
+        if (!m_lines.isEmpty()) {
+            painter->setPen(m_outline);
+            painter->drawLines(m_lines);
+        }
+    }
+
+private:
+    QList<QwtBandRectSpec> m_bands;
+    QPen m_outline = Qt::NoPen;
+    QImage m_image;
+    QVector<QLineF> m_lines;
+};
+
 namespace {
 
 QPen SolidPen(const QColor& colour, double width)
 {
     QPen pen(QBrush(colour), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    pen.setCosmetic(true);
     return pen;
 }
 
@@ -67,20 +133,6 @@ QCPGraph* NewCurve(QCustomPlot* plot)
     graph->setAdaptiveSampling(false);
     graph->setLineStyle(QCPGraph::lsLine);
     return graph;
-}
-
-QCPItemRect* NewBand(QCustomPlot* plot)
-{
-    auto* rect = new QCPItemRect(plot);
-    rect->setClipToAxisRect(true);
-    rect->setAntialiased(false);
-    return rect;
-}
-
-void PlaceBand(QCPItemRect* item, const QRectF& r)
-{
-    item->topLeft->setCoords(r.left(), r.top());
-    item->bottomRight->setCoords(r.right(), r.bottom());
 }
 
 }
@@ -146,6 +198,7 @@ MainQwtPlot::MainQwtPlot(QWidget* parent) : QCustomPlot(parent)
     addLayer(QStringLiteral("markers"), layer(QStringLiteral("main")), QCustomPlot::limAbove);
     m_cursorLine = NewLine(this, true, SolidPen(QColor(0, 160, 0), 1.5));
     m_cursorLine->setLayer(QStringLiteral("markers"));
+    m_bands = new BandLayer(this, QStringLiteral("bands"));
 }
 
 MainQwtPlot::~MainQwtPlot() = default;
@@ -165,15 +218,6 @@ void MainQwtPlot::EnsureLevelCapacity(int count)
 {
     while (m_levelLines.size() < count)
         m_levelLines.append(NewLine(this, false, QPen()));
-}
-
-void MainQwtPlot::EnsureBandCapacity(int count)
-{
-    while (m_bands.size() < count) {
-        QCPItemRect* band = NewBand(this);
-        band->setLayer(QStringLiteral("bands"));
-        m_bands.append(band);
-    }
 }
 
 void MainQwtPlot::EnsureBandLabelCapacity(int count)
@@ -211,7 +255,6 @@ void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSp
 
     EnsureCurveCapacity(curves.size());
     EnsureLevelCapacity(curves.size());
-    EnsureBandCapacity(bands.size());
     EnsureBandLabelCapacity(bands.size());
     EnsureKeyCapacity(keys.size());
 
@@ -225,7 +268,11 @@ void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSp
             continue;
         }
         const QwtSignalCurveSpec& spec = curves[i];
-        m_curves[i]->setPen(spec.pen);
+        QPen pen = spec.pen;
+        // Canvas units are pixels, so a cosmetic pen draws the same line and
+        // takes the raster engine's fast path for thin lines.
+        pen.setCosmetic(true);
+        m_curves[i]->setPen(pen);
         SetCurvePoints(m_curves[i], spec.points);
         if (spec.levelLineY >= 0) {
             m_levelLines[i]->setPen(spec.pen);
@@ -234,17 +281,12 @@ void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSp
         }
     }
 
-    const QPen bandPen(QBrush(Qt::black), 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-    for (int i = 0; i < m_bands.size(); ++i) {
-        const bool used = i < bands.size();
-        m_bands[i]->setVisible(used);
+    m_bands->SetBands(bands, QPen(QBrush(Qt::black), 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (int i = 0; i < m_bandLabels.size(); ++i) {
         m_bandLabels[i]->setVisible(false);
-        if (!used)
+        if (i >= bands.size())
             continue;
         const QwtBandRectSpec& spec = bands[i];
-        PlaceBand(m_bands[i], spec.rect);
-        m_bands[i]->setPen(bandPen);
-        m_bands[i]->setBrush(QBrush(spec.fill));
         if (!spec.label.isEmpty()) {
             StyleMarkerText(m_bandLabels[i], spec.label, spec.labelColour, spec.labelBackground);
             m_bandLabels[i]->position->setCoords(spec.labelPosition);
@@ -275,21 +317,13 @@ void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSp
 HrvQwtPlot::HrvQwtPlot(QWidget* parent) : QCustomPlot(parent)
 {
     SetupPixelCanvas(this);
+    // Under the two curves.
+    m_bands = new BandLayer(this, QStringLiteral("grid"));
     m_hrCurve = NewCurve(this);
     m_p1Curve = NewCurve(this);
 }
 
 HrvQwtPlot::~HrvQwtPlot() = default;
-
-void HrvQwtPlot::EnsureBandCapacity(int count)
-{
-    while (m_bands.size() < count) {
-        QCPItemRect* band = NewBand(this);
-        // Under the two curves.
-        band->setLayer(QStringLiteral("grid"));
-        m_bands.append(band);
-    }
-}
 
 void HrvQwtPlot::UpdatePlot(int width, int height, const QList<QwtBandRectSpec>& bands, const QPolygonF& hr,
                             const QPolygonF& p1, double lineWidth)
@@ -297,16 +331,7 @@ void HrvQwtPlot::UpdatePlot(int width, int height, const QList<QwtBandRectSpec>&
     if (width < 1 || height < 1)
         return;
     SetPixelRanges(this, width, height);
-    EnsureBandCapacity(bands.size());
-    for (int i = 0; i < m_bands.size(); ++i) {
-        const bool used = i < bands.size();
-        m_bands[i]->setVisible(used);
-        if (!used)
-            continue;
-        PlaceBand(m_bands[i], bands[i].rect);
-        m_bands[i]->setPen(Qt::NoPen);
-        m_bands[i]->setBrush(QBrush(bands[i].fill));
-    }
+    m_bands->SetBands(bands, Qt::NoPen);
     m_hrCurve->setPen(SolidPen(Qt::black, lineWidth));
     m_p1Curve->setPen(SolidPen(Qt::red, lineWidth));
     SetCurvePoints(m_hrCurve, hr);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <qcustomplot.h>
 
+class BandLayer;
 class LegacyBackgroundGridItem;
 
 // Sets up a plot whose coordinates are canvas pixels: x from 0 at the left
@@ -30,14 +31,13 @@ public:
 private:
     void EnsureCurveCapacity(int count);
     void EnsureLevelCapacity(int count);
-    void EnsureBandCapacity(int count);
     void EnsureBandLabelCapacity(int count);
     void EnsureKeyCapacity(int count);
 
     LegacyBackgroundGridItem* m_grid = nullptr;
     QList<QCPGraph*> m_curves;
     QList<QCPItemStraightLine*> m_levelLines;
-    QList<QCPItemRect*> m_bands;
+    BandLayer* m_bands = nullptr;
     QList<QCPItemText*> m_bandLabels;
     QList<QCPItemStraightLine*> m_keyLines;
     QList<QCPItemText*> m_keyLabels;
@@ -56,9 +56,7 @@ public:
                     const QPolygonF& p1, double lineWidth);
 
 private:
-    void EnsureBandCapacity(int count);
-
-    QList<QCPItemRect*> m_bands;
+    BandLayer* m_bands = nullptr;
     QCPGraph* m_hrCurve = nullptr;
     QCPGraph* m_p1Curve = nullptr;
 };

@@ -1,0 +1,161 @@
+// The display tick with its replot on a 1920x1080 window after a one-hour
+// recording of the newer sensor (62 display blocks, every drawable block
+// shown, beat bands and the HRV plot on), at zoom 0.1, 1 and 10. Each tick
+// first takes the three samples that arrive in 50 ms. The figures are the
+// duration of the tick slot, which builds every record and replots both plots.
+#include "app/Engines.h"
+#include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/MainWindow.h"
+#include "recording/DetectorLog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void print(const char* name, double value, const char* unit)
+{
+    std::printf("%-40s %12.3f %s\n", name, value, unit);
+}
+
+NewRawPackage packetAt(uint64_t n)
+{
+    NewRawPackage p;
+    std::memset(&p, 0, sizeof p);
+    // A pulse near 70 per minute over slow drifts on the other channels.
+    const double t = n / 60.0;
+    p.bvp = static_cast<uint16_t>(2000 + 800 * std::sin(2 * M_PI * 1.17 * t));
+    p.gsr = static_cast<uint16_t>(3000 + 200 * std::sin(t / 30));
+    p.temp = static_cast<uint16_t>(3300 + n % 7);
+    p.resp = static_cast<uint16_t>(2000 + 500 * std::sin(2 * M_PI * 0.2 * t));
+    p.resp2 = p.resp;
+    p.bpheg = static_cast<uint16_t>(1000 + n % 100);
+    p.pres = p.pres2 = p.pres3 = static_cast<uint16_t>(500 + n % 50);
+    p.res1 = p.res2 = static_cast<uint16_t>(700 + n % 30);
+    p.co2 = static_cast<uint16_t>(400 + n % 20);
+    return p;
+}
+
+IBIHRVPackage beatAt(uint32_t stamp)
+{
+    IBIHRVPackage beat;
+    std::memset(&beat, 0, sizeof beat);
+    beat.time = stamp;
+    beat.p1 = 450;
+    beat.hr = 70;
+    beat.s = 12;
+    beat.vlf_power_epoch = 100;
+    beat.lf_power_epoch = 300;
+    beat.hf_power_epoch = 200;
+    beat.lf_power_total = 300;
+    beat.vlf_power_total = 100;
+    beat.hf_power_total = 200;
+    beat.lf_peak_total = 150;
+    return beat;
+}
+
+double percentile(std::vector<double> v, double q)
+{
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * (v.size() - 1) + 0.5))];
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("sessions"));
+    app.setProperty("workspaceRoot", dir.path());
+    DetectorLog database((dir.path() + QStringLiteral("/Orvane.db")).toStdWString());
+    {
+        Engines engines;
+        engines.startDevice(DeviceDescriptor{}, std::string(), false);
+        engines.startRecording(database, (dir.path() + QStringLiteral("/sessions/")).toStdWString());
+        MainWindowOptions options;
+        options.webPort = 0;
+        MainWindow window(*engines.device(), *engines.saver(), *engines.hrv(), database, options);
+        window.resize(1920, 1080);
+        window.show();
+        app.processEvents();
+
+        window.SetRecording(true);
+        const uint64_t hour = 60ull * 60 * 60;
+        std::thread device([&] {
+            for (uint64_t n = 0; n < hour; ++n) {
+                NewRawPackage p = packetAt(n);
+                window.NewNewRawPackage(p, nullptr);
+            }
+        });
+        device.join();
+        std::thread hrv([&] {
+            for (uint32_t stamp = 51; stamp < hour; stamp += 51) {
+                IBIHRVPackage beat = beatAt(stamp);
+                window.NewHRV(70, static_cast<int>(stamp), beat);
+            }
+        });
+        hrv.join();
+        app.processEvents();
+        window.timer_overflow();
+        window.drainSessionHrv();
+
+        // The default shows BVP, GSR and BPHEG; "all" shows every drawable block.
+        const bool all = argc > 1 && std::strcmp(argv[1], "all") == 0;
+        for (std::size_t i = 0; all && i < window.BlockCount(); ++i) {
+            if (QAction* action = window.BlockAction(i))
+                action->setChecked(true);
+        }
+        const char* shown = all ? "all" : "default";
+        for (const char* name : {"actionHRV", "actionDraw_IBI", "actionBVP"})
+            window.findChild<QAction*>(QString::fromLatin1(name))->setChecked(true);
+        window.on_actionHRV_triggered();
+        app.processEvents();
+        print("display_tick blocks", static_cast<double>(window.BlockCount()), "blocks");
+        print("display_tick samples", static_cast<double>(window.DisplaySampleCount()), "samples");
+        print("display_tick canvas width", window.MainPlot()->width(), "px");
+
+        uint64_t n = hour;
+        for (double zoom : {0.1, 1.0, 10.0}) {
+            window.findChild<QDoubleSpinBox*>(QStringLiteral("zoomSpinBox"))->setValue(zoom);
+            std::vector<double> ms;
+            std::vector<double> replot;
+            for (int tick = 0; tick < 200; ++tick) {
+                for (int k = 0; k < 3; ++k) {
+                    NewRawPackage p = packetAt(n++);
+                    window.NewNewRawPackage(p, nullptr);
+                }
+                const auto begin = Clock::now();
+                window.timer_overflow();
+                ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+                replot.push_back(window.MainPlot()->replotTime());
+                app.processEvents();
+            }
+            char name[64];
+            std::snprintf(name, sizeof name, "display_tick %s zoom %g p50", shown, zoom);
+            print(name, percentile(ms, 0.5), "ms");
+            std::snprintf(name, sizeof name, "display_tick %s zoom %g p95", shown, zoom);
+            print(name, percentile(ms, 0.95), "ms");
+            std::snprintf(name, sizeof name, "display_tick %s zoom %g replot p50", shown, zoom);
+            print(name, percentile(replot, 0.5), "ms");
+            std::snprintf(name, sizeof name, "display_tick %s zoom %g max", shown, zoom);
+            print(name, *std::max_element(ms.begin(), ms.end()), "ms");
+        }
+        window.SetRecording(false);
+        engines.stop();
+    }
+    return 0;
+}
