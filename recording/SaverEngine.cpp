@@ -175,7 +175,8 @@ bool SaverEngine::EndSession()
     // A session is saved once its bytes are on the disk, not in the cache; a
     // failed sync keeps the files open for the retry.
     for (File* file : {&m_rawFile, &m_cameraFile}) {
-        if (file->IsOpen() && !DurableFile::fsyncFd(file->fd)) {
+        // EINVAL: a file that cannot be synced, such as a pipe; nothing is cached for it.
+        if (file->IsOpen() && !DurableFile::fsyncFd(file->fd) && errno != EINVAL) {
             m_error = true;
             return false;
         }
