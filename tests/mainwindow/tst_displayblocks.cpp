@@ -253,10 +253,12 @@ private slots:
         WindowFixture f;
         auto window = f.makeWindow();
         auto* hrv = window->findChild<QAction*>("actionHRV");
-        auto* graphics = window->findChild<QWidget*>("hrvGraphics");
+        // The HRV plot has taken the designer view's place; the view stays hidden.
+        auto* graphics = window->findChild<QWidget*>("hrvQwtPlot");
         QVERIFY(graphics->isHidden());
         hrv->trigger();
         QVERIFY(!graphics->isHidden());
+        QVERIFY(window->findChild<QWidget*>("hrvGraphics")->isHidden());
         hrv->trigger();
         QVERIFY(graphics->isHidden());
 
