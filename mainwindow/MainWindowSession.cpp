@@ -232,7 +232,8 @@ void MainWindow::on_actionStop_triggered()
             link->SendEvent(SESSION_END, std::string());
     }
 
-    if (m_options.autoExportCsv && !wasReviewing)
+    // Without a session row there is nothing the files could be named after.
+    if (m_options.autoExportCsv && !wasReviewing && sessionId > 0)
         SessionExports().ExportData(true);
 
     m_deviceEngine.sessionActive.store(false);
