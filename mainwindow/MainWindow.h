@@ -41,7 +41,13 @@ class QTimer;
 class QToolBar;
 class QWidgetAction;
 class SaverEngine;
+class SessionExport;
 class Ui_MainWindow;
+
+// The working folder's "export" folder: exports and the recording's side files.
+QString RuntimeExportDirPath();
+// Opens a configured command's text as a URL or file; nothing is reported.
+void LaunchConfiguredTarget(const std::string& target);
 
 // What start-up hands the main window besides the engines and the database,
 // in the order the window takes them.
@@ -106,6 +112,16 @@ public:
     // Runs the clinical processing of a finished recording as one task; the
     // window waits for every such task before it is destroyed.
     void StartPostSessionProcessing(int legacySessionId);
+    // One task per finished recording: its clinical rows, then its deep analysis.
+    void processSessionEndClinicalSafe(int sessionId);
+    // Waits for the post-session tasks behind a busy dialog; false when the
+    // user cancelled, with every task kept.
+    bool waitForSessionAnalysis();
+    // The session's customer name and local start time, "" when unknown.
+    QString BuildSessionExportBaseName(int sessionId) const;
+    int CurrentSessionId() const { return m_currentSessionId; }
+    bool IsReviewing() const { return m_review; }
+    bool IsPaused() const { return m_paused.load(); }
 
     // The sensor models the form offers, in its order.
     static QStringList DeviceModels();
@@ -196,6 +212,9 @@ public slots:
     void on_actionExport_triggered();
     void on_actionCamera_triggered(bool checked);
     void on_actionExit_triggered();
+    void on_actionPause_triggered();
+    void on_actionOnOff_triggered(bool checked);
+    void on_actionFull_Screen_triggered();
     void timer_overflow();
 
     // Channel toggles and the coupled zoom controls of the form.
@@ -267,9 +286,18 @@ private:
     void OnLineThicknessChosen(int index, const QString& settingsPath);
 
     // Window modes.
-    void SetMainMode(bool reviewing, bool idle);
-    void RebuildMainToolBar(const QList<QAction*>& actions);
-    void SetTitle(const QString& sessionTitle);
+    void SetMainMode(bool review, bool withVideo);
+    void SetSessionMode();
+    void ApplyRecordingToolbars();
+    void ShowHrvView();
+    void ClearOldData();
+    void SetTitle(const std::wstring& customer);
+    QAction* EnsureOnlineHelpAction();
+    QAction* EnsureExportBeatsAction();
+
+    // Post-session hand-off and the side actions.
+    void openClinicalCustomersPage();
+    SessionExport& SessionExports();
 
     // The recording guard, run after every display tick.
     void RecordingGuard();
@@ -404,6 +432,9 @@ private:
     QComboBox* m_cameraChoice = nullptr;
     QAction* m_trainingStudioAction = nullptr;
     QAction* m_exportedFilesAction = nullptr;
+    QAction* m_onlineHelpAction = nullptr;
+    QAction* m_exportBeatsAction = nullptr;
+    std::unique_ptr<SessionExport> m_sessionExport;
 
     std::mutex m_cameraMutex;
     std::mutex m_displayMutex;

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/SessionExport.h"
 
 #include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "clinic/store/Store.h"
@@ -153,7 +154,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     ui->actionCamera->setText(tr("Video Monitor"));
     ui->actionCamera->setToolTip(tr("Turn the camera monitoring on or off and show its signal options."));
     ui->actionCamera->setChecked(m_cameraMonitor);
-    SetTitle(QString());
+    SetTitle(std::wstring());
 }
 
 void MainWindow::RewireQueuedActions()
@@ -294,7 +295,7 @@ void MainWindow::OnDeviceModelChanged(const QString& text)
     settings.setValue(QStringLiteral("DeviceModel"), text);
     settings.remove(QStringLiteral("DeviceMode"));
     if (!m_recording.load())
-        SetTitle(QString());
+        SetTitle(std::wstring());
 }
 
 void MainWindow::ApplyStandardIcons()

@@ -5,6 +5,7 @@
 #include "device/DeviceEngine.h"
 #include "feeds/WebEngine.h"
 #include "hrv/HRVEngine.h"
+#include "mainwindow/SessionExport.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>

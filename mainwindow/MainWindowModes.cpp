@@ -1,72 +1,306 @@
 #include "mainwindow/MainWindow.h"
 
+#include "clinic/store/Store.h"
+#include "device/DeviceEngine.h"
+#include "feeds/Communication.h"
+#include "hrv/HRVEngine.h"
+#include "mainwindow/GraphsScene.h"
+#include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/TrainingToolbar.h"
+#include "recording/SaverEngine.h"
 #include "ui/LanguageManager.h"
+#include "ui/OnlineHelp.h"
 #include "ui_MainWindow.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSizePolicy>
+#include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QWidgetAction>
 
-void MainWindow::SetMainMode(bool reviewing, bool idle)
+namespace {
+
+// Takes all free width of a toolbar, so the actions after it sit at its end.
+QWidget* FreeWidth(QToolBar* bar)
 {
-    QList<QAction*> main;
-    if (idle && !reviewing) {
-        main = {ui->actionStart_New_Session, ui->actionReview_Session, nullptr, ui->actionUpdate_Customers,
-                ui->actionCamera, m_trainingStudioAction, m_exportedFilesAction, nullptr, ui->actionexport_from_DB,
-                ui->actionImport_to_DB, nullptr, ui->actionFull_Screen, ui->actionExit};
-    } else if (reviewing) {
-        main = {ui->actionPause, ui->actionStop, nullptr, ui->actionExport, ui->actionActionSaveJpeg,
-                ui->actionexport_from_DB, nullptr, ui->actionCamera, m_trainingStudioAction, ui->actionFull_Screen};
-    } else {
-        main = {ui->actionPause, ui->actionStop, nullptr, ui->actionCamera, m_trainingStudioAction,
-                ui->actionEvents, ui->actionFull_Screen};
+    auto* spacer = new QWidget(bar);
+    spacer->setObjectName(QStringLiteral("toolbarFreeWidth"));
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return spacer;
+}
+
+}
+
+QAction* MainWindow::EnsureOnlineHelpAction()
+{
+    if (!m_onlineHelpAction) {
+        m_onlineHelpAction = new QAction(style()->standardIcon(QStyle::SP_DialogHelpButton),
+                                         QCoreApplication::translate("OnlineHelp", "Online help"), this);
+        m_onlineHelpAction->setObjectName(QStringLiteral("onlineHelpAction"));
+        connect(m_onlineHelpAction, &QAction::triggered, this,
+                [this] { OnlineHelp::open(this, QStringLiteral("orientation")); });
     }
-    RebuildMainToolBar(main);
-    if (idle && !reviewing) {
+    return m_onlineHelpAction;
+}
+
+QAction* MainWindow::EnsureExportBeatsAction()
+{
+    if (!m_exportBeatsAction) {
+        m_exportBeatsAction = new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                          tr("Export beat intervals"), this);
+        m_exportBeatsAction->setObjectName(QStringLiteral("exportBeatIntervalsAction"));
+        // Beat export belongs to the review; outside it the action does nothing.
+        connect(m_exportBeatsAction, &QAction::triggered, this, [this] {
+            if (!m_review || !Clinic::canSession(m_currentSessionId, true))
+                return;
+        });
+    }
+    return m_exportBeatsAction;
+}
+
+// Once the plot has taken the designer view's place, the view stays hidden.
+void MainWindow::ShowHrvView()
+{
+    if (m_hrvPlot)
+        m_hrvPlot->show();
+    else
+        ui->hrvGraphics->show();
+}
+
+void MainWindow::SetMainMode(bool review, bool withVideo)
+{
+    // The display tick's deferred call may come once the first packet of a
+    // recording built the blocks; it must not put the idle toolbars over a
+    // running recording.
+    if (m_recording.load() && !review) {
+        m_deferredModeSet = m_sensorBlockCount == 0;
+        ApplyRecordingToolbars();
+        return;
+    }
+    if (m_cameraChoice)
+        m_cameraChoice->setEnabled(!review && !m_recording.load() && !m_cameraChoiceInProgress);
+
+    EnsureFaceEmotionBlocks();
+    SyncDerivedSignalsToolbar();
+    if (m_derivedSignalsBar)
+        m_derivedSignalsBar->setVisible(review);
+
+    delete lineThicknessAction;
+    lineThicknessAction = nullptr;
+    lineThicknessCombo = nullptr;
+    ui->mainToolBar->clear();
+    EnsureLineThicknessControl();
+    ui->signalsButtons->clear();
+
+    ui->deviceModelComboBox->setEnabled(!review && !m_recording.load());
+
+    ui->actionHRV->setChecked(false);
+    ui->hrvGraphics->hide();
+    if (m_hrvPlot)
+        m_hrvPlot->hide();
+    ui->scrollGraphics->hide();
+
+    if (!review)
+        SetTitle(std::wstring());
+
+    m_deferredModeSet = m_sensorBlockCount == 0;
+    m_deferredMode = review;
+    ui->signalsButtons->show();
+
+    QList<QAction*> main;
+    if (review) {
+        ui->actionStop->setText(tr("Back"));
+        main << ui->actionStop << ui->actionPause;
+        ui->actionPause->setEnabled(false);
+        TrainingToolbar::caption(ui->actionPause, tr("Pause"));
+        ui->actionPause->setIcon(QIcon(QStringLiteral(":/main/res/Pause.png")));
+    } else {
+        ui->actionStop->setText(tr("Stop"));
+    }
+    main << ui->actionStart_New_Session << ui->actionReview_Session << ui->actionOnOff;
+    if (!review)
+        main << ui->actionUpdate_Customers;
+
+    const std::size_t sensorBlocks = std::min(m_sensorBlockCount, m_blockActions.size());
+    for (std::size_t i = 0; i < sensorBlocks; ++i)
+        ui->signalsButtons->addAction(m_blockActions[i]);
+    if (review) {
+        ui->signalsButtons->addSeparator();
+        ui->signalsButtons->addAction(ui->actionHRV);
+        ui->actionHRV->setChecked(true);
+        ShowHrvView();
+    }
+    if (!m_blockActions.empty() && m_blockActions.front())
+        m_blockActions.front()->setChecked(true);
+
+    if (review) {
+        main << ui->actionExport << EnsureExportBeatsAction();
+        if (m_exportedFilesAction)
+            main << m_exportedFilesAction;
+        main << ui->actionActionSaveJpeg;
+        ui->scrollGraphics->show();
+        ui->signalsButtons->addSeparator();
+        main << ui->actionexport_from_DB;
+    } else {
+        if (m_exportedFilesAction)
+            main << m_exportedFilesAction;
+        ui->signalsButtons->addSeparator();
+        main << ui->actionImport_to_DB;
+    }
+
+    ui->mainToolBar->addActions(main);
+    if (lineThicknessAction)
+        ui->mainToolBar->addAction(lineThicknessAction);
+    if (withVideo)
+        ui->mainToolBar->addAction(ui->actionCamera);
+    if (!review && !m_recording.load()) {
         if (LanguageManager* languages = LanguageManager::instance())
             languages->addLanguageButton(ui->mainToolBar);
     }
+    if (m_trainingStudioAction)
+        ui->mainToolBar->addAction(m_trainingStudioAction);
+    ui->mainToolBar->addAction(EnsureOnlineHelpAction());
+    ui->mainToolBar->addWidget(FreeWidth(ui->mainToolBar));
+    ui->mainToolBar->addActions({ui->actionSmoothScrolliing, ui->actionFull_Screen, ui->actionExit});
+    TrainingToolbar::polish(ui->mainToolBar);
 
-    ui->signalsButtons->clear();
-    QList<QAction*> channels = {ui->actionBVP, ui->actionGSR, ui->actionTEMP, ui->actionPRESURE,
-                                ui->actionRESP, ui->actionRESP_2, ui->actionBPHEG};
-    if (m_newerDeviceBlocks)
-        channels << ui->actionPRESURE2 << ui->actionPRESURE3 << ui->actionRESISTANCE1 << ui->actionRESISTANCE_2
-                 << ui->actionCO2;
-    if (!idle)
-        channels << ui->actionHRV;
-    ui->signalsButtons->addActions(channels);
-    ui->cameraSignals->setVisible(m_cameraMonitor);
-    SyncDerivedSignalsToolbar();
+    for (QWidget* question : {static_cast<QWidget*>(ui->questionsView), static_cast<QWidget*>(ui->scrollQuestionsLeft),
+                              static_cast<QWidget*>(ui->scrollQuestionsRight), static_cast<QWidget*>(ui->askButton),
+                              static_cast<QWidget*>(ui->yesButton), static_cast<QWidget*>(ui->noButton)})
+        question->hide();
+
+    m_reviewVideoOpen = review && withVideo;
+    ui->actionCamera->setEnabled(!review || withVideo);
+    {
+        const QSignalBlocker blocker(ui->actionCamera);
+        ui->actionCamera->setChecked(review ? m_reviewVideoOpen : m_cameraMonitor);
+    }
+    ui->cameraSignals->setVisible(m_reviewVideoOpen || m_cameraMonitor);
+
+    statusBar()->showMessage(tr("Ready."));
 }
 
-// The line-thickness control is rebuilt with the toolbar, so each mode gets a
-// fresh control that shows the current thickness.
-void MainWindow::RebuildMainToolBar(const QList<QAction*>& actions)
+void MainWindow::SetSessionMode()
+{
+    ui->actionPause->setEnabled(true);
+    TrainingToolbar::caption(ui->actionPause, tr("Pause"));
+    ui->actionPause->setIcon(QIcon(QStringLiteral(":/main/res/Pause.png")));
+    if (m_cameraChoice)
+        m_cameraChoice->setEnabled(false);
+    SyncDerivedSignalsToolbar();
+    if (Communication* link = m_options.serverLink)
+        link->ResetSession();
+    ApplyRecordingToolbars();
+}
+
+void MainWindow::ApplyRecordingToolbars()
 {
     delete lineThicknessAction;
     lineThicknessAction = nullptr;
     lineThicknessCombo = nullptr;
     ui->mainToolBar->clear();
-    for (QAction* action : actions) {
-        if (action)
-            ui->mainToolBar->addAction(action);
-        else
-            ui->mainToolBar->addSeparator();
-    }
     EnsureLineThicknessControl();
-    ui->mainToolBar->addAction(lineThicknessAction);
+
+    ui->deviceModelComboBox->setEnabled(false);
+
+    ui->signalsButtons->clear();
+    const std::size_t sensorBlocks = std::min(m_sensorBlockCount, m_blockActions.size());
+    for (std::size_t i = 0; i < sensorBlocks; ++i)
+        ui->signalsButtons->addAction(m_blockActions[i]);
+    ui->signalsButtons->addSeparator();
+    ui->signalsButtons->addAction(ui->actionHRV);
+    ui->actionHRV->setChecked(true);
+    ShowHrvView();
+
+    QList<QAction*> main{ui->actionPause, ui->actionStop};
+    if (m_exportedFilesAction)
+        main << m_exportedFilesAction;
+    main << ui->actionDraw_IBI << ui->actionMixMode << ui->actionEvents;
+    if (m_trainingStudioAction)
+        main << m_trainingStudioAction;
+    if (m_onlineHelpAction)
+        main << m_onlineHelpAction;
+    ui->mainToolBar->addActions(main);
+    if (lineThicknessAction)
+        ui->mainToolBar->addAction(lineThicknessAction);
+    ui->mainToolBar->addWidget(FreeWidth(ui->mainToolBar));
+    ui->mainToolBar->addActions({ui->actionSmoothScrolliing, ui->actionFull_Screen, ui->actionExit});
     TrainingToolbar::polish(ui->mainToolBar);
+
+    ui->scrollGraphics->hide();
+    m_cursorX = -1;
 }
 
-void MainWindow::SetTitle(const QString& sessionTitle)
+void MainWindow::ClearOldData()
 {
-    QStringList parts{QStringLiteral("Orvane")};
+    m_packetCount.store(0);
+    ClearDerivedSignals();
+    {
+        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
+        m_drainedBeats = 0;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_displayMutex);
+        m_staged.clear();
+        for (std::vector<float>& series : m_cameraSeries)
+            series.clear();
+    }
+    {
+        // Readers off the tick take the display mutex.
+        std::lock_guard<std::mutex> lock(m_displayMutex);
+        for (std::vector<float>& series : m_displaySeries)
+            series.clear();
+        for (std::vector<float>& series : m_faceSeries)
+            series.clear();
+        m_eventMarkers.clear();
+    }
+    m_hrvEngine.Clear();
+    m_saverEngine.StopSession();
+
+    m_mainScene->clear();
+    m_hrvScene->clear();
+    m_overviewScene->clear();
+    m_labelsScene->clear();
+    if (m_mainPlot)
+        m_mainPlot->UpdatePlot(std::max(1, m_mainPlot->width()), std::max(1, m_mainPlot->height()), {}, {}, {},
+                               false, 0, 1.0);
+    if (m_hrvPlot)
+        m_hrvPlot->UpdatePlot(std::max(1, m_hrvPlot->width()), std::max(1, m_hrvPlot->height()), {}, {}, {},
+                              lineThickness);
+    {
+        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
+        m_storedBeats.clear();
+    }
+    m_recordingStartTick = 0;
+    m_lastBeatTick.store(0);
+    m_paused.store(false);
+    TrainingToolbar::caption(ui->actionPause, tr("Pause"));
+}
+
+void MainWindow::SetTitle(const std::wstring& customer)
+{
+    QString title = QStringLiteral("Orvane_Mac: id(") + QString::fromStdString(m_deviceEngine.GetHardwareId())
+        + QStringLiteral("), serial(") + QString::fromStdString(m_deviceEngine.GetSerial())
+        + QStringLiteral("), type(") + QString::fromStdString(m_deviceEngine.GetHardwareType())
+        + QStringLiteral("), model(") + m_activeDeviceModel + QLatin1Char(')');
     if (!m_deviceText.isEmpty())
-        parts << m_deviceText;
-    if (!m_activeDeviceModel.isEmpty())
-        parts << m_activeDeviceModel;
-    if (!sessionTitle.isEmpty())
-        parts << sessionTitle;
-    setWindowTitle(parts.join(QStringLiteral(" - ")));
+        title += QStringLiteral(", device(") + m_deviceText + QLatin1Char(')');
+    if (!customer.empty())
+        title += QStringLiteral(", customer(") + QString::fromStdWString(customer) + QLatin1Char(')');
+    setWindowTitle(title);
+}
+
+void MainWindow::on_actionFull_Screen_triggered()
+{
+    m_fullScreen = !m_fullScreen;
+    if (!m_fullScreen) {
+        showMaximized();
+        ui->actionFull_Screen->setText(tr("Full screen"));
+    } else {
+        showFullScreen();
+        ui->actionFull_Screen->setText(tr("Back to maximized"));
+    }
 }

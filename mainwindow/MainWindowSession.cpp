@@ -1,46 +1,211 @@
 #include "mainwindow/MainWindow.h"
 
+#include "clinic/store/Store.h"
+#include "common/WinShims.h"
 #include "common/WorkingDir.h"
 #include "device/DeviceEngine.h"
+#include "feeds/Communication.h"
 #include "hrv/HRVEngine.h"
+#include "mainwindow/ClinicalCustomersWindow.h"
+#include "mainwindow/SessionExport.h"
+#include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
 #include "ui_MainWindow.h"
 
-#include <QCloseEvent>
+#include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
+#include <QProcess>
 #include <QUrl>
+
+#include <ctime>
+
+namespace {
+
+// Clears a flag on every way out of the scope.
+struct FlagScope
+{
+    bool& flag;
+    explicit FlagScope(bool& f) : flag(f) { flag = true; }
+    ~FlagScope() { flag = false; }
+};
+
+}
+
+QString RuntimeExportDirPath()
+{
+    return QDir(GetWorkingDirPath()).filePath(QStringLiteral("export"));
+}
+
+void LaunchConfiguredTarget(const std::string& target)
+{
+    const QString text = QString::fromUtf8(target.c_str()).trimmed();
+    if (text.isEmpty())
+        return;
+    const QUrl url = QUrl::fromUserInput(text);
+    if (!url.isValid())
+        return;
+    if (QDesktopServices::openUrl(url))
+        return;
+    // Never through a shell, and never as an option of the opener.
+    if (text.startsWith(QLatin1Char('-')))
+        return;
+    QProcess::startDetached(QStringLiteral("xdg-open"), {text});
+}
+
+QString MainWindow::BuildSessionExportBaseName(int sessionId) const
+{
+    if (sessionId < 1)
+        return QString();
+    int customerId = 0;
+    int startTime = 0;
+    if (!m_database.GetSession(sessionId, customerId, startTime))
+        return QString();
+    const std::time_t start = static_cast<std::time_t>(startTime);
+    std::tm local{};
+    if (!localtime_r(&start, &local))
+        return QString();
+    char buffer[80];
+    if (std::strftime(buffer, sizeof(buffer), "-%d_%m_%Y-%H_%M_%S", &local) == 0)
+        return QString();
+    std::wstring name;
+    std::wstring note;
+    if (!m_database.GetCustomerName(customerId, name, note))
+        return QString();
+    QString base = QString::fromStdWString(name);
+    base.replace(QLatin1Char('/'), QLatin1Char('_'));
+    base.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return base + QString::fromLatin1(buffer);
+}
 
 void MainWindow::on_actionStart_New_Session_triggered()
 {
+    if (m_recording.load() || m_review || m_startInProgress || m_stopInProgress || m_operationInProgress
+        || m_cameraChoiceInProgress || m_currentSessionId > 0)
+        return;
+    FlagScope starting(m_startInProgress);
+
+    if (!Clinic::loggedIn())
+        return;
+    if (!m_deviceEngine.IsConnected()) {
+        QMessageBox box;
+        box.setWindowIcon(QIcon(QStringLiteral(":/main/res/Orvane.png")));
+        box.setText(tr("Please, connect sensor to the PC."));
+        box.exec();
+        return;
+    }
+    ui->actionStop->setText(tr("Stop"));
+
+    int customerId = -1;
+    std::wstring patientName;
+    {
+        ClinicalCustomersWindow browser(m_database, this, true, false);
+        browser.exec();
+        customerId = browser.selectedLegacyCustomerId();
+        patientName = browser.selectedPatientDisplayName().toStdWString();
+    }
+    if (customerId <= 0)
+        return;
+
+    if (Communication* link = m_options.serverLink) {
+        unsigned long v1 = 0, v2 = 0, v3 = 0, v4 = 0, v5 = 0;
+        std::string text;
+        std::string host;
+        std::string port;
+        const bool ok = link->GetOrvaneParameters(v1, v2, v3, v4, v5, text, host, port);
+        if (ok && m_firstStart) {
+            bool parsed = false;
+            const uint portNumber = QString::fromStdString(port).toUInt(&parsed, 10);
+            if (parsed && portNumber != 0 && portNumber < 65536 && !host.empty())
+                link->Reconnect(host, static_cast<unsigned short>(portNumber));
+        }
+    }
+    m_firstStart = false;
+
+    if (m_options.minimizeOnStart) {
+        QApplication::processEvents();
+        setWindowState(Qt::WindowMinimized);
+        QApplication::processEvents();
+    }
+
+    if (!Clinic::loggedIn() || !m_deviceEngine.IsConnected())
+        return;
+
+    ClearOldData();
+    m_activeDeviceModel = ui->deviceModelComboBox->currentText();
+    m_recordingStartTick = GetTickCount64();
+    SetTitle(patientName);
+    m_sessionElapsed.start();
+
+    m_currentSessionId = m_database.StartNewSession(customerId);
+    if (m_currentSessionId <= 0) {
+        QMessageBox::warning(this, tr("Error"), tr("Could not start the session."));
+        return;
+    }
+
+    if (Clinic::enabled) {
+        Clinic::Store store(Clinic::database);
+        if (!store.recordOperator(m_currentSessionId, customerId)) {
+            const QString reason = store.error;
+            m_database.RemoveSession(m_currentSessionId);
+            m_currentSessionId = -1;
+            SetMainMode(false, true);
+            QMessageBox::warning(this, tr("Clinic"), reason);
+            return;
+        }
+    }
+
+    // A new recording decides its block layout from its own first packet.
+    PrepareRecordingBlocks();
+    if (!m_saverEngine.StartSession(m_currentSessionId)) {
+        m_database.RemoveSession(m_currentSessionId);
+        m_currentSessionId = -1;
+        QMessageBox::warning(this, tr("Error"), tr("Could not create the recording files."));
+        return;
+    }
+
+    m_hrvEngine.SetSessionID(m_currentSessionId);
+    m_recording.store(true);
+    SetSessionMode();
+    {
+        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
+        m_drainedBeats = 0;
+    }
+
+    const QString exportFolder = RuntimeExportDirPath();
+    QDir().mkpath(exportFolder);
+    m_sessionStartTime = QDateTime::currentMSecsSinceEpoch();
+
+    if (m_recording.load() && m_currentSessionId > 0) {
+        m_deviceEngine.sessionActive.store(true);
+        m_deviceEngine.sessionStateRequested.store(true);
+        m_upload.store(true);
+        if (Communication* link = m_options.serverLink) {
+            std::string narrowName;
+            for (wchar_t c : patientName)
+                narrowName.push_back(static_cast<char>(static_cast<unsigned int>(c) & 0xFF));
+            const std::string text = "Orvane, Customer: " + std::to_string(customerId) + ", " + narrowName
+                + ", Device model: " + m_activeDeviceModel.toStdString();
+            link->SendEvent(SESSION_START, text);
+        }
+        if (!m_options.executeOnStart.empty()) {
+            QApplication::processEvents();
+            LaunchConfiguredTarget(m_options.executeOnStart);
+            QApplication::processEvents();
+        }
+    }
 }
 
-void MainWindow::on_actionReview_Session_triggered()
-{
-}
-
-void MainWindow::on_actionUpdate_Customers_triggered()
-{
-}
-
-void MainWindow::on_actionUpdate_Questions_List_triggered()
-{
-}
-
-// Ends a recording (or leaves a review). Runs once at a time, and clears
-// the recording flag first, so a failure that several ticks notice stops
-// the recording once.
+// Ends a recording (or leaves a review). Runs once at a time and clears the
+// recording flag first, so a failure that several ticks notice stops the
+// recording once. A failed save leaves the session in place for a retry.
 void MainWindow::on_actionStop_triggered()
 {
     if (m_stopInProgress || (!m_recording.load() && !m_review && m_currentSessionId <= 0))
         return;
-    m_stopInProgress = true;
-    struct ClearOnExit
-    {
-        bool& flag;
-        ~ClearOnExit() { flag = false; }
-    } clear{m_stopInProgress};
+    FlagScope stopping(m_stopInProgress);
 
     m_recording.store(false);
     m_hrvEngine.StopSession();
@@ -58,17 +223,55 @@ void MainWindow::on_actionStop_triggered()
         return;
     }
 
+    SessionExports().SetNameForExport(sessionId, BuildSessionExportBaseName(sessionId));
+    m_exportBaseName = SessionExports().exportBaseName();
+    m_exportStartSeconds = SessionExports().exportStartSeconds();
+
+    if (m_upload.exchange(false)) {
+        if (Communication* link = m_options.serverLink)
+            link->SendEvent(SESSION_END, std::string());
+    }
+
+    // Without a session row there is nothing the files could be named after.
+    if (m_options.autoExportCsv && !wasReviewing && sessionId > 0)
+        SessionExports().ExportData(true);
+
     m_deviceEngine.sessionActive.store(false);
     m_deviceEngine.sessionStateRequested.store(true);
 
+    ClearOldData();
     SetMainMode(false, true);
     m_currentSessionId = -1;
+
+    if (m_options.minimizeOnStop && !wasReviewing) {
+        QApplication::processEvents();
+        setWindowState(Qt::WindowMinimized);
+        QApplication::processEvents();
+    }
+    if (!m_options.executeOnStop.empty() && !wasReviewing) {
+        QApplication::processEvents();
+        LaunchConfiguredTarget(m_options.executeOnStop);
+        QApplication::processEvents();
+    }
     m_review = false;
     if (!wasReviewing && sessionId > 0)
-        StartPostSessionProcessing(sessionId);
+        processSessionEndClinicalSafe(sessionId);
 }
 
-void MainWindow::on_actionExport_triggered()
+void MainWindow::on_actionPause_triggered()
+{
+    const bool paused = !m_paused.load();
+    m_paused.store(paused);
+    if (paused) {
+        ui->actionPause->setText(tr("Resume"));
+        ui->actionPause->setIcon(QIcon(QStringLiteral(":/main/res/Start.png")));
+    } else {
+        ui->actionPause->setText(tr("Pause"));
+        ui->actionPause->setIcon(QIcon(QStringLiteral(":/main/res/Pause.png")));
+    }
+}
+
+void MainWindow::on_actionReview_Session_triggered()
 {
 }
 
@@ -78,21 +281,4 @@ void MainWindow::on_actionCamera_triggered(bool checked)
         return;
     m_cameraMonitor = checked;
     ui->cameraSignals->setVisible(checked);
-}
-
-void MainWindow::on_actionExit_triggered()
-{
-    close();
-}
-
-void MainWindow::on_actionOpen_CSV_Folder_triggered()
-{
-    const QString folder = GetWorkingDirPath() + QStringLiteral("export");
-    QDir().mkpath(folder);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
-void MainWindow::closeEvent(QCloseEvent* event)
-{
-    event->accept();
 }

@@ -172,6 +172,15 @@ bool SaverEngine::EndSession()
     }
     if (!Flush())
         return false;
+    // A session is saved once its bytes are on the disk, not in the cache; a
+    // failed sync keeps the files open for the retry.
+    for (File* file : {&m_rawFile, &m_cameraFile}) {
+        // EINVAL: a file that cannot be synced, such as a pipe; nothing is cached for it.
+        if (file->IsOpen() && !DurableFile::fsyncFd(file->fd) && errno != EINVAL) {
+            m_error = true;
+            return false;
+        }
+    }
     CloseFiles();
     m_sessionId = -1;
     return true;

@@ -629,6 +629,24 @@
     </message>
 </context>
 <context>
+    <name>ClinicalCustomersWindow</name>
+    <message>
+        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+19"/>
+        <source>Select Patient</source>
+        <translation>Select Patient</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Patients</source>
+        <translation>Patients</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Patient %1</source>
+        <translation>Patient %1</translation>
+    </message>
+</context>
+<context>
     <name>Customers</name>
     <message>
         <location filename="../../legacy/Customers.ui" line="+22"/>
@@ -1383,7 +1401,9 @@
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location line="+21"/>
+        <location line="+56"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Error</translation>
@@ -1605,11 +1625,17 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
+        <location line="+71"/>
+        <location line="+91"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+48"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-159"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-170"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -1630,7 +1656,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+248"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+249"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
@@ -1974,6 +2000,8 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-177"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+191"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -2399,7 +2427,7 @@
         <translation>Derived signals</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+1"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+67"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
     </message>
@@ -2409,17 +2437,19 @@
         <translation>Reviewing recorded session.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+62"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Ready.</source>
         <translation>Ready.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-127"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Please connect a sensor to the computer.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+34"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>Session timer : %1:%2:%3</translation>
     </message>
@@ -2458,11 +2488,57 @@
         <source>BVP Amplitude: %1</source>
         <translation>BVP Amplitude: %1</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+49"/>
+        <source>Could not start the session.</source>
+        <translation>Could not start the session.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Could not create the recording files.</source>
+        <translation>Could not create the recording files.</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-130"/>
+        <source>Export beat intervals</source>
+        <translation>Export beat intervals</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+186"/>
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Back to maximized</source>
+        <translation>Back to maximized</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <source>Finalizing session analysis...</source>
+        <translation>Finalizing session analysis...</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Finish recording or close review before opening the clinic.</source>
+        <translation>Finish recording or close review before opening the clinic.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-263"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation type="unfinished"></translation>
@@ -2596,6 +2672,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Cancel</translation>

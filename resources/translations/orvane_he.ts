@@ -629,6 +629,24 @@
     </message>
 </context>
 <context>
+    <name>ClinicalCustomersWindow</name>
+    <message>
+        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+19"/>
+        <source>Select Patient</source>
+        <translation>בחירת מטופל</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Patients</source>
+        <translation>מטופלים</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Patient %1</source>
+        <translation>מטופל %1</translation>
+    </message>
+</context>
+<context>
     <name>Customers</name>
     <message>
         <location filename="../../legacy/Customers.ui" line="+22"/>
@@ -1395,7 +1413,9 @@
         <translation>קובץ התמונה כבר קיים. אם תמשיך, הוא יוחלף.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location line="+21"/>
+        <location line="+56"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>שגיאה</translation>
@@ -1617,11 +1637,17 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
+        <location line="+71"/>
+        <location line="+91"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+48"/>
         <source>Pause</source>
         <translation>השהיה</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-159"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-170"/>
         <source>Stop</source>
         <translation>עצירה</translation>
     </message>
@@ -1642,7 +1668,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+248"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+249"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>מצלמה</translation>
@@ -1986,6 +2012,8 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-177"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+191"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
@@ -2411,7 +2439,7 @@
         <translation>אותות נגזרים</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+1"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+67"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>לא ניתן היה לשמור את ההקלטה. פנו מקום בדיסק ולחצו על עצירה כדי לנסות שוב.</translation>
     </message>
@@ -2421,17 +2449,19 @@
         <translation>צפייה בפגישה מוקלטת.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+62"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Ready.</source>
         <translation>מוכן.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-127"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>נא לחבר חיישן למחשב.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+34"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>זמן פגישה : %1:%2:%3</translation>
     </message>
@@ -2470,11 +2500,57 @@
         <source>BVP Amplitude: %1</source>
         <translation>משרעת BVP: %1</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+49"/>
+        <source>Could not start the session.</source>
+        <translation>לא ניתן להתחיל את המפגש.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Could not create the recording files.</source>
+        <translation>לא ניתן ליצור את קובצי ההקלטה.</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Resume</source>
+        <translation>המשך</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-130"/>
+        <source>Export beat intervals</source>
+        <translation>ייצוא מרווחי פעימות</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Back</source>
+        <translation>חזרה</translation>
+    </message>
+    <message>
+        <location line="+186"/>
+        <source>Full screen</source>
+        <translation>מסך מלא</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Back to maximized</source>
+        <translation>חזרה לחלון מוגדל</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <source>Finalizing session analysis...</source>
+        <translation>משלים את ניתוח המפגש...</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Finish recording or close review before opening the clinic.</source>
+        <translation>יש לסיים את ההקלטה או לסגור את הסקירה לפני פתיחת המרפאה.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-263"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>עזרה מקוונת</translation>
@@ -2608,6 +2684,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>ביטול</translation>

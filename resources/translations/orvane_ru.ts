@@ -629,6 +629,24 @@
     </message>
 </context>
 <context>
+    <name>ClinicalCustomersWindow</name>
+    <message>
+        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+19"/>
+        <source>Select Patient</source>
+        <translation>Выбор пациента</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Patients</source>
+        <translation>Пациенты</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Patient %1</source>
+        <translation>Пациент %1</translation>
+    </message>
+</context>
+<context>
     <name>Customers</name>
     <message>
         <location filename="../../legacy/Customers.ui" line="+22"/>
@@ -1395,7 +1413,9 @@
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location line="+21"/>
+        <location line="+56"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Ошибка</translation>
@@ -1617,11 +1637,17 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
+        <location line="+71"/>
+        <location line="+91"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+48"/>
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-159"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-170"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -1642,7 +1668,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+248"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+249"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
@@ -1986,6 +2012,8 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-177"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+191"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -2411,7 +2439,7 @@
         <translation>Производные сигналы</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+1"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+67"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
     </message>
@@ -2421,17 +2449,19 @@
         <translation>Просмотр записанного сеанса.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+62"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Ready.</source>
         <translation>Готово.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-127"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Подключите датчик к компьютеру.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+34"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>Время сеанса : %1:%2:%3</translation>
     </message>
@@ -2470,11 +2500,57 @@
         <source>BVP Amplitude: %1</source>
         <translation>Амплитуда BVP: %1</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+49"/>
+        <source>Could not start the session.</source>
+        <translation>Не удалось начать сеанс.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Could not create the recording files.</source>
+        <translation>Не удалось создать файлы записи.</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-130"/>
+        <source>Export beat intervals</source>
+        <translation>Экспорт межударных интервалов</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <location line="+186"/>
+        <source>Full screen</source>
+        <translation>Полный экран</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Back to maximized</source>
+        <translation>Вернуть развёрнутое окно</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <source>Finalizing session analysis...</source>
+        <translation>Завершение анализа сеанса...</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>Finish recording or close review before opening the clinic.</source>
+        <translation>Завершите запись или закройте просмотр, прежде чем открывать клинику.</translation>
+    </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-263"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Онлайн-справка</translation>
@@ -2608,6 +2684,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Отмена</translation>

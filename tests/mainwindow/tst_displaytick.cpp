@@ -280,7 +280,9 @@ private slots:
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         auto* strip = window->findChild<QGraphicsView*>(QStringLiteral("scrollGraphics"));
-        QVERIFY(strip && strip->isVisible());
+        // The idle window hides the strip (again once the first packet built
+        // the blocks); review shows it.
+        QVERIFY(strip && strip->isHidden());
         // An hour of samples: the strip's path keeps a few points per pixel.
         {
             TestSupport::FakeDeviceThread device(*window);
@@ -289,6 +291,10 @@ private slots:
             });
             QVERIFY(device.wait(std::chrono::seconds(120)));
         }
+        window->timer_overflow();
+        QVERIFY(strip->isHidden());
+        strip->show();
+        QVERIFY(strip->isVisible());
         window->timer_overflow();
         QGraphicsScene* scene = strip->scene();
         QGraphicsPathItem* trace = nullptr;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class DetectorLog;
+class QListWidget;
+
+// The patient browser the main window opens to pick the patient of a new
+// recording, or to look through the patients. Patients are the session
+// database's customers.
+class ClinicalCustomersWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    ClinicalCustomersWindow(DetectorLog& database, QWidget* parent, bool pickPatient, bool pickSession);
+
+    // -1 until a patient was accepted.
+    int selectedLegacyCustomerId() const { return m_customerId; }
+    int selectedLegacySessionId() const { return -1; }
+    // The accepted patient's trimmed name; "Patient <id>" when it is empty.
+    QString selectedPatientDisplayName() const { return m_displayName; }
+
+    void accept() override;
+
+private:
+    QListWidget* m_list = nullptr;
+    bool m_pickPatient = false;
+    int m_customerId = -1;
+    QString m_displayName;
+};

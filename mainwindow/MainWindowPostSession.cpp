@@ -1,0 +1,235 @@
+#include "mainwindow/MainWindow.h"
+
+#include "analysis/SessionDeepAnalysisEngine.h"
+#include "clinic/screens/Workspace.h"
+#include "clinic/store/Store.h"
+#include "clinical/processing/ClinicalProcessor.h"
+#include "common/WorkingDir.h"
+#include "feeds/Communication.h"
+#include "legacy/Customers.h"
+#include "legacy/Questions.h"
+#include "mainwindow/ClinicalCustomersWindow.h"
+#include "mainwindow/SessionExport.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QStatusBar>
+#include <QUrl>
+
+#include <chrono>
+
+namespace {
+
+// Keeps a flag set for a scope and gives it back its old value afterwards.
+struct SavedFlag
+{
+    bool& flag;
+    bool old;
+    explicit SavedFlag(bool& f) : flag(f), old(f) { flag = true; }
+    ~SavedFlag() { flag = old; }
+};
+
+void LogUnhandled(const std::wstring& workingFolder, int sessionId)
+{
+    QFile log(QDir(QString::fromStdWString(workingFolder)).filePath(QStringLiteral("clinical_processor.log")));
+    if (!log.open(QIODevice::Append | QIODevice::Text))
+        return;
+    const QString line = QDateTime::currentDateTimeUtc().toString(Qt::ISODate)
+        + QStringLiteral(" Unhandled exception in processSessionEndClinicalSafe for legacy session ")
+        + QString::number(sessionId) + QLatin1Char('\n');
+    log.write(line.toUtf8());
+}
+
+}
+
+SessionExport& MainWindow::SessionExports()
+{
+    if (!m_sessionExport) {
+        SessionExport::Window hooks;
+        hooks.parent = this;
+        hooks.statusBar = statusBar();
+        hooks.operationInProgress = &m_operationInProgress;
+        hooks.currentSessionId = [this] { return m_currentSessionId; };
+        hooks.newerDevice = [this] { return m_newerDeviceBlocks; };
+        hooks.takeSnapshot = [this](::SessionSnapshot& out) {
+            MainWindow::SessionSnapshot copy = CopySessionSnapshot();
+            out.beats = std::move(copy.beats);
+            out.events = std::move(copy.markers);
+            for (std::size_t i = 0; i < out.display.size() && i < copy.display.size(); ++i)
+                out.display[i] = std::move(copy.display[i]);
+            for (std::size_t i = 0; i < out.camera.size() && i < copy.camera.size(); ++i)
+                out.camera[i] = std::move(copy.camera[i]);
+            for (std::size_t i = 0; i < out.face.size() && i < copy.face.size(); ++i)
+                out.face[i] = std::move(copy.face[i]);
+        };
+        hooks.blockPens = [this] { return QList<QPen>(m_blockPens.begin(), m_blockPens.end()); };
+        m_sessionExport = std::make_unique<SessionExport>(m_database, hooks);
+    }
+    return *m_sessionExport;
+}
+
+void MainWindow::processSessionEndClinicalSafe(int sessionId)
+{
+    const QString folder = GetWorkingDirPath();
+    const std::wstring dbPath = QDir::toNativeSeparators(folder + QStringLiteral("Orvane.db")).toStdWString();
+    const std::wstring workingFolder = QDir::toNativeSeparators(folder).toStdWString();
+    const SessionEndProcessorFactory factory = m_options.clinicalProcessor;
+    m_pendingAnalyses.push_back(std::async(std::launch::async, [factory, dbPath, workingFolder, sessionId] {
+        try {
+            // The processor's connection stays open until the analysis returned.
+            std::unique_ptr<SessionEndProcessor> seam;
+            std::unique_ptr<ClinicalProcessor> processor;
+            if (factory) {
+                seam = factory(dbPath, workingFolder);
+                if (seam)
+                    seam->ProcessSessionEndSafe(sessionId);
+            } else {
+                processor = std::make_unique<ClinicalProcessor>(dbPath, workingFolder);
+                processor->ProcessSessionEndSafe(sessionId);
+            }
+            {
+                SessionDeepAnalysisEngine analysis(QString::fromStdWString(dbPath),
+                                                   QString::fromStdWString(workingFolder));
+                QString error;
+                analysis.AnalyzeSession(sessionId, error);
+            }
+        } catch (...) {
+            LogUnhandled(workingFolder, sessionId);
+        }
+    }));
+}
+
+bool MainWindow::waitForSessionAnalysis()
+{
+    if (m_pendingAnalyses.empty())
+        return true;
+    QProgressDialog dialog(tr("Finalizing session analysis..."),
+                           QCoreApplication::translate("TrainingSessionAudio", "Cancel"), 0, 0, this);
+    dialog.setObjectName(QStringLiteral("sessionAnalysisWait"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setMinimumDuration(200);
+    for (std::future<void>& task : m_pendingAnalyses) {
+        if (!task.valid())
+            continue;
+        while (task.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (dialog.wasCanceled()) {
+                dialog.close();
+                return false;
+            }
+        }
+    }
+    m_pendingAnalyses.clear();
+    dialog.close();
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (m_startInProgress || m_stopInProgress || m_operationInProgress)
+        return;
+    if (m_recording.load() || m_review || m_currentSessionId > 0)
+        on_actionStop_triggered();
+    // Stop could not save and has said why; closing would lose the recording.
+    if (m_currentSessionId > 0)
+        return;
+    SavedFlag busy(m_operationInProgress);
+    if (!waitForSessionAnalysis())
+        return;
+    if (m_upload.exchange(false)) {
+        if (Communication* link = m_options.serverLink)
+            link->SendEvent(SESSION_END, std::string());
+    }
+    event->accept();
+}
+
+void MainWindow::on_actionExit_triggered()
+{
+    close();
+}
+
+void MainWindow::on_actionOnOff_triggered(bool checked)
+{
+    if (Communication* link = m_options.serverLink)
+        link->SetUserOpinionForDataTransmition(checked);
+}
+
+void MainWindow::on_actionOpen_CSV_Folder_triggered()
+{
+    if (!Clinic::canManage())
+        return;
+    const QString folder = RuntimeExportDirPath();
+    QDir().mkpath(folder);
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void MainWindow::on_actionExport_triggered()
+{
+    SessionExports().ExportData(false);
+}
+
+void MainWindow::on_actionUpdate_Customers_triggered()
+{
+    if (m_startInProgress || m_stopInProgress || m_operationInProgress)
+        return;
+    if (!Clinic::enabled) {
+        const bool wasPaused = m_paused.exchange(true);
+        openClinicalCustomersPage();
+        m_paused.store(wasPaused);
+        return;
+    }
+    if (m_recording.load() || m_review) {
+        QMessageBox::information(this, tr("Clinic"),
+                                 tr("Finish recording or close review before opening the clinic."));
+        return;
+    }
+    const int userBefore = Clinic::identity.id;
+    {
+        SavedFlag busy(m_operationInProgress);
+        Clinic::Workspace workspace(Clinic::database, this);
+        if (workspace.ready)
+            workspace.exec();
+    }
+    if (Clinic::identity.id != userBefore) {
+        ClearOldData();
+        m_exportBaseName.clear();
+        SetMainMode(false, true);
+    }
+    if (!Clinic::loggedIn())
+        close();
+}
+
+void MainWindow::openClinicalCustomersPage()
+{
+    if (Clinic::enabled) {
+        Clinic::Workspace workspace(Clinic::database, this);
+        if (workspace.ready)
+            workspace.exec();
+        return;
+    }
+    if (qEnvironmentVariableIntValue("OV_LEGACY_CUSTOMERS_UI") == 1) {
+        Customers customers(&m_database, this);
+        customers.exec();
+        return;
+    }
+    ClinicalCustomersWindow browser(m_database, this, false, false);
+    browser.exec();
+}
+
+void MainWindow::on_actionUpdate_Questions_List_triggered()
+{
+    // A pause the user set stays after the dialog.
+    const bool wasPaused = m_paused.exchange(true);
+    Questions questions(&m_database, this);
+    questions.exec();
+    m_paused.store(wasPaused);
+}

@@ -1,0 +1,372 @@
+#include "WindowFixture.h"
+
+#include "tests/support/FakeDeviceThread.h"
+#include "tests/support/SqliteTool.h"
+#include "tests/support/WhenModal.h"
+
+#include "device/DeviceEngine.h"
+#include "legacy/Questions.h"
+#include "mainwindow/ClinicalCustomersWindow.h"
+#include "recording/GraphPacket.h"
+#include "recording/SaverEngine.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+#include <QWidgetAction>
+
+#include <csignal>
+#include <ctime>
+#include <sys/resource.h>
+
+using TestSupport::whenModal;
+
+namespace {
+
+QString replayFile()
+{
+    return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat");
+}
+
+QAction* action(MainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// The object names on the main toolbar, in order; widgets by their own names.
+QStringList toolbarNames(MainWindow& window)
+{
+    QStringList names;
+    auto* bar = window.findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (auto* w = qobject_cast<QWidgetAction*>(a))
+            names << (w->defaultWidget() ? w->defaultWidget()->objectName() : QStringLiteral("widget"));
+        else if (bar->widgetForAction(a) && a->objectName().isEmpty())
+            names << bar->widgetForAction(a)->objectName();
+        else
+            names << a->objectName();
+    }
+    return names;
+}
+
+// Accepts the patient browser on the first patient.
+void pickFirstPatient()
+{
+    whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+}
+
+int sessionRows(const WindowFixture& f)
+{
+    return TestSupport::query(f.db(), QStringLiteral("SELECT count(*) FROM sessions;")).trimmed().toInt();
+}
+
+class LaunchCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+}
+
+class TstSession : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { TestSupport::cancelPendingModals(); }
+    void cleanup() { TestSupport::cancelPendingModals(); }
+
+    void baseNameOfACustomerWithSeparators()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        WindowFixture f;
+        QVERIFY(f.database->AddCustomer(L"A/B", L""));
+        const int session = f.database->StartNewSession(1);
+        QVERIFY(session > 0);
+        QVERIFY(f.database->SetSessionTime(session, 1767225600)); // 2026-01-01 00:00:00 UTC
+        auto window = f.makeWindow();
+        QCOMPARE(window->BuildSessionExportBaseName(session), QStringLiteral("A_B-01_01_2026-00_00_00"));
+        QCOMPARE(window->BuildSessionExportBaseName(0), QString());
+        QCOMPARE(window->BuildSessionExportBaseName(session + 1), QString());
+    }
+
+    void titleFormat()
+    {
+        WindowFixture f;
+        MainWindowOptions options;
+        options.deviceText = QStringLiteral("Sensor 1");
+        auto window = f.makeWindow(options);
+        const QString title = window->windowTitle();
+        QVERIFY2(title.startsWith(QStringLiteral("Orvane_Mac: id(")), qPrintable(title));
+        QVERIFY2(title.contains(QStringLiteral("), serial(")) && title.contains(QStringLiteral("), type(")),
+                 qPrintable(title));
+        QVERIFY2(title.endsWith(QStringLiteral(", model(") + window->ActiveDeviceModel()
+                                + QStringLiteral("), device(Sensor 1)")),
+                 qPrintable(title));
+
+        auto plain = f.makeWindow();
+        QVERIFY(plain->windowTitle().endsWith(QStringLiteral(", model(") + plain->ActiveDeviceModel() + QLatin1Char(')')));
+    }
+
+    void launchesGoThroughTheDesktopServices()
+    {
+        LaunchCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        LaunchConfiguredTarget("  https://example.org/after-session  ");
+        LaunchConfiguredTarget("/tmp/some file.txt");
+        LaunchConfiguredTarget("   ");
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(catcher.urls.size(), 2);
+        QCOMPARE(catcher.urls[0], QUrl(QStringLiteral("https://example.org/after-session")));
+        QCOMPARE(catcher.urls[1], QUrl::fromLocalFile(QStringLiteral("/tmp/some file.txt")));
+    }
+
+    void idleToolbarByObjectName()
+    {
+        WindowFixture f;
+        auto window = f.makeWindow();
+        const QStringList names = toolbarNames(*window);
+        QCOMPARE(names.mid(0, 6), (QStringList{"actionStart_New_Session", "actionReview_Session", "actionOnOff",
+                                               "actionUpdate_Customers", "exportedFilesAction", "actionImport_to_DB"}));
+        QCOMPARE(names.mid(names.size() - 3),
+                 (QStringList{"actionSmoothScrolliing", "actionFull_Screen", "actionExit"}));
+        QVERIFY(names.contains(QStringLiteral("onlineHelpAction")));
+        QVERIFY(names.contains(QStringLiteral("trainingStudioAction")));
+        QVERIFY(names.contains(QStringLiteral("actionCamera")));
+        QVERIFY(!names.contains(QStringLiteral("actionStop")));
+        QVERIFY(!names.contains(QStringLiteral("actionUpdate_Questions_List")));
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("scrollGraphics"))->isHidden());
+        QVERIFY(window->findChild<QWidget*>(QStringLiteral("hrvGraphics"))->isHidden());
+        QCOMPARE(action(*window, "actionStop")->text(), QStringLiteral("Stop"));
+    }
+
+    void fullScreenTwiceReturnsToMaximized()
+    {
+        WindowFixture f;
+        auto window = f.makeWindow();
+        QAction* full = action(*window, "actionFull_Screen");
+        full->trigger();
+        QCOMPARE(full->text(), QStringLiteral("Back to maximized"));
+        full->trigger();
+        QCOMPARE(full->text(), QStringLiteral("Full screen"));
+    }
+
+    void startRefusedWithoutSensor()
+    {
+        WindowFixture f;
+        QVERIFY(f.database->AddCustomer(L"Nobody", L""));
+        auto window = f.makeWindow();
+        QString shown;
+        whenModal<QMessageBox>([&shown](QMessageBox* box) {
+            shown = box->text();
+            box->accept();
+        });
+        window->on_actionStart_New_Session_triggered();
+        QCOMPARE(shown, QStringLiteral("Please, connect sensor to the PC."));
+        QCOMPARE(sessionRows(f), 0);
+        QCOMPARE(window->CurrentSessionId(), -1);
+        QVERIFY(!window->IsRecording());
+    }
+
+    void cancelledBrowserMakesNoSession()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Cancelled", L""));
+        auto window = f.makeWindow();
+        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->reject(); });
+        window->on_actionStart_New_Session_triggered();
+        QCOMPARE(sessionRows(f), 0);
+        QVERIFY(!window->IsRecording());
+    }
+
+    void saverRefusalRemovesTheSessionRow()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"No files", L""));
+        QVERIFY(QDir(f.path(QStringLiteral("sessions"))).removeRecursively());
+        auto window = f.makeWindow();
+        pickFirstPatient();
+        QString shown;
+        whenModal<QMessageBox>([&shown](QMessageBox* box) {
+            shown = box->text();
+            box->accept();
+        });
+        window->on_actionStart_New_Session_triggered();
+        QCOMPARE(shown, QStringLiteral("Could not create the recording files."));
+        QCOMPARE(sessionRows(f), 0);
+        QCOMPARE(window->CurrentSessionId(), -1);
+        QVERIFY(!window->IsRecording());
+        QVERIFY(toolbarNames(*window).startsWith(QStringLiteral("actionStart_New_Session")));
+    }
+
+    // The replay file recorded through the window: start, pause, resume, Stop.
+    void recordingEndToEnd()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"A/B", L""));
+        MainWindowOptions options;
+        options.autoExportCsv = true;
+        auto window = f.makeWindow(options);
+        window->show();
+        pickFirstPatient();
+        action(*window, "actionStart_New_Session")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), 10000);
+        const int session = window->CurrentSessionId();
+        QVERIFY(session > 0);
+        const QStringList recording = toolbarNames(*window);
+        QCOMPARE(recording.mid(0, 6), (QStringList{"actionPause", "actionStop", "exportedFilesAction",
+                                                   "actionDraw_IBI", "actionMixMode", "actionEvents"}));
+        QVERIFY(!recording.contains(QStringLiteral("actionCamera")));
+        QVERIFY(!window->findChild<QWidget*>(QStringLiteral("deviceModelComboBox"))->isEnabled());
+        QVERIFY(window->windowTitle().endsWith(QStringLiteral(", customer(A/B)")));
+
+        QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver()->GetPacketCount() > 600, 20000);
+        QAction* pause = action(*window, "actionPause");
+        pause->trigger();
+        QVERIFY(window->IsPaused());
+        QCOMPARE(pause->text(), QStringLiteral("Resume"));
+        QTest::qWait(300);
+        const int64_t atPause = f.engines.saver()->GetPacketCount();
+        QTest::qWait(700);
+        QCOMPARE(f.engines.saver()->GetPacketCount(), atPause);
+        pause->trigger();
+        QCOMPARE(pause->text(), QStringLiteral("Pause"));
+        QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver()->GetPacketCount() > atPause + 600, 20000);
+
+        action(*window, "actionStop")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window->CurrentSessionId() == -1, 20000);
+        const int64_t packets = f.engines.saver()->GetPacketCount();
+        QVERIFY(packets > 1200);
+        // The post-session task holds the database while it runs.
+        QVERIFY(window->waitForSessionAnalysis());
+
+        QCOMPARE(TestSupport::query(f.db(), QStringLiteral("SELECT count(*) FROM sessions WHERE id = %1;").arg(session))
+                     .trimmed(),
+                 QStringLiteral("1"));
+        int customer = 0;
+        int started = 0;
+        QVERIFY(f.database->GetSession(session, customer, started));
+        QCOMPARE(customer, 1);
+        const QString dir = f.path(QStringLiteral("sessions"));
+        QCOMPARE(QFileInfo(dir + QStringLiteral("/%1").arg(session)).size(), packets * qint64(sizeof(GraphPacket)));
+        QCOMPARE(QFileInfo(dir + QStringLiteral("/cam%1").arg(session)).size(), packets * qint64(sizeof(CameraInfo)));
+        const int pulses = TestSupport::query(f.db(), QStringLiteral("SELECT count(*) FROM pulse WHERE sessionID = %1;")
+                                                          .arg(session))
+                               .trimmed()
+                               .toInt();
+        QVERIFY2(pulses > 5, qPrintable(QString::number(pulses)));
+        const QString base = window->BuildSessionExportBaseName(session);
+        QVERIFY2(base.startsWith(QStringLiteral("A_B-")), qPrintable(base));
+        QVERIFY(QFileInfo::exists(f.path(QStringLiteral("export/") + base + QStringLiteral(" signals.csv"))));
+        QVERIFY(QFileInfo::exists(f.path(QStringLiteral("export/") + base + QStringLiteral(" hrv.csv"))));
+        QVERIFY(toolbarNames(*window).startsWith(QStringLiteral("actionStart_New_Session")));
+        QVERIFY(window->waitForSessionAnalysis());
+        QCOMPARE(TestSupport::query(f.db(), QStringLiteral("PRAGMA integrity_check;")).trimmed(), QStringLiteral("ok"));
+        // For a look with the command-line tools afterwards.
+        const QString keep = qEnvironmentVariable("ORVANE_KEEP_WORKSPACE");
+        if (!keep.isEmpty()) {
+            QVERIFY(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), f.dir.path() + QStringLiteral("/."), keep}) == 0);
+            qInfo("session %d, %lld packets", session, static_cast<long long>(packets));
+        }
+    }
+
+    void questionsKeepAUsersPause()
+    {
+        WindowFixture f;
+        auto window = f.makeWindow();
+        action(*window, "actionPause")->trigger();
+        QVERIFY(window->IsPaused());
+        whenModal<Questions>([](Questions* dialog) { dialog->reject(); });
+        window->on_actionUpdate_Questions_List_triggered();
+        QVERIFY(window->IsPaused());
+
+        action(*window, "actionPause")->trigger();
+        QVERIFY(!window->IsPaused());
+        whenModal<Questions>([&window](Questions* dialog) {
+            QVERIFY(window->IsPaused());
+            dialog->reject();
+        });
+        window->on_actionUpdate_Questions_List_triggered();
+        QVERIFY(!window->IsPaused());
+    }
+
+    // A file-size limit makes the saver fail mid-session; Stop fails, closing
+    // is refused, and once room is back a retried Stop writes what was kept.
+    void stopRetriedAfterAFullDiskWritesEverything()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Full disk", L""));
+        auto window = f.makeWindow();
+        window->show();
+        pickFirstPatient();
+        window->on_actionStart_New_Session_triggered();
+        QVERIFY(window->IsRecording());
+        const int session = window->CurrentSessionId();
+        QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver()->GetPacketCount() > 120, 20000);
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const QString cam = f.path(QStringLiteral("sessions/cam%1").arg(session));
+        qint64 largest = QFileInfo(f.db()).size();
+        for (const QString& name : QDir(f.dir.path()).entryList(QDir::Files))
+            largest = std::max(largest, QFileInfo(f.path(name)).size());
+        rlimit tight = old;
+        tight.rlim_cur = static_cast<rlim_t>(largest + 256 * 1024);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+
+        QStringList messages;
+        const auto answer = [&messages] {
+            whenModal<QMessageBox>([&messages](QMessageBox* box) {
+                messages << box->text();
+                box->accept();
+            });
+        };
+        answer();
+        // A burst past the limit, straight into the saver.
+        TestSupport::FakeDeviceThread burst(*f.engines.saver());
+        burst.start(40000, true, 0.0);
+        QVERIFY(burst.wait());
+        QTRY_VERIFY_WITH_TIMEOUT(!messages.isEmpty(), 20000);
+        const QString failed = QStringLiteral("The recording could not be saved. Free disk space and press Stop to retry.");
+        QCOMPARE(messages.last(), failed);
+        QCOMPARE(window->CurrentSessionId(), session);
+        QVERIFY(!window->IsRecording());
+        QVERIFY2(toolbarNames(*window).startsWith(QStringLiteral("actionPause")), qPrintable(toolbarNames(*window).join(',')));
+
+        answer();
+        QVERIFY(!window->close());
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.last(), failed);
+        QVERIFY(window->isVisible());
+
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &old), 0);
+        const int64_t kept = f.engines.saver()->GetPacketCount();
+        window->on_actionStop_triggered();
+        QCOMPARE(window->CurrentSessionId(), -1);
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(QFileInfo(f.path(QStringLiteral("sessions/%1").arg(session))).size(),
+                 kept * qint64(sizeof(GraphPacket)));
+        // The burst came without camera values; the window's packets carry them.
+        QVERIFY(QFileInfo(cam).size() > 0);
+        QCOMPARE(QFileInfo(cam).size() % qint64(sizeof(CameraInfo)), 0);
+        QVERIFY(window->close());
+        std::signal(SIGXFSZ, SIG_DFL);
+    }
+};
+
+QTEST_MAIN(TstSession)
+#include "tst_session.moc"
