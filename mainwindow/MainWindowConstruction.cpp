@@ -232,6 +232,11 @@ void MainWindow::BuildSessionMediaBar()
     WorkspaceMenus::Hooks hooks;
     hooks.busy = [this] { return m_operationInProgress; };
     hooks.setBusy = [this](bool busy) { m_operationInProgress = busy; };
+    hooks.currentSession = [this] { return m_currentSessionId; };
+    hooks.reviewing = [this] { return m_review; };
+    hooks.sessionRunning = [this] { return m_recording.load(); };
+    hooks.waitForSessionAnalysis = [this] { return waitForSessionAnalysis(); };
+    hooks.processSession = [this](int id) { processSessionEndClinicalSafe(id); };
     m_workspaceMenus = new WorkspaceMenus(*this, m_database, m_sessionsFolder, std::move(hooks));
     m_workspaceMenus->attach(ui->actionexport_from_DB, ui->actionImport_to_DB, backup);
 
