@@ -210,6 +210,7 @@ public slots:
     void on_actionUpdate_Questions_List_triggered();
     void on_actionStop_triggered();
     void on_actionExport_triggered();
+    void on_actionActionSaveJpeg_triggered();
     void on_actionCamera_triggered(bool checked);
     void on_actionExit_triggered();
     void on_actionPause_triggered();

@@ -177,6 +177,11 @@ void MainWindow::on_actionExport_triggered()
     SessionExports().ExportData(false);
 }
 
+void MainWindow::on_actionActionSaveJpeg_triggered()
+{
+    SessionExports().ExportPicture();
+}
+
 void MainWindow::on_actionUpdate_Customers_triggered()
 {
     if (m_startInProgress || m_stopInProgress || m_operationInProgress)

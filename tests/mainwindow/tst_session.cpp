@@ -153,6 +153,22 @@ private slots:
         QCOMPARE(action(*window, "actionStop")->text(), QStringLiteral("Stop"));
     }
 
+    // "Export to PNG" asks for the folder and the graphs through the export
+    // dialog; closing it exports nothing.
+    void pictureActionOpensTheExportDialog()
+    {
+        WindowFixture f;
+        auto window = f.makeWindow();
+        QString shown;
+        TestSupport::whenModal<QDialog>([&](QDialog* d) {
+            shown = QString::fromLatin1(d->metaObject()->className());
+            d->reject();
+        });
+        window->findChild<QAction*>("actionActionSaveJpeg")->trigger();
+        QTRY_COMPARE(shown, QStringLiteral("Export"));
+        QVERIFY(QDir(f.path("export")).entryList({"*.png"}, QDir::Files).isEmpty());
+    }
+
     void fullScreenTwiceReturnsToMaximized()
     {
         WindowFixture f;
