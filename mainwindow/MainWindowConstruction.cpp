@@ -3,6 +3,7 @@
 
 #include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "clinic/store/Store.h"
+#include "clinical/processing/ClinicalCatchUp.h"
 #include "clinical/processing/ClinicalSchema.h"
 #include "common/Sqlite.h"
 #include "common/WorkingDir.h"
@@ -39,17 +40,6 @@ const char* const kZoomSliderStyle =
     "QSlider::sub-page:horizontal { background: #9aa9b8; border-radius: 7px;}"
     "QSlider::add-page:horizontal { background: #f8f8f8; border-radius: 7px;}"
     "QSlider::handle:horizontal { background: #4d6278; border: 1px solid #2d3c4b; width: 28px; margin: -12px 0; border-radius: 7px;}";
-
-// Sessions that miss their clinical session, outcome, metric summary or
-// signal-quality summary.
-const char* const kCatchUpQuery =
-    "SELECT s.id FROM sessions s LEFT JOIN clinical_sessions cs ON cs.legacy_session_id = s.id "
-    "LEFT JOIN session_outcomes so ON so.clinical_session_id = cs.clinical_session_id "
-    "LEFT JOIN session_metric_summary sms ON sms.clinical_session_id = cs.clinical_session_id "
-    "LEFT JOIN session_signal_quality_summary sqs ON sqs.clinical_session_id = cs.clinical_session_id "
-    "WHERE cs.clinical_session_id IS NULL    OR so.clinical_session_id IS NULL    "
-    "OR sms.clinical_session_id IS NULL    OR sqs.clinical_session_id IS NULL ORDER BY s.id ASC;";
-
 }
 
 QStringList MainWindow::DeviceModels()
@@ -197,17 +187,7 @@ void MainWindow::RunClinicalCatchUp()
     const QString folder = GetWorkingDirPath();
     const QString dbPath = QDir::toNativeSeparators(folder + QStringLiteral("Orvane.db"));
     std::vector<int> ids;
-    {
-        // The legacy side owns the file: open it only when it exists.
-        Sqlite::Connection db;
-        if (!db.open(dbPath, SQLITE_OPEN_READWRITE))
-            return;
-        Sqlite::Statement query;
-        if (query.prepare(db, QString::fromLatin1(kCatchUpQuery))) {
-            while (query.step() == Sqlite::Step::Row)
-                ids.push_back(query.columnInt(0));
-        }
-    }
+    SessionsLackingClinicalRows(dbPath, ids);
     if (ids.empty() || !m_options.clinicalProcessor)
         return;
     std::unique_ptr<SessionEndProcessor> processor =
