@@ -53,13 +53,7 @@ void DataUpdater::Update(NewRawPackage& p, bool upload)
         m_res.value[i] = p.res1;
         m_res2.value[i] = p.res2;
     }
-    if (k % 12 == 0)
-        m_temperature.value[k / 12] = static_cast<double>(p.temp);
-    if (k % 4 == 0)
-        m_co2.value[k / 4] = p.co2;
-    m_bvp.raw[k] = p.bvp;
-    m_bvp.scaled[k] = static_cast<uint8_t>(m_scaler.ConvertValue(p.bvp));
-    Send();
+    StageAndSend(k, p.temp, p.co2, p.bvp);
 }
 
 void DataUpdater::Update(RawPackage& p, bool upload)
@@ -83,12 +77,18 @@ void DataUpdater::Update(RawPackage& p, bool upload)
         m_pres.value[i] = p.pres;
         m_pres2.value[i] = p.pres2;
     }
+    StageAndSend(k, p.temp, p.co2, p.bvp);
+}
+
+// The channels both record kinds carry at their own rates, then the send.
+void DataUpdater::StageAndSend(uint64_t k, uint16_t temp, uint16_t co2, uint16_t bvp)
+{
     if (k % 12 == 0)
-        m_temperature.value[k / 12] = static_cast<double>(p.temp);
+        m_temperature.value[k / 12] = static_cast<double>(temp);
     if (k % 4 == 0)
-        m_co2.value[k / 4] = p.co2;
-    m_bvp.raw[k] = p.bvp;
-    m_bvp.scaled[k] = static_cast<uint8_t>(m_scaler.ConvertValue(p.bvp));
+        m_co2.value[k / 4] = co2;
+    m_bvp.raw[k] = bvp;
+    m_bvp.scaled[k] = static_cast<uint8_t>(m_scaler.ConvertValue(bvp));
     Send();
 }
 

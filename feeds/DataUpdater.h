@@ -46,6 +46,7 @@ public:
 private:
     enum Channel { Bvp, Gsr, Temp, Resp, Resp2, Bpheg, Pres, Pres2, Pres3, Res1, Res2, Co2, Channels };
     void SessionEdge(bool upload);
+    void StageAndSend(uint64_t k, uint16_t temp, uint16_t co2, uint16_t bvp);
 
     Communication* m_link;
     DynamicValueControl m_scaler;
