@@ -39,10 +39,14 @@ private slots:
         window->PrepareRecordingBlocks();
         window->SetRecording(true);
 
-        QTRY_VERIFY_WITH_TIMEOUT(window->ReplayEnded(), 120000);
-        window->SetRecording(false);
-        f.engines.hrv()->StopSession();
-        QVERIFY(f.engines.saver()->StopSession());
+        // The display tick stops the recording itself once it sees the end of
+        // the replay; whichever comes first, the recording ends the same way.
+        QTRY_VERIFY_WITH_TIMEOUT(window->ReplayEnded() || !window->IsRecording(), 120000);
+        if (window->IsRecording()) {
+            window->SetRecording(false);
+            f.engines.hrv()->StopSession();
+            QVERIFY(f.engines.saver()->StopSession());
+        }
         window->drainSessionHrv();
 
         const QString rows = TestSupport::query(
