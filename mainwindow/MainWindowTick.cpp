@@ -76,7 +76,7 @@ void MainWindow::timer_overflow()
         on_actionStop_triggered();
         ui->actionStart_New_Session->setEnabled(false);
         ui->actionStart_New_Session->setToolTip(
-            QStringLiteral("New session is unavailable. It's 'Data From File' mode"));
+            tr("New session is unavailable. It's 'Data From File' mode"));
         m_replayEnded.store(false);
     }
 

@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+249"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>الكاميرا</translation>
@@ -2011,8 +2011,8 @@
         <translation>تفعيل إرسال البيانات إلى الخادم.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-177"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+191"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-172"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
@@ -2043,7 +2043,7 @@
         <translation>تشغيل مراقبة الكاميرا أو إيقافها وعرض خيارات إشاراتها.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+58"/>
         <source>Session audio</source>
         <translation>صوت الجلسة</translation>
     </message>
@@ -2461,7 +2461,12 @@
         <translation>يرجى توصيل المستشعر بالحاسوب.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+34"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-24"/>
+        <source>New session is unavailable. It&apos;s &apos;Data From File&apos; mode</source>
+        <translation>لا يمكن بدء جلسة جديدة. البرنامج في وضع &apos;بيانات من ملف&apos;</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>مؤقّت الجلسة : %1:%2:%3</translation>
     </message>
@@ -2536,12 +2541,12 @@
         <translation>العودة إلى التكبير</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <source>Finalizing session analysis...</source>
         <translation>جارٍ إنهاء تحليل الجلسة...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>أنهِ التسجيل أو أغلق المراجعة قبل فتح العيادة.</translation>
     </message>
@@ -2676,7 +2681,7 @@
 <context>
     <name>SessionSourceRecord</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+15"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
         <source>Imported source record</source>
         <translation>سجل المصدر المستورد</translation>
     </message>
@@ -2684,7 +2689,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
@@ -2762,7 +2767,7 @@
         <translation>فشلت قاعدة البيانات المستعادة في فحص السلامة.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-32"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-37"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+26"/>
         <source>Backup and restore</source>
         <translation>النسخ الاحتياطي والاستعادة</translation>

@@ -1656,7 +1656,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+249"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
@@ -1999,8 +1999,8 @@
         <translation>Enable server data transmission.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-177"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+191"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-172"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
@@ -2031,7 +2031,7 @@
         <translation>Turn the camera monitoring on or off and show its signal options.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+58"/>
         <source>Session audio</source>
         <translation>Session audio</translation>
     </message>
@@ -2449,7 +2449,12 @@
         <translation>Please connect a sensor to the computer.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+34"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-24"/>
+        <source>New session is unavailable. It&apos;s &apos;Data From File&apos; mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>Session timer : %1:%2:%3</translation>
     </message>
@@ -2524,12 +2529,12 @@
         <translation>Back to maximized</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <source>Finalizing session analysis...</source>
         <translation>Finalizing session analysis...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Finish recording or close review before opening the clinic.</translation>
     </message>
@@ -2664,7 +2669,7 @@
 <context>
     <name>SessionSourceRecord</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+15"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
         <source>Imported source record</source>
         <translation>Imported source record</translation>
     </message>
@@ -2672,7 +2677,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
@@ -2750,7 +2755,7 @@
         <translation>The restored database failed its integrity check.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-32"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-37"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+26"/>
         <source>Backup and restore</source>
         <translation>Backup and restore</translation>

@@ -1668,7 +1668,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+249"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
@@ -2011,8 +2011,8 @@
         <translation>Включить передачу данных на сервер.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-177"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+191"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-172"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
@@ -2043,7 +2043,7 @@
         <translation>Включить или выключить наблюдение камерой и показать параметры её сигналов.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+58"/>
         <source>Session audio</source>
         <translation>Звук сеанса</translation>
     </message>
@@ -2461,7 +2461,12 @@
         <translation>Подключите датчик к компьютеру.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+34"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-24"/>
+        <source>New session is unavailable. It&apos;s &apos;Data From File&apos; mode</source>
+        <translation>Новый сеанс недоступен. Включён режим «Данные из файла»</translation>
+    </message>
+    <message>
+        <location line="+58"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>Время сеанса : %1:%2:%3</translation>
     </message>
@@ -2536,12 +2541,12 @@
         <translation>Вернуть развёрнутое окно</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <source>Finalizing session analysis...</source>
         <translation>Завершение анализа сеанса...</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Завершите запись или закройте просмотр, прежде чем открывать клинику.</translation>
     </message>
@@ -2676,7 +2681,7 @@
 <context>
     <name>SessionSourceRecord</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+15"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
         <source>Imported source record</source>
         <translation>Исходная запись импорта</translation>
     </message>
@@ -2684,7 +2689,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-77"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
@@ -2762,7 +2767,7 @@
         <translation>Восстановленная база данных не прошла проверку целостности.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-32"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-37"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+26"/>
         <source>Backup and restore</source>
         <translation>Резервное копирование и восстановление</translation>
