@@ -39,21 +39,23 @@ private slots:
         window->PrepareRecordingBlocks();
         window->SetRecording(true);
 
-        // The display tick stops the recording itself once it sees the end of
-        // the replay; whichever comes first, the recording ends the same way.
-        QTRY_VERIFY_WITH_TIMEOUT(window->ReplayEnded() || !window->IsRecording(), 120000);
-        if (window->IsRecording()) {
-            window->SetRecording(false);
-            f.engines.hrv()->StopSession();
-            QVERIFY(f.engines.saver()->StopSession());
-        }
+        // At the end of the replay the display tick stops the recording and
+        // clears what the window shows, so the test stops it first: near the
+        // end it slows the replay to its idle pace and stops by hand.
+        QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver()->GetPacketCount() >= 11000 || !window->IsRecording(), 120000);
+        device.sessionActive = false;
+        device.sessionStateRequested = true;
+        QVERIFY2(window->IsRecording(), "the replay ended before the test could stop it");
+        window->SetRecording(false);
+        f.engines.hrv()->StopSession();
+        QVERIFY(f.engines.saver()->StopSession());
         window->drainSessionHrv();
 
         const QString rows = TestSupport::query(
             f.db(), QStringLiteral("SELECT time, hr, hr_raw, fake, rmssd_epoch, lf_div_hf_prcnt_epoch FROM pulse "
                                    "WHERE sessionID = %1 ORDER BY time;").arg(session));
         const QStringList lines = rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QVERIFY2(lines.size() > 200, qPrintable(QString::number(lines.size())));
+        QVERIFY2(lines.size() > 150, qPrintable(QString::number(lines.size())));
 
         const std::vector<HRVGraphPacket> beats = window->StoredBeats();
         QCOMPARE(beats.size(), std::size_t(lines.size()));
@@ -88,7 +90,7 @@ private slots:
             if (c[3].toInt() == 0 && c[1].toInt() > 0)
                 ++real;
         }
-        QVERIFY(real > 200);
+        QVERIFY(real > 150);
 
         // The note of the last beat, drawn as the display tick draws it.
         const QString last = lines.last().split(QLatin1Char('|')).at(1);
