@@ -87,7 +87,7 @@ StartupSequence::~StartupSequence() = default;
 bool StartupSequence::applyWorkspaceRoot(QCoreApplication& app)
 {
     if (!Startup::ApplyWorkspaceRoot(app, m_arguments)) {
-        m_error = QStringLiteral("Invalid --workspace-root");
+        m_error = QStringLiteral("Invalid --workspace-root: the folder must exist and hold Orvane.db");
         return false;
     }
     m_workingDir = GetWorkingDirPath();
@@ -201,8 +201,12 @@ int StartupSequence::run(QApplication& app)
 
     QApplication::setQuitOnLastWindowClosed(false);
 
-    if (!applyWorkspaceRoot(app))
+    // Ends without a window; whoever started the program (often an instance
+    // restarting on a restored workspace) finds the reason on the error output.
+    if (!applyWorkspaceRoot(app)) {
+        qWarning().noquote() << m_error;
         return 1;
+    }
 
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/main/res/Orvane.png")));
     InstallFrontWindowSupport(app);

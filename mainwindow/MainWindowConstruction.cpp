@@ -214,7 +214,7 @@ void MainWindow::BuildSessionMediaBar()
     hooks.setBusy = [this](bool busy) { m_operationInProgress = busy; };
     hooks.currentSession = [this] { return m_currentSessionId; };
     hooks.reviewing = [this] { return m_review; };
-    hooks.sessionRunning = [this] { return m_recording.load(); };
+    hooks.sessionRunning = [this] { return m_recording.load() || m_startInProgress || m_stopInProgress; };
     hooks.waitForSessionAnalysis = [this] { return waitForSessionAnalysis(); };
     hooks.processSession = [this](int id) { processSessionEndClinicalSafe(id); };
     m_workspaceMenus = new WorkspaceMenus(*this, m_database, m_sessionsFolder, std::move(hooks));

@@ -42,7 +42,8 @@ Finally(Restore) -> Finally<Restore>;
 }
 
 WorkspaceMenus::WorkspaceMenus(QMainWindow& window, DetectorLog& database, const std::wstring& sessionsFolder, Hooks hooks)
-    : QObject(&window), m_window(window), m_database(database), m_sessionsFolder(sessionsFolder), m_hooks(std::move(hooks))
+    : QObject(&window), m_window(window), m_database(database), m_sessionsFolder(sessionsFolder), m_hooks(std::move(hooks)),
+      m_launch([](const QString& program, const QStringList& arguments) { return QProcess::startDetached(program, arguments); })
 {
 }
 
@@ -205,7 +206,7 @@ void WorkspaceMenus::backupOrRestore(bool restore)
     // An argument list, never a shell line: the path goes to the new instance as it is.
     const QStringList arguments{QStringLiteral("--restart-after"), QString::number(QCoreApplication::applicationPid()),
                                 QStringLiteral("--workspace-root"), result};
-    if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
+    if (!m_launch || !m_launch(QCoreApplication::applicationFilePath(), arguments))
         return;
     setBusy(false);
     m_window.close();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -34,7 +35,15 @@ public:
         std::function<void(int)> processSession;
     };
 
+    // Starts program with arguments as a process of its own that outlives
+    // this one; true when it started.
+    using Launcher = std::function<bool(const QString& program, const QStringList& arguments)>;
+
     WorkspaceMenus(QMainWindow& window, DetectorLog& database, const std::wstring& sessionsFolder, Hooks hooks);
+
+    // What starts the new instance on a restored workspace; by default
+    // QProcess::startDetached.
+    void setLauncher(Launcher launcher) { m_launch = std::move(launcher); }
 
     // Serves the window's own "Export from DB" and "Import to DB" actions and
     // its "Backup and restore" button.
@@ -59,6 +68,7 @@ private:
     DetectorLog& m_database;
     std::wstring m_sessionsFolder;
     Hooks m_hooks;
+    Launcher m_launch;
     bool m_busy = false;
     QAction* m_export = nullptr;
     QAction* m_import = nullptr;

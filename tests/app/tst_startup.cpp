@@ -117,6 +117,7 @@ private slots:
         QDir().mkpath(ws.filePath("empty"));
         const auto r = orvane(ws, {"--workspace-root", ws.filePath("empty"), "--bootstrap-db-only"});
         QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains("Invalid --workspace-root: the folder must exist and hold Orvane.db"), r.err.constData());
         QVERIFY(!QFileInfo::exists(ws.filePath("empty/Orvane_Mac.ini")));
     }
 

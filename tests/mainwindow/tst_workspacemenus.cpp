@@ -4,6 +4,7 @@
 #include "mainwindow/WorkspaceMenus.h"
 #include "recording/DetectorLog.h"
 #include "tests/support/TestWorkspace.h"
+#include "DialogScript.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,107 +23,7 @@
 
 #include <functional>
 
-namespace {
-
-// Answers the dialogs that come up, one step each, in order; a step that is
-// not reached fails the test through its counter.
-class Script : public QObject
-{
-public:
-    using Step = std::function<bool()>; // true once it has acted
-    explicit Script(QList<Step> steps) : m_steps(std::move(steps))
-    {
-        m_timer.setInterval(30);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (!m_steps.isEmpty() && m_steps.front()())
-                m_steps.removeFirst();
-        });
-        m_timer.start();
-    }
-    int left() const { return int(m_steps.size()); }
-
-private:
-    QList<Step> m_steps;
-    QTimer m_timer;
-};
-
-Script::Step chooseFile(const QString& path)
-{
-    return [path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        // A dialog answered a moment ago may still be up until its queued accept runs.
-        if (!dialog || dialog->property("answered").toBool())
-            return false;
-        dialog->setProperty("answered", true);
-        // Typed in, as a user would: selectFile() waits for the folder listing.
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!edit)
-            return false;
-        edit->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        return true;
-    };
-}
-
-Script::Step chooseFolder(const QString& path)
-{
-    return [path] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        // A dialog answered a moment ago may still be up until its queued accept runs.
-        if (!dialog || dialog->property("answered").toBool())
-            return false;
-        dialog->setProperty("answered", true);
-        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (!edit)
-            return false;
-        dialog->setDirectory(QFileInfo(path).absolutePath());
-        edit->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-        return true;
-    };
-}
-
-Script::Step readMessage(QString& title, QString& text, const QString& press = {})
-{
-    return [&title, &text, press] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box->property("answered").toBool())
-            return false;
-        box->setProperty("answered", true);
-        title = box->windowTitle();
-        text = box->text();
-        if (press.isEmpty()) {
-            QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
-        } else {
-            bool pressed = false;
-            for (QAbstractButton* b : box->buttons()) {
-                if (b->text() == press || (box->standardButton(b) == QMessageBox::Close && press == "Close")) {
-                    QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
-                    pressed = true;
-                }
-            }
-            // Another box than the one expected: closed, and its text tells the test why.
-            if (!pressed)
-                QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
-        }
-        return true;
-    };
-}
-
-Script::Step chooseMenuEntry(int index)
-{
-    return [index] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return false;
-        for (int i = 0; i <= index; ++i)
-            QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, Qt::Key_Return);
-        return true;
-    };
-}
-
-}
+using namespace DialogScript;
 
 // The window's form owns these controls; a test gives the menus its own.
 void attachControls(WorkspaceMenus& menus, QMainWindow& window)
@@ -256,6 +157,21 @@ private slots:
         QVERIFY2(QFileInfo(text).fileName().startsWith("Vantrel-restored-"), qPrintable(text));
         QCOMPARE(TestSupport::sqlite3(text + "/Orvane.db", "SELECT id, name FROM customer;"),
                  TestSupport::sqlite3(m_ws + "/Orvane.db", "SELECT id, name FROM customer;"));
+
+        // A new instance that does not start leaves this one open.
+        QStringList started;
+        menus.setLauncher([&](const QString&, const QStringList& arguments) {
+            started = arguments;
+            return false;
+        });
+        {
+            Script script({chooseMenuEntry(1), chooseFolder(backup), chooseFolder(parent),
+                           readMessage(title, text, "Open restored workspace")});
+            menus.backupButton()->click();
+            QCOMPARE(script.left(), 0);
+        }
+        QCOMPARE(started, (QStringList{"--restart-after", QString::number(QCoreApplication::applicationPid()), "--workspace-root", text}));
+        QVERIFY(window.isVisible());
 
         // A backup into the workspace itself is refused with the reason.
         {
