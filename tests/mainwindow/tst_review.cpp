@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QMediaPlayer>
 #include <QProcess>
+#include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
@@ -566,6 +567,50 @@ private slots:
         QTRY_VERIFY(!window->IsReviewing());
         QVERIFY(!panel->isVisible());
         QCOMPARE(player->source(), QUrl());
+    }
+
+    // The button shows with a source record; a second click while the dialog
+    // is open opens nothing; leaving the review closes the dialog.
+    void sourceRecordButton()
+    {
+        WindowFixture f;
+        auto window = f.makeWindow(optionsFor(f));
+        window->show();
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        const int session = f.database->StartNewSession(1);
+        writeSession(f, session, 120);
+        touch(f.path(QStringLiteral("export/session_%1_source.json").arg(session)),
+              QByteArray("{\"version\": 1, \"session_id\": 77}"));
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("importedSourceRecord"));
+        QVERIFY(button);
+        // The toolbar's action of the button says whether it is offered; a narrow
+        // window moves it into the toolbar's overflow menu.
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("sessionMediaBar"));
+        QAction* offered = nullptr;
+        for (QAction* a : bar->actions()) {
+            if (bar->widgetForAction(a) == button)
+                offered = a;
+        }
+        QVERIFY(offered && !offered->isVisible());
+        pickSession(session);
+        window->on_actionReview_Session_triggered();
+        QVERIFY(window->IsReviewing());
+        QVERIFY(offered->isVisible());
+
+        int dialogs = 0;
+        whenModal<QDialog>(
+            [&](QDialog* dialog) {
+                QVERIFY(dialog->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Source session 77")));
+                button->click();
+                dialogs = window->findChildren<QDialog*>(QStringLiteral("importedSourceRecordDialog")).size();
+                action(*window, "actionStop")->trigger();
+            },
+            QStringLiteral("importedSourceRecordDialog"));
+        button->click();
+        QCOMPARE(dialogs, 1);
+        QVERIFY(!window->IsReviewing());
+        QVERIFY(window->findChildren<QDialog*>(QStringLiteral("importedSourceRecordDialog")).isEmpty());
+        QVERIFY(!offered->isVisible());
     }
 
     void cameraOverlayWidth()
