@@ -6,6 +6,7 @@
 
 #include "device/DeviceEngine.h"
 #include "mainwindow/ClinicalCustomersWindow.h"
+#include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/ReviewTimeMap.h"
 #include "mainwindow/ReviewVideoPanel.h"
 #include "mainwindow/SessionSourceRecord.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -453,6 +455,35 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("reviewForward"))->trigger();
         QCOMPARE(window->CurrentSampleIndex(), uint64_t(0));
         QVERIFY(window->ReviewReplayRunning());
+    }
+
+    // The window keeps its start until the cursor passes its right edge, then
+    // moves so that the cursor sits on that edge.
+    void replayScrollsWithTheCursor()
+    {
+        TestSupport::ManualClock clock;
+        WindowFixture f;
+        auto window = f.makeWindow(optionsFor(f, &clock));
+        window->resize(1200, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->findChild<QDoubleSpinBox*>(QStringLiteral("zoomSpinBox"))->setValue(1.0);
+        const int page = window->MainPlot()->width();
+        QVERIFY(page > 100);
+        openReview(f, *window, 1000 + page + 600);
+        window->SeekReviewSample(1000);
+        QCOMPARE(window->ScrollPosition(), 1000);
+        window->findChild<QAction*>(QStringLiteral("reviewReplayAction"))->trigger();
+        const qint64 base = window->ReviewTimeAt(1000);
+        const auto stepTo = [&](int sample) {
+            clock.Advance(window->ReviewTimeAt(sample) - base - clock.NowMs());
+            window->UpdateReviewReplayState();
+            QCOMPARE(window->CurrentSampleIndex(), uint64_t(sample));
+        };
+        stepTo(1000 + page - 1);
+        QCOMPARE(window->ScrollPosition(), 1000);
+        stepTo(1000 + page);
+        QCOMPARE(window->ScrollPosition(), 1001);
     }
 
     void replayCutsBeatsAtTheCursor()
