@@ -2,7 +2,9 @@
 
 #include "recording/DetectorLog.h"
 
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QLocale>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,11 +14,15 @@
 ClinicalCustomersWindow::ClinicalCustomersWindow(DetectorLog& database, QWidget* parent, bool pickPatient,
                                                  bool pickSession)
     : QDialog(parent)
+    , m_database(database)
     , m_pickPatient(pickPatient)
+    , m_pickSession(pickPatient && pickSession)
 {
-    Q_UNUSED(pickSession);
     setObjectName(QStringLiteral("clinicalCustomersWindow"));
-    setWindowTitle(pickPatient ? tr("Select Patient") : tr("Patients"));
+    if (m_pickSession)
+        setWindowTitle(tr("Select Patient and Session for Review"));
+    else
+        setWindowTitle(pickPatient ? tr("Select Patient") : tr("Patients"));
     auto* layout = new QVBoxLayout(this);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("clinicalPatientList"));
@@ -34,6 +40,13 @@ ClinicalCustomersWindow::ClinicalCustomersWindow(DetectorLog& database, QWidget*
             item->setData(Qt::UserRole, ids[i]);
         }
     }
+    if (m_pickSession) {
+        m_sessions = new QListWidget(this);
+        m_sessions->setObjectName(QStringLiteral("clinicalSessionList"));
+        layout->addWidget(m_sessions);
+        connect(m_list, &QListWidget::currentRowChanged, this, [this] { fillSessions(); });
+        connect(m_sessions, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    }
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
 
@@ -43,9 +56,29 @@ ClinicalCustomersWindow::ClinicalCustomersWindow(DetectorLog& database, QWidget*
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    if (pickPatient)
+    if (pickPatient && !m_pickSession)
         connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     resize(420, 480);
+}
+
+// The chosen patient's recordings, newest first, by their local start time.
+void ClinicalCustomersWindow::fillSessions()
+{
+    m_sessions->clear();
+    const QListWidgetItem* patient = m_list->currentItem();
+    if (!patient)
+        return;
+    std::vector<int> ids;
+    std::vector<int> times;
+    if (!m_database.GetCustomerSessions(patient->data(Qt::UserRole).toInt(), ids, times))
+        return;
+    for (std::size_t i = 0; i < ids.size() && i < times.size(); ++i) {
+        const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(times[i]), QLocale::ShortFormat);
+        auto* item = new QListWidgetItem(tr("Session %1, %2").arg(ids[i]).arg(when), m_sessions);
+        item->setData(Qt::UserRole, ids[i]);
+    }
+    if (m_sessions->count() > 0)
+        m_sessions->setCurrentRow(0);
 }
 
 void ClinicalCustomersWindow::accept()
@@ -54,6 +87,12 @@ void ClinicalCustomersWindow::accept()
         const QListWidgetItem* item = m_list->currentItem();
         if (!item)
             return;
+        if (m_pickSession) {
+            const QListWidgetItem* session = m_sessions->currentItem();
+            if (!session)
+                return;
+            m_sessionId = session->data(Qt::UserRole).toInt();
+        }
         m_customerId = item->data(Qt::UserRole).toInt();
         m_displayName = item->text();
     }

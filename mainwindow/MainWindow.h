@@ -5,6 +5,8 @@
 #include "common/PackageNotify.h"
 #include "mainwindow/DerivedHrvTraces.h"
 #include "mainwindow/QwtPlotSpecs.h"
+#include "mainwindow/ReviewClock.h"
+#include "mainwindow/ReviewTimeMap.h"
 #include "mainwindow/SessionEndProcessor.h"
 #include "recording/HRVGraphPacket.h"
 
@@ -37,9 +39,12 @@ class QAction;
 class QComboBox;
 class QGraphicsScene;
 class QLabel;
+class QPushButton;
+class QSlider;
 class QTimer;
 class QToolBar;
 class QWidgetAction;
+class ReviewVideo;
 class SaverEngine;
 class SessionExport;
 class Ui_MainWindow;
@@ -71,6 +76,8 @@ struct MainWindowOptions
     SessionEndProcessorFactory clinicalProcessor;
     // The data-server link, owned by start-up and outliving the window.
     Communication* serverLink = nullptr;
+    // Milliseconds of the review replay's wall clock; the steady clock when empty.
+    std::function<qint64()> reviewClock;
 };
 
 // The single top-level window of a training session and the hub of the live
@@ -197,6 +204,49 @@ public:
     };
     SessionSnapshot CopySessionSnapshot();
 
+    // Session review: opening and loading.
+    void LoadIntervals(int sessionId);
+    void LoadRawData(int sessionId);
+    QString ResolveReviewVideoPath(int sessionId) const;
+    // The start offset of the video in ms that its " face_meta.json" gives; 0 when
+    // the file is missing, too large, foreign or out of range.
+    static qint64 ReadReviewVideoOffset(const QString& videoPath);
+    const QString& ReviewVideoPath() const { return m_reviewVideoPath; }
+    qint64 ReviewVideoOffset() const { return m_reviewVideoOffset; }
+
+    // Review replay, transport and the mapping between review time and samples.
+    qint64 ReviewTimeAt(int sample) const;
+    int ReviewSampleAt(qint64 ms) const;
+    void CaptureReviewReplaySourceData();
+    void ApplyReviewReplaySample(unsigned long sampleCount);
+    void EnsureReviewReplayAction();
+    void SetReviewDirection(int direction);
+    void UpdateReviewReplayState();
+    void StopReviewReplay(bool resetCursor);
+    void SeekReviewSample(int sample);
+    void EnsureReviewTransport();
+    // The points of the review timeline (the recording clock file).
+    void SetReviewTimeline(std::vector<ReviewTimePoint> points, qint64 finalMs);
+    qint64 ReviewCursorTime() const { return m_reviewCursorTime; }
+    double ReplaySpeed() const { return m_replaySpeed; }
+    int ReplayDirection() const { return m_replayDirection; }
+    bool ReviewReplayRunning() const { return m_reviewReplayRunning; }
+    bool ReviewReplayPaused() const { return m_reviewReplayPaused; }
+    uint64_t CurrentSampleIndex() const { return m_currentSampleIndex; }
+    std::size_t ReviewSampleCount() const { return m_replaySourceDisplay[0].size(); }
+    // A copy of display series i (0 BVP .. 11 CO2), taken under the display mutex.
+    std::vector<float> DisplaySeriesCopy(std::size_t i);
+    std::vector<char> EventMarkersCopy();
+    std::vector<float> CameraSeriesCopy(std::size_t i);
+
+    // The review video panel and the camera overlay.
+    void EnsureReviewVideoPanel();
+    void ResetReviewVideoPreview();
+    void UpdateReviewVideoPreview();
+    void ShowCameraOverlayMessage(const QString& text, int durationMs);
+    void HideCameraOverlayMessage();
+    QWidget* ReviewVideoPanel() const { return m_reviewVideoPanel; }
+
     // While nothing records the display keeps this many recent samples.
     static constexpr std::size_t kIdleHistorySamples = 5 * 60 * 60;
 
@@ -217,6 +267,7 @@ public slots:
     void on_actionOnOff_triggered(bool checked);
     void on_actionFull_Screen_triggered();
     void timer_overflow();
+    void onReviewReplayTriggered();
 
     // Channel toggles and the coupled zoom controls of the form.
     void on_actionBVP_triggered(bool);
@@ -295,6 +346,11 @@ private:
     void SetTitle(const std::wstring& customer);
     QAction* EnsureOnlineHelpAction();
     QAction* EnsureExportBeatsAction();
+
+    // The review's share of the window modes.
+    void ApplyReviewMode(bool review);
+    void onImportedSourceRecordClicked();
+    void EnsureFaceEmotionUi();
 
     // Post-session hand-off and the side actions.
     void openClinicalCustomersPage();
@@ -436,6 +492,39 @@ private:
     QAction* m_onlineHelpAction = nullptr;
     QAction* m_exportBeatsAction = nullptr;
     std::unique_ptr<SessionExport> m_sessionExport;
+
+    // Session review.
+    QString m_reviewVideoPath;
+    qint64 m_reviewVideoOffset = 0;
+    bool m_reviewReplayRunning = false;
+    bool m_reviewReplayPaused = false;
+    ReviewClock m_replayClock{m_options.reviewClock};
+    qint64 m_replayBaseTime = 0;
+    qint64 m_reviewCursorTime = 0;
+    double m_replaySpeed = 1.0;
+    int m_replayDirection = 1;
+    QAction* m_replayAction = nullptr;
+    QToolBar* m_reviewTransport = nullptr;
+    QSlider* m_reviewSeek = nullptr;
+    QComboBox* m_replaySpeedChoice = nullptr;
+    QLabel* m_replayTimeLabel = nullptr;
+    std::array<std::vector<float>, 12> m_replaySourceDisplay;
+    std::array<std::vector<float>, DerivedHrvTraces::Count> m_replaySourceDerived;
+    std::vector<char> m_replaySourceMarkers;
+    std::array<std::vector<float>, 23> m_replaySourceFace;
+    std::vector<HRVGraphPacket> m_replaySourceBeats;
+    // The review timeline: points of the recording clock file and its end.
+    std::vector<ReviewTimePoint> m_reviewTimeline;
+    qint64 m_reviewTimelineFinalMs = -1;
+    // The training studio's review time map; nothing fills it yet.
+    std::vector<ReviewTimePoint> m_studioTimeMap;
+    QWidget* m_reviewVideoPanel = nullptr;
+    ReviewVideo* m_reviewVideo = nullptr;
+    QLabel* m_reviewPreviewLabel = nullptr;
+    QLabel* m_reviewCursorLabel = nullptr;
+    QLabel* m_cameraOverlayLabel = nullptr;
+    QTimer* m_cameraOverlayTimer = nullptr;
+    QAction* m_importedSourceAction = nullptr;
 
     std::mutex m_cameraMutex;
     std::mutex m_displayMutex;

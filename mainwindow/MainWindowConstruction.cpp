@@ -222,8 +222,9 @@ void MainWindow::BuildSessionMediaBar()
 
     auto* source = new QPushButton(QCoreApplication::translate("SessionSourceRecord", "Imported source record"), m_sessionMediaBar);
     source->setObjectName(QStringLiteral("importedSourceRecord"));
-    source->hide();
-    m_sessionMediaBar->addWidget(source)->setVisible(false);
+    connect(source, &QPushButton::clicked, this, &MainWindow::onImportedSourceRecordClicked);
+    m_importedSourceAction = m_sessionMediaBar->addWidget(source);
+    m_importedSourceAction->setVisible(false);
 
     auto* exportMedia = new QPushButton(QCoreApplication::translate("TrainingSessionAudio", "Export recording"), m_sessionMediaBar);
     exportMedia->setObjectName(QStringLiteral("exportSessionMedia"));

@@ -179,6 +179,7 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
         ui->actionCamera->setChecked(review ? m_reviewVideoOpen : m_cameraMonitor);
     }
     ui->cameraSignals->setVisible(m_reviewVideoOpen || m_cameraMonitor);
+    ApplyReviewMode(review);
 
     statusBar()->showMessage(tr("Ready."));
 }

@@ -214,6 +214,7 @@ void MainWindow::on_actionStop_triggered()
 
     const bool wasReviewing = m_review;
     const int sessionId = m_currentSessionId;
+    StopReviewReplay(wasReviewing);
 
     m_recording.store(false);
     const bool filesSaved = m_saverEngine.StopSession();
@@ -260,6 +261,11 @@ void MainWindow::on_actionStop_triggered()
 
 void MainWindow::on_actionPause_triggered()
 {
+    // In a review the pause action pauses and resumes the replay.
+    if (m_review) {
+        onReviewReplayTriggered();
+        return;
+    }
     const bool paused = !m_paused.load();
     m_paused.store(paused);
     if (paused) {
@@ -271,14 +277,14 @@ void MainWindow::on_actionPause_triggered()
     }
 }
 
-void MainWindow::on_actionReview_Session_triggered()
-{
-}
-
 void MainWindow::on_actionCamera_triggered(bool checked)
 {
-    if (m_review)
+    // In a review the camera action opens and closes the video panel.
+    if (m_review) {
+        m_reviewVideoOpen = checked;
+        UpdateReviewVideoPreview();
         return;
+    }
     m_cameraMonitor = checked;
     ui->cameraSignals->setVisible(checked);
 }

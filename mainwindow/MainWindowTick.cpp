@@ -5,6 +5,7 @@
 #include "device/DeviceEngine.h"
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/ReviewVideoPanel.h"
 #include "recording/SaverEngine.h"
 #include "ui_MainWindow.h"
 
@@ -83,7 +84,7 @@ void MainWindow::timer_overflow()
     const bool cameraChecked = m_review ? m_reviewVideoOpen : m_cameraMonitor;
     if (ui->actionCamera->isChecked() != cameraChecked)
         ui->actionCamera->setChecked(cameraChecked);
-    const bool cameraBar = m_cameraMonitor;
+    const bool cameraBar = m_cameraMonitor || (m_review && !m_reviewVideoPath.isEmpty());
     if (ui->cameraSignals->isHidden() == cameraBar)
         ui->cameraSignals->setVisible(cameraBar);
 
@@ -104,6 +105,11 @@ void MainWindow::timer_overflow()
     }
 
     SyncDeviceModelControl();
+
+    if (m_reviewReplayRunning)
+        UpdateReviewReplayState();
+    if (m_review)
+        UpdateReviewVideoPreview();
 
     CheckTheKey();
     m_saverEngine.SetEventKey(static_cast<uint8_t>(m_tickKey.load()));
@@ -133,7 +139,8 @@ void MainWindow::timer_overflow()
             m_currentSampleIndex = m_displaySeries[0].size();
     }
 
-    const long long secs = static_cast<long long>(m_currentSampleIndex / 60);
+    const long long secs = m_review ? ReviewTimeAt(static_cast<int>(m_currentSampleIndex)) / 1000
+                                    : static_cast<long long>(m_currentSampleIndex / 60);
     const QString clock = tr("Session timer : %1:%2:%3")
                               .arg(secs / 3600, 2, 10, QLatin1Char('0'))
                               .arg((secs / 60) % 60, 2, 10, QLatin1Char('0'))
@@ -163,6 +170,8 @@ void MainWindow::timer_overflow()
     bool trackCursor = true;
     if (ui->scrollGraphics->isHidden())
         trackCursor = false;
+    else if (m_reviewReplayRunning)
+        trackCursor = m_reviewReplayPaused;
     UpdateMainQwtPlot(W, H, scale, rowHeight, overlap, trackCursor);
 
     float stress = 0, relax = 0, thought = 0, fear = 0, hr = 0;
@@ -326,6 +335,14 @@ void MainWindow::RecordingGuard()
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+
+    if (watched == m_reviewVideoPanel && type == QEvent::Close) {
+        m_reviewVideoOpen = false;
+        const QSignalBlocker blocker(ui->actionCamera);
+        ui->actionCamera->setChecked(false);
+        if (m_reviewVideo)
+            m_reviewVideo->pause();
+    }
 
     if (ui && ui->scrollGraphics && ui->scrollGraphics->viewport()
         && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {

@@ -445,6 +445,34 @@ bool DetectorLog::GetSession(int sessionId, int& customerId, int& startTime)
     return true;
 }
 
+bool DetectorLog::GetCustomerSessions(int customerId, std::vector<int>& ids, std::vector<int>& startTimes)
+{
+    SqlRows rows;
+    if (!Read(m_activator, L"SELECT id, time FROM sessions WHERE userID=?1 ORDER BY time DESC, id DESC;",
+              [&](Sqlite::Statement& s) { return BindInt(s, 1, customerId); }, rows, kListCap))
+        return false;
+    for (const SqlRow& row : rows) {
+        if (row.size() != 2)
+            continue;
+        ids.push_back(SQLlite::ToInt(row[0]));
+        startTimes.push_back(SQLlite::ToInt(row[1]));
+    }
+    return true;
+}
+
+bool DetectorLog::GetSessionsStartedAt(int startTime, std::vector<int>& ids)
+{
+    SqlRows rows;
+    if (!Read(m_activator, L"SELECT id FROM sessions WHERE time=?1 ORDER BY id;",
+              [&](Sqlite::Statement& s) { return BindInt(s, 1, startTime); }, rows, kListCap))
+        return false;
+    for (const SqlRow& row : rows) {
+        if (row.size() == 1)
+            ids.push_back(SQLlite::ToInt(row[0]));
+    }
+    return true;
+}
+
 int DetectorLog::StartNewSession(int customerId)
 {
     if (!m_ready)

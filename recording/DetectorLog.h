@@ -65,6 +65,10 @@ public:
     bool RemoveQuestionFromSet(int setId, int questionId);
 
     bool GetSession(int sessionId, int& customerId, int& startTime);
+    // The customer's sessions, newest start first.
+    bool GetCustomerSessions(int customerId, std::vector<int>& ids, std::vector<int>& startTimes);
+    // The sessions whose start time (seconds since 1970) is startTime.
+    bool GetSessionsStartedAt(int startTime, std::vector<int>& ids);
     // The new session's id; -1 while not ready, 0 when the insert failed.
     int StartNewSession(int customerId);
     bool SetSessionTime(int sessionId, int time);

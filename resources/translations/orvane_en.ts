@@ -181,6 +181,11 @@
         <source>Clinic overview and reports</source>
         <translation>Clinic overview and reports</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+72"/>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
 </context>
 <context>
     <name>ClinicStore</name>
@@ -631,7 +636,12 @@
 <context>
     <name>ClinicalCustomersWindow</name>
     <message>
-        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+19"/>
+        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+23"/>
+        <source>Select Patient and Session for Review</source>
+        <translation>Select Patient and Session for Review</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Select Patient</source>
         <translation>Select Patient</translation>
     </message>
@@ -644,6 +654,11 @@
         <location line="+13"/>
         <source>Patient %1</source>
         <translation>Patient %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Session %1, %2</source>
+        <translation>Session %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1403,7 +1418,7 @@
     <message>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
         <location line="+21"/>
-        <location line="+56"/>
+        <location line="+57"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Error</translation>
@@ -1626,16 +1641,19 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
-        <location line="+71"/>
+        <location line="+72"/>
         <location line="+91"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+48"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
+        <location line="+20"/>
+        <location line="+58"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-159"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-170"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -1656,7 +1674,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
@@ -1779,7 +1797,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+203"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
         <source>HR</source>
         <translation>HR</translation>
     </message>
@@ -1999,7 +2017,7 @@
         <translation>Enable server data transmission.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-172"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
@@ -2161,7 +2179,7 @@
         <translation>Choose how thick the chart lines will be.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+172"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+180"/>
         <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>BVP Amplitude: --</translation>
@@ -2427,23 +2445,23 @@
         <translation>Derived signals</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+67"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-298"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-314"/>
         <source>Reviewing recorded session.</source>
         <translation>Reviewing recorded session.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+62"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+63"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Ready.</source>
         <translation>Ready.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-127"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Please connect a sensor to the computer.</translation>
@@ -2454,12 +2472,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+64"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>Session timer : %1:%2:%3</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>stress</source>
         <translation>stress</translation>
     </message>
@@ -2479,7 +2497,7 @@
         <translation>thought</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+202"/>
         <source>Bad BVP Amplitude: %1</source>
         <translation>Bad BVP Amplitude: %1</translation>
     </message>
@@ -2504,12 +2522,49 @@
         <translation>Could not create the recording files.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
         <location line="+101"/>
+        <source>Replay</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <location line="-99"/>
+        <source>Replay the reviewed session in real time from the beginning.</source>
+        <translation>Replay the reviewed session in real time from the beginning.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
         <source>Resume</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-130"/>
+        <location line="+116"/>
+        <source>Recording review</source>
+        <translation>Recording review</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Backward</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Forward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Recording position</source>
+        <translation>Recording position</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Replay speed</source>
+        <translation>Replay speed</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-131"/>
         <source>Export beat intervals</source>
         <translation>Export beat intervals</translation>
     </message>
@@ -2519,7 +2574,7 @@
         <translation>Back</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+187"/>
         <source>Full screen</source>
         <translation>Full screen</translation>
     </message>
@@ -2538,12 +2593,67 @@
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Finish recording or close review before opening the clinic.</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+23"/>
+        <location line="+11"/>
+        <source>Review Video</source>
+        <translation>Review Video</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+22"/>
+        <source>Cursor time: 00:00:00.000</source>
+        <translation>Cursor time: 00:00:00.000</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>No review video available.</source>
+        <translation>No review video available.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The video has not started yet at this cursor time.</source>
+        <translation>The video has not started yet at this cursor time.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cursor time: %1</source>
+        <translation>Cursor time: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTemplatesUI</name>
+    <message>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-40"/>
+        <source>Meeting topics and summary</source>
+        <translation>Meeting topics and summary</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training performed</source>
+        <translation>Training performed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient response</source>
+        <translation>Patient response</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist impression</source>
+        <translation>Therapist impression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instructions and next meeting</source>
+        <translation>Instructions and next meeting</translation>
+    </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-263"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-264"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation type="unfinished"></translation>
@@ -2670,8 +2780,40 @@
     <name>SessionSourceRecord</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+58"/>
+        <location line="+63"/>
         <source>Imported source record</source>
         <translation>Imported source record</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-87"/>
+        <source>Revision %1</source>
+        <translation>Revision %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>These are preserved records from the source workspace. They do not replace the current patient record or analysis.</source>
+        <translation>These are preserved records from the source workspace. They do not replace the current patient record or analysis.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Source session %1</source>
+        <translation>Source session %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recorded by: %1</source>
+        <translation>Recorded by: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Original meeting summaries</source>
+        <translation>Original meeting summaries</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Original analysis summary</source>
+        <translation>Original analysis summary</translation>
     </message>
 </context>
 <context>
@@ -2683,7 +2825,7 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+5"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+6"/>
         <source>Export recording</source>
         <translation>Export recording</translation>
     </message>
@@ -2755,7 +2897,7 @@
         <translation>The restored database failed its integrity check.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-37"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+26"/>
         <source>Backup and restore</source>
         <translation>Backup and restore</translation>

@@ -181,6 +181,11 @@
         <source>Clinic overview and reports</source>
         <translation>סקירת המרפאה ודוחות</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+72"/>
+        <source>Final</source>
+        <translation>סופי</translation>
+    </message>
 </context>
 <context>
     <name>ClinicStore</name>
@@ -631,7 +636,12 @@
 <context>
     <name>ClinicalCustomersWindow</name>
     <message>
-        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+19"/>
+        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+23"/>
+        <source>Select Patient and Session for Review</source>
+        <translation>בחירת מטופל ומפגש לסקירה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Select Patient</source>
         <translation>בחירת מטופל</translation>
     </message>
@@ -644,6 +654,11 @@
         <location line="+13"/>
         <source>Patient %1</source>
         <translation>מטופל %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Session %1, %2</source>
+        <translation>מפגש %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1415,7 +1430,7 @@
     <message>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
         <location line="+21"/>
-        <location line="+56"/>
+        <location line="+57"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>שגיאה</translation>
@@ -1638,16 +1653,19 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
-        <location line="+71"/>
+        <location line="+72"/>
         <location line="+91"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+48"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
+        <location line="+20"/>
+        <location line="+58"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
         <source>Pause</source>
         <translation>השהיה</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-159"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-170"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
         <source>Stop</source>
         <translation>עצירה</translation>
     </message>
@@ -1668,7 +1686,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>מצלמה</translation>
@@ -1791,7 +1809,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+203"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
         <source>HR</source>
         <translation>דופק</translation>
     </message>
@@ -2011,7 +2029,7 @@
         <translation>הפעלת שליחת נתונים לשרת.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-172"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
@@ -2173,7 +2191,7 @@
         <translation>בחרו את עובי הקווים בגרפים.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+172"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+180"/>
         <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>משרעת BVP: --</translation>
@@ -2439,23 +2457,23 @@
         <translation>אותות נגזרים</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+67"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>לא ניתן היה לשמור את ההקלטה. פנו מקום בדיסק ולחצו על עצירה כדי לנסות שוב.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-298"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-314"/>
         <source>Reviewing recorded session.</source>
         <translation>צפייה בפגישה מוקלטת.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+62"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+63"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Ready.</source>
         <translation>מוכן.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-127"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>נא לחבר חיישן למחשב.</translation>
@@ -2466,12 +2484,12 @@
         <translation>לא ניתן להתחיל מפגש חדש. התוכנה במצב &apos;נתונים מקובץ&apos;</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+64"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>זמן פגישה : %1:%2:%3</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>stress</source>
         <translation>מתח</translation>
     </message>
@@ -2491,7 +2509,7 @@
         <translation>מחשבה</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+202"/>
         <source>Bad BVP Amplitude: %1</source>
         <translation>משרעת BVP גרועה: %1</translation>
     </message>
@@ -2516,12 +2534,49 @@
         <translation>לא ניתן ליצור את קובצי ההקלטה.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
         <location line="+101"/>
+        <source>Replay</source>
+        <translation>הפעלה חוזרת</translation>
+    </message>
+    <message>
+        <location line="-99"/>
+        <source>Replay the reviewed session in real time from the beginning.</source>
+        <translation>הפעלה חוזרת של המפגש הנסקר בזמן אמת מההתחלה.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
         <source>Resume</source>
         <translation>המשך</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-130"/>
+        <location line="+116"/>
+        <source>Recording review</source>
+        <translation>סקירת הקלטה</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Backward</source>
+        <translation>אחורה</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Forward</source>
+        <translation>קדימה</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Recording position</source>
+        <translation>מיקום בהקלטה</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Replay speed</source>
+        <translation>מהירות הפעלה</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-131"/>
         <source>Export beat intervals</source>
         <translation>ייצוא מרווחי פעימות</translation>
     </message>
@@ -2531,7 +2586,7 @@
         <translation>חזרה</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+187"/>
         <source>Full screen</source>
         <translation>מסך מלא</translation>
     </message>
@@ -2550,12 +2605,67 @@
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>יש לסיים את ההקלטה או לסגור את הסקירה לפני פתיחת המרפאה.</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+23"/>
+        <location line="+11"/>
+        <source>Review Video</source>
+        <translation>וידאו הסקירה</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+22"/>
+        <source>Cursor time: 00:00:00.000</source>
+        <translation>זמן הסמן: 00:00:00.000</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>No review video available.</source>
+        <translation>אין וידאו לסקירה.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The video has not started yet at this cursor time.</source>
+        <translation>הווידאו עוד לא התחיל בזמן הסמן הזה.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cursor time: %1</source>
+        <translation>זמן הסמן: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTemplatesUI</name>
+    <message>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-40"/>
+        <source>Meeting topics and summary</source>
+        <translation>נושאי הפגישה וסיכום</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training performed</source>
+        <translation>האימון שבוצע</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient response</source>
+        <translation>תגובת המטופל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist impression</source>
+        <translation>התרשמות המטפל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instructions and next meeting</source>
+        <translation>הנחיות והפגישה הבאה</translation>
+    </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-263"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-264"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>עזרה מקוונת</translation>
@@ -2682,8 +2792,40 @@
     <name>SessionSourceRecord</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+58"/>
+        <location line="+63"/>
         <source>Imported source record</source>
         <translation>רשומת המקור המיובאת</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-87"/>
+        <source>Revision %1</source>
+        <translation>גרסה %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>These are preserved records from the source workspace. They do not replace the current patient record or analysis.</source>
+        <translation>אלה רשומות שנשמרו ממרחב העבודה המקורי. הן אינן מחליפות את רשומת המטופל או הניתוח הנוכחיים.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Source session %1</source>
+        <translation>מפגש מקור %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recorded by: %1</source>
+        <translation>הוקלט על ידי: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Original meeting summaries</source>
+        <translation>סיכומי הפגישות המקוריים</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Original analysis summary</source>
+        <translation>סיכום הניתוח המקורי</translation>
     </message>
 </context>
 <context>
@@ -2695,7 +2837,7 @@
         <translation>ביטול</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+5"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+6"/>
         <source>Export recording</source>
         <translation>ייצוא ההקלטה</translation>
     </message>
@@ -2767,7 +2909,7 @@
         <translation>מסד הנתונים המשוחזר נכשל בבדיקת התקינות.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-37"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+26"/>
         <source>Backup and restore</source>
         <translation>גיבוי ושחזור</translation>

@@ -181,6 +181,11 @@
         <source>Clinic overview and reports</source>
         <translation>Обзор клиники и отчёты</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+72"/>
+        <source>Final</source>
+        <translation>Окончательная</translation>
+    </message>
 </context>
 <context>
     <name>ClinicStore</name>
@@ -631,7 +636,12 @@
 <context>
     <name>ClinicalCustomersWindow</name>
     <message>
-        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+19"/>
+        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+23"/>
+        <source>Select Patient and Session for Review</source>
+        <translation>Выберите пациента и сеанс для просмотра</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Select Patient</source>
         <translation>Выбор пациента</translation>
     </message>
@@ -644,6 +654,11 @@
         <location line="+13"/>
         <source>Patient %1</source>
         <translation>Пациент %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Session %1, %2</source>
+        <translation>Сеанс %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1415,7 +1430,7 @@
     <message>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
         <location line="+21"/>
-        <location line="+56"/>
+        <location line="+57"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Ошибка</translation>
@@ -1638,16 +1653,19 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
-        <location line="+71"/>
+        <location line="+72"/>
         <location line="+91"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+48"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
+        <location line="+20"/>
+        <location line="+58"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-159"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-170"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -1668,7 +1686,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+234"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
@@ -1791,7 +1809,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+203"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
         <source>HR</source>
         <translation>ЧСС</translation>
     </message>
@@ -2011,7 +2029,7 @@
         <translation>Включить передачу данных на сервер.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-172"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
@@ -2173,7 +2191,7 @@
         <translation>Выберите толщину линий графиков.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+172"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+180"/>
         <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>Амплитуда BVP: --</translation>
@@ -2439,23 +2457,23 @@
         <translation>Производные сигналы</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+67"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-298"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-314"/>
         <source>Reviewing recorded session.</source>
         <translation>Просмотр записанного сеанса.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+62"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+63"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Ready.</source>
         <translation>Готово.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-127"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Подключите датчик к компьютеру.</translation>
@@ -2466,12 +2484,12 @@
         <translation>Новый сеанс недоступен. Включён режим «Данные из файла»</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+64"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>Время сеанса : %1:%2:%3</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+67"/>
         <source>stress</source>
         <translation>стресс</translation>
     </message>
@@ -2491,7 +2509,7 @@
         <translation>мысль</translation>
     </message>
     <message>
-        <location line="+194"/>
+        <location line="+202"/>
         <source>Bad BVP Amplitude: %1</source>
         <translation>Плохая амплитуда BVP: %1</translation>
     </message>
@@ -2516,12 +2534,49 @@
         <translation>Не удалось создать файлы записи.</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
         <location line="+101"/>
+        <source>Replay</source>
+        <translation>Воспроизвести</translation>
+    </message>
+    <message>
+        <location line="-99"/>
+        <source>Replay the reviewed session in real time from the beginning.</source>
+        <translation>Воспроизвести просматриваемый сеанс в реальном времени с начала.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
         <source>Resume</source>
         <translation>Продолжить</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-130"/>
+        <location line="+116"/>
+        <source>Recording review</source>
+        <translation>Просмотр записи</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Backward</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Forward</source>
+        <translation>Вперёд</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Recording position</source>
+        <translation>Позиция в записи</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Replay speed</source>
+        <translation>Скорость воспроизведения</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-131"/>
         <source>Export beat intervals</source>
         <translation>Экспорт межударных интервалов</translation>
     </message>
@@ -2531,7 +2586,7 @@
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+187"/>
         <source>Full screen</source>
         <translation>Полный экран</translation>
     </message>
@@ -2550,12 +2605,67 @@
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Завершите запись или закройте просмотр, прежде чем открывать клинику.</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+23"/>
+        <location line="+11"/>
+        <source>Review Video</source>
+        <translation>Видео просмотра</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+22"/>
+        <source>Cursor time: 00:00:00.000</source>
+        <translation>Время курсора: 00:00:00.000</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>No review video available.</source>
+        <translation>Видео для просмотра нет.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The video has not started yet at this cursor time.</source>
+        <translation>В это время курсора видео ещё не началось.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cursor time: %1</source>
+        <translation>Время курсора: %1</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTemplatesUI</name>
+    <message>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-40"/>
+        <source>Meeting topics and summary</source>
+        <translation>Темы встречи и итоги</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training performed</source>
+        <translation>Проведённая тренировка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient response</source>
+        <translation>Реакция пациента</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist impression</source>
+        <translation>Впечатление терапевта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instructions and next meeting</source>
+        <translation>Указания и следующая встреча</translation>
+    </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-263"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-264"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Онлайн-справка</translation>
@@ -2682,8 +2792,40 @@
     <name>SessionSourceRecord</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+58"/>
+        <location line="+63"/>
         <source>Imported source record</source>
         <translation>Исходная запись импорта</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-87"/>
+        <source>Revision %1</source>
+        <translation>Редакция %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>These are preserved records from the source workspace. They do not replace the current patient record or analysis.</source>
+        <translation>Это сохранённые записи из исходной рабочей области. Они не заменяют текущую карту пациента или анализ.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Source session %1</source>
+        <translation>Исходный сеанс %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Recorded by: %1</source>
+        <translation>Записал: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Original meeting summaries</source>
+        <translation>Исходные итоги встреч</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Original analysis summary</source>
+        <translation>Исходная сводка анализа</translation>
     </message>
 </context>
 <context>
@@ -2695,7 +2837,7 @@
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+5"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+6"/>
         <source>Export recording</source>
         <translation>Экспорт записи</translation>
     </message>
@@ -2767,7 +2909,7 @@
         <translation>Восстановленная база данных не прошла проверку целостности.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-37"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+26"/>
         <source>Backup and restore</source>
         <translation>Резервное копирование и восстановление</translation>

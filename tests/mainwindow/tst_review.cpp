@@ -1,0 +1,743 @@
+#include "WindowFixture.h"
+
+#include "tests/support/ManualClock.h"
+#include "tests/support/SqliteTool.h"
+#include "tests/support/WhenModal.h"
+
+#include "device/DeviceEngine.h"
+#include "mainwindow/ClinicalCustomersWindow.h"
+#include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/ReviewTimeMap.h"
+#include "mainwindow/ReviewVideoPanel.h"
+#include "mainwindow/SessionSourceRecord.h"
+#include "recording/GraphPacket.h"
+#include "recording/SaverEngine.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBar>
+
+#include <cstring>
+#include <ctime>
+
+using TestSupport::whenModal;
+
+namespace {
+
+QString replayFile()
+{
+    return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat");
+}
+
+QAction* action(MainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+MainWindowOptions optionsFor(const WindowFixture& f, TestSupport::ManualClock* clock = nullptr)
+{
+    MainWindowOptions options;
+    options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+    if (clock)
+        options.reviewClock = [clock] { return static_cast<qint64>(clock->NowMs()); };
+    options.autoExportCsv = false;
+    return options;
+}
+
+// Accepts the review browser on the given session of its first patient.
+void pickSession(int sessionId)
+{
+    whenModal<ClinicalCustomersWindow>([sessionId](ClinicalCustomersWindow* browser) {
+        auto* sessions = browser->findChild<QListWidget*>(QStringLiteral("clinicalSessionList"));
+        for (int i = 0; sessions && i < sessions->count(); ++i) {
+            if (sessions->item(i)->data(Qt::UserRole).toInt() == sessionId)
+                sessions->setCurrentRow(i);
+        }
+        browser->accept();
+    });
+}
+
+// A raw file of n records (BVP = 1000 + i, key 'A' on every 100th) and its camera file.
+void writeSession(const WindowFixture& f, int sessionId, int n, int cameraRecords = -1)
+{
+    QFile raw(f.path(QStringLiteral("sessions/%1").arg(sessionId)));
+    QVERIFY(raw.open(QIODevice::WriteOnly));
+    for (int i = 0; i < n; ++i) {
+        GraphPacket p;
+        std::memset(&p, 0, sizeof p);
+        p.bvp = static_cast<uint16_t>(1000 + i);
+        p.gsr = static_cast<uint16_t>(i % 500);
+        p.key = i % 100 == 0 ? 'A' : 0;
+        p.format = 1;
+        raw.write(reinterpret_cast<const char*>(&p), sizeof p);
+    }
+    QFile cam(f.path(QStringLiteral("sessions/cam%1").arg(sessionId)));
+    QVERIFY(cam.open(QIODevice::WriteOnly));
+    for (int i = 0; i < (cameraRecords < 0 ? n : cameraRecords); ++i) {
+        float values[20];
+        for (int k = 0; k < 20; ++k)
+            values[k] = static_cast<float>(i + k);
+        cam.write(reinterpret_cast<const char*>(values), sizeof values);
+    }
+}
+
+// A session row with files of n samples, opened for review through the review action.
+int openReview(WindowFixture& f, MainWindow& window, int n)
+{
+    if (f.database->FindCustomer(L"Ann") < 0)
+        f.database->AddCustomer(L"Ann", L"");
+    const int session = f.database->StartNewSession(f.database->FindCustomer(L"Ann"));
+    writeSession(f, session, n);
+    pickSession(session);
+    window.on_actionReview_Session_triggered();
+    return session;
+}
+
+void touch(const QString& path, const QByteArray& content = QByteArray("x"))
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray paddedMeta(const QByteArray& json, int size)
+{
+    QByteArray text = json;
+    text.append(QByteArray(size - json.size(), ' '));
+    return text;
+}
+
+QJsonObject level(int id, const QJsonObject& previous)
+{
+    QJsonObject o{{QStringLiteral("version"), 1}, {QStringLiteral("session_id"), id}};
+    if (!previous.isEmpty())
+        o.insert(QStringLiteral("previous_source"), previous);
+    return o;
+}
+
+}
+
+class TstReview : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { TestSupport::cancelPendingModals(); }
+    void cleanup() { TestSupport::cancelPendingModals(); }
+
+    // A session recorded through the window from the replay file, with event
+    // marks, reopened from the review: its traces, beats and marks are those
+    // of the recording.
+    void recordedSessionReopens()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        auto window = f.makeWindow(optionsFor(f));
+        window->show();
+        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        action(*window, "actionStart_New_Session")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), 10000);
+        const int session = window->CurrentSessionId();
+        action(*window, "actionEvents")->setChecked(true);
+        QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver()->GetPacketCount() > 600, 20000);
+        QTest::keyPress(window.get(), Qt::Key_5);
+        QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver()->GetPacketCount() > 900, 20000);
+        QTest::keyRelease(window.get(), Qt::Key_5);
+        QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver()->GetPacketCount() > 2400, 30000);
+        action(*window, "actionStop")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window->CurrentSessionId() == -1, 20000);
+        QVERIFY(window->waitForSessionAnalysis());
+
+        // What the recording left: the raw file and the beat rows.
+        QFile raw(f.path(QStringLiteral("sessions/%1").arg(session)));
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        const QByteArray bytes = raw.readAll();
+        const int n = bytes.size() / int(sizeof(GraphPacket));
+        QVERIFY(n > 2400);
+        std::vector<float> bvp;
+        std::vector<char> keys;
+        for (int i = 0; i < n; ++i) {
+            GraphPacket p;
+            std::memcpy(&p, bytes.constData() + i * sizeof(GraphPacket), sizeof p);
+            bvp.push_back(p.bvp);
+            keys.push_back(static_cast<char>(p.key));
+        }
+        QVERIFY(std::count(keys.begin(), keys.end(), '5') > 0);
+        const QStringList rows = TestSupport::query(f.db(), QStringLiteral("SELECT time, hr FROM pulse WHERE sessionID = %1 "
+                                                                            "ORDER BY time;").arg(session))
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(rows.size() > 5);
+
+        pickSession(session);
+        window->on_actionReview_Session_triggered();
+        QVERIFY(window->IsReviewing());
+        QCOMPARE(window->CurrentSessionId(), session);
+        QCOMPARE(window->DisplaySeriesCopy(0), bvp);
+        QCOMPARE(window->EventMarkersCopy(), keys);
+        QCOMPARE(window->CameraSeriesCopy(0).size(), std::size_t(n));
+        const std::vector<HRVGraphPacket> beats = window->StoredBeats();
+        QCOMPARE(int(beats.size()), rows.size());
+        for (int i = 0; i < rows.size(); ++i) {
+            const QStringList c = rows[i].split(QLatin1Char('|'));
+            QCOMPARE(int(beats[i].time), c[0].toInt());
+            QCOMPARE(int(beats[i].hr), c[1].toInt());
+        }
+        QVERIFY(window->BlocksBuilt());
+        QVERIFY(window->findChild<QToolBar*>(QStringLiteral("recordingReviewToolbar"))->isVisible());
+        QCOMPARE(window->findChild<QSlider*>(QStringLiteral("reviewSeek"))->maximum(), n - 1);
+
+        // Leaving the review empties the window again.
+        action(*window, "actionStop")->trigger();
+        QTRY_VERIFY(!window->IsReviewing());
+        QVERIFY(!window->findChild<QToolBar*>(QStringLiteral("recordingReviewToolbar"))->isVisible());
+    }
+
+    void rawFileOf100BytesGivesThreeSamples()
+    {
+        WindowFixture f;
+        auto window = f.makeWindow(optionsFor(f));
+        touch(f.path(QStringLiteral("sessions/7")), QByteArray(100, '\x01'));
+        touch(f.path(QStringLiteral("sessions/cam7")), QByteArray(2 * 80 + 79, '\0'));
+        window->LoadRawData(7);
+        QCOMPARE(window->DisplaySeriesCopy(0).size(), std::size_t(3));
+        QCOMPARE(window->DisplaySeriesCopy(0).front(), float(0x0101));
+        QCOMPARE(window->EventMarkersCopy().size(), std::size_t(3));
+        // Fewer camera records than samples give shorter camera series.
+        QCOMPARE(window->CameraSeriesCopy(19).size(), std::size_t(2));
+
+        // Without the raw file the camera file is not read either.
+        auto other = f.makeWindow(optionsFor(f));
+        touch(f.path(QStringLiteral("sessions/cam8")), QByteArray(80, '\0'));
+        other->LoadRawData(8);
+        QVERIFY(other->DisplaySeriesCopy(0).empty());
+        QVERIFY(other->CameraSeriesCopy(0).empty());
+    }
+
+    void metaFile_data()
+    {
+        QTest::addColumn<QByteArray>("meta");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<qint64>("offset");
+        const QByteArray cfr = "{\"clock\":\"monotonic_cfr_v1\",\"start_offset_ms\":";
+        QTest::newRow("8191 bytes read") << cfr + "2500.9}" << 8191 << qint64(2500);
+        QTest::newRow("8192 bytes refused") << cfr + "2500.9}" << 8192 << qint64(0);
+        QTest::newRow("one day") << cfr + "86400000}" << 0 << qint64(86400000);
+        QTest::newRow("past one day") << cfr + "86400001}" << 0 << qint64(0);
+        QTest::newRow("negative") << cfr + "-1}" << 0 << qint64(0);
+        QTest::newRow("text") << cfr + "\"2500\"}" << 0 << qint64(0);
+        QTest::newRow("other clock") << QByteArray("{\"clock\":\"wall\",\"start_offset_ms\":2500}") << 0 << qint64(0);
+        QTest::newRow("not an object") << QByteArray("[2500]") << 0 << qint64(0);
+    }
+
+    void metaFile()
+    {
+        QFETCH(QByteArray, meta);
+        QFETCH(int, size);
+        QFETCH(qint64, offset);
+        QTemporaryDir dir;
+        const QString video = dir.filePath(QStringLiteral("session_3 face.mp4"));
+        touch(video);
+        touch(dir.filePath(QStringLiteral("session_3 face_meta.json")), size > 0 ? paddedMeta(meta, size) : meta);
+        if (size > 0)
+            QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("session_3 face_meta.json"))).size(), qint64(size));
+        QCOMPARE(MainWindow::ReadReviewVideoOffset(video), offset);
+    }
+
+    // Files in the export folder, the sessions in the database, and which
+    // video the review of session A takes.
+    void videoPath_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("otherSameSecond");
+        QTest::addColumn<QString>("sidecar");
+        QTest::addColumn<QString>("expected");
+        // %A: session A's id; %B: the other session's id; the start is 3 February 2025 10:15:00 (UTC).
+        const QString suffix = QStringLiteral("-03_02_2025-10_15_00");
+        QTest::newRow("imported name first")
+            << QStringList{"session_%A face.mp4", "Ann" + suffix + " face.mp4"} << false << QString()
+            << "session_%A face.mp4";
+        QTest::newRow("base name") << QStringList{"Ann" + suffix + " face.mp4"} << false << QString()
+                                   << "Ann" + suffix + " face.mp4";
+        QTest::newRow("renamed patient by start time")
+            << QStringList{"Anna" + suffix + " face.mp4", "Other-01_01_2025-00_00_00 face.mp4"} << false << QString()
+            << "Anna" + suffix + " face.mp4";
+        QTest::newRow("other session same second refused")
+            << QStringList{"Bob" + suffix + " face.mp4"} << true << QString() << QString();
+        QTest::newRow("base name kept beside another patient's session")
+            << QStringList{"Ann" + suffix + " face.mp4", "Bob" + suffix + " face.mp4"} << true << QString()
+            << "Ann" + suffix + " face.mp4";
+        QTest::newRow("sidecar ties it") << QStringList{"Anna" + suffix + " face.mp4"} << true
+                                         << "{\"session_id\": %A}" << "Anna" + suffix + " face.mp4";
+        QTest::newRow("same patient twice in that second refused")
+            << QStringList{"Ann" + suffix + " face.mp4"} << true << QString() << QString();
+        QTest::newRow("sidecar of the other session")
+            << QStringList{"Anna" + suffix + " face.mp4"} << false << "{\"session_id\": %B}" << QString();
+        QTest::newRow("symbolic link not taken") << QStringList{"link:session_%A face.mp4"} << false << QString()
+                                                 << QString();
+        QTest::newRow("none") << QStringList{} << false << QString() << QString();
+    }
+
+    void videoPath()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(bool, otherSameSecond);
+        QFETCH(QString, sidecar);
+        QFETCH(QString, expected);
+        qputenv("TZ", "UTC");
+        tzset();
+        WindowFixture f;
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        QVERIFY(f.database->AddCustomer(L"Bob", L""));
+        const int a = f.database->StartNewSession(1);
+        const bool samePatient = QByteArray(QTest::currentDataTag()).startsWith("same patient");
+        const int b = f.database->StartNewSession(samePatient ? 1 : 2);
+        const int start = 1738577700; // 2025-02-03 10:15:00 UTC
+        QVERIFY(f.database->SetSessionTime(a, start));
+        QVERIFY(f.database->SetSessionTime(b, otherSameSecond ? start : start + 3600));
+        auto window = f.makeWindow(optionsFor(f));
+        const QString exportDir = f.path(QStringLiteral("export/"));
+        const auto name = [&](QString n) {
+            return n.replace(QStringLiteral("%A"), QString::number(a)).replace(QStringLiteral("%B"), QString::number(b));
+        };
+        for (QString file : files) {
+            if (file.startsWith(QStringLiteral("link:"))) {
+                touch(f.path(QStringLiteral("elsewhere.mp4")));
+                QDir().mkpath(exportDir);
+                QVERIFY(QFile::link(f.path(QStringLiteral("elsewhere.mp4")), exportDir + name(file.mid(5))));
+                continue;
+            }
+            touch(exportDir + name(file));
+            if (!sidecar.isEmpty()) {
+                QString meta = name(file);
+                meta.replace(QStringLiteral(" face.mp4"), QStringLiteral(" face_meta.json"));
+                touch(exportDir + meta, name(sidecar).toUtf8());
+            }
+        }
+        const QString found = window->ResolveReviewVideoPath(a);
+        QCOMPARE(found, expected.isEmpty() ? QString() : QFileInfo(exportDir + name(expected)).absoluteFilePath());
+    }
+
+    void timeMapping_data()
+    {
+        QTest::addColumn<bool>("withPoints");
+        QTest::addColumn<int>("sample");
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<qint64>("askMs");
+        QTest::addColumn<int>("sampleAt");
+        QTest::newRow("no points, 30") << false << 30 << qint64(500) << qint64(500) << 30;
+        QTest::newRow("no points, 1 rounds up") << false << 1 << qint64(17) << qint64(-5) << 0;
+        QTest::newRow("no points, negative sample") << false << -4 << qint64(0) << qint64(16) << 0;
+        QTest::newRow("points, 30") << true << 30 << qint64(500) << qint64(250) << 15;
+        QTest::newRow("points, past the last") << true << 90 << qint64(1000) << qint64(5000) << 60;
+        QTest::newRow("points, before the first") << true << 0 << qint64(0) << qint64(-10) << 0;
+    }
+
+    void timeMapping()
+    {
+        QFETCH(bool, withPoints);
+        QFETCH(int, sample);
+        QFETCH(qint64, ms);
+        QFETCH(qint64, askMs);
+        QFETCH(int, sampleAt);
+        std::vector<ReviewTimePoint> points;
+        if (withPoints)
+            points = {{0, 0}, {1000, 60}};
+        QCOMPARE(ReviewTimeMap::TimeAt(points, sample), ms);
+        QCOMPARE(ReviewTimeMap::SampleAt(points, askMs), sampleAt);
+
+        WindowFixture f;
+        auto window = f.makeWindow(optionsFor(f));
+        window->SetReviewTimeline(points, 1000);
+        QCOMPARE(window->ReviewTimeAt(sample), ms);
+        QCOMPARE(window->ReviewSampleAt(askMs), sampleAt);
+    }
+
+    void replayFollowsTheClock()
+    {
+        TestSupport::ManualClock clock(1000);
+        WindowFixture f;
+        auto window = f.makeWindow(optionsFor(f, &clock));
+        window->show();
+        openReview(f, *window, 600); // 10 s
+        QVERIFY(window->IsReviewing());
+        QCOMPARE(window->ReviewSampleCount(), std::size_t(600));
+        QAction* replay = window->findChild<QAction*>(QStringLiteral("reviewReplayAction"));
+        QVERIFY(replay);
+
+        replay->trigger();
+        QVERIFY(window->ReviewReplayRunning());
+        clock.Advance(1000);
+        window->UpdateReviewReplayState();
+        QCOMPARE(window->ReviewCursorTime(), qint64(1000));
+        QCOMPARE(window->CurrentSampleIndex(), uint64_t(60));
+        // The display shows the session up to and including the cursor sample.
+        QCOMPARE(window->DisplaySeriesCopy(0).size(), std::size_t(61));
+
+        // Speed 2: twice the session time per wall-clock second.
+        auto* speed = window->findChild<QComboBox*>(QStringLiteral("replaySpeed"));
+        speed->setCurrentIndex(3);
+        QCOMPARE(window->ReplaySpeed(), 2.0);
+        clock.Advance(1000);
+        window->UpdateReviewReplayState();
+        QCOMPARE(window->ReviewCursorTime(), qint64(3000));
+        speed->setCurrentIndex(0);
+        clock.Advance(1000);
+        window->UpdateReviewReplayState();
+        QCOMPARE(window->ReviewCursorTime(), qint64(3250));
+
+        // Pause, then a speed change: still paused, and the cursor stands.
+        action(*window, "actionPause")->trigger();
+        QVERIFY(window->ReviewReplayPaused());
+        QCOMPARE(action(*window, "actionPause")->text(), QStringLiteral("Resume"));
+        speed->setCurrentIndex(4);
+        QVERIFY(window->ReviewReplayPaused());
+        QVERIFY(window->ReviewReplayRunning());
+        clock.Advance(5000);
+        window->UpdateReviewReplayState();
+        QCOMPARE(window->ReviewCursorTime(), qint64(3250));
+        action(*window, "actionPause")->trigger();
+        QVERIFY(!window->ReviewReplayPaused());
+        clock.Advance(500);
+        window->UpdateReviewReplayState();
+        QCOMPARE(window->ReviewCursorTime(), qint64(5250));
+
+        // A forward replay stops at the end on the last sample, slider at its maximum.
+        clock.Advance(10000);
+        window->UpdateReviewReplayState();
+        QVERIFY(!window->ReviewReplayRunning());
+        QCOMPARE(window->CurrentSampleIndex(), uint64_t(599));
+        auto* seek = window->findChild<QSlider*>(QStringLiteral("reviewSeek"));
+        QCOMPARE(seek->value(), seek->maximum());
+        // "Replay" then starts over from sample 0.
+        replay->trigger();
+        QVERIFY(window->ReviewReplayRunning());
+        QCOMPARE(window->CurrentSampleIndex(), uint64_t(0));
+        QCOMPARE(window->ReviewCursorTime(), qint64(0));
+
+        // "Backward" from sample 0 starts from the last sample and runs back.
+        speed->setCurrentIndex(2);
+        window->findChild<QAction*>(QStringLiteral("reviewBackward"))->trigger();
+        QCOMPARE(window->CurrentSampleIndex(), uint64_t(599));
+        QCOMPARE(window->ReplayDirection(), -1);
+        clock.Advance(2000);
+        window->UpdateReviewReplayState();
+        QCOMPARE(window->ReviewCursorTime(), qint64(9984 - 2000));
+        clock.Advance(20000);
+        window->UpdateReviewReplayState();
+        QVERIFY(!window->ReviewReplayRunning());
+        QCOMPARE(window->CurrentSampleIndex(), uint64_t(0));
+
+        // Seeking is clamped to the session.
+        seek->setValue(300);
+        QCOMPARE(window->CurrentSampleIndex(), uint64_t(300));
+        QCOMPARE(window->DisplaySeriesCopy(0).size(), std::size_t(301));
+        window->SeekReviewSample(-10);
+        QCOMPARE(window->CurrentSampleIndex(), uint64_t(0));
+        window->SeekReviewSample(100000);
+        QCOMPARE(window->CurrentSampleIndex(), uint64_t(599));
+        // "Forward" on the last sample restarts from 0.
+        window->findChild<QAction*>(QStringLiteral("reviewForward"))->trigger();
+        QCOMPARE(window->CurrentSampleIndex(), uint64_t(0));
+        QVERIFY(window->ReviewReplayRunning());
+    }
+
+    // The window keeps its start until the cursor passes its right edge, then
+    // moves so that the cursor sits on that edge.
+    void replayScrollsWithTheCursor()
+    {
+        TestSupport::ManualClock clock;
+        WindowFixture f;
+        auto window = f.makeWindow(optionsFor(f, &clock));
+        window->resize(1200, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->findChild<QDoubleSpinBox*>(QStringLiteral("zoomSpinBox"))->setValue(1.0);
+        const int page = window->MainPlot()->width();
+        QVERIFY(page > 100);
+        openReview(f, *window, 1000 + page + 600);
+        window->SeekReviewSample(1000);
+        QCOMPARE(window->ScrollPosition(), 1000);
+        window->findChild<QAction*>(QStringLiteral("reviewReplayAction"))->trigger();
+        const qint64 base = window->ReviewTimeAt(1000);
+        const auto stepTo = [&](int sample) {
+            clock.Advance(window->ReviewTimeAt(sample) - base - clock.NowMs());
+            window->UpdateReviewReplayState();
+            QCOMPARE(window->CurrentSampleIndex(), uint64_t(sample));
+        };
+        stepTo(1000 + page - 1);
+        QCOMPARE(window->ScrollPosition(), 1000);
+        stepTo(1000 + page);
+        QCOMPARE(window->ScrollPosition(), 1001);
+    }
+
+    void replayCutsBeatsAtTheCursor()
+    {
+        TestSupport::ManualClock clock;
+        WindowFixture f;
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        const int session = f.database->StartNewSession(1);
+        for (int t : {30, 90, 150, 210}) {
+            HRVGraphPacket beat{};
+            beat.time = static_cast<uint32_t>(t);
+            beat.hr = 60;
+            QVERIFY(f.database->InsertImportedHRVPackage(session, beat));
+        }
+        writeSession(f, session, 300);
+        auto window = f.makeWindow(optionsFor(f, &clock));
+        pickSession(session);
+        window->on_actionReview_Session_triggered();
+        QCOMPARE(window->StoredBeats().size(), std::size_t(4));
+        window->SeekReviewSample(100);
+        QCOMPARE(window->StoredBeats().size(), std::size_t(2));
+        window->SeekReviewSample(149);
+        QCOMPARE(window->StoredBeats().size(), std::size_t(3));
+        window->SeekReviewSample(0);
+        QCOMPARE(window->StoredBeats().size(), std::size_t(0));
+    }
+
+    void refusedBrowserChangesNothing()
+    {
+        WindowFixture f;
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        auto window = f.makeWindow(optionsFor(f));
+        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->reject(); });
+        window->on_actionReview_Session_triggered();
+        QVERIFY(!window->IsReviewing());
+        QCOMPARE(window->CurrentSessionId(), -1);
+        // A patient without sessions cannot be accepted for review.
+        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) {
+            browser->accept();
+            browser->reject();
+        });
+        window->on_actionReview_Session_triggered();
+        QVERIFY(!window->IsReviewing());
+    }
+
+    void videoPanelFollowsTheCursor()
+    {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty())
+            QSKIP("ffmpeg is not installed");
+        TestSupport::ManualClock clock;
+        WindowFixture f;
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        const int session = f.database->StartNewSession(1);
+        writeSession(f, session, 1200);
+        QDir().mkpath(f.path(QStringLiteral("export")));
+        const QString video = f.path(QStringLiteral("export/session_%1 face.mp4").arg(session));
+        QProcess encoder;
+        encoder.start(ffmpeg, {"-hide_banner", "-loglevel", "error", "-f", "lavfi", "-i",
+                               "testsrc=duration=20:size=160x120:rate=10", "-c:v", "mpeg4", "-g", "1", "-y", video});
+        QVERIFY(encoder.waitForFinished(60000));
+        QCOMPARE(encoder.exitCode(), 0);
+        touch(f.path(QStringLiteral("export/session_%1 face_meta.json").arg(session)),
+              QByteArray("{\"start_offset_ms\": 2500, \"clock\": \"monotonic_cfr_v1\"}"));
+
+        auto window = f.makeWindow(optionsFor(f, &clock));
+        window->show();
+        pickSession(session);
+        window->on_actionReview_Session_triggered();
+        QCOMPARE(window->ReviewVideoPath(), QFileInfo(video).absoluteFilePath());
+        QCOMPARE(window->ReviewVideoOffset(), qint64(2500));
+        QWidget* panel = window->ReviewVideoPanel();
+        QVERIFY(panel->isVisible());
+        QVERIFY(action(*window, "actionCamera")->isChecked());
+        auto* player = panel->findChild<ReviewVideo*>()->player();
+        QCOMPARE(player->source(), QUrl::fromLocalFile(video));
+        auto* preview = panel->findChild<QLabel*>(QStringLiteral("reviewPreviewLabel"));
+        auto* cursor = panel->findChild<QLabel*>(QStringLiteral("reviewCursorLabel"));
+
+        // Cursor at 1000 ms: before the video's start.
+        window->SeekReviewSample(60);
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->text(), QStringLiteral("The video has not started yet at this cursor time."));
+        QCOMPARE(panel->findChild<ReviewVideo*>()->requestedPosition(), qint64(-1500));
+        QCOMPARE(cursor->text(), QStringLiteral("Cursor time: 00:00:01.000"));
+
+        // Cursor at 10 s: the player moves to 7.5 s of the video.
+        window->SeekReviewSample(600);
+        QVERIFY(!preview->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(player->mediaStatus() != QMediaPlayer::LoadingMedia, 10000);
+        QVERIFY2(player->error() == QMediaPlayer::NoError, qPrintable(player->errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(player->position() - 7500) <= 100, 10000);
+        QVERIFY(player->duration() >= 19000);
+        window->SeekReviewSample(900);
+        QTRY_VERIFY_WITH_TIMEOUT(std::abs(player->position() - 12500) <= 100, 10000);
+
+        // Closing the panel keeps it closed while the cursor moves.
+        panel->close();
+        QVERIFY(!action(*window, "actionCamera")->isChecked());
+        window->SeekReviewSample(300);
+        QVERIFY(!panel->isVisible());
+        // The window's actions reach their handlers queued.
+        action(*window, "actionCamera")->trigger();
+        QTRY_VERIFY(panel->isVisible());
+
+        // A cursor of a day or more wraps around in the label.
+        window->SetReviewTimeline({{0, 0}, {3725042, 60}}, 3725042);
+        window->SeekReviewSample(60);
+        QCOMPARE(cursor->text(), QStringLiteral("Cursor time: 01:02:05.042"));
+
+        action(*window, "actionStop")->trigger();
+        QTRY_VERIFY(!window->IsReviewing());
+        QVERIFY(!panel->isVisible());
+        QCOMPARE(player->source(), QUrl());
+    }
+
+    // The button shows with a source record; a second click while the dialog
+    // is open opens nothing; leaving the review closes the dialog.
+    void sourceRecordButton()
+    {
+        WindowFixture f;
+        auto window = f.makeWindow(optionsFor(f));
+        window->show();
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        const int session = f.database->StartNewSession(1);
+        writeSession(f, session, 120);
+        touch(f.path(QStringLiteral("export/session_%1_source.json").arg(session)),
+              QByteArray("{\"version\": 1, \"session_id\": 77}"));
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("importedSourceRecord"));
+        QVERIFY(button);
+        // The toolbar's action of the button says whether it is offered; a narrow
+        // window moves it into the toolbar's overflow menu.
+        auto* bar = window->findChild<QToolBar*>(QStringLiteral("sessionMediaBar"));
+        QAction* offered = nullptr;
+        for (QAction* a : bar->actions()) {
+            if (bar->widgetForAction(a) == button)
+                offered = a;
+        }
+        QVERIFY(offered && !offered->isVisible());
+        pickSession(session);
+        window->on_actionReview_Session_triggered();
+        QVERIFY(window->IsReviewing());
+        QVERIFY(offered->isVisible());
+
+        int dialogs = 0;
+        whenModal<QDialog>(
+            [&](QDialog* dialog) {
+                QVERIFY(dialog->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Source session 77")));
+                button->click();
+                dialogs = window->findChildren<QDialog*>(QStringLiteral("importedSourceRecordDialog")).size();
+                action(*window, "actionStop")->trigger();
+            },
+            QStringLiteral("importedSourceRecordDialog"));
+        button->click();
+        QCOMPARE(dialogs, 1);
+        QVERIFY(!window->IsReviewing());
+        QVERIFY(window->findChildren<QDialog*>(QStringLiteral("importedSourceRecordDialog")).isEmpty());
+        QVERIFY(!offered->isVisible());
+    }
+
+    void cameraOverlayWidth()
+    {
+        WindowFixture f;
+        auto window = f.makeWindow(optionsFor(f));
+        window->setMinimumSize(0, 0);
+        window->resize(1000, 700);
+        window->show();
+        window->ShowCameraOverlayMessage(QStringLiteral("Camera"), 0);
+        auto* label = window->findChild<QLabel*>(QStringLiteral("cameraOverlayLabel"));
+        QVERIFY(label && label->isVisible());
+        const int w = window->width();
+        QVERIFY(w >= 600);
+        QCOMPARE(label->width(), 520);
+        QCOMPARE(label->x(), (w - 520) / 2);
+        QCOMPARE(label->y(), 24);
+        window->HideCameraOverlayMessage();
+        QVERIFY(!label->isVisible());
+        window->ShowCameraOverlayMessage(QStringLiteral("Camera"), 30);
+        QTRY_VERIFY(!label->isVisible());
+    }
+
+    void sourceRecordHtml()
+    {
+        QJsonObject record;
+        for (int i = 40; i >= 1; --i)
+            record = level(i, record);
+        QJsonObject clinical{{QStringLiteral("operators"), QJsonArray{QJsonObject{{"name", "<b>Eve</b> & \"Co\""}}}},
+                             {QStringLiteral("clinic_notes"),
+                              QJsonArray{QJsonObject{{"version", 2}, {"final", 1}, {"meeting_at", "2025-01-01"},
+                                                     {"content", "{\"summary\":\"A\",\"training\":\"\"}"}},
+                                         QJsonObject{{"version", 3}, {"content", "line1\n<i>line2</i>"}}}}};
+        record.insert(QStringLiteral("clinical"), clinical);
+        record.insert(QStringLiteral("questions"), QJsonArray{QJsonObject{{"text", "<a href=\"x\">q</a>"}}});
+        const QString html = SessionSourceRecord::html(record);
+        QCOMPARE(html.count(QStringLiteral("<h2>")), 32);
+        QVERIFY(html.contains(QStringLiteral("Source session 1<")));
+        QVERIFY(html.contains(QStringLiteral("Source session 32<")));
+        QVERIFY(!html.contains(QStringLiteral("Source session 33<")));
+        QVERIFY(html.contains(QStringLiteral("<p>Recorded by: &lt;b&gt;Eve&lt;/b&gt; &amp; &quot;Co&quot;</p>")));
+        QVERIFY(html.contains(QStringLiteral("<p>Revision 2</p><p>Final</p><p>2025-01-01</p><b>Meeting topics and "
+                                             "summary</b><p>A</p><p>Revision 3</p>")));
+        QVERIFY(!html.contains(QStringLiteral("Training performed")));
+        QVERIFY(html.contains(QStringLiteral("<p>line1<br>&lt;i&gt;line2&lt;/i&gt;</p>")));
+        QVERIFY(html.contains(QStringLiteral("&lt;a href=&quot;x&quot;&gt;q&lt;/a&gt;")));
+
+        // Shown, the text reads literally: no markup from the record.
+        QTextBrowser browser;
+        browser.setHtml(html);
+        QVERIFY(browser.toPlainText().contains(QStringLiteral("Recorded by: <b>Eve</b> & \"Co\"")));
+    }
+
+    void sourceRecordShow_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("shown");
+        const QByteArray ok = "{\"version\": 1, \"session_id\": 4}";
+        QTest::newRow("valid") << ok << qint64(0) << true;
+        QTest::newRow("16 MiB") << ok << qint64(16777216) << true;
+        QTest::newRow("16 MiB and a byte") << ok << qint64(16777217) << false;
+        QTest::newRow("version 2") << QByteArray("{\"version\": 2}") << qint64(0) << false;
+        QTest::newRow("version as text") << QByteArray("{\"version\": \"1\"}") << qint64(0) << false;
+        QTest::newRow("no version") << QByteArray("{\"session_id\": 4}") << qint64(0) << false;
+        QTest::newRow("not json") << QByteArray("{\"version\": 1") << qint64(0) << false;
+        QTest::newRow("array") << QByteArray("[1]") << qint64(0) << false;
+    }
+
+    void sourceRecordShow()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(qint64, size);
+        QFETCH(bool, shown);
+        QTemporaryDir dir;
+        QByteArray content = text;
+        if (size > 0)
+            content.append(QByteArray(size - text.size(), ' '));
+        touch(dir.filePath(QStringLiteral("session_9_source.json")), content);
+        bool opened = false;
+        bool allowed = true;
+        whenModal<QDialog>(
+            [&](QDialog* dialog) {
+                opened = true;
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Imported source record"));
+                QVERIFY(dialog->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Source session 4")));
+                // Losing the right closes the dialog by itself.
+                allowed = false;
+            },
+            QStringLiteral("importedSourceRecordDialog"));
+        QWidget parent;
+        SessionSourceRecord::show(dir.path(), 9, &parent, [&] { return allowed; });
+        QCOMPARE(opened, shown);
+        TestSupport::cancelPendingModals();
+    }
+};
+
+QTEST_MAIN(TstReview)
+#include "tst_review.moc"
