@@ -156,13 +156,17 @@ private:
         return m_labels.back().image;
     }
 
+    // Rows of the picture without QImage's detach check on every access;
+    // taken once per render.
+    QRgb* Row(int row) const { return reinterpret_cast<QRgb*>(m_bits + static_cast<qsizetype>(row) * m_stride); }
+
     // Source over, premultiplied, clipped to the picture.
     void Blend(const QImage& source, QPoint at)
     {
         const QRect target = QRect(at, source.size()) & m_image.rect();
         for (int row = target.top(); row <= target.bottom(); ++row) {
             const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - at.y())) + (target.left() - at.x());
-            QRgb* to = reinterpret_cast<QRgb*>(m_image.scanLine(row)) + target.left();
+            QRgb* to = Row(row) + target.left();
             for (int i = 0; i < target.width(); ++i) {
                 const QRgb s = from[i];
                 const uint keep = 255 - qAlpha(s);
@@ -179,8 +183,10 @@ private:
         top = std::max(0, top);
         right = std::min(m_image.width(), right);
         bottom = std::min(m_image.height(), bottom);
+        if (left >= right)
+            return;
         for (int row = top; row < bottom; ++row) {
-            QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(row));
+            QRgb* line = Row(row);
             std::fill(line + left, line + right, pixel);
         }
     }
@@ -189,6 +195,8 @@ private:
     {
         m_dirty = false;
         m_unit = unit;
+        m_bits = m_image.bits();
+        m_stride = m_image.bytesPerLine();
         const int width = m_image.width();
         const int height = m_image.height();
         // Only the rows the last picture covered need clearing.
@@ -247,6 +255,8 @@ private:
     QRectF m_unit;
     bool m_dirty = true;
     std::vector<LabelPicture> m_labels;
+    uchar* m_bits = nullptr;
+    qsizetype m_stride = 0;
 };
 
 namespace {
@@ -320,6 +330,10 @@ void SetupPixelCanvas(QCustomPlot* plot)
     plot->yAxis->grid()->setVisible(false);
     plot->yAxis->setRangeReversed(true);
     plot->setInteractions(QCP::Interactions());
+    // Nothing is drawn on the overlay; as a buffered layer it would cost a
+    // whole-canvas buffer cleared on every replot and copied on every paint.
+    if (QCPLayer* overlay = plot->layer(QStringLiteral("overlay")))
+        overlay->setMode(QCPLayer::lmLogical);
     SetPixelRanges(plot, std::max(plot->width(), 1), std::max(plot->height(), 1));
 }
 
