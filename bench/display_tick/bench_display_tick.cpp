@@ -1,8 +1,10 @@
 // The display tick with its replot on a 1920x1080 window after a one-hour
-// recording of the newer sensor (62 display blocks, every drawable block
-// shown, beat bands and the HRV plot on), at zoom 0.1, 1 and 10. Each tick
-// first takes the three samples that arrive in 50 ms. The figures are the
-// duration of the tick slot, which builds every record and replots both plots.
+// recording of the newer sensor (62 display blocks; BVP, GSR and BPHEG shown,
+// or every drawable block with the argument "all"; beat bands and the HRV
+// plot on), at zoom 0.1, 1 and 10 (or the zooms given as arguments). Each
+// tick first takes the three samples that arrive in 50 ms. The figures are
+// the duration of the tick slot, which builds every record and replots both
+// plots, and the heap allocations a tick makes.
 #include "app/Engines.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/MainWindow.h"
@@ -172,6 +174,15 @@ int main(int argc, char** argv)
         print("display_tick blocks", static_cast<double>(window.BlockCount()), "blocks");
         print("display_tick samples", static_cast<double>(window.DisplaySampleCount()), "samples");
         print("display_tick canvas width", window.MainPlot()->width(), "px");
+
+        {
+            // One label with its value in the labels scene, as the tick adds
+            // for every shown block and five times for the HRV notes.
+            const unsigned long long before = g_allocations.load();
+            window.DrawNote(QStringLiteral("BVP"), 20, Qt::red, true, 1.0f, 0, QString());
+            print("display_tick one note allocations", static_cast<double>(g_allocations.load() - before),
+                  "allocations");
+        }
 
         uint64_t n = hour;
         for (double zoom : zooms) {
