@@ -9,8 +9,8 @@
 
 // Draws the session-time grid on the canvas, under every other item. The
 // grid only changes with the canvas size and the zoom, while at the finer
-// zooms it holds hundreds of translucent lines: it is drawn once over white
-// into an opaque picture that each replot copies.
+// zooms it holds hundreds of translucent lines: it is blended once over
+// white into an opaque picture that each replot copies.
 class LegacyBackgroundGridItem : public QCPLayerable
 {
 public:
@@ -29,12 +29,7 @@ protected:
             if (m_picture.size() != canvas.size())
                 m_picture = QImage(canvas.size(), QImage::Format_RGB32);
             m_picture.fill(Qt::white);
-            QPainter p(&m_picture);
-            p.setRenderHint(QPainter::Antialiasing, false);
-            // The grid's lines are anchored to the canvas rectangle's own coordinates.
-            p.translate(-canvas.left(), -canvas.top());
-            DrawBackgroundGrid(&p, canvas, scale * 60000.0, false);
-            p.end();
+            BlendBackgroundGrid(m_picture, scale * 60000.0);
             m_pictureScale = scale;
             m_pictureOrigin = canvas.topLeft();
         }
