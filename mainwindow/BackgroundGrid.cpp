@@ -1,10 +1,12 @@
 #include "mainwindow/BackgroundGrid.h"
 
 #include <QColor>
+#include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,6 +53,63 @@ void DrawBackgroundGrid(QPainter* painter, const QRectF& rect, double base, bool
                                   static_cast<int>(rect.top() + rect.height()));
             else
                 painter->drawLine(QLineF(x, rect.top(), x, rect.top() + rect.height()));
+        }
+    }
+}
+
+namespace {
+
+// The first pixel row or column of an aliased line `width` pixels wide at c.
+int FirstPixel(double c, int width)
+{
+    return static_cast<int>(std::lround(c - (width - 1) / 2.0));
+}
+
+void BlendPixel(QRgb& pixel, QRgb colour, int alpha)
+{
+    const int keep = 255 - alpha;
+    pixel = qRgba((qRed(colour) * alpha + qRed(pixel) * keep) / 255, (qGreen(colour) * alpha + qGreen(pixel) * keep) / 255,
+                  (qBlue(colour) * alpha + qBlue(pixel) * keep) / 255, 255);
+}
+
+}
+
+void BlendBackgroundGrid(QImage& image, double base)
+{
+    const int w = image.width();
+    const int h = image.height();
+    const QRgb colour = qRgb(200, 200, 255);
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * stride); };
+    int drawn = 0;
+    for (int level = 0; level < 4; ++level) {
+        const double d = base / std::pow(10.0, 3 - level);
+        if (!(d >= 5))
+            continue;
+        ++drawn;
+        const int alpha = 60 + 65 * level;
+
+        double y = FirstLine(0, d);
+        while (h > y) {
+            y += d;
+            const int first = FirstPixel(y, drawn);
+            for (int r = std::max(0, first); r < std::min(h, first + drawn); ++r) {
+                QRgb* line = row(r);
+                for (int x = 0; x < w; ++x)
+                    BlendPixel(line[x], colour, alpha);
+            }
+        }
+        double x = FirstLine(0, d);
+        while (w > x) {
+            x += d;
+            const int first = std::max(0, FirstPixel(x, drawn));
+            const int last = std::min(w, FirstPixel(x, drawn) + drawn);
+            for (int r = 0; r < h && first < last; ++r) {
+                QRgb* line = row(r);
+                for (int c = first; c < last; ++c)
+                    BlendPixel(line[c], colour, alpha);
+            }
         }
     }
 }

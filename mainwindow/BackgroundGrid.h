@@ -2,6 +2,7 @@
 
 #include <QRectF>
 
+class QImage;
 class QPainter;
 
 // The session-time grid under the plots: lines every 1 s, 10 s, 100 s and
@@ -9,3 +10,9 @@ class QPainter;
 // closer than 5 pixels are left out. With integerLines the coordinates are
 // truncated, as a graphics scene draws them.
 void DrawBackgroundGrid(QPainter* painter, const QRectF& rect, double base, bool integerLines);
+
+// The same grid blended straight into an opaque picture (RGB32 or
+// premultiplied ARGB32) whose top-left is the canvas origin. Painting
+// hundreds of translucent vertical lines costs the raster engine a blend
+// call per pixel row; this costs a few milliseconds.
+void BlendBackgroundGrid(QImage& image, double base);

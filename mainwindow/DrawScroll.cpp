@@ -44,6 +44,7 @@ void MainWindow::DrawScroll(double scale)
     const auto yOf = [&](float v) { return static_cast<double>(static_cast<int>((H - 5) - (v - lo) * k)); };
 
     QPainterPath path;
+    path.reserve(static_cast<int>(std::min<std::size_t>(n, static_cast<std::size_t>(4 * w) + 4)));
     if (n <= static_cast<std::size_t>(4 * w)) {
         path.moveTo(0, yOf(bvp[0]));
         for (std::size_t i = 1; i < n; ++i)

@@ -4,7 +4,13 @@
 
 #include <QApplication>
 
-// Draws the session-time grid on the canvas, under every other item.
+#include <algorithm>
+#include <vector>
+
+// Draws the session-time grid on the canvas, under every other item. The
+// grid only changes with the canvas size and the zoom, while at the finer
+// zooms it holds hundreds of translucent lines: it is blended once over
+// white into an opaque picture that each replot copies.
 class LegacyBackgroundGridItem : public QCPLayerable
 {
 public:
@@ -16,23 +22,73 @@ protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override { painter->setAntialiasing(false); }
     void draw(QCPPainter* painter) override
     {
-        DrawBackgroundGrid(painter, parentPlot()->axisRect()->rect(), scale * 60000.0, false);
+        const QRect canvas = parentPlot()->axisRect()->rect();
+        if (canvas.isEmpty())
+            return;
+        if (m_picture.size() != canvas.size() || m_pictureScale != scale || m_pictureOrigin != canvas.topLeft()) {
+            if (m_picture.size() != canvas.size())
+                m_picture = QImage(canvas.size(), QImage::Format_RGB32);
+            m_picture.fill(Qt::white);
+            BlendBackgroundGrid(m_picture, scale * 60000.0);
+            m_pictureScale = scale;
+            m_pictureOrigin = canvas.topLeft();
+        }
+        painter->drawImage(canvas.topLeft(), m_picture);
     }
+
+private:
+    QImage m_picture;
+    double m_pictureScale = -1;
+    QPoint m_pictureOrigin;
 };
 
-// The shaded rectangles of a plot, drawn together. Bands tile the canvas
-// side by side, so they are painted into one image and blended onto the
-// canvas at once: hundreds of translucent fills a tick each cost the raster
-// engine a separate blend, one image costs one.
+namespace {
+
+bool SameBand(const QwtBandRectSpec& a, const QwtBandRectSpec& b)
+{
+    return a.rect == b.rect && a.fill == b.fill && a.label == b.label && a.labelPosition == b.labelPosition
+        && a.labelBackground == b.labelBackground && a.labelColour == b.labelColour;
+}
+
+QFont MarkerFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(9);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+}
+
+// The shaded rectangles of a plot with their outlines and labels, drawn
+// together. Bands tile the canvas side by side, so they are painted into one
+// image and blended onto the canvas at once: hundreds of translucent fills
+// and text layouts a tick would each cost the raster engine a pass. The bands
+// change with each beat, not with each tick, so the image is only painted
+// again when they change.
 class BandLayer : public QCPLayerable
 {
 public:
-    BandLayer(QCustomPlot* plot, const QString& layer) : QCPLayerable(plot, layer) {}
+    BandLayer(QCustomPlot* plot, const QString& layer, bool withLabels)
+        : QCPLayerable(plot, layer), m_withLabels(withLabels)
+    {
+    }
 
     void SetBands(const QList<QwtBandRectSpec>& bands, const QPen& outline)
     {
-        m_bands = bands;
-        m_outline = outline;
+        bool same = bands.size() == m_bands.size() && outline == m_outline;
+        for (qsizetype i = 0; same && i < bands.size(); ++i)
+            same = SameBand(bands[i], m_bands[i]);
+        if (same)
+            return;
+        // Copied element by element so that the caller's list, which it
+        // refills in place next tick, is never shared with this one.
+        m_bands.resize(bands.size());
+        for (qsizetype i = 0; i < bands.size(); ++i)
+            m_bands[i] = bands[i];
+        if (!(outline == m_outline))
+            m_outline = outline;
+        m_dirty = true;
     }
 
 protected:
@@ -44,45 +100,158 @@ protected:
         const QRect canvas = parentPlot()->axisRect()->rect();
         if (canvas.isEmpty())
             return;
-        QCPAxis* x = parentPlot()->xAxis;
-        QCPAxis* y = parentPlot()->yAxis;
-        if (m_image.size() != canvas.size())
+        if (m_image.size() != canvas.size()) {
             m_image = QImage(canvas.size(), QImage::Format_ARGB32_Premultiplied);
-        m_image.fill(Qt::transparent);
-        m_lines.clear();
-        const int width = m_image.width();
-        const int height = m_image.height();
-        for (const QwtBandRectSpec& band : m_bands) {
-            const QRectF r = QRectF(QPointF(x->coordToPixel(band.rect.left()), y->coordToPixel(band.rect.top())),
-                                    QPointF(x->coordToPixel(band.rect.right()), y->coordToPixel(band.rect.bottom())))
-                                 .normalized();
-            const int left = std::max(0, static_cast<int>(std::lround(r.left())) - canvas.left());
-            const int right = std::min(width, static_cast<int>(std::lround(r.right())) - canvas.left());
-            const int top = std::max(0, static_cast<int>(std::lround(r.top())) - canvas.top());
-            const int bottom = std::min(height, static_cast<int>(std::lround(r.bottom())) - canvas.top());
-            if (m_outline.style() != Qt::NoPen)
-                m_lines << QLineF(r.topLeft(), r.topRight()) << QLineF(r.bottomLeft(), r.bottomRight())
-                        << QLineF(r.topLeft(), r.bottomLeft()) << QLineF(r.topRight(), r.bottomRight());
-            if (left >= right || top >= bottom)
-                continue;
-            const QRgb pixel = qPremultiply(band.fill.rgba());
-            for (int row = top; row < bottom; ++row) {
-                QRgb* line = reinterpret_cast<QRgb*>(m_image.scanLine(row));
-                std::fill(line + left, line + right, pixel);
-            }
+            m_image.fill(Qt::transparent);
+            m_painted = QRect();
+            m_dirty = true;
         }
-        painter->drawImage(canvas.topLeft(), m_image);
-        if (!m_lines.isEmpty()) {
-            painter->setPen(m_outline);
-            painter->drawLines(m_lines);
-        }
+        // Axis ranges follow the canvas; a change moves every band.
+        const QRectF unit = ToPixels(QRectF(0, 0, 1, 1));
+        if (m_dirty || unit != m_unit)
+            Render(canvas, unit);
+        if (!m_painted.isEmpty())
+            painter->drawImage(canvas.topLeft() + m_painted.topLeft(), m_image, m_painted);
     }
 
 private:
+    QRectF ToPixels(const QRectF& r) const
+    {
+        QCPAxis* x = parentPlot()->xAxis;
+        QCPAxis* y = parentPlot()->yAxis;
+        return QRectF(QPointF(x->coordToPixel(r.left()), y->coordToPixel(r.top())),
+                      QPointF(x->coordToPixel(r.right()), y->coordToPixel(r.bottom())))
+            .normalized();
+    }
+
+    // A label as the plots draw it: bold 9 points on its background brush.
+    // Few distinct labels exist (a heart rate in three colours), so each is
+    // laid out once and later only copied.
+    const QImage& Label(const QwtBandRectSpec& band)
+    {
+        const QRgb colour = band.labelColour.rgba();
+        const QRgb background = band.labelBackground.rgba();
+        for (const LabelPicture& known : m_labels) {
+            if (known.colour == colour && known.background == background && known.text == band.label)
+                return known.image;
+        }
+        if (m_labels.size() >= 256)
+            m_labels.clear();
+        const QFont font = MarkerFont();
+        const QRect textRect =
+            QFontMetrics(font).boundingRect(0, 0, 0, 0, Qt::TextDontClip | Qt::AlignTop | Qt::AlignHCenter, band.label);
+        QImage image(textRect.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        image.fill(qPremultiply(background));
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(band.labelColour);
+        p.drawText(QRect(QPoint(0, 0), textRect.size()), Qt::TextDontClip | Qt::AlignTop | Qt::AlignHCenter, band.label);
+        p.end();
+        m_labels.push_back({band.label, colour, background, image});
+        return m_labels.back().image;
+    }
+
+    // Rows of the picture without QImage's detach check on every access;
+    // taken once per render.
+    QRgb* Row(int row) const { return reinterpret_cast<QRgb*>(m_bits + static_cast<qsizetype>(row) * m_stride); }
+
+    // Source over, premultiplied, clipped to the picture.
+    void Blend(const QImage& source, QPoint at)
+    {
+        const QRect target = QRect(at, source.size()) & m_image.rect();
+        for (int row = target.top(); row <= target.bottom(); ++row) {
+            const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - at.y())) + (target.left() - at.x());
+            QRgb* to = Row(row) + target.left();
+            for (int i = 0; i < target.width(); ++i) {
+                const QRgb s = from[i];
+                const uint keep = 255 - qAlpha(s);
+                const QRgb d = to[i];
+                to[i] = qRgba(qRed(s) + qRed(d) * keep / 255, qGreen(s) + qGreen(d) * keep / 255,
+                              qBlue(s) + qBlue(d) * keep / 255, qAlpha(s) + qAlpha(d) * keep / 255);
+            }
+        }
+    }
+
+    void FillPixels(int left, int top, int right, int bottom, QRgb pixel)
+    {
+        left = std::max(0, left);
+        top = std::max(0, top);
+        right = std::min(m_image.width(), right);
+        bottom = std::min(m_image.height(), bottom);
+        if (left >= right)
+            return;
+        for (int row = top; row < bottom; ++row) {
+            QRgb* line = Row(row);
+            std::fill(line + left, line + right, pixel);
+        }
+    }
+
+    void Render(const QRect& canvas, const QRectF& unit)
+    {
+        m_dirty = false;
+        m_unit = unit;
+        m_bits = m_image.bits();
+        m_stride = m_image.bytesPerLine();
+        const int width = m_image.width();
+        const int height = m_image.height();
+        // Only the rows the last picture covered need clearing.
+        FillPixels(0, m_painted.top(), width, m_painted.bottom() + 1, 0);
+        QRect painted;
+        const bool outline = m_outline.style() != Qt::NoPen;
+        const QRgb outlinePixel = qPremultiply(m_outline.color().rgba());
+        for (const QwtBandRectSpec& band : m_bands) {
+            const QRectF r = ToPixels(band.rect).translated(-canvas.left(), -canvas.top());
+            const int left = static_cast<int>(std::lround(r.left()));
+            const int right = static_cast<int>(std::lround(r.right()));
+            const int top = static_cast<int>(std::lround(r.top()));
+            const int bottom = static_cast<int>(std::lround(r.bottom()));
+            if (left < right && top < bottom) {
+                FillPixels(left, top, right, bottom, qPremultiply(band.fill.rgba()));
+                painted |= QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+            }
+            // The thin outline as an aliased rectangle draws it: one pixel
+            // along each edge, the right and bottom ones on the far side.
+            if (outline) {
+                FillPixels(left, top, right + 1, top + 1, outlinePixel);
+                FillPixels(left, bottom, right + 1, bottom + 1, outlinePixel);
+                FillPixels(left, top, left + 1, bottom + 1, outlinePixel);
+                FillPixels(right, top, right + 1, bottom + 1, outlinePixel);
+                painted |= QRect(QPoint(left, top), QPoint(right, bottom));
+            }
+        }
+        for (const QwtBandRectSpec& band : m_bands) {
+            if (!m_withLabels || band.label.isEmpty())
+                continue;
+            const QImage& label = Label(band);
+            const QPointF anchor = QPointF(parentPlot()->xAxis->coordToPixel(band.labelPosition.x()),
+                                           parentPlot()->yAxis->coordToPixel(band.labelPosition.y()))
+                - QPointF(canvas.topLeft());
+            const QPoint at = (anchor - QPointF(label.width() / 2.0, label.height() / 2.0)).toPoint();
+            Blend(label, at);
+            painted |= QRect(at, label.size());
+        }
+        m_painted = painted & QRect(0, 0, width, height);
+    }
+
+    struct LabelPicture
+    {
+        QString text;
+        QRgb colour;
+        QRgb background;
+        QImage image;
+    };
+
+    const bool m_withLabels;
     QList<QwtBandRectSpec> m_bands;
     QPen m_outline = Qt::NoPen;
     QImage m_image;
-    QVector<QLineF> m_lines;
+    // The part of the image the last picture covers.
+    QRect m_painted;
+    QRectF m_unit;
+    bool m_dirty = true;
+    std::vector<LabelPicture> m_labels;
+    uchar* m_bits = nullptr;
+    qsizetype m_stride = 0;
 };
 
 namespace {
@@ -142,7 +311,8 @@ void SetupPixelCanvas(QCustomPlot* plot)
     plot->setBackground(QBrush(Qt::white));
     plot->setAntialiasedElements(QCP::aeNone);
     plot->setNotAntialiasedElements(QCP::aeAll);
-    plot->setPlottingHint(QCP::phFastPolylines, true);
+    // Curves are thin cosmetic lines: one polyline call draws them fastest.
+    plot->setPlottingHint(QCP::phFastPolylines, false);
     plot->setPlottingHint(QCP::phCacheLabels, true);
     plot->plotLayout()->setMargins(QMargins());
     plot->axisRect()->setAutoMargins(QCP::msNone);
@@ -155,6 +325,10 @@ void SetupPixelCanvas(QCustomPlot* plot)
     plot->yAxis->grid()->setVisible(false);
     plot->yAxis->setRangeReversed(true);
     plot->setInteractions(QCP::Interactions());
+    // Nothing is drawn on the overlay; as a buffered layer it would cost a
+    // whole-canvas buffer cleared on every replot and copied on every paint.
+    if (QCPLayer* overlay = plot->layer(QStringLiteral("overlay")))
+        overlay->setMode(QCPLayer::lmLogical);
     SetPixelRanges(plot, std::max(plot->width(), 1), std::max(plot->height(), 1));
 }
 
@@ -168,22 +342,18 @@ void SetPixelRanges(QCustomPlot* plot, int width, int height)
 
 void SetCurvePoints(QCPGraph* graph, const QPolygonF& points)
 {
-    QSharedPointer<QCPGraphDataContainer> data = graph->data();
-    // Reuses the container's storage; points come sorted by x.
+    QCPGraphDataContainer* data = graph->data().data();
+    // Clearing keeps the container's storage and the points come sorted by x,
+    // so each one is appended in place: no allocation once the curve has
+    // held as many points before.
     data->clear();
-    QVector<QCPGraphData> rows;
-    rows.reserve(points.size());
     for (const QPointF& p : points)
-        rows.append(QCPGraphData(p.x(), p.y()));
-    data->add(rows, true);
+        data->add(QCPGraphData(p.x(), p.y()));
 }
 
 void StyleMarkerText(QCPItemText* item, const QString& text, const QColor& colour, const QColor& background)
 {
-    QFont font = QApplication::font();
-    font.setPointSize(9);
-    font.setWeight(QFont::Bold);
-    item->setFont(font);
+    item->setFont(MarkerFont());
     item->setText(text);
     item->setColor(colour);
     item->setBrush(QBrush(background));
@@ -193,12 +363,16 @@ MainQwtPlot::MainQwtPlot(QWidget* parent) : QCustomPlot(parent)
 {
     SetupPixelCanvas(this);
     m_grid = new LegacyBackgroundGridItem(this);
+    // The grid's picture is opaque white under its lines and covers the
+    // canvas: filling the canvas white first would only be painted over.
+    axisRect()->setBackground(Qt::NoBrush);
     // Bands lie under the curves, keys and the cursor over them.
     addLayer(QStringLiteral("bands"), layer(QStringLiteral("main")), QCustomPlot::limBelow);
     addLayer(QStringLiteral("markers"), layer(QStringLiteral("main")), QCustomPlot::limAbove);
     m_cursorLine = NewLine(this, true, SolidPen(QColor(0, 160, 0), 1.5));
     m_cursorLine->setLayer(QStringLiteral("markers"));
-    m_bands = new BandLayer(this, QStringLiteral("bands"));
+    m_bands = new BandLayer(this, QStringLiteral("bands"), true);
+    m_bandOutline = QPen(QBrush(Qt::black), 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
 }
 
 MainQwtPlot::~MainQwtPlot() = default;
@@ -210,23 +384,16 @@ double MainQwtPlot::GridScale() const
 
 void MainQwtPlot::EnsureCurveCapacity(int count)
 {
-    while (m_curves.size() < count)
+    while (m_curves.size() < count) {
         m_curves.append(NewCurve(this));
+        m_curvePens.append(QPen());
+    }
 }
 
 void MainQwtPlot::EnsureLevelCapacity(int count)
 {
     while (m_levelLines.size() < count)
         m_levelLines.append(NewLine(this, false, QPen()));
-}
-
-void MainQwtPlot::EnsureBandLabelCapacity(int count)
-{
-    while (m_bandLabels.size() < count) {
-        QCPItemText* label = NewLabel(this);
-        label->setPositionAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        m_bandLabels.append(label);
-    }
 }
 
 void MainQwtPlot::EnsureKeyCapacity(int count)
@@ -255,7 +422,6 @@ void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSp
 
     EnsureCurveCapacity(curves.size());
     EnsureLevelCapacity(curves.size());
-    EnsureBandLabelCapacity(bands.size());
     EnsureKeyCapacity(keys.size());
 
     for (int i = 0; i < m_curves.size(); ++i) {
@@ -268,11 +434,14 @@ void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSp
             continue;
         }
         const QwtSignalCurveSpec& spec = curves[i];
-        QPen pen = spec.pen;
-        // Canvas units are pixels, so a cosmetic pen draws the same line and
-        // takes the raster engine's fast path for thin lines.
-        pen.setCosmetic(true);
-        m_curves[i]->setPen(pen);
+        if (!(m_curvePens[i] == spec.pen)) {
+            m_curvePens[i] = spec.pen;
+            QPen pen = spec.pen;
+            // Canvas units are pixels, so a cosmetic pen draws the same line
+            // and takes the raster engine's fast path for thin lines.
+            pen.setCosmetic(true);
+            m_curves[i]->setPen(pen);
+        }
         SetCurvePoints(m_curves[i], spec.points);
         if (spec.levelLineY >= 0) {
             m_levelLines[i]->setPen(spec.pen);
@@ -281,18 +450,7 @@ void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSp
         }
     }
 
-    m_bands->SetBands(bands, QPen(QBrush(Qt::black), 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    for (int i = 0; i < m_bandLabels.size(); ++i) {
-        m_bandLabels[i]->setVisible(false);
-        if (i >= bands.size())
-            continue;
-        const QwtBandRectSpec& spec = bands[i];
-        if (!spec.label.isEmpty()) {
-            StyleMarkerText(m_bandLabels[i], spec.label, spec.labelColour, spec.labelBackground);
-            m_bandLabels[i]->position->setCoords(spec.labelPosition);
-            m_bandLabels[i]->setVisible(true);
-        }
-    }
+    m_bands->SetBands(bands, m_bandOutline);
 
     for (int i = 0; i < m_keyLines.size(); ++i) {
         const bool used = i < keys.size();
@@ -318,7 +476,7 @@ HrvQwtPlot::HrvQwtPlot(QWidget* parent) : QCustomPlot(parent)
 {
     SetupPixelCanvas(this);
     // Under the two curves.
-    m_bands = new BandLayer(this, QStringLiteral("grid"));
+    m_bands = new BandLayer(this, QStringLiteral("grid"), false);
     m_hrCurve = NewCurve(this);
     m_p1Curve = NewCurve(this);
 }
@@ -331,9 +489,12 @@ void HrvQwtPlot::UpdatePlot(int width, int height, const QList<QwtBandRectSpec>&
     if (width < 1 || height < 1)
         return;
     SetPixelRanges(this, width, height);
-    m_bands->SetBands(bands, Qt::NoPen);
-    m_hrCurve->setPen(SolidPen(Qt::black, lineWidth));
-    m_p1Curve->setPen(SolidPen(Qt::red, lineWidth));
+    m_bands->SetBands(bands, QPen(Qt::NoPen));
+    if (lineWidth != m_lineWidth) {
+        m_lineWidth = lineWidth;
+        m_hrCurve->setPen(SolidPen(Qt::black, lineWidth));
+        m_p1Curve->setPen(SolidPen(Qt::red, lineWidth));
+    }
     SetCurvePoints(m_hrCurve, hr);
     SetCurvePoints(m_p1Curve, p1);
     m_hrCurve->setVisible(!hr.isEmpty());

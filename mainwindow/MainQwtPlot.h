@@ -31,14 +31,15 @@ public:
 private:
     void EnsureCurveCapacity(int count);
     void EnsureLevelCapacity(int count);
-    void EnsureBandLabelCapacity(int count);
     void EnsureKeyCapacity(int count);
 
     LegacyBackgroundGridItem* m_grid = nullptr;
     QList<QCPGraph*> m_curves;
+    // The pen each curve was last given, as the record had it.
+    QList<QPen> m_curvePens;
     QList<QCPItemStraightLine*> m_levelLines;
     BandLayer* m_bands = nullptr;
-    QList<QCPItemText*> m_bandLabels;
+    QPen m_bandOutline;
     QList<QCPItemStraightLine*> m_keyLines;
     QList<QCPItemText*> m_keyLabels;
     QCPItemStraightLine* m_cursorLine = nullptr;
@@ -59,6 +60,7 @@ private:
     BandLayer* m_bands = nullptr;
     QCPGraph* m_hrCurve = nullptr;
     QCPGraph* m_p1Curve = nullptr;
+    double m_lineWidth = -1;
 };
 
 // Hands a polygon to a graph without a copy per point beyond the graph's own.

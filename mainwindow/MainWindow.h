@@ -7,6 +7,7 @@
 #include "mainwindow/QwtPlotSpecs.h"
 #include "mainwindow/ReviewClock.h"
 #include "mainwindow/ReviewTimeMap.h"
+#include "mainwindow/RecordingTimeline.h"
 #include "mainwindow/SessionEndProcessor.h"
 #include "recording/HRVGraphPacket.h"
 
@@ -28,6 +29,7 @@
 #include <string>
 #include <vector>
 
+class Clock;
 class Communication;
 class DeviceEngine;
 class DetectorLog;
@@ -46,7 +48,9 @@ class QToolBar;
 class QWidgetAction;
 class ReviewVideo;
 class SaverEngine;
+class SessionAudioRecorder;
 class SessionExport;
+class TrainingRecordWriter;
 class Ui_MainWindow;
 
 // The working folder's "export" folder: exports and the recording's side files.
@@ -78,6 +82,8 @@ struct MainWindowOptions
     Communication* serverLink = nullptr;
     // Milliseconds of the review replay's wall clock; the steady clock when empty.
     std::function<qint64()> reviewClock;
+    // The recording clock's time; the steady clock when none is given.
+    Clock* clock = nullptr;
 };
 
 // The single top-level window of a training session and the hub of the live
@@ -127,6 +133,11 @@ public:
     // The session's customer name and local start time, "" when unknown.
     QString BuildSessionExportBaseName(int sessionId) const;
     int CurrentSessionId() const { return m_currentSessionId; }
+    // The session audio and the training studio as a recording sees them;
+    // owned elsewhere, outliving the window or handed back with null.
+    void SetSessionAudio(SessionAudioRecorder* audio) { m_sessionAudio = audio; }
+    void SetTrainingRecord(TrainingRecordWriter* record) { m_trainingRecord = record; }
+    const RecordingTimeline& RecordingClock() const { return m_recordingTimeline; }
     bool IsReviewing() const { return m_review; }
     bool IsPaused() const { return m_paused.load(); }
 
@@ -323,6 +334,11 @@ private:
     void UpdateMainQwtPlot(int width, int height, double pixelsPerSample, int rowHeight, double rowOverlap,
                            bool trackCursor);
     void UpdateHrvQwtPlot(double pixelsPerSample);
+    // The builders above, filling records the caller keeps from tick to tick.
+    void FillFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample, int top,
+                               int bottom, int& levelLineY, int level, QPolygonF& points) const;
+    void FillIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample, QList<QwtBandRectSpec>& bands);
+    void FillKeySpecs(int width, int unused, double pixelsPerSample, QList<QwtKeyMarkerSpec>& keys) const;
     long long VisibleStart(std::size_t n, int width, double pixelsPerSample) const;
     void DrawScroll(double scale);
 
@@ -474,6 +490,17 @@ private:
     HrvQwtPlot* m_hrvPlot = nullptr;
     // Signal level handed to every curve; nothing sets it, so no level line shows.
     int m_controlLevel = -1;
+    // The plots' records of the last tick; refilled in place.
+    QList<QwtSignalCurveSpec> m_plotCurves;
+    QList<QwtBandRectSpec> m_plotBands;
+    QList<QwtKeyMarkerSpec> m_plotKeys;
+    QList<QwtBandRectSpec> m_hrvBands;
+    QPolygonF m_hrvHrPoints;
+    QPolygonF m_hrvP1Points;
+
+    RecordingTimeline m_recordingTimeline;
+    SessionAudioRecorder* m_sessionAudio = nullptr;
+    TrainingRecordWriter* m_trainingRecord = nullptr;
 
     std::vector<std::future<void>> m_pendingAnalyses;
     QTimer* m_displayTimer = nullptr;

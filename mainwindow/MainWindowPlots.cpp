@@ -6,8 +6,10 @@
 
 #include <QCursor>
 #include <QLayout>
+#include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -28,6 +30,18 @@ bool IsFinite(float v)
 }
 
 // First beat at or after sample `start`; beats are stored in time order.
+// Heart-rate labels repeat from band to band; each text is made once.
+QString HeartRateLabel(long bpm)
+{
+    static std::array<QString, 400> texts;
+    if (bpm < 0 || bpm >= static_cast<long>(texts.size()))
+        return QString::number(bpm);
+    QString& text = texts[static_cast<std::size_t>(bpm)];
+    if (text.isEmpty())
+        text = QString::number(bpm);
+    return text;
+}
+
 std::size_t FirstBeatFrom(const std::vector<HRVGraphPacket>& beats, long long start)
 {
     return static_cast<std::size_t>(
@@ -81,16 +95,25 @@ void MainWindow::SetupQwtPlots()
 QPolygonF MainWindow::BuildFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample,
                                              int top, int bottom, int& levelLineY, int level) const
 {
-    levelLineY = -1;
     QPolygonF points;
+    FillFloatGraphPolygon(series, width, pixelsPerSample, top, bottom, levelLineY, level, points);
+    return points;
+}
+
+// The display tick refills the same polygon every time, keeping its storage.
+void MainWindow::FillFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample, int top,
+                                       int bottom, int& levelLineY, int level, QPolygonF& points) const
+{
+    levelLineY = -1;
+    points.clear();
     if (pixelsPerSample <= 0 || width <= 0 || series.empty())
-        return points;
+        return;
     const std::size_t n = series.size();
     const long long start = VisibleStart(n, width, pixelsPerSample);
     const long long end = std::min<long long>(static_cast<long long>(start + width / pixelsPerSample),
                                               static_cast<long long>(n));
     if (end <= start)
-        return points;
+        return;
 
     float lo = 0, hi = 0;
     bool any = false;
@@ -107,7 +130,7 @@ QPolygonF MainWindow::BuildFloatGraphPolygon(const std::vector<float>& series, i
         }
     }
     if (!any)
-        return points;
+        return;
     const double scale = hi == lo ? 1.0 : (bottom - top) / (static_cast<double>(hi) - lo);
     // At most about two points per pixel: more cannot be seen, and they cost.
     const long long step = std::max<long long>(1, (end - start) / (2LL * width));
@@ -130,15 +153,24 @@ QPolygonF MainWindow::BuildFloatGraphPolygon(const std::vector<float>& series, i
     }
     if (level > 0)
         levelLineY = bottom - static_cast<int>((level - lo) * scale);
-    return points;
 }
 
 QList<QwtBandRectSpec> MainWindow::BuildIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample)
 {
     QList<QwtBandRectSpec> bands;
+    FillIbiBandSpecs(width, top, bottom, pixelsPerSample, bands);
+    return bands;
+}
+
+void MainWindow::FillIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample,
+                                  QList<QwtBandRectSpec>& bands)
+{
+    qsizetype used = 0;
+    // Trailing records go when the list is done; the ones kept are refilled.
+    const auto done = qScopeGuard([&] { bands.resize(used); });
     const std::vector<float>& bvp = m_displaySeries[0];
     if (pixelsPerSample <= 0 || width < 1 || bvp.empty())
-        return bands;
+        return;
     const long long start = VisibleStart(bvp.size(), width, pixelsPerSample);
 
     std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
@@ -152,7 +184,9 @@ QList<QwtBandRectSpec> MainWindow::BuildIbiBandSpecs(int width, int top, int bot
         // Bands wholly right of the canvas would only be clipped.
         if (u * pixelsPerSample > width)
             break;
-        QwtBandRectSpec band;
+        if (used == bands.size())
+            bands.append(QwtBandRectSpec());
+        QwtBandRectSpec& band = bands[used++];
         band.rect = QRectF(u * pixelsPerSample, top, (v - u) * pixelsPerSample, bottom - top);
         if (beat.fake)
             band.fill = QColor(180, 180, 180, 50);
@@ -164,21 +198,29 @@ QList<QwtBandRectSpec> MainWindow::BuildIbiBandSpecs(int width, int top, int bot
         band.labelColour = Qt::black;
         if (j > 0 && static_cast<long long>(m_storedBeats[j - 1].time) < t) {
             const long long previous = m_storedBeats[j - 1].time;
-            band.label = QString::number(std::lround(3599.2801439712052 / static_cast<double>(t - previous)));
+            band.label = HeartRateLabel(std::lround(3599.2801439712052 / static_cast<double>(t - previous)));
             band.labelPosition = QPointF(band.rect.center().x(), top + std::max(0.12 * (bottom - top), 10.0));
+        } else {
+            band.label.clear();
+            band.labelPosition = QPointF();
         }
-        bands.append(band);
         u = v;
     }
-    return bands;
 }
 
-QList<QwtKeyMarkerSpec> MainWindow::BuildKeySpecs(int width, int, double pixelsPerSample) const
+QList<QwtKeyMarkerSpec> MainWindow::BuildKeySpecs(int width, int unused, double pixelsPerSample) const
 {
     QList<QwtKeyMarkerSpec> keys;
+    FillKeySpecs(width, unused, pixelsPerSample, keys);
+    return keys;
+}
+
+void MainWindow::FillKeySpecs(int width, int, double pixelsPerSample, QList<QwtKeyMarkerSpec>& keys) const
+{
+    keys.clear();
     const std::size_t n = m_eventMarkers.size();
     if (pixelsPerSample <= 0 || width <= 0 || n == 0)
-        return keys;
+        return;
     const long long start = VisibleStart(n, width, pixelsPerSample);
     signed char lastKey = 0;
     double lastX = -1000;
@@ -195,7 +237,6 @@ QList<QwtKeyMarkerSpec> MainWindow::BuildKeySpecs(int width, int, double pixelsP
             lastX = x;
         }
     }
-    return keys;
 }
 
 void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample, int rowHeight, double rowOverlap,
@@ -203,9 +244,12 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
 {
     if (!m_mainPlot)
         return;
-    const QList<QwtKeyMarkerSpec> keys = BuildKeySpecs(width, height, pixelsPerSample);
+    // The records live in the window so that each tick refills their storage.
+    QList<QwtKeyMarkerSpec>& keys = m_plotKeys;
+    FillKeySpecs(width, height, pixelsPerSample, keys);
 
-    QList<QwtSignalCurveSpec> curves;
+    QList<QwtSignalCurveSpec>& curves = m_plotCurves;
+    qsizetype used = 0;
     {
         // Camera series grow on the device thread.
         std::lock_guard<std::mutex> lock(m_displayMutex);
@@ -215,21 +259,28 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
             QAction* action = m_blockActions[i];
             if (!action || !action->isChecked() || IsFaceEmotionStatusAction(action))
                 continue;
-            QwtSignalCurveSpec curve;
-            curve.pen = m_blockPens[i];
+            if (used == curves.size())
+                curves.append(QwtSignalCurveSpec());
+            QwtSignalCurveSpec& curve = curves[used++];
+            if (!(curve.pen == m_blockPens[i]))
+                curve.pen = m_blockPens[i];
+            curve.levelLineY = -1;
+            curve.points.clear();
             if (m_blockSeries[i])
-                curve.points = BuildFloatGraphPolygon(*m_blockSeries[i], width, pixelsPerSample, top,
-                                                      top + rowHeight + static_cast<int>(rowHeight * rowOverlap),
-                                                      curve.levelLineY, m_controlLevel);
-            curves.append(curve);
+                FillFloatGraphPolygon(*m_blockSeries[i], width, pixelsPerSample, top,
+                                      top + rowHeight + static_cast<int>(rowHeight * rowOverlap), curve.levelLineY,
+                                      m_controlLevel, curve.points);
             top += rowHeight;
         }
     }
+    curves.resize(used);
 
-    QList<QwtBandRectSpec> bands;
+    QList<QwtBandRectSpec>& bands = m_plotBands;
     if (ui->actionBVP->isChecked() && ui->actionDraw_IBI->isChecked()) {
         const int bottom = m_visibleBlockCount == 1 ? height : rowHeight + static_cast<int>(rowHeight * rowOverlap) + 20;
-        bands = BuildIbiBandSpecs(width, 0, bottom, pixelsPerSample);
+        FillIbiBandSpecs(width, 0, bottom, pixelsPerSample, bands);
+    } else {
+        bands.clear();
     }
 
     bool showCursor = false;
@@ -268,9 +319,19 @@ void MainWindow::UpdateHrvQwtPlot(double pixelsPerSample)
     }
     const long long start = VisibleStart(bvp.size(), w, pixelsPerSample);
 
-    QList<QwtBandRectSpec> bands;
-    QPolygonF hrPoints;
-    QPolygonF p1Points;
+    QList<QwtBandRectSpec>& bands = m_hrvBands;
+    QPolygonF& hrPoints = m_hrvHrPoints;
+    QPolygonF& p1Points = m_hrvP1Points;
+    qsizetype used = 0;
+    const auto band = [&](const QRectF& rect, const QColor& fill) {
+        if (used == bands.size())
+            bands.append(QwtBandRectSpec());
+        QwtBandRectSpec& spec = bands[used++];
+        spec.rect = rect;
+        spec.fill = fill;
+    };
+    hrPoints.clear();
+    p1Points.clear();
     {
         std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
         if (!m_storedBeats.empty()) {
@@ -308,10 +369,9 @@ void MainWindow::UpdateHrvQwtPlot(double pixelsPerSample)
                     const float hHf = std::round(hfShare * h / 100.0f);
                     const float hLf = std::round(lfShare * h / 100.0f);
                     const float hVlf = std::round(vlfShare * h / 100.0f);
-                    bands.append({QRectF(previousX, 0, x - previousX, hHf), QColor(255, 0, 0, 50), {}, {}, {}, {}});
-                    bands.append({QRectF(previousX, hHf, x - previousX, hLf), QColor(0, 255, 0, 50), {}, {}, {}, {}});
-                    bands.append(
-                        {QRectF(previousX, hHf + hLf, x - previousX, hVlf), QColor(0, 0, 255, 50), {}, {}, {}, {}});
+                    band(QRectF(previousX, 0, x - previousX, hHf), QColor(255, 0, 0, 50));
+                    band(QRectF(previousX, hHf, x - previousX, hLf), QColor(0, 255, 0, 50));
+                    band(QRectF(previousX, hHf + hLf, x - previousX, hVlf), QColor(0, 0, 255, 50));
                 }
                 hrPoints.append(QPointF(x, hrFlat ? h / 2 : (h - 10) - static_cast<int>((beat.hr - hrMin) * hrScale)));
                 p1Points.append(
@@ -323,5 +383,6 @@ void MainWindow::UpdateHrvQwtPlot(double pixelsPerSample)
             }
         }
     }
+    bands.resize(used);
     m_hrvPlot->UpdatePlot(w, h, bands, hrPoints, p1Points, lineThickness);
 }

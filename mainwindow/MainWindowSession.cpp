@@ -7,6 +7,7 @@
 #include "feeds/Communication.h"
 #include "hrv/HRVEngine.h"
 #include "mainwindow/ClinicalCustomersWindow.h"
+#include "mainwindow/RecordingSideFiles.h"
 #include "mainwindow/SessionExport.h"
 #include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
@@ -178,6 +179,11 @@ void MainWindow::on_actionStart_New_Session_triggered()
     QDir().mkpath(exportFolder);
     m_sessionStartTime = QDateTime::currentMSecsSinceEpoch();
 
+    if (!m_recordingTimeline.begin(exportFolder, m_currentSessionId, m_sessionStartTime)) {
+        on_actionStop_triggered();
+        return;
+    }
+
     if (m_recording.load() && m_currentSessionId > 0) {
         m_deviceEngine.sessionActive.store(true);
         m_deviceEngine.sessionStateRequested.store(true);
@@ -212,13 +218,24 @@ void MainWindow::on_actionStop_triggered()
     if (!m_review)
         drainSessionHrv();
 
+    const bool audioSaved = !m_sessionAudio || m_sessionAudio->stopCapture();
+    bool recordSaved = true;
+    if (m_trainingRecord) {
+        m_trainingRecord->end();
+        if (m_trainingRecord->saveFailed())
+            recordSaved = m_trainingRecord->hasRecordPath() && m_trainingRecord->persist();
+    }
+
     const bool wasReviewing = m_review;
     const int sessionId = m_currentSessionId;
     StopReviewReplay(wasReviewing);
 
     m_recording.store(false);
     const bool filesSaved = m_saverEngine.StopSession();
-    if (!filesSaved) {
+    bool clockSaved = true;
+    if (!wasReviewing && m_recordingTimeline.hasPath())
+        clockSaved = m_recordingTimeline.finish(m_saverEngine.GetPacketCount());
+    if (!filesSaved || !audioSaved || !recordSaved || !clockSaved) {
         QMessageBox::warning(this, tr("Error"),
                              tr("The recording could not be saved. Free disk space and press Stop to retry."));
         return;

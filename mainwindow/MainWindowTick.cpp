@@ -6,6 +6,7 @@
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/ReviewVideoPanel.h"
+#include "mainwindow/RecordingSideFiles.h"
 #include "recording/SaverEngine.h"
 #include "ui_MainWindow.h"
 
@@ -325,7 +326,11 @@ void MainWindow::RecordingGuard()
 {
     if (!m_recording.load() || m_review)
         return;
-    const bool mayGoOn = !m_saverEngine.HasWriteError() && Clinic::canRecordSession(m_currentSessionId);
+    const bool mayGoOn = m_recordingTimeline.observe(m_saverEngine.GetPacketCount())
+        && !m_saverEngine.HasWriteError()
+        && !(m_sessionAudio && (m_sessionAudio->writeFailed() || m_sessionAudio->captureInterrupted()))
+        && !(m_trainingRecord && m_trainingRecord->saveFailed())
+        && Clinic::canRecordSession(m_currentSessionId);
     if (mayGoOn)
         drainSessionHrv();
     else

@@ -1,8 +1,10 @@
 // The display tick with its replot on a 1920x1080 window after a one-hour
-// recording of the newer sensor (62 display blocks, every drawable block
-// shown, beat bands and the HRV plot on), at zoom 0.1, 1 and 10. Each tick
-// first takes the three samples that arrive in 50 ms. The figures are the
-// duration of the tick slot, which builds every record and replots both plots.
+// recording of the newer sensor (62 display blocks; BVP, GSR and BPHEG shown,
+// or every drawable block with the argument "all"; beat bands and the HRV
+// plot on), at zoom 0.1, 1 and 10 (or the zooms given as arguments). Each
+// tick first takes the three samples that arrive in 50 ms. The figures are
+// the duration of the tick slot, which builds every record and replots both
+// plots, and the heap allocations a tick makes.
 #include "app/Engines.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/MainWindow.h"
@@ -15,16 +17,51 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
 
+// Every heap allocation of the process, from any thread, is counted; the
+// figure is the count a tick adds. Qt's containers and strings take their
+// memory from malloc directly, operator new does too, so counting malloc
+// catches both.
+static std::atomic<unsigned long long> g_allocations{0};
+
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void __libc_free(void*);
+
+void* malloc(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
+}
+void free(void* p)
+{
+    __libc_free(p);
+}
+}
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Steady = std::chrono::steady_clock;
 
 void print(const char* name, double value, const char* unit)
 {
@@ -114,7 +151,17 @@ int main(int argc, char** argv)
         window.drainSessionHrv();
 
         // The default shows BVP, GSR and BPHEG; "all" shows every drawable block.
-        const bool all = argc > 1 && std::strcmp(argv[1], "all") == 0;
+        // Arguments: "all", and zoom values to run only those.
+        bool all = false;
+        std::vector<double> zooms;
+        for (int i = 1; i < argc; ++i) {
+            if (std::strcmp(argv[i], "all") == 0)
+                all = true;
+            else if (const double z = std::atof(argv[i]); z > 0)
+                zooms.push_back(z);
+        }
+        if (zooms.empty())
+            zooms = {0.1, 1.0, 10.0};
         for (std::size_t i = 0; all && i < window.BlockCount(); ++i) {
             if (QAction* action = window.BlockAction(i))
                 action->setChecked(true);
@@ -128,19 +175,32 @@ int main(int argc, char** argv)
         print("display_tick samples", static_cast<double>(window.DisplaySampleCount()), "samples");
         print("display_tick canvas width", window.MainPlot()->width(), "px");
 
+        {
+            // One label with its value in the labels scene, as the tick adds
+            // for every shown block and five times for the HRV notes.
+            const unsigned long long before = g_allocations.load();
+            window.DrawNote(QStringLiteral("BVP"), 20, Qt::red, true, 1.0f, 0, QString());
+            print("display_tick one note allocations", static_cast<double>(g_allocations.load() - before),
+                  "allocations");
+        }
+
         uint64_t n = hour;
-        for (double zoom : {0.1, 1.0, 10.0}) {
+        for (double zoom : zooms) {
             window.findChild<QDoubleSpinBox*>(QStringLiteral("zoomSpinBox"))->setValue(zoom);
             std::vector<double> ms;
             std::vector<double> replot;
-            for (int tick = 0; tick < 200; ++tick) {
+            std::vector<double> allocations;
+            const int ticks = zooms.size() == 1 ? 2000 : 200;
+            for (int tick = 0; tick < ticks; ++tick) {
                 for (int k = 0; k < 3; ++k) {
                     NewRawPackage p = packetAt(n++);
                     window.NewNewRawPackage(p, nullptr);
                 }
-                const auto begin = Clock::now();
+                const unsigned long long allocatedBefore = g_allocations.load();
+                const auto begin = Steady::now();
                 window.timer_overflow();
-                ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - begin).count());
+                ms.push_back(std::chrono::duration<double, std::milli>(Steady::now() - begin).count());
+                allocations.push_back(static_cast<double>(g_allocations.load() - allocatedBefore));
                 replot.push_back(window.MainPlot()->replotTime());
                 app.processEvents();
             }
@@ -153,6 +213,8 @@ int main(int argc, char** argv)
             print(name, percentile(replot, 0.5), "ms");
             std::snprintf(name, sizeof name, "display_tick %s zoom %g max", shown, zoom);
             print(name, *std::max_element(ms.begin(), ms.end()), "ms");
+            std::snprintf(name, sizeof name, "display_tick %s zoom %g allocations p50", shown, zoom);
+            print(name, percentile(allocations, 0.5), "allocations/tick");
         }
         window.SetRecording(false);
         engines.stop();

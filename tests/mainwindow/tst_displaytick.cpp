@@ -2,8 +2,13 @@
 
 #include "common/WinShims.h"
 #include "recording/GraphPacket.h"
+#include "device/DeviceEngine.h"
+#include "mainwindow/ClinicalCustomersWindow.h"
+#include "mainwindow/RecordingSideFiles.h"
 #include "recording/SaverEngine.h"
 #include "tests/support/FakeDeviceThread.h"
+#include "tests/support/ManualClock.h"
+#include "tests/support/WhenModal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -12,6 +17,8 @@
 #include <QFile>
 #include <QGraphicsView>
 #include <QGraphicsScene>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -87,6 +94,29 @@ void postKey(QWidget* to, QEvent::Type type, int key)
 {
     QCoreApplication::postEvent(to, new QKeyEvent(type, key, Qt::NoModifier, QString(QChar(key))));
 }
+
+// The session audio and the training studio as the window sees them, each
+// failing when told and counting the calls of the stop.
+struct FakeSideFiles : SessionAudioRecorder, TrainingRecordWriter
+{
+    bool audioWriteFailed = false;
+    bool audioInterrupted = false;
+    bool recordFailed = false;
+    int stopCaptures = 0;
+    int recordEnds = 0;
+
+    bool writeFailed() const override { return audioWriteFailed; }
+    bool captureInterrupted() const override { return audioInterrupted; }
+    bool stopCapture() override
+    {
+        ++stopCaptures;
+        return !audioWriteFailed && !audioInterrupted;
+    }
+    bool saveFailed() const override { return recordFailed; }
+    bool hasRecordPath() const override { return true; }
+    void end() override { ++recordEnds; }
+    bool persist() override { return !recordFailed; }
+};
 
 struct Recording
 {
@@ -212,6 +242,91 @@ private slots:
         QTest::qWait(600);
         QCOMPARE(messages, QStringList{QStringLiteral("The recording could not be saved. Free disk space and press Stop to retry.")});
         QVERIFY(!window->IsRecording());
+    }
+
+    void sideFileFailureStopsTheRecordingOnce_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("clock file") << "clock";
+        QTest::newRow("audio write") << "audio write";
+        QTest::newRow("audio capture interrupted") << "audio interrupted";
+        QTest::newRow("training record") << "training record";
+    }
+
+    void sideFileFailureStopsTheRecordingOnce()
+    {
+        QFETCH(QString, failure);
+        TestSupport::cancelPendingModals();
+        WindowFixture fixture(
+            (qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat")).toStdString());
+        QVERIFY(fixture.database->AddCustomer(L"Guarded", L""));
+        TestSupport::ManualClock clock(1000);
+        MainWindowOptions options;
+        options.clock = &clock;
+        options.autoExportCsv = false;
+        auto window = fixture.makeWindow(options);
+        FakeSideFiles sideFiles;
+        window->SetSessionAudio(&sideFiles);
+        window->SetTrainingRecord(&sideFiles);
+        window->show();
+
+        TestSupport::whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.engines.device()->IsConnected(), 10000);
+        window->on_actionStart_New_Session_triggered();
+        QVERIFY(window->IsRecording());
+        const int session = window->CurrentSessionId();
+        const QString clockFile = fixture.path(QStringLiteral("export/session_%1_clock.json").arg(session));
+        QVERIFY(QFileInfo::exists(clockFile));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.engines.saver()->GetPacketCount() > 30, 10000);
+
+        QStringList messages;
+        QTimer watch;
+        QPointer<QMessageBox> seen;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box != seen) {
+                seen = box;
+                messages << box->text();
+                box->accept();
+            }
+        });
+        watch.start(20);
+
+        const QString exportFolder = fixture.path(QStringLiteral("export"));
+        if (failure == QLatin1String("clock")) {
+            // The folder gone, the next due write of the clock file fails.
+            QVERIFY(QDir(exportFolder).removeRecursively());
+            QTest::qWait(200);
+            QVERIFY(window->IsRecording());
+            clock.Advance(1000);
+        } else if (failure == QLatin1String("audio write")) {
+            sideFiles.audioWriteFailed = true;
+        } else if (failure == QLatin1String("audio interrupted")) {
+            sideFiles.audioInterrupted = true;
+        } else {
+            sideFiles.recordFailed = true;
+        }
+
+        QTRY_COMPARE(messages.size(), 1);
+        QVERIFY(!window->IsRecording());
+        // Later ticks see the same failure and leave the stopped recording alone.
+        QTest::qWait(600);
+        QCOMPARE(messages, QStringList{QStringLiteral("The recording could not be saved. Free disk space and press Stop to retry.")});
+        QCOMPARE(sideFiles.stopCaptures, 1);
+        QCOMPARE(sideFiles.recordEnds, 1);
+        QCOMPARE(window->CurrentSessionId(), session);
+
+        // Mended, the next Stop saves everything and the clock file ends finalized.
+        sideFiles.audioWriteFailed = sideFiles.audioInterrupted = sideFiles.recordFailed = false;
+        QVERIFY(QDir().mkpath(exportFolder));
+        window->on_actionStop_triggered();
+        QCOMPARE(window->CurrentSessionId(), -1);
+        QCOMPARE(messages.size(), 1);
+        QFile file(clockFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject written = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(written.value(QStringLiteral("finalized")).toBool(), true);
+        QCOMPARE(written.value(QStringLiteral("session_id")).toInt(), session);
     }
 
     void amplitudeIndicator()
