@@ -17,6 +17,7 @@
 #include <QPolygonF>
 #include <QMainWindow>
 #include <QPen>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -44,6 +45,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QTimer;
+class QGraphicsTextItem;
 class QToolBar;
 class QWidgetAction;
 class ReviewVideo;
@@ -508,6 +510,18 @@ private:
     GraphsScene* m_mainScene = nullptr;
     GraphsScene* m_hrvScene = nullptr;
     QGraphicsScene* m_labelsScene = nullptr;
+    // The labels scene's text items, kept from tick to tick: laying out a new
+    // text item costs hundreds of allocations, so a tick only changes the texts
+    // that changed. An item the scene deleted (a clear) is made again.
+    struct NoteItem
+    {
+        QPointer<QGraphicsTextItem> item;
+        QString text;
+    };
+    std::vector<NoteItem> m_noteItems;
+    std::size_t m_noteItemsUsed = 0;
+    QGraphicsTextItem* NextNoteItem(const QString& text, const QColor& color);
+    void HideUnusedNoteItems();
     QGraphicsScene* m_overviewScene = nullptr;
 
     QString m_settingsPath;

@@ -126,7 +126,7 @@ void MainWindow::timer_overflow()
 
     m_mainScene->clear();
     m_hrvScene->clear();
-    m_labelsScene->clear();
+    HideUnusedNoteItems();
 
     const int W = m_mainPlot ? m_mainPlot->width() : ui->mainGraphics->width();
     const int H = m_mainPlot ? m_mainPlot->height() : ui->mainGraphics->height();

@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <limits>
+#include <cstring>
+#include <thread>
 
 namespace {
 
@@ -229,6 +231,46 @@ private slots:
         QCOMPARE(value->pos().x(), double(int(width - value->boundingRect().width()) / 2 + 3));
         QCOMPARE(value->pos().y(), double(60 + int(name->boundingRect().height() * 0.5 + 1)));
         QCOMPARE(value->defaultTextColor(), QColor(Qt::blue));
+    }
+
+    // The tick keeps its note items from tick to tick: a block taken off the
+    // display loses its note, one put back gets it again, and ticks do not
+    // pile items up in the scene.
+    void notesFollowTheShownBlocks()
+    {
+        WindowFixture f;
+        auto window = f.makeWindow();
+        for (int n = 0; n < 120; ++n) {
+            NewRawPackage p;
+            std::memset(&p, 0, sizeof p);
+            p.bvp = static_cast<uint16_t>(2000 + n);
+            p.gsr = 3000;
+            std::thread([&] { window->NewNewRawPackage(p, nullptr); }).join();
+        }
+        // The first packet's block layout reaches the GUI thread as a posted call.
+        QTRY_VERIFY(window->BlocksBuilt());
+        QGraphicsScene* scene = window->findChild<QGraphicsView*>("labelsView")->scene();
+        auto shown = [&] {
+            QStringList texts;
+            for (QGraphicsItem* item : scene->items())
+                if (item->isVisible())
+                    texts << static_cast<QGraphicsTextItem*>(item)->toPlainText();
+            return texts;
+        };
+        QAction* gsr = window->findChild<QAction*>("actionGSR");
+        gsr->setChecked(true);
+        window->timer_overflow();
+        QVERIFY2(shown().contains("GSR"), qPrintable(shown().join(',')));
+        const qsizetype items = scene->items().size();
+
+        gsr->trigger(); // off
+        window->timer_overflow();
+        QVERIFY2(!shown().contains("GSR"), qPrintable(shown().join(',')));
+        gsr->trigger(); // on
+        for (int i = 0; i < 5; ++i)
+            window->timer_overflow();
+        QVERIFY(shown().contains("GSR"));
+        QCOMPARE(scene->items().size(), items);
     }
 
     void zoomControlsFollowEachOther()
