@@ -326,6 +326,47 @@ private slots:
         checkSession(rig.uploads(), 0xFFFF, limit, 10, 1000, -1);
     }
 
+    void endEventWhenTheWindowGoes_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("closed while recording") << true;
+        QTest::newRow("destroyed while uploading") << false;
+    }
+
+    // Closing the window stops the recording and ends the upload; a window
+    // destroyed with an upload still open (the engines already stopped, as at
+    // exit) sends the end event itself. Either way it comes once, last.
+    void endEventWhenTheWindowGoes()
+    {
+        QFETCH(bool, close);
+        Rig rig;
+        QVERIFY(rig.start());
+        rig.setServer(0xFFFF, 3600, 'y');
+        rig.startSession();
+        QVERIFY(rig.frames(150, 500));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->DisplaySampleCount(), std::size_t(150), 30000);
+        if (close) {
+            QVERIFY(rig.window->close());
+            QCOMPARE(rig.window->CurrentSessionId(), -1);
+            QVERIFY(rig.window->waitForSessionAnalysis());
+        } else {
+            rig.f->engines.stop();
+            rig.window.reset();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.uploads().isEmpty()
+                                     && rig.uploads().last().value(QLatin1String("event")).toInt() == 9999,
+                                 15000);
+        checkSession(rig.uploads(), 0xFFFF, 3600, 2, 500, -1);
+        if (rig.window) {
+            rig.window.reset();
+            QTest::qWait(300);
+        }
+        int ends = 0;
+        for (const QJsonObject& o : rig.uploads())
+            ends += o.value(QLatin1String("event")).toInt() == 9999 ? 1 : 0;
+        QCOMPARE(ends, 1);
+    }
+
     // A server that stops reading holds no part of the window: the display
     // tick keeps its pace while a long recording is uploaded into a full link.
     void stalledServerDoesNotHoldTheWindow()
