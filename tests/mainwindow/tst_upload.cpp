@@ -387,8 +387,9 @@ private slots:
             longest = std::max(longest, now - previous);
             previous = now;
         });
-        // About 100 minutes: more than the socket's buffers and the link's queue hold.
-        constexpr std::size_t samples = 60 * 60 * 100;
+        // 50 minutes: more than the socket's buffers and the link's queue hold (about
+        // 30 minutes fill them here).
+        constexpr std::size_t samples = 60 * 60 * 50;
         std::atomic<bool> written{false};
         std::thread writer([&] {
             rig.frames(samples, 0);
