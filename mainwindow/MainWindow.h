@@ -3,6 +3,7 @@
 #include "common/CameraInfo.h"
 #include "common/HRVNotifier.h"
 #include "common/PackageNotify.h"
+#include "feeds/DataUpdater.h"
 #include "mainwindow/DerivedHrvTraces.h"
 #include "mainwindow/QwtPlotSpecs.h"
 #include "mainwindow/ReviewClock.h"
@@ -383,8 +384,15 @@ private:
     bool CanUseReviewSession(int sessionId) const;
     void RequestStop();
 
-    // Stages one packet for the display tick.
-    void StagePacket(const std::array<uint16_t, 12>& channels, bool newer, const CameraInfo& camera);
+    // Stages one packet for the display tick and, while uploading, for the
+    // server link.
+    template <typename Package>
+    void StagePacket(Package& package, const CameraInfo& camera);
+    // Raises or lowers the upload flag under the display mutex, so no staged
+    // second of a session is posted after the end event that closes it.
+    void SetUploadFlag(bool on);
+    // Clears the upload flag and, when it was set, sends the session end.
+    void EndUpload();
     // Device thread: the steps both packet kinds share before staging.
     bool AcceptPacket(bool newer, CameraInfo& camera, uint64_t& stamp);
     // Caller holds the display mutex.
@@ -432,13 +440,9 @@ private:
     DerivedHrvTraces m_derived;
     std::array<QAction*, DerivedHrvTraces::Count> m_derivedActions{};
     QToolBar* m_derivedSignalsBar = nullptr;
-    // Packets accepted by the listeners and not yet merged by the tick.
-    struct StagedSample
-    {
-        std::array<uint16_t, 12> channels;
-        bool newer;
-    };
-    std::vector<StagedSample> m_staged;
+    // Packets accepted by the listeners and not yet merged by the tick, and
+    // the seconds of a session being uploaded; display mutex.
+    DataUpdater m_updater;
 
     std::atomic<char> m_tickKey{0};
     std::atomic<char> m_latchedKey{0};

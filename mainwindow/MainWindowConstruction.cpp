@@ -57,8 +57,8 @@ QStringList MainWindow::DeviceModels()
 MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRVEngine& hrvEngine,
                        DetectorLog& database, const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent), m_deviceEngine(deviceEngine), m_saverEngine(saverEngine), m_hrvEngine(hrvEngine),
-      m_database(database), m_options(options), m_sessionsFolder(options.sessionsFolder),
-      m_recordingTimeline(options.clock ? *options.clock : Clock::System())
+      m_database(database), m_options(options), m_updater(options.serverLink),
+      m_sessionsFolder(options.sessionsFolder), m_recordingTimeline(options.clock ? *options.clock : Clock::System())
 {
     ui = new Ui_MainWindow;
     ui->setupUi(this);

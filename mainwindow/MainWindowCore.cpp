@@ -27,6 +27,8 @@ MainWindow::~MainWindow()
     WebEngine* web = m_webEngine.exchange(nullptr);
     if (web)
         web->Stop();
+    // The link outlives the window and still sends this at shutdown.
+    EndUpload();
 
     delete ui;
     ui = nullptr;

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "common/WinShims.h"
+#include "feeds/Communication.h"
 #include "feeds/WebEngine.h"
 #include "hrv/HRVEngine.h"
 #include "recording/SaverEngine.h"
@@ -37,9 +38,7 @@ void MainWindow::NewPackage(RawPackage& package, CameraInfo*)
         m_saverEngine.NewPackage(package, &camera);
         m_hrvEngine.AddBVPValue(package.bvp);
     }
-    StagePacket({package.bvp, package.gsr, package.temp, package.resp, package.resp2, package.bpheg, package.pres,
-                 package.pres2, 0, 0, 0, package.co2},
-                false, camera);
+    StagePacket(package, camera);
 }
 
 void MainWindow::NewNewRawPackage(NewRawPackage& package, CameraInfo*)
@@ -54,17 +53,41 @@ void MainWindow::NewNewRawPackage(NewRawPackage& package, CameraInfo*)
         m_saverEngine.NewNewRawPackage(package, &camera);
         m_hrvEngine.AddBVPValue(package.bvp);
     }
-    StagePacket({package.bvp, package.gsr, package.temp, package.resp, package.resp2, package.bpheg, package.pres,
-                 package.pres2, package.pres3, package.res1, package.res2, package.co2},
-                true, camera);
+    StagePacket(package, camera);
 }
 
-void MainWindow::StagePacket(const std::array<uint16_t, 12>& channels, bool newer, const CameraInfo& camera)
+// The upload flag is read under the display mutex, where the start and the
+// end of an upload change it: a second is either posted before the end event
+// or not staged for upload at all.
+template <typename Package>
+void MainWindow::StagePacket(Package& package, const CameraInfo& camera)
 {
     std::lock_guard<std::mutex> lock(m_displayMutex);
     for (std::size_t i = 0; i < m_cameraSeries.size(); ++i)
         m_cameraSeries[i].push_back(camera.values[i]);
-    m_staged.push_back({channels, newer});
+    m_updater.Update(package, m_upload.load());
+}
+
+void MainWindow::SetUploadFlag(bool on)
+{
+    std::lock_guard<std::mutex> lock(m_displayMutex);
+    // Each session's first uploaded second holds only its own samples.
+    if (on)
+        m_updater.StartSession();
+    m_upload.exchange(on);
+}
+
+void MainWindow::EndUpload()
+{
+    bool wasOn = false;
+    {
+        std::lock_guard<std::mutex> lock(m_displayMutex);
+        wasOn = m_upload.exchange(false);
+    }
+    if (!wasOn)
+        return;
+    if (Communication* link = m_options.serverLink)
+        link->SendEvent(SESSION_END, std::string());
 }
 
 // Only a replay inside a recording ends anything; the next tick stops it.
@@ -109,6 +132,11 @@ void MainWindow::NewHRV(int hrRaw, int beatStamp, IBIHRVPackage& beat)
     if (WebEngine* web = m_webEngine.load(std::memory_order_acquire))
         web->AddPacket(static_cast<uint64_t>(static_cast<uint32_t>(beatStamp)) * 1000 / 60, beat);
     const HRVGraphPacket record = MakeStoredBeat(hrRaw, beatStamp, beat);
+    // Posts itself to the link's thread and returns at once.
+    if (m_upload.load()) {
+        if (Communication* link = m_options.serverLink)
+            link->Send(beat, beat.spo2, 0);
+    }
     std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
     m_storedBeats.push_back(record);
 }

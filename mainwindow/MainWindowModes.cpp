@@ -245,7 +245,7 @@ void MainWindow::ClearOldData()
     }
     {
         std::lock_guard<std::mutex> lock(m_displayMutex);
-        m_staged.clear();
+        m_updater.Clear();
         for (std::vector<float>& series : m_cameraSeries)
             series.clear();
     }

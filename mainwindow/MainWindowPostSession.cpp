@@ -145,10 +145,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     SavedFlag busy(m_operationInProgress);
     if (!waitForSessionAnalysis())
         return;
-    if (m_upload.exchange(false)) {
-        if (Communication* link = m_options.serverLink)
-            link->SendEvent(SESSION_END, std::string());
-    }
+    EndUpload();
     event->accept();
 }
 

@@ -115,7 +115,7 @@ void MainWindow::on_actionReview_Session_triggered()
         // What the listeners took between the clearing and the pause is live
         // data, not part of the reviewed session.
         std::lock_guard<std::mutex> lock(m_displayMutex);
-        m_staged.clear();
+        m_updater.Clear();
         for (std::vector<float>& series : m_cameraSeries)
             series.clear();
     }

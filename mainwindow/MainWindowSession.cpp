@@ -187,7 +187,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
     if (m_recording.load() && m_currentSessionId > 0) {
         m_deviceEngine.sessionActive.store(true);
         m_deviceEngine.sessionStateRequested.store(true);
-        m_upload.store(true);
+        SetUploadFlag(true);
         if (Communication* link = m_options.serverLink) {
             std::string narrowName;
             for (wchar_t c : patientName)
@@ -245,10 +245,7 @@ void MainWindow::on_actionStop_triggered()
     m_exportBaseName = SessionExports().exportBaseName();
     m_exportStartSeconds = SessionExports().exportStartSeconds();
 
-    if (m_upload.exchange(false)) {
-        if (Communication* link = m_options.serverLink)
-            link->SendEvent(SESSION_END, std::string());
-    }
+    EndUpload();
 
     // Without a session row there is nothing the files could be named after.
     if (m_options.autoExportCsv && !wasReviewing && sessionId > 0)

@@ -225,16 +225,12 @@ void MainWindow::timer_overflow()
 bool MainWindow::MergeStagedSamples()
 {
     std::lock_guard<std::mutex> lock(m_displayMutex);
-    if (m_staged.empty())
+    std::vector<float>& bvp = m_displaySeries[0];
+    const std::size_t before = bvp.size();
+    auto& d = m_displaySeries;
+    if (!m_updater.Merge(d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11]))
         return false;
-    const char key = m_tickKey.load();
-    m_eventMarkers.insert(m_eventMarkers.end(), m_staged.size(), key);
-    for (const StagedSample& sample : m_staged) {
-        for (std::size_t i = 0; i < m_displaySeries.size(); ++i)
-            m_displaySeries[i].push_back(static_cast<float>(sample.channels[i]));
-    }
-    // Keeps its storage for the next tick.
-    m_staged.clear();
+    m_eventMarkers.insert(m_eventMarkers.end(), bvp.size() - before, m_tickKey.load());
     TrimIdleHistoryLocked();
     return true;
 }

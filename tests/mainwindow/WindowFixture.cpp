@@ -14,6 +14,15 @@ WindowFixture::WindowFixture(const std::string& dataFile)
     engines.startRecording(*database, (dir.path() + QStringLiteral("/sessions/")).toStdWString());
 }
 
+WindowFixture::WindowFixture(const DeviceDescriptor& sensor)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("sessions"));
+    QCoreApplication::instance()->setProperty("workspaceRoot", dir.path());
+    database = std::make_unique<DetectorLog>(db().toStdWString());
+    engines.startDevice(sensor, std::string(), false);
+    engines.startRecording(*database, (dir.path() + QStringLiteral("/sessions/")).toStdWString());
+}
+
 WindowFixture::~WindowFixture()
 {
     engines.stop();

@@ -15,6 +15,9 @@
 struct WindowFixture
 {
     explicit WindowFixture(const std::string& dataFile = std::string());
+    // The device thread reads the given sensor (a pty standing in for a
+    // serial adapter) instead.
+    explicit WindowFixture(const DeviceDescriptor& sensor);
     ~WindowFixture();
 
     QString path(const QString& name) const { return dir.filePath(name); }
