@@ -1,4 +1,5 @@
 #include "export/CsvExportTransaction.h"
+#include "export/Sha256.h"
 
 #include "common/DurableFile.h"
 
@@ -14,7 +15,6 @@
 #include <QStringList>
 #include <QUuid>
 
-#include <openssl/evp.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -30,7 +30,6 @@ namespace {
 
 using namespace DurableFile;
 
-constexpr size_t kChunk = 1024 * 1024;
 constexpr qint64 kMaxJournalSize = 65536;
 constexpr int kNewFilePermissions = 0x6000; // ReadOwner | WriteOwner
 // The most a restored file may get. Files the program writes carry owner
@@ -52,35 +51,6 @@ const char* const kUntrustedFolder = "CSV recovery folder is not private to this
 const char* const kUntrustedJournal = "CSV recovery journal is not private to this user";
 const char* const kUntrustedStage = "CSV recovery staging folder is missing or not private to this user";
 
-class Sha256
-{
-public:
-    Sha256() : m_ctx(EVP_MD_CTX_new())
-    {
-        m_ok = m_ctx && EVP_DigestInit_ex(m_ctx, EVP_sha256(), nullptr) == 1;
-    }
-    ~Sha256() { EVP_MD_CTX_free(m_ctx); }
-    Sha256(const Sha256&) = delete;
-    Sha256& operator=(const Sha256&) = delete;
-
-    void add(const char* data, size_t size)
-    {
-        m_ok = m_ok && EVP_DigestUpdate(m_ctx, data, size) == 1;
-    }
-    QString hex()
-    {
-        unsigned char out[EVP_MAX_MD_SIZE];
-        unsigned int len = 0;
-        if (!m_ok || EVP_DigestFinal_ex(m_ctx, out, &len) != 1)
-            return QString();
-        return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(out), int(len)).toHex());
-    }
-
-private:
-    EVP_MD_CTX* m_ctx;
-    bool m_ok = false;
-};
-
 QString journalRoot(const QString& workingFolder)
 {
     return QDir(workingFolder).filePath(QStringLiteral(".ov-csv-transactions"));
@@ -95,24 +65,7 @@ bool leaf(const QString& name)
 
 QString digest(const QString& path)
 {
-    const int fd = openRegularForRead(path);
-    if (fd < 0)
-        return QString();
-    std::vector<char> buffer(kChunk);
-    Sha256 hash;
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = readSome(fd, buffer.data(), buffer.size());
-        if (n < 0) {
-            ok = false;
-            break;
-        }
-        if (n == 0)
-            break;
-        hash.add(buffer.data(), size_t(n));
-    }
-    closeFd(fd);
-    return ok ? hash.hex() : QString();
+    return QString::fromLatin1(Sha256::ofFile(path));
 }
 
 // The name a temporary copy gets before it is renamed over its target. It is
@@ -140,7 +93,7 @@ bool copyAndHash(const QString& source, const QString& target, int permissions,
     if (!DurableFile::copyAtomic(source, target, QFile::Permissions::fromInt(permissions), temp, onRead))
         return false;
     if (sourceDigest)
-        *sourceDigest = hash.hex();
+        *sourceDigest = QString::fromLatin1(hash.hex());
     return true;
 }
 

@@ -1,10 +1,10 @@
 #include "export/WorkspaceBackup.h"
+#include "export/Sha256.h"
 
 #include "common/DurableFile.h"
 #include "common/Sqlite.h"
 #include "common/StrictJson.h"
 
-#include <openssl/evp.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -41,20 +41,6 @@ QString tr(const char* text)
 {
     return QCoreApplication::translate("WorkspaceBackup", text);
 }
-
-struct Digest
-{
-    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx{EVP_MD_CTX_new(), EVP_MD_CTX_free};
-    Digest() { EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr); }
-    void add(const char* data, size_t size) { EVP_DigestUpdate(ctx.get(), data, size); }
-    QByteArray hex()
-    {
-        unsigned char out[EVP_MAX_MD_SIZE];
-        unsigned int size = 0;
-        EVP_DigestFinal_ex(ctx.get(), out, &size);
-        return QByteArray(reinterpret_cast<const char*>(out), int(size)).toHex();
-    }
-};
 
 qint64 dataVersion(Sqlite::Connection& db)
 {
@@ -177,22 +163,7 @@ bool integrity(const QString& path)
 
 QByteArray hashFile(const QString& path)
 {
-    const int fd = DurableFile::openRegularForRead(path);
-    if (fd < 0)
-        return {};
-    Digest digest;
-    std::vector<char> buffer(static_cast<size_t>(kChunk));
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = DurableFile::readSome(fd, buffer.data(), buffer.size());
-        if (n < 0)
-            ok = false;
-        if (n <= 0)
-            break;
-        digest.add(buffer.data(), size_t(n));
-    }
-    DurableFile::closeFd(fd);
-    return ok ? digest.hex() : QByteArray();
+    return Sha256::ofFile(path);
 }
 
 // Copies source to target through a temporary file beside it that is renamed
@@ -219,7 +190,7 @@ bool copyVerified(const QString& source, const QString& target, const QByteArray
         return false;
     }
     const QString temp = QFile::decodeName(pattern);
-    Digest digest;
+    Sha256 digest;
     std::vector<char> buffer(static_cast<size_t>(kChunk));
     qint64 done = 0;
     bool ok = true;
