@@ -1,5 +1,5 @@
 #include "export/CsvExportTransaction.h"
-#include "export/Sha256.h"
+#include "common/Sha256.h"
 
 #include "common/DurableFile.h"
 

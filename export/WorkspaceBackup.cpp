@@ -1,5 +1,5 @@
 #include "export/WorkspaceBackup.h"
-#include "export/Sha256.h"
+#include "common/Sha256.h"
 
 #include "common/DurableFile.h"
 #include "common/Sqlite.h"

@@ -1,4 +1,5 @@
 #include "recording/PackageFiles.h"
+#include "common/Sha256.h"
 
 #include "common/DurableFile.h"
 #include "common/Sqlite.h"
@@ -133,22 +134,7 @@ bool writeJson(const QString& path, const QJsonObject& object)
 
 QByteArray digest(const QString& path)
 {
-    const int fd = DurableFile::openRegularForRead(path);
-    if (fd < 0)
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    std::vector<char> buffer(static_cast<size_t>(kPiece));
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = DurableFile::readSome(fd, buffer.data(), buffer.size());
-        if (n < 0)
-            ok = false;
-        if (n <= 0)
-            break;
-        hash.addData(QByteArrayView(buffer.data(), n));
-    }
-    DurableFile::closeFd(fd);
-    return ok ? hash.result().toHex() : QByteArray();
+    return Sha256::ofFile(path);
 }
 
 bool readSmallFile(const QString& path, qint64 limit, QByteArray& data)
