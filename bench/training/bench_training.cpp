@@ -50,6 +50,12 @@ int main(int argc, char** argv)
     // 86 ms apart, so 10^6 points stay inside 24 hours and thinning runs
     // about ten times.
     constexpr int appends = 1000000;
+    // a tenth of the appends first: the mean per append stays the same
+    Training::Timeline shorter;
+    const auto startShort = std::chrono::steady_clock::now();
+    for (int i = 0; i < appends / 10; ++i)
+        shorter.append(qint64(i) * 86, i * 5);
+    const double shortSeconds = SecondsSince(startShort);
     Training::Timeline timeline;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < appends; ++i)
@@ -64,6 +70,7 @@ int main(int argc, char** argv)
         slowest = std::max(slowest, SecondsSince(one));
     }
     Print("timemap_appends", appends, "points");
+    Print("timemap_append_mean_1e5", shortSeconds / (appends / 10) * 1e9, "ns");
     Print("timemap_append_mean", appendSeconds / appends * 1e9, "ns");
     Print("timemap_slowest_append", slowest * 1e6, "us");
     Print("timemap_points_kept", double(timeline.size()), "points");
