@@ -114,4 +114,32 @@ bool parseObject(const QByteArray& text, QJsonObject& object)
     return true;
 }
 
+bool withinDepth(const QByteArray& text, int maxDepth)
+{
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > maxDepth)
+                return false;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+bool parseObject(const QByteArray& text, QJsonObject& object, int maxDepth)
+{
+    return withinDepth(text, maxDepth) && parseObject(text, object);
+}
+
 }

@@ -13,5 +13,12 @@ namespace StrictJson {
 bool hasDuplicateKeys(const QByteArray& text);
 // text parses without error as one JSON object without duplicate keys.
 bool parseObject(const QByteArray& text, QJsonObject& object);
+// Whether no array or object in text lies more than maxDepth levels deep (the
+// outermost value is level 1). Counts brackets outside strings, so it runs on
+// any bytes before a parser that recurses sees them.
+bool withinDepth(const QByteArray& text, int maxDepth);
+// As parseObject, and refuses a text nested deeper than maxDepth before
+// parsing it.
+bool parseObject(const QByteArray& text, QJsonObject& object, int maxDepth);
 
 }

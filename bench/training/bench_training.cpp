@@ -1,0 +1,127 @@
+// The training record's hot paths: a time map taking 10^6 appends (thinning
+// included), and the record of an 8-hour plan (28,800 time-map points, 5,000
+// events) written to disk and read back with every rule checked.
+
+#include "training/Plan.h"
+#include "training/Record.h"
+#include "training/RecoveryObservation.h"
+#include "training/Summary.h"
+#include "training/Timeline.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+void Print(const char* name, double value, const char* unit)
+{
+    std::printf("%-28s %16.6f %s\n", name, value, unit);
+}
+
+// VmHWM of this process in MiB; -1 when /proc does not tell.
+double PeakResidentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+
+    // 86 ms apart, so 10^6 points stay inside 24 hours and thinning runs
+    // about ten times.
+    constexpr int appends = 1000000;
+    // a tenth of the appends first: the mean per append stays the same
+    Training::Timeline shorter;
+    const auto startShort = std::chrono::steady_clock::now();
+    for (int i = 0; i < appends / 10; ++i)
+        shorter.append(qint64(i) * 86, i * 5);
+    const double shortSeconds = SecondsSince(startShort);
+    Training::Timeline timeline;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < appends; ++i)
+        timeline.append(qint64(i) * 86, i * 5);
+    const double appendSeconds = SecondsSince(start);
+    // again, timing each append: the slowest is one that thins the map
+    Training::Timeline timed;
+    double slowest = 0;
+    for (int i = 0; i < appends; ++i) {
+        const auto one = std::chrono::steady_clock::now();
+        timed.append(qint64(i) * 86, i * 5);
+        slowest = std::max(slowest, SecondsSince(one));
+    }
+    Print("timemap_appends", appends, "points");
+    Print("timemap_append_mean_1e5", shortSeconds / (appends / 10) * 1e9, "ns");
+    Print("timemap_append_mean", appendSeconds / appends * 1e9, "ns");
+    Print("timemap_slowest_append", slowest * 1e6, "us");
+    Print("timemap_points_kept", double(timeline.size()), "points");
+
+    // 8-hour plan: 28,800 points one second apart, 5,000 events, a beat a second.
+    Training::Plan plan;
+    plan.baselineSeconds = 1800;
+    plan.trainingSeconds = 25200;
+    plan.recoverySeconds = 1800;
+    Training::Timeline map;
+    QJsonArray events;
+    Training::PhaseStatistics stats;
+    Training::RecoveryObservation observation;
+    for (int second = 0; second < 28800; ++second) {
+        const qint64 ms = qint64(second) * 1000;
+        const double hr = 60 + (second % 40);
+        map.append(ms, second * 60);
+        Training::accrue(plan, stats, ms - 1000, ms, hr);
+        Training::countBeat(plan, stats, ms, hr);
+        observation.accept(plan, ms, hr, true);
+        if (second % 5 == 0 && events.size() < 5000)
+            events.append(Training::recordEvent(ms, QStringLiteral("note"), QStringLiteral("Client reports calm breathing"), map));
+    }
+    const QJsonObject record{{"schema_version", 1}, {"session_id", 1}, {"started_utc_ms", 1.7e12},
+                             {"plan", plan.json()}, {"status", "stopped"},
+                             {"statistics_method", "quality_gated_hr_coverage_v2"}, {"audio_cues", false},
+                             {"plan_started_offset_ms", 0}, {"hr_input_model", "Polar H10"},
+                             {"recovery_observation", observation.json(plan)}, {"time_map", map.json()},
+                             {"events", events}, {"phase_statistics", Training::phaseStatisticsJson(stats)},
+                             {"ended_elapsed_ms", 28800000}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(Training::recordFileName(1));
+    QString error;
+    auto begin = std::chrono::steady_clock::now();
+    if (!Training::writeRecord(path, record, &error)) {
+        std::fprintf(stderr, "write failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    const double writeSeconds = SecondsSince(begin);
+    QJsonObject back;
+    begin = std::chrono::steady_clock::now();
+    if (!Training::loadRecord(path, 1, back, &error) || back != record) {
+        std::fprintf(stderr, "read failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    const double readSeconds = SecondsSince(begin);
+    Print("record_points", double(map.size()), "points");
+    Print("record_events", double(events.size()), "events");
+    Print("record_bytes", double(QFile(path).size()) / 1048576.0, "MiB");
+    Print("record_write", writeSeconds * 1000, "ms");
+    Print("record_read", readSeconds * 1000, "ms");
+    Print("peak_resident", PeakResidentMiB(), "MiB");
+    return 0;
+}

@@ -1,0 +1,541 @@
+#include "training/Record.h"
+
+#include "common/DurableFile.h"
+#include "common/StrictJson.h"
+#include "training/Plan.h"
+#include "training/RecoveryObservation.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+#include <QUuid>
+
+#include <cerrno>
+#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace Training {
+
+namespace {
+
+// Limits of what a record may hold. The format fixes some; the others lie
+// far above what a 24-hour recording writes, so they only stop a file made
+// to exhaust the reader.
+constexpr int maxDepth = 16;
+constexpr qint64 maxWhole = 9007199254740991; // every whole number up to here is exact in a double
+constexpr int maxEvents = 500000;
+constexpr int maxNoteLength = 500;
+constexpr int maxModelLength = 256;
+constexpr int maxLanguageLength = 16;
+constexpr int maxAttentionTasks = 10000;
+constexpr int maxTrials = 100;
+constexpr int maxWorkshopRuns = 1000;
+constexpr int maxTransitions = 100000;
+constexpr int maxVisits = 100000;
+constexpr int maxWorkshopSteps = 200;
+constexpr int maxWorkshopName = 120;
+constexpr int maxStepTitle = 120;
+constexpr int maxStepInstruction = 4000;
+constexpr int maxStepMedia = 4096;
+constexpr qint64 maxStepSeconds = 28800;
+constexpr qint64 dayMs = 86400000;
+
+const QStringList phaseEvents{QStringLiteral("baseline"), QStringLiteral("training"), QStringLiteral("recovery"),
+                              QStringLiteral("completed")};
+const QStringList workshopActions{QStringLiteral("workshop_started"), QStringLiteral("workshop_step"),
+                                  QStringLiteral("workshop_paused"), QStringLiteral("workshop_resumed"),
+                                  QStringLiteral("workshop_completed"), QStringLiteral("workshop_stopped")};
+const QStringList languages{QStringLiteral("en"), QStringLiteral("he"), QStringLiteral("ar"),
+                            QStringLiteral("ru"), QStringLiteral("es"), QStringLiteral("fr")};
+const QStringList outcomes{QStringLiteral("correct"), QStringLiteral("incorrect"), QStringLiteral("omission"),
+                           QStringLiteral("correct_inhibition"), QStringLiteral("commission"),
+                           QStringLiteral("aborted")};
+
+// Walks one record; the first broken rule is kept as text and ends the check.
+class Checker
+{
+public:
+    QString error;
+
+    bool fail(const QString& where, const char* what)
+    {
+        if (error.isEmpty())
+            error = where + QStringLiteral(": ") + QLatin1String(what);
+        return false;
+    }
+
+    bool whole(const QJsonValue& value, const QString& where, qint64 low, qint64 high)
+    {
+        if (!value.isDouble())
+            return fail(where, "missing or not a number");
+        const double number = value.toDouble();
+        if (!std::isfinite(number) || std::floor(number) != number)
+            return fail(where, "not a whole number");
+        if (number < double(low) || number > double(high))
+            return fail(where, "out of range");
+        return true;
+    }
+    bool optionalWhole(const QJsonObject& object, const char* key, const QString& where, qint64 low, qint64 high)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        return value.isUndefined() || whole(value, where + QLatin1Char('.') + QLatin1String(key), low, high);
+    }
+    bool member(const QJsonObject& object, const char* key, const QString& where, qint64 low, qint64 high)
+    {
+        return whole(object.value(QLatin1String(key)), where + QLatin1Char('.') + QLatin1String(key), low, high);
+    }
+    bool text(const QJsonValue& value, const QString& where, int maxLength)
+    {
+        if (!value.isString())
+            return fail(where, "missing or not a text");
+        if (value.toString().size() > maxLength)
+            return fail(where, "text too long");
+        return true;
+    }
+    bool oneOf(const QJsonValue& value, const QString& where, const QStringList& allowed)
+    {
+        if (!value.isString() || !allowed.contains(value.toString()))
+            return fail(where, "not one of the allowed values");
+        return true;
+    }
+    bool object(const QJsonValue& value, const QString& where)
+    {
+        return value.isObject() || fail(where, "missing or not an object");
+    }
+    bool array(const QJsonValue& value, const QString& where, qsizetype maxCount)
+    {
+        if (!value.isArray())
+            return fail(where, "missing or not an array");
+        if (value.toArray().size() > maxCount)
+            return fail(where, "too many elements");
+        return true;
+    }
+    bool heartRate(const QJsonObject& object, const char* key, const QString& where)
+    {
+        const QJsonValue value = object.value(QLatin1String(key));
+        const QString name = where + QLatin1Char('.') + QLatin1String(key);
+        if (!value.isDouble() || !std::isfinite(value.toDouble()))
+            return fail(name, "missing or not a finite number");
+        if (value.toDouble() < 20 || value.toDouble() > 250)
+            return fail(name, "out of range");
+        return true;
+    }
+
+    // The members of a phase's or a visit's statistics and their presence rules.
+    bool statistics(const QJsonObject& stats, const QString& where, qint64 maxCoverage, bool withTarget)
+    {
+        if (!member(stats, "sample_count", where, 0, maxWhole) || !member(stats, "fresh_hr_coverage_ms", where, 0, maxCoverage))
+            return false;
+        const qint64 count = qint64(stats.value(QLatin1String("sample_count")).toDouble());
+        const qint64 coverage = qint64(stats.value(QLatin1String("fresh_hr_coverage_ms")).toDouble());
+        if (withTarget && !member(stats, "time_at_target_ms", where, 0, coverage))
+            return false;
+        if (!withTarget && stats.contains(QLatin1String("time_at_target_ms")))
+            return fail(where, "a visit holds no time at target");
+        if (coverage > 0 ? !heartRate(stats, "time_weighted_hr_bpm", where)
+                         : stats.contains(QLatin1String("time_weighted_hr_bpm")))
+            return fail(where, "time-weighted heart rate does not match the coverage");
+        for (const char* key : {"mean_hr_bpm", "min_hr_bpm", "max_hr_bpm"}) {
+            if (count > 0 ? !heartRate(stats, key, where) : stats.contains(QLatin1String(key)))
+                return fail(where, "heart rates do not match the sample count");
+        }
+        if (count > 0 && stats.value(QLatin1String("min_hr_bpm")).toDouble() > stats.value(QLatin1String("max_hr_bpm")).toDouble())
+            return fail(where, "lowest heart rate above the highest");
+        return true;
+    }
+
+    bool events(const QJsonArray& list)
+    {
+        int nextPhase = 0;
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const QString where = QStringLiteral("events[%1]").arg(i);
+            if (!object(list.at(i), where))
+                return false;
+            const QJsonObject event = list.at(i).toObject();
+            if (!member(event, "elapsed_ms", where, 0, maxWhole) || !optionalWhole(event, "sample_index", where, 0, 2147483647))
+                return false;
+            const QJsonValue codeValue = event.value(QLatin1String("code"));
+            const QJsonValue textValue = event.value(QLatin1String("text"));
+            if (!text(codeValue, where + QStringLiteral(".code"), 64) || !text(textValue, where + QStringLiteral(".text"), maxNoteLength))
+                return false;
+            const QString code = codeValue.toString();
+            const QString eventText = textValue.toString();
+            const int phase = int(phaseEvents.indexOf(code));
+            if (phase >= 0) {
+                // each phase once, in the order the plan runs through them
+                if (phase < nextPhase)
+                    return fail(where, "phase event repeated or out of order");
+                nextPhase = phase + 1;
+            }
+            if (code == QLatin1String("note")) {
+                if (eventText.isEmpty() || eventText != eventText.trimmed())
+                    return fail(where, "note text empty or not trimmed");
+            } else if (workshopActions.contains(code)) {
+                if (eventText.size() > maxStepTitle)
+                    return fail(where, "text too long");
+            } else if (phase >= 0 || code == QLatin1String("signal_excluded") || code == QLatin1String("signal_restored")
+                       || code == QLatin1String("task_completed")) {
+                if (!eventText.isEmpty())
+                    return fail(where, "this event carries no text");
+            } else {
+                return fail(where, "unknown event code");
+            }
+        }
+        return true;
+    }
+
+    bool attentionTask(const QJsonObject& task, const QString& where, int sessionId)
+    {
+        if (!member(task, "session_id", where, sessionId, sessionId) || !member(task, "ended_elapsed_ms", where, 0, maxWhole)
+            || !member(task, "planned_trials", where, 10, 100) || !member(task, "completed_trials", where, 0, maxTrials))
+            return false;
+        const QJsonValue id = task.value(QLatin1String("task_id"));
+        if (!id.isString() || id.toString().size() != 36 || QUuid::fromString(id.toString()).isNull())
+            return fail(where + QStringLiteral(".task_id"), "not a UUID");
+        if (!oneOf(task.value(QLatin1String("kind")), where + QStringLiteral(".kind"),
+                   {QStringLiteral("go_no_go"), QStringLiteral("color_word")})
+            || !oneOf(task.value(QLatin1String("status")), where + QStringLiteral(".status"),
+                      {QStringLiteral("completed"), QStringLiteral("cancelled")})
+            || !oneOf(task.value(QLatin1String("timing_method")), where + QStringLiteral(".timing_method"),
+                      {QStringLiteral("first_paint_1500ms_v1")})
+            || !text(task.value(QLatin1String("ui_language")), where + QStringLiteral(".ui_language"), maxLanguageLength))
+            return false;
+        const QJsonValue trialsValue = task.value(QLatin1String("trials"));
+        if (!array(trialsValue, where + QStringLiteral(".trials"), maxTrials))
+            return false;
+        QMap<QString, qint64> counts;
+        qint64 completed = 0;
+        bool anyCorrectTime = false;
+        const QJsonArray trials = trialsValue.toArray();
+        for (qsizetype i = 0; i < trials.size(); ++i) {
+            const QString at = where + QStringLiteral(".trials[%1]").arg(i);
+            if (!object(trials.at(i), at))
+                return false;
+            const QJsonObject trial = trials.at(i).toObject();
+            if (!member(trial, "expected_key", at, 0, 5) || !member(trial, "response_key", at, -1, 5)
+                || !member(trial, "ink", at, 0, 3) || !member(trial, "word", at, 0, 3)
+                || !member(trial, "reaction_ms", at, -1, 1499)
+                || !oneOf(trial.value(QLatin1String("outcome")), at + QStringLiteral(".outcome"), outcomes))
+                return false;
+            const int expected = trial.value(QLatin1String("expected_key")).toInt();
+            const int response = trial.value(QLatin1String("response_key")).toInt();
+            const QString outcome = trial.value(QLatin1String("outcome")).toString();
+            if (response == 0)
+                return fail(at, "response key 0 is no key");
+            // an aborted trial shows only through its outcome; any other must
+            // be the one its keys give
+            const QString derived = expected != 0
+                ? (response < 0 ? QStringLiteral("omission")
+                                : response == expected ? QStringLiteral("correct") : QStringLiteral("incorrect"))
+                : (response < 0 ? QStringLiteral("correct_inhibition") : QStringLiteral("commission"));
+            if (outcome != QLatin1String("aborted") && outcome != derived)
+                return fail(at, "outcome does not follow from the keys");
+            if ((response < 0) != (trial.value(QLatin1String("reaction_ms")).toInt() < 0) && outcome != QLatin1String("aborted"))
+                return fail(at, "reaction time without a response");
+            ++counts[outcome];
+            if (outcome != QLatin1String("aborted"))
+                ++completed;
+            if (outcome == QLatin1String("correct") && trial.value(QLatin1String("reaction_ms")).toInt() >= 0)
+                anyCorrectTime = true;
+        }
+        if (trials.size() > task.value(QLatin1String("planned_trials")).toInt())
+            return fail(where, "more trials than planned");
+        if (task.value(QLatin1String("completed_trials")).toInt() != completed)
+            return fail(where, "completed trials do not match the trials");
+        for (const QString& outcome : outcomes) {
+            const QJsonValue count = task.value(outcome);
+            if (counts.value(outcome) > 0 ? !whole(count, where + QLatin1Char('.') + outcome, counts.value(outcome), counts.value(outcome))
+                                          : !count.isUndefined())
+                return fail(where + QLatin1Char('.') + outcome, "count does not match the trials");
+        }
+        const QJsonValue mean = task.value(QLatin1String("mean_correct_reaction_ms"));
+        if (anyCorrectTime ? !(mean.isDouble() && mean.toDouble() >= 0 && mean.toDouble() <= 1499) : !mean.isUndefined())
+            return fail(where + QStringLiteral(".mean_correct_reaction_ms"), "does not match the trials");
+        return true;
+    }
+
+    bool languageTexts(const QJsonValue& value, const QString& where, int maxLength)
+    {
+        if (!object(value, where))
+            return false;
+        const QJsonObject texts = value.toObject();
+        for (auto it = texts.begin(); it != texts.end(); ++it) {
+            if (!languages.contains(it.key()))
+                return fail(where, "unknown language");
+            if (!text(it.value(), where + QLatin1Char('.') + it.key(), maxLength))
+                return false;
+        }
+        return true;
+    }
+
+    // The workshop file form as it was validated at the start of the run.
+    bool workshop(const QJsonValue& value, const QString& where, qsizetype& stepCount)
+    {
+        if (!object(value, where))
+            return false;
+        const QJsonObject workshop = value.toObject();
+        if (!member(workshop, "version", where, 1, 1) || !text(workshop.value(QLatin1String("name")), where + QStringLiteral(".name"), maxWorkshopName))
+            return false;
+        const QJsonValue stepsValue = workshop.value(QLatin1String("steps"));
+        if (!array(stepsValue, where + QStringLiteral(".steps"), maxWorkshopSteps))
+            return false;
+        const QJsonArray steps = stepsValue.toArray();
+        if (steps.isEmpty())
+            return fail(where + QStringLiteral(".steps"), "a workshop has at least one step");
+        qint64 totalMs = 0;
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const QString at = where + QStringLiteral(".steps[%1]").arg(i);
+            if (!object(steps.at(i), at))
+                return false;
+            const QJsonObject step = steps.at(i).toObject();
+            if (!member(step, "seconds", at, 1, maxStepSeconds) || !text(step.value(QLatin1String("media")), at + QStringLiteral(".media"), maxStepMedia)
+                || !languageTexts(step.value(QLatin1String("titles")), at + QStringLiteral(".titles"), maxStepTitle)
+                || !languageTexts(step.value(QLatin1String("instructions")), at + QStringLiteral(".instructions"), maxStepInstruction))
+                return false;
+            const QJsonValue role = step.value(QLatin1String("role"));
+            if (role.isString() && !oneOf(role, at + QStringLiteral(".role"),
+                                          {QStringLiteral("custom"), QStringLiteral("baseline"), QStringLiteral("challenge"), QStringLiteral("recovery")}))
+                return false;
+            totalMs += qint64(step.value(QLatin1String("seconds")).toDouble()) * 1000;
+        }
+        if (totalMs >= dayMs)
+            return fail(where, "a workshop lasts less than 24 hours");
+        stepCount = steps.size();
+        return true;
+    }
+
+    bool workshopRun(const QJsonObject& run, const QString& where)
+    {
+        const QJsonValue id = run.value(QLatin1String("run_id"));
+        if (!id.isString() || id.toString().size() != 36 || QUuid::fromString(id.toString()).isNull())
+            return fail(where + QStringLiteral(".run_id"), "not a UUID");
+        qsizetype steps = 0;
+        if (!member(run, "started_session_elapsed_ms", where, 0, maxWhole) || !member(run, "observed_run_elapsed_ms", where, 0, maxWhole)
+            || !oneOf(run.value(QLatin1String("observation_method")), where + QStringLiteral(".observation_method"), {QStringLiteral("workshop_visit_hr_v1")})
+            || !oneOf(run.value(QLatin1String("status")), where + QStringLiteral(".status"),
+                      {QStringLiteral("running"), QStringLiteral("completed"), QStringLiteral("stopped")})
+            || !workshop(run.value(QLatin1String("workshop")), where + QStringLiteral(".workshop"), steps))
+            return false;
+        const QJsonValue transitionsValue = run.value(QLatin1String("transitions"));
+        if (!array(transitionsValue, where + QStringLiteral(".transitions"), maxTransitions))
+            return false;
+        const QJsonArray transitions = transitionsValue.toArray();
+        for (qsizetype i = 0; i < transitions.size(); ++i) {
+            const QString at = where + QStringLiteral(".transitions[%1]").arg(i);
+            if (!object(transitions.at(i), at))
+                return false;
+            const QJsonObject transition = transitions.at(i).toObject();
+            if (!oneOf(transition.value(QLatin1String("action")), at + QStringLiteral(".action"), workshopActions)
+                || !member(transition, "step", at, -1, steps - 1) || !member(transition, "workshop_elapsed_ms", at, 0, maxWhole))
+                return false;
+        }
+        const QJsonValue visitsValue = run.value(QLatin1String("visits"));
+        if (!array(visitsValue, where + QStringLiteral(".visits"), maxVisits))
+            return false;
+        const QJsonArray visits = visitsValue.toArray();
+        for (qsizetype i = 0; i < visits.size(); ++i) {
+            const QString at = where + QStringLiteral(".visits[%1]").arg(i);
+            if (!object(visits.at(i), at))
+                return false;
+            const QJsonObject visit = visits.at(i).toObject();
+            if (!member(visit, "step_index", at, 0, steps - 1) || !member(visit, "started_run_ms", at, 0, maxWhole)
+                || !member(visit, "active_ms", at, 0, maxWhole) || !member(visit, "excluded_hr_samples", at, 0, 2147483647))
+                return false;
+            const qint64 started = qint64(visit.value(QLatin1String("started_run_ms")).toDouble());
+            if (!optionalWhole(visit, "ended_run_ms", at, started, maxWhole) || !statistics(visit, at, maxWhole, false))
+                return false;
+        }
+        return true;
+    }
+
+    bool record(const QJsonObject& record)
+    {
+        const QString top = QStringLiteral("record");
+        if (!member(record, "schema_version", top, 1, 1) || !member(record, "session_id", top, 1, 2147483647)
+            || !member(record, "started_utc_ms", top, 0, maxWhole) || !member(record, "plan_started_offset_ms", top, 0, maxWhole)
+            || !optionalWhole(record, "excluded_hr_samples", top, 0, maxWhole)
+            || !optionalWhole(record, "ended_elapsed_ms", top, 0, maxWhole))
+            return false;
+        const int sessionId = record.value(QLatin1String("session_id")).toInt();
+        if (!oneOf(record.value(QLatin1String("status")), QStringLiteral("status"), {QStringLiteral("recording"), QStringLiteral("stopped")})
+            || !oneOf(record.value(QLatin1String("statistics_method")), QStringLiteral("statistics_method"),
+                      {QStringLiteral("quality_gated_hr_coverage_v2")}))
+            return false;
+        // the end of the plan sets both; a record of a recording that ended
+        // abnormally keeps "recording" and has no end
+        if ((record.value(QLatin1String("status")).toString() == QLatin1String("stopped"))
+            != record.contains(QLatin1String("ended_elapsed_ms")))
+            return fail(QStringLiteral("ended_elapsed_ms"), "does not match the status");
+        if (!record.value(QLatin1String("audio_cues")).isBool())
+            return fail(QStringLiteral("audio_cues"), "missing or not a bool");
+        if (record.contains(QLatin1String("hr_input_model"))
+            && !text(record.value(QLatin1String("hr_input_model")), QStringLiteral("hr_input_model"), maxModelLength))
+            return false;
+
+        if (!object(record.value(QLatin1String("plan")), QStringLiteral("plan")))
+            return false;
+        Plan plan;
+        if (!Plan::read(record.value(QLatin1String("plan")).toObject(), plan))
+            return fail(QStringLiteral("plan"), "not a valid plan");
+        if (!object(record.value(QLatin1String("recovery_observation")), QStringLiteral("recovery_observation")))
+            return false;
+        if (!RecoveryObservation::valid(record.value(QLatin1String("recovery_observation")).toObject(), plan))
+            return fail(QStringLiteral("recovery_observation"), "does not fit the plan");
+
+        if (!array(record.value(QLatin1String("time_map")), QStringLiteral("time_map"), Timeline::thinningThreshold))
+            return false;
+        bool mapOk = false;
+        Timeline::read(record.value(QLatin1String("time_map")).toArray(), mapOk);
+        if (!mapOk)
+            return fail(QStringLiteral("time_map"), "points out of range or out of order");
+
+        if (!array(record.value(QLatin1String("events")), QStringLiteral("events"), maxEvents)
+            || !events(record.value(QLatin1String("events")).toArray()))
+            return false;
+
+        if (!object(record.value(QLatin1String("phase_statistics")), QStringLiteral("phase_statistics")))
+            return false;
+        const QJsonObject phases = record.value(QLatin1String("phase_statistics")).toObject();
+        for (auto it = phases.begin(); it != phases.end(); ++it) {
+            const QString where = QStringLiteral("phase_statistics.") + it.key();
+            if (!phaseEvents.contains(it.key()) || it.key() == QLatin1String("completed"))
+                return fail(where, "not a phase");
+            if (!object(it.value(), where) || !statistics(it.value().toObject(), where, plan.totalMs(), true))
+                return false;
+        }
+
+        if (record.contains(QLatin1String("attention_tasks"))) {
+            if (!array(record.value(QLatin1String("attention_tasks")), QStringLiteral("attention_tasks"), maxAttentionTasks))
+                return false;
+            const QJsonArray tasks = record.value(QLatin1String("attention_tasks")).toArray();
+            for (qsizetype i = 0; i < tasks.size(); ++i) {
+                const QString where = QStringLiteral("attention_tasks[%1]").arg(i);
+                if (!object(tasks.at(i), where) || !attentionTask(tasks.at(i).toObject(), where, sessionId))
+                    return false;
+            }
+        }
+        if (record.contains(QLatin1String("workshop_runs"))) {
+            if (!array(record.value(QLatin1String("workshop_runs")), QStringLiteral("workshop_runs"), maxWorkshopRuns))
+                return false;
+            const QJsonArray runs = record.value(QLatin1String("workshop_runs")).toArray();
+            QSet<QString> ids;
+            for (qsizetype i = 0; i < runs.size(); ++i) {
+                const QString where = QStringLiteral("workshop_runs[%1]").arg(i);
+                if (!object(runs.at(i), where) || !workshopRun(runs.at(i).toObject(), where))
+                    return false;
+                const QString id = runs.at(i).toObject().value(QLatin1String("run_id")).toString();
+                if (ids.contains(id))
+                    return fail(where, "run id repeated");
+                ids.insert(id);
+            }
+        }
+        return true;
+    }
+};
+
+}
+
+QString recordFileName(int sessionId)
+{
+    return QStringLiteral("session_%1_training.json").arg(sessionId);
+}
+
+QJsonObject recordEvent(qint64 elapsedMs, const QString& code, const QString& text, const Timeline& timeMap)
+{
+    QJsonObject event{{QStringLiteral("elapsed_ms"), double(elapsedMs)},
+                      {QStringLiteral("code"), code},
+                      {QStringLiteral("text"), text}};
+    if (!timeMap.isEmpty())
+        event.insert(QStringLiteral("sample_index"), timeMap.sampleAt(elapsedMs));
+    return event;
+}
+
+bool validRecord(const QJsonObject& record, QString* error)
+{
+    Checker checker;
+    const bool ok = checker.record(record);
+    if (!ok && error)
+        *error = checker.error;
+    return ok;
+}
+
+bool readRecord(const QByteArray& text, QJsonObject& record, QString* error)
+{
+    if (text.size() > maxRecordBytes) {
+        if (error)
+            *error = QStringLiteral("record larger than %1 bytes").arg(maxRecordBytes);
+        return false;
+    }
+    QJsonObject parsed;
+    if (!StrictJson::parseObject(text, parsed, maxDepth)) {
+        if (error)
+            *error = QStringLiteral("not one JSON object of unique keys nested at most %1 deep").arg(maxDepth);
+        return false;
+    }
+    if (!validRecord(parsed, error))
+        return false;
+    record = parsed;
+    return true;
+}
+
+bool loadRecord(const QString& path, int sessionId, QJsonObject& record, QString* error)
+{
+    const auto failed = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    // O_NONBLOCK: a FIFO put in the file's place opens at once and is then
+    // refused like any other file that is not regular.
+    const int fd = DurableFile::openPath(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return failed(DurableFile::errorText(errno));
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        DurableFile::closeFd(fd);
+        return failed(QStringLiteral("not a regular file"));
+    }
+    // one byte past the limit tells a file that is too large without reading it all
+    QByteArray text;
+    char buffer[65536];
+    bool readFailed = false;
+    while (text.size() <= maxRecordBytes) {
+        const ssize_t got = DurableFile::readSome(fd, buffer, sizeof buffer);
+        if (got < 0)
+            readFailed = true;
+        if (got <= 0)
+            break;
+        text.append(buffer, got);
+    }
+    const int readErrno = errno;
+    DurableFile::closeFd(fd);
+    if (readFailed)
+        return failed(DurableFile::errorText(readErrno));
+    QJsonObject parsed;
+    if (!readRecord(text, parsed, error))
+        return false;
+    if (parsed.value(QLatin1String("session_id")).toInt() != sessionId)
+        return failed(QStringLiteral("record of another session"));
+    record = parsed;
+    return true;
+}
+
+QByteArray recordText(const QJsonObject& record)
+{
+    return QJsonDocument(record).toJson(QJsonDocument::Indented);
+}
+
+bool writeRecord(const QString& path, const QJsonObject& record, QString* error)
+{
+    const QString temp = path + QStringLiteral(".tmp-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (DurableFile::writeAtomic(path, recordText(record), temp, 0666))
+        return true;
+    if (error)
+        *error = DurableFile::errorText(errno);
+    return false;
+}
+
+}

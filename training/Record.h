@@ -1,0 +1,40 @@
+#pragma once
+
+#include "training/Timeline.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// The training record session_<id>_training.json: the plan of one recording
+// as frozen at its start, its events, time map, phase statistics, recovery
+// observation, attention exercises and workshop runs. The file comes back
+// from review, reports and session packages, so it is outside input: a read
+// is bounded in size, nesting and every count, and a record that breaks any
+// rule of the format is refused whole; nothing of it is used.
+namespace Training {
+
+inline constexpr qint64 maxRecordBytes = 16777215;
+
+QString recordFileName(int sessionId);
+
+// One event of the "events" array; sample_index is interpolated from
+// timeMap when it holds a point.
+QJsonObject recordEvent(qint64 elapsedMs, const QString& code, const QString& text, const Timeline& timeMap);
+
+// Checks every member of a record object; on false error names the first
+// rule broken.
+bool validRecord(const QJsonObject& record, QString* error = nullptr);
+// Parses and checks record text; record changes only on success.
+bool readRecord(const QByteArray& text, QJsonObject& record, QString* error = nullptr);
+// Reads the record file at path: a regular file of at most maxRecordBytes
+// whose session_id is sessionId. record changes only on success.
+bool loadRecord(const QString& path, int sessionId, QJsonObject& record, QString* error = nullptr);
+
+// The file's text: indented JSON, four spaces a level, keys sorted.
+QByteArray recordText(const QJsonObject& record);
+// Replaces the file at path in one step (temporary file, sync, rename): the
+// old file or the whole new one, never a part.
+bool writeRecord(const QString& path, const QJsonObject& record, QString* error = nullptr);
+
+}
