@@ -62,6 +62,14 @@ QString Text(const Sqlite::Statement& statement, int column)
     return statement.isNull(column) ? QString() : statement.columnText(column);
 }
 
+// A patient's session count and last session day. Per listed row through the
+// patient index, so a narrow search does not aggregate every session first.
+QString SessionAggregates()
+{
+    return QStringLiteral("(SELECT COUNT(*) FROM clinical_sessions cs WHERE cs.patient_id = p.patient_id), "
+                          "(SELECT MAX(DATE(cs.started_at)) FROM clinical_sessions cs WHERE cs.patient_id = p.patient_id)");
+}
+
 // Runs "ROLLBACK" when a create that began a transaction ends without commit.
 class PendingPatient
 {
@@ -168,12 +176,11 @@ QList<ClinicalPatientListItem> ClinicalUiRepository::loadPatients(const QString&
     const QString text = search.trimmed();
     const QString filter = status.trimmed().toLower();
     sqlite3_stmt* raw = nullptr;
-    if (!prepare(QStringLiteral(
-                     "SELECT p.patient_id, p.status, p.display_name, p.mobile_phone, p.email, "
-                     "COALESCE(cs.total_sessions, 0), cs.last_session_date, pps.overall_progress_class "
+    if (!prepare(QStringLiteral("SELECT p.patient_id, p.status, p.display_name, p.mobile_phone, p.email, ")
+                     + SessionAggregates()
+                     + QStringLiteral(
+                     ", pps.overall_progress_class "
                      "FROM patients p "
-                     "LEFT JOIN (SELECT patient_id, COUNT(*) AS total_sessions, MAX(DATE(started_at)) AS last_session_date "
-                     "FROM clinical_sessions GROUP BY patient_id) cs ON cs.patient_id = p.patient_id "
                      "LEFT JOIN patient_progress_summary pps ON pps.patient_id = p.patient_id "
                      "WHERE (?1 = '' OR p.display_name LIKE ?2 OR p.first_name LIKE ?2 OR p.last_name LIKE ?2 "
                      "OR p.email LIKE ?2 OR p.mobile_phone LIKE ?2) "
@@ -219,11 +226,12 @@ bool ClinicalUiRepository::loadPatient(int patientId, ClinicalPatientRecord& rec
                      "SELECT p.patient_id, p.legacy_customer_id, p.status, p.first_name, p.last_name, p.display_name, "
                      "p.date_of_birth, p.primary_language, p.mobile_phone, p.email, p.primary_presenting_complaint, "
                      "p.treatment_goal_summary, p.contraindications_summary, p.consent_status, p.record_version, "
-                     "p.updated_at, COALESCE(cs.total_sessions, 0), cs.last_session_date, pps.overall_progress_class, "
+                     "p.updated_at, ")
+                     + SessionAggregates()
+                     + QStringLiteral(
+                     ", pps.overall_progress_class, "
                      "pps.improvement_trend_hrv, pps.improvement_trend_gsr, pps.adherence_trend, pps.last_recomputed_at "
                      "FROM patients p "
-                     "LEFT JOIN (SELECT patient_id, COUNT(*) AS total_sessions, MAX(DATE(started_at)) AS last_session_date "
-                     "FROM clinical_sessions GROUP BY patient_id) cs ON cs.patient_id = p.patient_id "
                      "LEFT JOIN patient_progress_summary pps ON pps.patient_id = p.patient_id "
                      "WHERE p.patient_id = ?1 LIMIT 1;"),
                  &raw))
