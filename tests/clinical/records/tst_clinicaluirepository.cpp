@@ -189,7 +189,7 @@ private slots:
         ClinicalUiRepository repository(m_db);
         QString summary;
         QMap<QString, int> ids;
-        for (const QString& name : {"Anna", "JOANNE", "bob", "Bob", "Carl", "Dora"}) {
+        for (const QString& name : QStringList{"Anna", "JOANNE", "bob", "Bob", "Carl", "Dora"}) {
             ClinicalPatientRecord r = person(name);
             if (name == "Carl")
                 r.email = "hANNah@example.org";
@@ -211,6 +211,12 @@ private slots:
         QCOMPARE(names("b", "active"), (QStringList{"bob", "Bob"}));
         QVERIFY(!names("", "ACTIVE").contains("Dora"));
         QVERIFY(names("", "").isEmpty());
+        // The search is bound: a quote is text, while "_" and "%" keep their LIKE meaning.
+        ClinicalPatientRecord quoted = person("O'Brien");
+        QVERIFY(repository.createPatient(quoted, summary));
+        QCOMPARE(names("o'b", "all"), QStringList{"O'Brien"});
+        QCOMPARE(names("') OR 1=1 --", "all"), QStringList());
+        QCOMPARE(names("_", "all").size(), names("", "all").size());
         QVERIFY(names("", "inactive").isEmpty());
 
         const QList<ClinicalPatientListItem> seeded = repository.loadPatients("Seeded", "all");
@@ -417,7 +423,7 @@ private slots:
         repository.loadPatients("Secretname", "all");
         const QString log = logText();
         QVERIFY(log.contains(QString("Created patient master record %1").arg(r.patient_id)));
-        for (const QString& secret : {"Zelda", "Secretname", "hidden.example", "555", "Private goal"})
+        for (const QString& secret : QStringList{"Zelda", "Secretname", "hidden.example", "555", "Private goal"})
             QVERIFY2(!log.contains(secret), qPrintable(secret));
         const QRegularExpression line("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ \\S");
         for (const QString& l : log.split('\n', Qt::SkipEmptyParts))
