@@ -662,6 +662,1866 @@
     </message>
 </context>
 <context>
+    <name>ClinicalText</name>
+    <message>
+        <location filename="../../clinical/records/ClinicalText.cpp" line="+27"/>
+        <source>%1 %2. SDNN changed by %3%, LF/HF changed by %4%, and the temperature trend was classified as %5. Raw-signal quality scored %6, BVP quality scored %7, and the fake-data ratio was %8. Confidence was classified as %9 (%10). %11</source>
+        <translation>%1 %2. SDNN cambió un %3%, LF/HF cambió un %4% y la tendencia de la temperatura se clasificó como %5. La calidad de la señal bruta obtuvo %6, la calidad de BVP obtuvo %7 y la proporción de datos falsos fue %8. La confianza se clasificó como %9 (%10). %11</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (Rule %2)</source>
+        <translation>%1 (regla %2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Key findings: %2. %3</source>
+        <translation>%1 Hallazgos clave: %2. %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 could not be interpreted reliably from the available data</source>
+        <translation>%1 no pudo interpretarse de forma fiable con los datos disponibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 decreased by %2%</source>
+        <translation>%1 disminuyó un %2%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 increased by %2%</source>
+        <translation>%1 aumentó un %2%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 remained broadly stable (%2% change)</source>
+        <translation>%1 se mantuvo en general estable (cambio del %2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed a worsening pattern (%2%)</source>
+        <translation>%1 mostró un patrón de empeoramiento (%2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed an improving pattern (%2%)</source>
+        <translation>%1 mostró un patrón de mejora (%2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed increased reactivity (%2%)</source>
+        <translation>%1 mostró mayor reactividad (%2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed reduced reactivity (%2%)</source>
+        <translation>%1 mostró menor reactividad (%2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 trend was classified as %2 (%3%)</source>
+        <translation>La tendencia de %1 se clasificó como %2 (%3%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1. %2. %3. Respiration trend: %4. Temperature trend: %5.</source>
+        <translation>%1. %2. %3. Tendencia de la respiración: %4. Tendencia de la temperatura: %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BEGIN TRANSACTION;</source>
+        <translation>BEGIN TRANSACTION;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check sensors and repeat session</source>
+        <translation>Revise los sensores y repita la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compared with the previous valid session, the current pattern is stronger and can be retested under the same protocol to confirm that the gain is reproducible.</source>
+        <translation>En comparación con la sesión válida anterior, el patrón actual es más fuerte y puede volver a probarse con el mismo protocolo para confirmar que la mejora es reproducible.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compared with the previous valid session, the current session shows regression and should be reviewed over the next two to three sessions.</source>
+        <translation>En comparación con la sesión válida anterior, la sesión actual muestra una regresión y debe revisarse durante las próximas dos o tres sesiones.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue training protocol</source>
+        <translation>Continúe con el protocolo de entrenamiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created by Stage 6 runtime clinical processor</source>
+        <translation>Creado por el procesador clínico de la etapa 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Improvement</source>
+        <translation>Mejora de datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data quality improved compared to previous session</source>
+        <translation>La calidad de los datos mejoró respecto a la sesión anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Derived from face_tracking_helper websocket JSONL.</source>
+        <translation>Derivado del JSONL de websocket de face_tracking_helper.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electrodermal activity</source>
+        <translation>Actividad electrodérmica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ensure proper sensor placement</source>
+        <translation>Asegúrese de colocar correctamente los sensores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to open database: </source>
+        <translation>No se pudo abrir la base de datos: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because progression_vs_previous was less_data.</source>
+        <translation>Generado porque progression_vs_previous fue less_data.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because progression_vs_previous was more_data.</source>
+        <translation>Generado porque progression_vs_previous fue more_data.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because the final outcome was limited_analysis.</source>
+        <translation>Generado porque el resultado final fue limited_analysis.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because the final outcome was poor_data_quality.</source>
+        <translation>Generado porque el resultado final fue poor_data_quality.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because the final outcome was valid_session.</source>
+        <translation>Generado porque el resultado final fue valid_session.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Global outcome label: %1. State-change label: %2. Confidence label: %3.</source>
+        <translation>Resultado global: %1. Cambio de estado: %2. Confianza: %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR and HRV data available</source>
+        <translation>Datos de FC y VFC disponibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart rate</source>
+        <translation>Frecuencia cardíaca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improve BVP sensor contact and reduce motion or placement instability in the next recording.</source>
+        <translation>Mejore el contacto del sensor BVP y reduzca el movimiento o la inestabilidad de la colocación en la próxima grabación.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interpretive confidence is limited by signal-quality constraints, including reduced BVP reliability or a substantial fake-window burden in the HRV stream.</source>
+        <translation>La confianza interpretativa está limitada por la calidad de la señal, incluida una menor fiabilidad de BVP o una carga importante de ventanas falsas en el flujo de VFC.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interpretive confidence is very limited because the recording does not provide sufficiently reliable physiological support for a strong conclusion.</source>
+        <translation>La confianza interpretativa es muy limitada porque la grabación no ofrece un respaldo fisiológico suficientemente fiable para una conclusión firme.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy session %1 not found</source>
+        <translation>No se encontró la sesión %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy session lookup failed</source>
+        <translation>Falló la búsqueda de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maintain consistency in training</source>
+        <translation>Mantenga la constancia en el entrenamiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Metric collection failed for legacy session %1</source>
+        <translation>Falló la recopilación de métricas de la sesión %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Data</source>
+        <translation>Sin datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No high-priority operational recommendation was triggered beyond maintaining current recording quality and repeating under comparable conditions.</source>
+        <translation>No se activó ninguna recomendación operativa prioritaria aparte de mantener la calidad de grabación actual y repetir en condiciones comparables.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No legacy sessions enrichment columns or companion tables are available</source>
+        <translation>No hay columnas de enriquecimiento ni tablas complementarias de sesiones disponibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No physiological data detected</source>
+        <translation>No se detectaron datos fisiológicos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only HR data available</source>
+        <translation>Solo hay datos de FC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall interpretive confidence is low, so recommendations should be treated as provisional and confirmed under cleaner recording conditions.</source>
+        <translation>La confianza interpretativa global es baja, por lo que las recomendaciones deben considerarse provisionales y confirmarse en condiciones de grabación más limpias.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall signal reliability is acceptable for physiological interpretation.</source>
+        <translation>La fiabilidad global de la señal es aceptable para la interpretación fisiológica.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partial Data</source>
+        <translation>Datos parciales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primary next-step recommendations: %1.</source>
+        <translation>Recomendaciones principales para el siguiente paso: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processing legacy session %1</source>
+        <translation>Procesando la sesión %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proxy-level affective estimates from face_tracking_helper.</source>
+        <translation>Estimaciones afectivas aproximadas de face_tracking_helper.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD/HRV</source>
+        <translation>RMSSD/VFC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw quality=%1, BVP quality=%2, GSR quality=%3, respiration quality=%4, temperature quality=%5, artifact ratio=%6, fake ratio=%7.</source>
+        <translation>Calidad bruta=%1, calidad BVP=%2, calidad GSR=%3, calidad respiratoria=%4, calidad de temperatura=%5, proporción de artefactos=%6, proporción falsa=%7.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recent sessions show a volatile longitudinal pattern, so trend interpretation should remain conservative until the next one to two recordings confirm direction.</source>
+        <translation>Las sesiones recientes muestran un patrón longitudinal volátil, por lo que la tendencia debe interpretarse con cautela hasta que una o dos grabaciones más confirmen la dirección.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiratory regularity</source>
+        <translation>Regularidad respiratoria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiratory regularity remains weak; the next session should emphasize breathing regulation or paced breathing support.</source>
+        <translation>La regularidad respiratoria sigue siendo débil; la próxima sesión debe centrarse en la regulación de la respiración o en la respiración pautada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiratory regularity scored %1 with an estimated breathing rate of %2 breaths/min</source>
+        <translation>La regularidad respiratoria obtuvo %1 con una frecuencia respiratoria estimada de %2 respiraciones/min</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review session conditions</source>
+        <translation>Revise las condiciones de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rolled back clinical processing for legacy session %1</source>
+        <translation>Se revirtió el procesamiento clínico de la sesión %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SQLite error: </source>
+        <translation>Error de SQLite: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 enriched: fields_written=%2 run_row=%3 progression_row=%4</source>
+        <translation>Sesión %1 enriquecida: fields_written=%2 run_row=%3 progression_row=%4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 enrichment failed: %2</source>
+        <translation>Falló el enriquecimiento de la sesión %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 enrichment succeeded without a session-row update; skipped=%2</source>
+        <translation>El enriquecimiento de la sesión %1 se completó sin actualizar la fila de la sesión; skipped=%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 lookup failed</source>
+        <translation>Falló la búsqueda de la sesión %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 skipped because no supported enrichment targets are available</source>
+        <translation>Se omitió la sesión %1 porque no hay destinos de enriquecimiento compatibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session completed with valid HR and HRV data. No interpretation applied in Stage 5.</source>
+        <translation>Sesión completada con datos válidos de FC y VFC. No se aplicó ninguna interpretación en la etapa 5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session duration was below the minimum Stage 5 validity threshold. No clinical interpretation was applied.</source>
+        <translation>La duración de la sesión fue inferior al umbral mínimo de validez de la etapa 5. No se aplicó ninguna interpretación clínica.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session ended without usable HR or HRV data. Stage 5 marked the session as poor data quality without further interpretation.</source>
+        <translation>La sesión terminó sin datos utilizables de FC o VFC. La etapa 5 marcó la sesión como de mala calidad de datos sin más interpretación.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session too short</source>
+        <translation>Sesión demasiado corta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Short Session</source>
+        <translation>Sesión corta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipping session %1 because database is unavailable</source>
+        <translation>Se omite la sesión %1 porque la base de datos no está disponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The current protocol can be repeated to confirm that the favorable pattern remains reproducible.</source>
+        <translation>Puede repetirse el protocolo actual para confirmar que el patrón favorable sigue siendo reproducible.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The current session does not require a specialized next-session intervention beyond routine confirmation and signal-quality maintenance.</source>
+        <translation>La sesión actual no requiere una intervención especial en la próxima sesión más allá de la confirmación rutinaria y el mantenimiento de la calidad de la señal.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The end-session physiologic pattern worsened; consider a calmer preparation phase and a slightly longer stabilization period before challenge.</source>
+        <translation>El patrón fisiológico al final de la sesión empeoró; considere una fase de preparación más tranquila y un periodo de estabilización algo más largo antes del desafío.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a largely stable physiologic state across the session.</source>
+        <translation>El análisis posterior a la sesión indica un estado fisiológico mayormente estable durante la sesión.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a mild physiologic improvement pattern.</source>
+        <translation>El análisis posterior a la sesión indica un patrón de mejora fisiológica leve.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a mixed physiologic response with improvement in some domains and deterioration or non-improvement in others.</source>
+        <translation>El análisis posterior a la sesión indica una respuesta fisiológica mixta, con mejora en algunos ámbitos y empeoramiento o ausencia de mejora en otros.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a moderate physiologic improvement pattern.</source>
+        <translation>El análisis posterior a la sesión indica un patrón de mejora fisiológica moderada.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a strong physiologic improvement pattern.</source>
+        <translation>El análisis posterior a la sesión indica un patrón de mejora fisiológica fuerte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates an overall worsening physiologic pattern by the end of the session.</source>
+        <translation>El análisis posterior a la sesión indica un empeoramiento fisiológico general al final de la sesión.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis remains inconclusive because the available evidence is incomplete, weak, or internally conflicting.</source>
+        <translation>El análisis posterior a la sesión no es concluyente porque la evidencia disponible es incompleta, débil o contradictoria.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The response pattern is mixed across autonomic markers; repeatability should be checked with a longer baseline and similar protocol.</source>
+        <translation>El patrón de respuesta es mixto entre los marcadores autonómicos; la repetibilidad debe comprobarse con una línea base más larga y un protocolo similar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treat the physiological interpretation as provisional until BVP reliability and fake-window burden improve.</source>
+        <translation>Considere provisional la interpretación fisiológica hasta que mejoren la fiabilidad de BVP y la carga de ventanas falsas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to open legacy sessions DB for enrichment</source>
+        <translation>No se pudo abrir la base de datos de sesiones para el enriquecimiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to resolve clinical session for legacy session %1</source>
+        <translation>No se pudo determinar la sesión clínica de la sesión %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to resolve patient for legacy customer %1</source>
+        <translation>No se pudo determinar el paciente del cliente %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unhandled exception while processing legacy session %1</source>
+        <translation>Excepción no controlada al procesar la sesión %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid Data</source>
+        <translation>Datos válidos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis reliability label</source>
+        <translation>Etiqueta de fiabilidad del análisis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis version</source>
+        <translation>Versión del análisis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer count</source>
+        <translation>Número de respuestas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archived</source>
+        <translation>Archivado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal</source>
+        <translation>Activación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Artifact ratio</source>
+        <translation>Proporción de artefactos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bpheg</source>
+        <translation>Bpheg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breathing regulation</source>
+        <translation>Regulación de la respiración</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BVP</source>
+        <translation>BVP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BVP quality score</source>
+        <translation>Puntuación de calidad BVP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clinical findings text</source>
+        <translation>Texto de hallazgos clínicos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Commit failed</source>
+        <translation>Error al confirmar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comparison</source>
+        <translation>Comparación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Completed</source>
+        <translation>Completado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Completed no interpretation</source>
+        <translation>Completado sin interpretación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confidence</source>
+        <translation>Confianza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confidence adjusted</source>
+        <translation>Ajustado por confianza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm improvement</source>
+        <translation>Confirmar la mejora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm repeatability</source>
+        <translation>Confirmar la repetibilidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consistency</source>
+        <translation>Constancia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coverage</source>
+        <translation>Cobertura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data improvement note</source>
+        <translation>Nota de mejora de datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data quality</source>
+        <translation>Calidad de datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Db open failed</source>
+        <translation>Error al abrir la BD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declining data quality</source>
+        <translation>Calidad de datos en descenso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Degraded</source>
+        <translation>Degradado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Degraded no modalities</source>
+        <translation>Degradado sin modalidades</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Degraded reason</source>
+        <translation>Motivo de la degradación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Denied</source>
+        <translation>Denegado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detection confidence</source>
+        <translation>Confianza de detección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Descenso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duplicate derived time count</source>
+        <translation>Número de tiempos derivados duplicados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duplicate raw time count</source>
+        <translation>Número de tiempos brutos duplicados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration seconds</source>
+        <translation>Duración en segundos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ended at</source>
+        <translation>Finalizó a las</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engagement</source>
+        <translation>Implicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engine name</source>
+        <translation>Nombre del motor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engine version</source>
+        <translation>Versión del motor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excellent</source>
+        <translation>Excelente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extend session duration</source>
+        <translation>Prolongar la duración de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye openness</source>
+        <translation>Apertura ocular</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face jsonl exists</source>
+        <translation>Existe el JSONL facial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face present</source>
+        <translation>Rostro presente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face quality</source>
+        <translation>Calidad facial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face tracking helper</source>
+        <translation>Asistente de seguimiento facial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fair</source>
+        <translation>Aceptable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fake</source>
+        <translation>Falso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fake data ratio</source>
+        <translation>Proporción de datos falsos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+76"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>First scored session</source>
+        <translation>Primera sesión puntuada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First session</source>
+        <translation>Primera sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flat trend</source>
+        <translation>Tendencia plana</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frame count</source>
+        <translation>Número de fotogramas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Granted</source>
+        <translation>Concedido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR</source>
+        <translation>GSR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR baseline avg</source>
+        <translation>Promedio GSR basal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR delta abs</source>
+        <translation>Delta GSR absoluto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR delta pct</source>
+        <translation>Delta GSR en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR end avg</source>
+        <translation>Promedio GSR final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR quality score</source>
+        <translation>Puntuación de calidad GSR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR trend label</source>
+        <translation>Etiqueta de tendencia GSR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF peak</source>
+        <translation>Pico HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF power</source>
+        <translation>Potencia HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF power (normalized units)</source>
+        <translation>Potencia HF (unidades normalizadas)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF power prcnt</source>
+        <translation>Potencia HF en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History count</source>
+        <translation>Número de registros del historial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR baseline avg</source>
+        <translation>Promedio FC basal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR delta abs</source>
+        <translation>Delta FC absoluto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR delta pct</source>
+        <translation>Delta FC en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR end avg</source>
+        <translation>Promedio FC final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR raw</source>
+        <translation>FC bruta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR trend label</source>
+        <translation>Etiqueta de tendencia FC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HRV trend label</source>
+        <translation>Etiqueta de tendencia VFC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improve signal quality</source>
+        <translation>Mejorar la calidad de la señal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improved</source>
+        <translation>Mejoró</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improved vs previous</source>
+        <translation>Mejor que la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improvement</source>
+        <translation>Mejora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improving data quality</source>
+        <translation>Calidad de datos en mejora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inactive</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inconclusive</source>
+        <translation>No concluyente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inconclusive vs previous</source>
+        <translation>No concluyente frente a la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increase baseline duration</source>
+        <translation>Aumentar la duración de la línea base</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increased reactivity</source>
+        <translation>Mayor reactividad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insufficient history</source>
+        <translation>Historial insuficiente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interval</source>
+        <translation>Intervalo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid</source>
+        <translation>No válido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid session</source>
+        <translation>Sesión no válida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Irregular</source>
+        <translation>Irregular</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Labels</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy customer id</source>
+        <translation>ID de cliente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy session id</source>
+        <translation>ID de sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Less data</source>
+        <translation>Menos datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF/HF ratio</source>
+        <translation>Cociente LF/HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF baseline avg</source>
+        <translation>Promedio LF/HF basal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF delta abs</source>
+        <translation>Delta LF/HF absoluto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF delta pct</source>
+        <translation>Delta LF/HF en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF end avg</source>
+        <translation>Promedio LF/HF final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF peak</source>
+        <translation>Pico LF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF power</source>
+        <translation>Potencia LF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF power (normalized units)</source>
+        <translation>Potencia LF (unidades normalizadas)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF power prcnt</source>
+        <translation>Potencia LF en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limited analysis</source>
+        <translation>Análisis limitado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean rr</source>
+        <translation>RR medio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium high</source>
+        <translation>Medio-alto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Metrics</source>
+        <translation>Métricas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mild improvement</source>
+        <translation>Mejora leve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing channels</source>
+        <translation>Canales ausentes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mixed</source>
+        <translation>Mixto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mixed response review</source>
+        <translation>Revisión de respuesta mixta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mixed vs previous</source>
+        <translation>Mixto frente a la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moderate improvement</source>
+        <translation>Mejora moderada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monitor mixed response</source>
+        <translation>Vigilar la respuesta mixta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>More data</source>
+        <translation>Más datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>More regular</source>
+        <translation>Más regular</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth activity</source>
+        <translation>Actividad bucal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Negative trend</source>
+        <translation>Tendencia negativa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next session focus</source>
+        <translation>Enfoque de la próxima sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nn50</source>
+        <translation>NN50</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No supported targets</source>
+        <translation>Sin destinos compatibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not available</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orvane face v1</source>
+        <translation>Orvane face v1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Physiology</source>
+        <translation>Fisiología</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>Cabeceo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poor</source>
+        <translation>Deficiente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poor data quality</source>
+        <translation>Mala calidad de datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive trend</source>
+        <translation>Tendencia positiva</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis completed</source>
+        <translation>Análisis posterior completado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis datetime</source>
+        <translation>Fecha del análisis posterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis error</source>
+        <translation>Error del análisis posterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis version</source>
+        <translation>Versión del análisis posterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pres</source>
+        <translation>Presión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pres2</source>
+        <translation>Presión 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pres3</source>
+        <translation>Presión 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primary labels</source>
+        <translation>Etiquetas principales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prioritize breathing regulation</source>
+        <translation>Priorizar la regulación de la respiración</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Progression label</source>
+        <translation>Etiqueta de progresión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protocol continuation</source>
+        <translation>Continuación del protocolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse</source>
+        <translation>Pulso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse row count</source>
+        <translation>Número de filas de pulso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question count</source>
+        <translation>Número de preguntas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw camera file exists</source>
+        <translation>Existe el archivo bruto de cámara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw packet count</source>
+        <translation>Número de paquetes brutos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw session artifact</source>
+        <translation>Archivo bruto de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw signal file exists</source>
+        <translation>Existe el archivo de señal bruta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw signal quality score</source>
+        <translation>Puntuación de calidad de la señal bruta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation JSON</source>
+        <translation>JSON de recomendación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation summary detailed</source>
+        <translation>Resumen detallado de recomendaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation summary short</source>
+        <translation>Resumen breve de recomendaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendations</source>
+        <translation>Recomendaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reduced reactivity</source>
+        <translation>Menor reactividad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regulation</source>
+        <translation>Regulación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relative time ms</source>
+        <translation>Tiempo relativo en ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation</source>
+        <translation>Relajación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reliability label</source>
+        <translation>Etiqueta de fiabilidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repeat same protocol</source>
+        <translation>Repetir el mismo protocolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp</source>
+        <translation>Resp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp2</source>
+        <translation>Resp. 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp baseline avg</source>
+        <translation>Promedio respiratorio basal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp end avg</source>
+        <translation>Promedio respiratorio final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp quality score</source>
+        <translation>Puntuación de calidad respiratoria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp rate avg</source>
+        <translation>Frecuencia respiratoria media</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp regularity score</source>
+        <translation>Puntuación de regularidad respiratoria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp trend label</source>
+        <translation>Etiqueta de tendencia respiratoria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review persistent low confidence</source>
+        <translation>Revisar la confianza baja persistente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revoked</source>
+        <translation>Revocado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD</source>
+        <translation>RMSSD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD baseline avg</source>
+        <translation>Promedio RMSSD basal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD delta abs</source>
+        <translation>Delta RMSSD absoluto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD delta pct</source>
+        <translation>Delta RMSSD en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD end avg</source>
+        <translation>Promedio RMSSD final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>Alabeo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rolling trend label</source>
+        <translation>Etiqueta de tendencia móvil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Runtime exact raw and camera</source>
+        <translation>Tiempo real exacto: señal y cámara</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Runtime exact raw only</source>
+        <translation>Tiempo real exacto: solo señal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Same quality</source>
+        <translation>Misma calidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schema version</source>
+        <translation>Versión del esquema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN</source>
+        <translation>SDNN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN baseline avg</source>
+        <translation>Promedio SDNN basal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN delta abs</source>
+        <translation>Delta SDNN absoluto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN delta pct</source>
+        <translation>Delta SDNN en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN end avg</source>
+        <translation>Promedio SDNN final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Secondary notes</source>
+        <translation>Notas secundarias</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensor setup</source>
+        <translation>Colocación de sensores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session confidence label</source>
+        <translation>Etiqueta de confianza de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session confidence score</source>
+        <translation>Puntuación de confianza de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session not found</source>
+        <translation>Sesión no encontrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session outcome label</source>
+        <translation>Etiqueta de resultado de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session post analysis runs</source>
+        <translation>Ejecuciones del análisis posterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session progression metrics</source>
+        <translation>Métricas de progresión de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session quality score</source>
+        <translation>Puntuación de calidad de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session review</source>
+        <translation>Revisión de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score confidence adjusted</source>
+        <translation>Puntuación de la sesión ajustada por confianza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score data quality</source>
+        <translation>Puntuación de la sesión: calidad de datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score label</source>
+        <translation>Etiqueta de puntuación de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score physiology</source>
+        <translation>Puntuación de la sesión: fisiología</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score regulation</source>
+        <translation>Puntuación de la sesión: regulación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score relaxation</source>
+        <translation>Puntuación de la sesión: relajación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score stability</source>
+        <translation>Puntuación de la sesión: estabilidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score total</source>
+        <translation>Puntuación total de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session state change label</source>
+        <translation>Etiqueta de cambio de estado de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sessions</source>
+        <translation>Sesiones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Signal findings text</source>
+        <translation>Texto de hallazgos de la señal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slightly improved vs previous</source>
+        <translation>Algo mejor que la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stability</source>
+        <translation>Estabilidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stabilization first</source>
+        <translation>Primero la estabilización</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stabilize longitudinal pattern</source>
+        <translation>Estabilizar el patrón longitudinal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stable</source>
+        <translation>Estable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stable vs previous</source>
+        <translation>Estable frente a la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Started at</source>
+        <translation>Comenzó a las</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress</source>
+        <translation>Estrés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strong improvement</source>
+        <translation>Mejora fuerte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Success path null</source>
+        <translation>Ruta de éxito nula</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summaries</source>
+        <translation>Resúmenes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary detailed</source>
+        <translation>Resumen detallado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary JSON</source>
+        <translation>JSON del resumen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary short</source>
+        <translation>Resumen breve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Technical findings text</source>
+        <translation>Texto de hallazgos técnicos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp baseline avg</source>
+        <translation>Promedio de temp. basal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp delta abs</source>
+        <translation>Delta de temp. absoluto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp delta pct</source>
+        <translation>Delta de temp. en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp end avg</source>
+        <translation>Promedio de temp. final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp quality score</source>
+        <translation>Puntuación de calidad de temp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp trend label</source>
+        <translation>Etiqueta de tendencia de temp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality</source>
+        <translation>Calidad del seguimiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transaction begin failed</source>
+        <translation>Error al iniciar la transacción</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+24"/>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unreliable</source>
+        <translation>Poco fiable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unsupported</source>
+        <translation>No compatible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valence</source>
+        <translation>Valencia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid session</source>
+        <translation>Sesión válida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very good</source>
+        <translation>Muy bueno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very low</source>
+        <translation>Muy bajo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very poor</source>
+        <translation>Muy deficiente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlf peak</source>
+        <translation>Pico VLF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlf power</source>
+        <translation>Potencia VLF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlf power prcnt</source>
+        <translation>Potencia VLF en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volatile trend</source>
+        <translation>Tendencia volátil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous confidence delta</source>
+        <translation>Delta de confianza frente a la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous GSR delta</source>
+        <translation>Delta GSR frente a la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous HR delta</source>
+        <translation>Delta FC frente a la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous outcome label</source>
+        <translation>Etiqueta de resultado frente a la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous resp regularity delta</source>
+        <translation>Delta de regularidad respiratoria frente a la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous RMSSD delta</source>
+        <translation>Delta RMSSD frente a la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous score delta</source>
+        <translation>Delta de puntuación frente a la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worsened</source>
+        <translation>Empeoró</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worsened vs previous</source>
+        <translation>Peor que la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write failed</source>
+        <translation>Error de escritura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>Guiñada</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalUiRepository</name>
+    <message>
+        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+25"/>
+        <source>Failed to prepare SQL statement.</source>
+        <translation>No se pudo preparar la instrucción SQL.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Failed to open clinical UI database: %1</source>
+        <translation>No se pudo abrir la base de datos clínica: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>You do not have permission to perform this operation.</source>
+        <translation>No tiene permiso para realizar esta operación.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The clinical records could not be read completely. Please try again.</source>
+        <translation>No se pudieron leer completamente los registros clínicos. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <location line="+208"/>
+        <source>Patient %1 was not found in the clinical database.</source>
+        <translation>No se encontró el paciente %1 en la base de datos clínica.</translation>
+    </message>
+    <message>
+        <location line="-197"/>
+        <source>Failed to create a new patient.</source>
+        <translation>No se pudo crear un nuevo paciente.</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Only a clinic administrator can change a patient&apos;s status.</source>
+        <translation>Solo un administrador de la clínica puede cambiar el estado de un paciente.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Failed to save patient %1.</source>
+        <translation>No se pudo guardar el paciente %1.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cannot create a session customer link for an invalid patient.</source>
+        <translation>No se puede crear un vínculo de cliente de sesiones para un paciente no válido.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failed to start customer-link transaction: %1</source>
+        <translation>No se pudo iniciar la transacción de vínculo de cliente: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+16"/>
+        <source>Failed to create a session customer row for patient %1.</source>
+        <translation>No se pudo crear el registro de cliente de sesiones para el paciente %1.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Failed to create the legacy customer mapping for patient %1.</source>
+        <translation>No se pudo crear la correspondencia con el cliente anterior para el paciente %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to commit customer-link transaction: %1</source>
+        <translation>No se pudo confirmar la transacción de vínculo de cliente: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Failed to archive patient %1.</source>
+        <translation>No se pudo archivar el paciente %1.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Failed to restore patient %1.</source>
+        <translation>No se pudo restaurar el paciente %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Failed to write audit log for patient %1.</source>
+        <translation>No se pudo escribir el registro de auditoría del paciente %1.</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>Session intelligence for legacy session %1 was not found.</source>
+        <translation>No se encontró el análisis de la sesión %1.</translation>
+    </message>
+</context>
+<context>
     <name>Customers</name>
     <message>
         <location filename="../../legacy/Customers.ui" line="+22"/>
@@ -1428,9 +3288,9 @@
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
         <location line="+21"/>
-        <location line="+57"/>
+        <location line="+73"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Error</translation>
@@ -1457,7 +3317,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1657,15 +3517,15 @@
         <location line="+91"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+50"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-189"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -1686,7 +3546,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
@@ -1809,7 +3669,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -2030,7 +3890,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
@@ -2457,7 +4317,7 @@
         <translation>Señales derivadas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+84"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
     </message>
@@ -2473,7 +4333,7 @@
         <translation>Listo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-144"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Conecte un sensor al ordenador.</translation>
@@ -2534,7 +4394,7 @@
         <translation>No se pudieron crear los archivos de grabación.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>Reproducir</translation>
@@ -2546,12 +4406,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+120"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>Revisión de la grabación</translation>
     </message>
@@ -2596,12 +4456,12 @@
         <translation>Volver a maximizado</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>Finalizando el análisis de la sesión...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Termine la grabación o cierre la revisión antes de abrir la clínica.</translation>
     </message>
@@ -2831,7 +4691,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -2853,7 +4713,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Elija una carpeta de copia de seguridad fuera del espacio de trabajo.</translation>
     </message>
@@ -2955,7 +4815,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+255"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

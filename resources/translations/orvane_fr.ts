@@ -662,6 +662,1866 @@
     </message>
 </context>
 <context>
+    <name>ClinicalText</name>
+    <message>
+        <location filename="../../clinical/records/ClinicalText.cpp" line="+27"/>
+        <source>%1 %2. SDNN changed by %3%, LF/HF changed by %4%, and the temperature trend was classified as %5. Raw-signal quality scored %6, BVP quality scored %7, and the fake-data ratio was %8. Confidence was classified as %9 (%10). %11</source>
+        <translation>%1 %2. Le SDNN a varié de %3 %, le LF/HF de %4 %, et la tendance de la température a été classée comme %5. La qualité du signal brut a obtenu %6, la qualité BVP %7, et le taux de données factices était de %8. La confiance a été classée comme %9 (%10). %11</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (Rule %2)</source>
+        <translation>%1 (règle %2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Key findings: %2. %3</source>
+        <translation>%1 Principaux constats : %2. %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 could not be interpreted reliably from the available data</source>
+        <translation>%1 n&apos;a pas pu être interprété de façon fiable à partir des données disponibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 decreased by %2%</source>
+        <translation>%1 a diminué de %2 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 increased by %2%</source>
+        <translation>%1 a augmenté de %2 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 remained broadly stable (%2% change)</source>
+        <translation>%1 est resté globalement stable (variation de %2 %)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed a worsening pattern (%2%)</source>
+        <translation>%1 a montré une dégradation (%2 %)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed an improving pattern (%2%)</source>
+        <translation>%1 a montré une amélioration (%2 %)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed increased reactivity (%2%)</source>
+        <translation>%1 a montré une réactivité accrue (%2 %)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed reduced reactivity (%2%)</source>
+        <translation>%1 a montré une réactivité réduite (%2 %)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 trend was classified as %2 (%3%)</source>
+        <translation>La tendance de %1 a été classée comme %2 (%3 %)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1. %2. %3. Respiration trend: %4. Temperature trend: %5.</source>
+        <translation>%1. %2. %3. Tendance respiratoire : %4. Tendance de la température : %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BEGIN TRANSACTION;</source>
+        <translation>BEGIN TRANSACTION;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check sensors and repeat session</source>
+        <translation>Vérifiez les capteurs et répétez la séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compared with the previous valid session, the current pattern is stronger and can be retested under the same protocol to confirm that the gain is reproducible.</source>
+        <translation>Par rapport à la séance valide précédente, le profil actuel est plus marqué et peut être retesté avec le même protocole pour confirmer que le gain est reproductible.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compared with the previous valid session, the current session shows regression and should be reviewed over the next two to three sessions.</source>
+        <translation>Par rapport à la séance valide précédente, la séance actuelle montre une régression et doit être réévaluée au cours des deux ou trois prochaines séances.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue training protocol</source>
+        <translation>Poursuivez le protocole d&apos;entraînement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created by Stage 6 runtime clinical processor</source>
+        <translation>Créé par le processeur clinique de l&apos;étape 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Improvement</source>
+        <translation>Amélioration des données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data quality improved compared to previous session</source>
+        <translation>La qualité des données s&apos;est améliorée par rapport à la séance précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Derived from face_tracking_helper websocket JSONL.</source>
+        <translation>Dérivé du JSONL websocket de face_tracking_helper.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electrodermal activity</source>
+        <translation>Activité électrodermale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ensure proper sensor placement</source>
+        <translation>Assurez-vous que les capteurs sont bien placés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to open database: </source>
+        <translation>Impossible d&apos;ouvrir la base de données : </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because progression_vs_previous was less_data.</source>
+        <translation>Généré parce que progression_vs_previous valait less_data.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because progression_vs_previous was more_data.</source>
+        <translation>Généré parce que progression_vs_previous valait more_data.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because the final outcome was limited_analysis.</source>
+        <translation>Généré parce que le résultat final était limited_analysis.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because the final outcome was poor_data_quality.</source>
+        <translation>Généré parce que le résultat final était poor_data_quality.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because the final outcome was valid_session.</source>
+        <translation>Généré parce que le résultat final était valid_session.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Global outcome label: %1. State-change label: %2. Confidence label: %3.</source>
+        <translation>Résultat global : %1. Changement d&apos;état : %2. Confiance : %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR and HRV data available</source>
+        <translation>Données FC et VFC disponibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart rate</source>
+        <translation>Fréquence cardiaque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improve BVP sensor contact and reduce motion or placement instability in the next recording.</source>
+        <translation>Améliorez le contact du capteur BVP et réduisez les mouvements ou l&apos;instabilité de placement lors du prochain enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interpretive confidence is limited by signal-quality constraints, including reduced BVP reliability or a substantial fake-window burden in the HRV stream.</source>
+        <translation>La confiance d&apos;interprétation est limitée par la qualité du signal, notamment une fiabilité BVP réduite ou une part importante de fenêtres factices dans le flux VFC.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interpretive confidence is very limited because the recording does not provide sufficiently reliable physiological support for a strong conclusion.</source>
+        <translation>La confiance d&apos;interprétation est très limitée car l&apos;enregistrement n&apos;apporte pas un appui physiologique assez fiable pour une conclusion solide.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy session %1 not found</source>
+        <translation>Séance %1 introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy session lookup failed</source>
+        <translation>La recherche de la séance a échoué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maintain consistency in training</source>
+        <translation>Maintenez la régularité de l&apos;entraînement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Metric collection failed for legacy session %1</source>
+        <translation>La collecte des mesures a échoué pour la séance %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Data</source>
+        <translation>Aucune donnée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No high-priority operational recommendation was triggered beyond maintaining current recording quality and repeating under comparable conditions.</source>
+        <translation>Aucune recommandation opérationnelle prioritaire n&apos;a été déclenchée, hormis maintenir la qualité d&apos;enregistrement actuelle et répéter dans des conditions comparables.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No legacy sessions enrichment columns or companion tables are available</source>
+        <translation>Aucune colonne d&apos;enrichissement ni table associée des séances n&apos;est disponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No physiological data detected</source>
+        <translation>Aucune donnée physiologique détectée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only HR data available</source>
+        <translation>Seules les données FC sont disponibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall interpretive confidence is low, so recommendations should be treated as provisional and confirmed under cleaner recording conditions.</source>
+        <translation>La confiance d&apos;interprétation globale est faible : les recommandations sont provisoires et à confirmer dans de meilleures conditions d&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall signal reliability is acceptable for physiological interpretation.</source>
+        <translation>La fiabilité globale du signal est acceptable pour une interprétation physiologique.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partial Data</source>
+        <translation>Données partielles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primary next-step recommendations: %1.</source>
+        <translation>Principales recommandations pour la suite : %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processing legacy session %1</source>
+        <translation>Traitement de la séance %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proxy-level affective estimates from face_tracking_helper.</source>
+        <translation>Estimations affectives indirectes issues de face_tracking_helper.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD/HRV</source>
+        <translation>RMSSD/VFC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw quality=%1, BVP quality=%2, GSR quality=%3, respiration quality=%4, temperature quality=%5, artifact ratio=%6, fake ratio=%7.</source>
+        <translation>Qualité brute=%1, qualité BVP=%2, qualité GSR=%3, qualité respiratoire=%4, qualité température=%5, taux d&apos;artefacts=%6, taux factice=%7.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recent sessions show a volatile longitudinal pattern, so trend interpretation should remain conservative until the next one to two recordings confirm direction.</source>
+        <translation>Les séances récentes montrent une évolution instable : l&apos;interprétation de la tendance doit rester prudente jusqu&apos;à ce qu&apos;un ou deux enregistrements confirment la direction.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiratory regularity</source>
+        <translation>Régularité respiratoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiratory regularity remains weak; the next session should emphasize breathing regulation or paced breathing support.</source>
+        <translation>La régularité respiratoire reste faible ; la prochaine séance doit privilégier la régulation respiratoire ou la respiration rythmée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiratory regularity scored %1 with an estimated breathing rate of %2 breaths/min</source>
+        <translation>La régularité respiratoire a obtenu %1 avec une fréquence respiratoire estimée à %2 respirations/min</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review session conditions</source>
+        <translation>Vérifiez les conditions de la séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rolled back clinical processing for legacy session %1</source>
+        <translation>Le traitement clinique de la séance %1 a été annulé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SQLite error: </source>
+        <translation>Erreur SQLite : </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 enriched: fields_written=%2 run_row=%3 progression_row=%4</source>
+        <translation>Séance %1 enrichie : fields_written=%2 run_row=%3 progression_row=%4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 enrichment failed: %2</source>
+        <translation>L&apos;enrichissement de la séance %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 enrichment succeeded without a session-row update; skipped=%2</source>
+        <translation>Enrichissement de la séance %1 réussi sans mise à jour de la ligne de séance ; skipped=%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 lookup failed</source>
+        <translation>La recherche de la séance %1 a échoué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 skipped because no supported enrichment targets are available</source>
+        <translation>Séance %1 ignorée : aucune cible d&apos;enrichissement prise en charge n&apos;est disponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session completed with valid HR and HRV data. No interpretation applied in Stage 5.</source>
+        <translation>Séance terminée avec des données FC et VFC valides. Aucune interprétation appliquée à l&apos;étape 5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session duration was below the minimum Stage 5 validity threshold. No clinical interpretation was applied.</source>
+        <translation>La durée de la séance était inférieure au seuil minimal de validité de l&apos;étape 5. Aucune interprétation clinique n&apos;a été appliquée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session ended without usable HR or HRV data. Stage 5 marked the session as poor data quality without further interpretation.</source>
+        <translation>La séance s&apos;est terminée sans données FC ou VFC exploitables. L&apos;étape 5 l&apos;a marquée comme de mauvaise qualité de données, sans autre interprétation.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session too short</source>
+        <translation>Séance trop courte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Short Session</source>
+        <translation>Séance courte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipping session %1 because database is unavailable</source>
+        <translation>Séance %1 ignorée car la base de données est indisponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The current protocol can be repeated to confirm that the favorable pattern remains reproducible.</source>
+        <translation>Le protocole actuel peut être répété pour confirmer que le profil favorable reste reproductible.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The current session does not require a specialized next-session intervention beyond routine confirmation and signal-quality maintenance.</source>
+        <translation>La séance actuelle ne nécessite pas d&apos;intervention particulière à la prochaine séance, au-delà d&apos;une confirmation de routine et du maintien de la qualité du signal.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The end-session physiologic pattern worsened; consider a calmer preparation phase and a slightly longer stabilization period before challenge.</source>
+        <translation>Le profil physiologique de fin de séance s&apos;est dégradé ; envisagez une phase de préparation plus calme et une stabilisation un peu plus longue avant l&apos;exercice.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a largely stable physiologic state across the session.</source>
+        <translation>L&apos;analyse post-séance indique un état physiologique globalement stable pendant la séance.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a mild physiologic improvement pattern.</source>
+        <translation>L&apos;analyse post-séance indique une légère amélioration physiologique.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a mixed physiologic response with improvement in some domains and deterioration or non-improvement in others.</source>
+        <translation>L&apos;analyse post-séance indique une réponse physiologique mitigée, avec une amélioration dans certains domaines et une dégradation ou une absence d&apos;amélioration dans d&apos;autres.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a moderate physiologic improvement pattern.</source>
+        <translation>L&apos;analyse post-séance indique une amélioration physiologique modérée.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a strong physiologic improvement pattern.</source>
+        <translation>L&apos;analyse post-séance indique une nette amélioration physiologique.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates an overall worsening physiologic pattern by the end of the session.</source>
+        <translation>L&apos;analyse post-séance indique une dégradation physiologique globale en fin de séance.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis remains inconclusive because the available evidence is incomplete, weak, or internally conflicting.</source>
+        <translation>L&apos;analyse post-séance reste peu concluante car les éléments disponibles sont incomplets, faibles ou contradictoires.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The response pattern is mixed across autonomic markers; repeatability should be checked with a longer baseline and similar protocol.</source>
+        <translation>La réponse est mitigée selon les marqueurs autonomes ; la reproductibilité doit être vérifiée avec une ligne de base plus longue et un protocole similaire.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treat the physiological interpretation as provisional until BVP reliability and fake-window burden improve.</source>
+        <translation>Considérez l&apos;interprétation physiologique comme provisoire jusqu&apos;à ce que la fiabilité BVP et la part de fenêtres factices s&apos;améliorent.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to open legacy sessions DB for enrichment</source>
+        <translation>Impossible d&apos;ouvrir la base des séances pour l&apos;enrichissement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to resolve clinical session for legacy session %1</source>
+        <translation>Impossible de déterminer la séance clinique de la séance %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to resolve patient for legacy customer %1</source>
+        <translation>Impossible de déterminer le patient du client %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unhandled exception while processing legacy session %1</source>
+        <translation>Exception non gérée lors du traitement de la séance %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid Data</source>
+        <translation>Données valides</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis reliability label</source>
+        <translation>Libellé de fiabilité de l&apos;analyse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis version</source>
+        <translation>Version de l&apos;analyse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer count</source>
+        <translation>Nombre de réponses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archived</source>
+        <translation>Archivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal</source>
+        <translation>Éveil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Artifact ratio</source>
+        <translation>Taux d&apos;artefacts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink</source>
+        <translation>Clignement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bpheg</source>
+        <translation>Bpheg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breathing regulation</source>
+        <translation>Régulation respiratoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BVP</source>
+        <translation>BVP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BVP quality score</source>
+        <translation>Score de qualité BVP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clinical findings text</source>
+        <translation>Texte des constats cliniques</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Commit failed</source>
+        <translation>Échec de la validation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comparison</source>
+        <translation>Comparaison</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Completed no interpretation</source>
+        <translation>Terminé sans interprétation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confidence</source>
+        <translation>Confiance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confidence adjusted</source>
+        <translation>Ajusté à la confiance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm improvement</source>
+        <translation>Confirmer l&apos;amélioration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm repeatability</source>
+        <translation>Confirmer la reproductibilité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consistency</source>
+        <translation>Régularité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coverage</source>
+        <translation>Couverture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data improvement note</source>
+        <translation>Note d&apos;amélioration des données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data quality</source>
+        <translation>Qualité des données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Db open failed</source>
+        <translation>Échec d&apos;ouverture de la base</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declining data quality</source>
+        <translation>Qualité des données en baisse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Degraded</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Degraded no modalities</source>
+        <translation>Dégradé sans modalité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Degraded reason</source>
+        <translation>Raison de la dégradation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Denied</source>
+        <translation>Refusé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detection confidence</source>
+        <translation>Confiance de détection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Baisse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duplicate derived time count</source>
+        <translation>Nombre de temps dérivés en double</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duplicate raw time count</source>
+        <translation>Nombre de temps bruts en double</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration seconds</source>
+        <translation>Durée en secondes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ended at</source>
+        <translation>Terminé à</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engagement</source>
+        <translation>Engagement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engine name</source>
+        <translation>Nom du moteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engine version</source>
+        <translation>Version du moteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excellent</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extend session duration</source>
+        <translation>Allonger la durée de la séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye openness</source>
+        <translation>Ouverture des yeux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face jsonl exists</source>
+        <translation>Fichier JSONL du visage présent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face present</source>
+        <translation>Visage présent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face quality</source>
+        <translation>Qualité du visage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face tracking helper</source>
+        <translation>Assistant de suivi du visage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fair</source>
+        <translation>Passable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fake</source>
+        <translation>Factice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fake data ratio</source>
+        <translation>Taux de données factices</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+76"/>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>First scored session</source>
+        <translation>Première séance notée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First session</source>
+        <translation>Première séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flat trend</source>
+        <translation>Tendance plate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frame count</source>
+        <translation>Nombre d&apos;images</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Granted</source>
+        <translation>Accordé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR</source>
+        <translation>GSR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR baseline avg</source>
+        <translation>Moyenne GSR de référence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR delta abs</source>
+        <translation>Delta GSR absolu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR delta pct</source>
+        <translation>Delta GSR en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR end avg</source>
+        <translation>Moyenne GSR finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR quality score</source>
+        <translation>Score de qualité GSR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR trend label</source>
+        <translation>Libellé de tendance GSR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF peak</source>
+        <translation>Pic HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF power</source>
+        <translation>Puissance HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF power (normalized units)</source>
+        <translation>Puissance HF (unités normalisées)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF power prcnt</source>
+        <translation>Puissance HF en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History count</source>
+        <translation>Nombre d&apos;entrées d&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR baseline avg</source>
+        <translation>Moyenne FC de référence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR delta abs</source>
+        <translation>Delta FC absolu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR delta pct</source>
+        <translation>Delta FC en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR end avg</source>
+        <translation>Moyenne FC finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR raw</source>
+        <translation>FC brute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR trend label</source>
+        <translation>Libellé de tendance FC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HRV trend label</source>
+        <translation>Libellé de tendance VFC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improve signal quality</source>
+        <translation>Améliorer la qualité du signal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improved</source>
+        <translation>Amélioré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improved vs previous</source>
+        <translation>Meilleur que la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improvement</source>
+        <translation>Amélioration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improving data quality</source>
+        <translation>Qualité des données en hausse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inactive</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inconclusive</source>
+        <translation>Peu concluant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inconclusive vs previous</source>
+        <translation>Peu concluant par rapport à la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increase baseline duration</source>
+        <translation>Allonger la ligne de base</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increased reactivity</source>
+        <translation>Réactivité accrue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insufficient history</source>
+        <translation>Historique insuffisant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interval</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid</source>
+        <translation>Invalide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid session</source>
+        <translation>Séance invalide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Irregular</source>
+        <translation>Irrégulier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Labels</source>
+        <translation>Libellés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy customer id</source>
+        <translation>ID client</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy session id</source>
+        <translation>ID de séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Less data</source>
+        <translation>Moins de données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF/HF ratio</source>
+        <translation>Rapport LF/HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF baseline avg</source>
+        <translation>Moyenne LF/HF de référence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF delta abs</source>
+        <translation>Delta LF/HF absolu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF delta pct</source>
+        <translation>Delta LF/HF en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF end avg</source>
+        <translation>Moyenne LF/HF finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF peak</source>
+        <translation>Pic LF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF power</source>
+        <translation>Puissance LF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF power (normalized units)</source>
+        <translation>Puissance LF (unités normalisées)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF power prcnt</source>
+        <translation>Puissance LF en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limited analysis</source>
+        <translation>Analyse limitée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean rr</source>
+        <translation>RR moyen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium high</source>
+        <translation>Moyen à élevé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Metrics</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mild improvement</source>
+        <translation>Légère amélioration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing channels</source>
+        <translation>Canaux manquants</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mixed</source>
+        <translation>Mitigé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mixed response review</source>
+        <translation>Revue de réponse mitigée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mixed vs previous</source>
+        <translation>Mitigé par rapport à la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moderate improvement</source>
+        <translation>Amélioration modérée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monitor mixed response</source>
+        <translation>Surveiller la réponse mitigée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>More data</source>
+        <translation>Plus de données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>More regular</source>
+        <translation>Plus régulier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth activity</source>
+        <translation>Activité de la bouche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Negative trend</source>
+        <translation>Tendance négative</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next session focus</source>
+        <translation>Axe de la prochaine séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nn50</source>
+        <translation>NN50</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No supported targets</source>
+        <translation>Aucune cible prise en charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not available</source>
+        <translation>Non disponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orvane face v1</source>
+        <translation>Orvane face v1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Physiology</source>
+        <translation>Physiologie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>Tangage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poor</source>
+        <translation>Médiocre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poor data quality</source>
+        <translation>Mauvaise qualité des données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive trend</source>
+        <translation>Tendance positive</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis completed</source>
+        <translation>Analyse post-séance terminée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis datetime</source>
+        <translation>Date de l&apos;analyse post-séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis error</source>
+        <translation>Erreur de l&apos;analyse post-séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis version</source>
+        <translation>Version de l&apos;analyse post-séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pres</source>
+        <translation>Pression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pres2</source>
+        <translation>Pression 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pres3</source>
+        <translation>Pression 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primary labels</source>
+        <translation>Libellés principaux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prioritize breathing regulation</source>
+        <translation>Privilégier la régulation respiratoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Progression label</source>
+        <translation>Libellé de progression</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protocol continuation</source>
+        <translation>Poursuite du protocole</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse</source>
+        <translation>Pouls</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse row count</source>
+        <translation>Nombre de lignes de pouls</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question count</source>
+        <translation>Nombre de questions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw camera file exists</source>
+        <translation>Fichier caméra brut présent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw packet count</source>
+        <translation>Nombre de paquets bruts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw session artifact</source>
+        <translation>Fichier brut de la séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw signal file exists</source>
+        <translation>Fichier de signal brut présent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw signal quality score</source>
+        <translation>Score de qualité du signal brut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation JSON</source>
+        <translation>JSON de recommandation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation summary detailed</source>
+        <translation>Résumé détaillé des recommandations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation summary short</source>
+        <translation>Résumé court des recommandations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendations</source>
+        <translation>Recommandations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reduced reactivity</source>
+        <translation>Réactivité réduite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regulation</source>
+        <translation>Régulation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relative time ms</source>
+        <translation>Temps relatif en ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation</source>
+        <translation>Relaxation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reliability label</source>
+        <translation>Libellé de fiabilité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repeat same protocol</source>
+        <translation>Répéter le même protocole</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp</source>
+        <translation>Resp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp2</source>
+        <translation>Resp. 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp baseline avg</source>
+        <translation>Moyenne respiratoire de référence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp end avg</source>
+        <translation>Moyenne respiratoire finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp quality score</source>
+        <translation>Score de qualité respiratoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp rate avg</source>
+        <translation>Fréquence respiratoire moyenne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp regularity score</source>
+        <translation>Score de régularité respiratoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp trend label</source>
+        <translation>Libellé de tendance respiratoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review persistent low confidence</source>
+        <translation>Examiner une confiance faible persistante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revoked</source>
+        <translation>Révoqué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD</source>
+        <translation>RMSSD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD baseline avg</source>
+        <translation>Moyenne RMSSD de référence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD delta abs</source>
+        <translation>Delta RMSSD absolu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD delta pct</source>
+        <translation>Delta RMSSD en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD end avg</source>
+        <translation>Moyenne RMSSD finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>Roulis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rolling trend label</source>
+        <translation>Libellé de tendance glissante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Runtime exact raw and camera</source>
+        <translation>Exact à l&apos;exécution : brut et caméra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Runtime exact raw only</source>
+        <translation>Exact à l&apos;exécution : brut seul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Same quality</source>
+        <translation>Même qualité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schema version</source>
+        <translation>Version du schéma</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN</source>
+        <translation>SDNN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN baseline avg</source>
+        <translation>Moyenne SDNN de référence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN delta abs</source>
+        <translation>Delta SDNN absolu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN delta pct</source>
+        <translation>Delta SDNN en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN end avg</source>
+        <translation>Moyenne SDNN finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Secondary notes</source>
+        <translation>Notes secondaires</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensor setup</source>
+        <translation>Mise en place des capteurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session confidence label</source>
+        <translation>Libellé de confiance de la séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session confidence score</source>
+        <translation>Score de confiance de la séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session not found</source>
+        <translation>Séance introuvable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session outcome label</source>
+        <translation>Libellé de résultat de la séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session post analysis runs</source>
+        <translation>Exécutions de l&apos;analyse post-séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session progression metrics</source>
+        <translation>Mesures de progression de la séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session quality score</source>
+        <translation>Score de qualité de la séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session review</source>
+        <translation>Revue de la séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score confidence adjusted</source>
+        <translation>Score de séance ajusté à la confiance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score data quality</source>
+        <translation>Score de séance : qualité des données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score label</source>
+        <translation>Libellé du score de séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score physiology</source>
+        <translation>Score de séance : physiologie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score regulation</source>
+        <translation>Score de séance : régulation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score relaxation</source>
+        <translation>Score de séance : relaxation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score stability</source>
+        <translation>Score de séance : stabilité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score total</source>
+        <translation>Score total de la séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session state change label</source>
+        <translation>Libellé de changement d&apos;état</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sessions</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Signal findings text</source>
+        <translation>Texte des constats du signal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slightly improved vs previous</source>
+        <translation>Légèrement meilleur que la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stability</source>
+        <translation>Stabilité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stabilization first</source>
+        <translation>Stabilisation d&apos;abord</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stabilize longitudinal pattern</source>
+        <translation>Stabiliser l&apos;évolution</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stable</source>
+        <translation>Stable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stable vs previous</source>
+        <translation>Stable par rapport à la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Started at</source>
+        <translation>Commencé à</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress</source>
+        <translation>Stress</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strong improvement</source>
+        <translation>Nette amélioration</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Success path null</source>
+        <translation>Chemin de réussite nul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summaries</source>
+        <translation>Résumés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary detailed</source>
+        <translation>Résumé détaillé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary JSON</source>
+        <translation>JSON du résumé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary short</source>
+        <translation>Résumé court</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Technical findings text</source>
+        <translation>Texte des constats techniques</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp baseline avg</source>
+        <translation>Moyenne temp. de référence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp delta abs</source>
+        <translation>Delta temp. absolu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp delta pct</source>
+        <translation>Delta temp. en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp end avg</source>
+        <translation>Moyenne temp. finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp quality score</source>
+        <translation>Score de qualité temp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp trend label</source>
+        <translation>Libellé de tendance temp.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality</source>
+        <translation>Qualité du suivi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transaction begin failed</source>
+        <translation>Échec du début de transaction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+24"/>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unreliable</source>
+        <translation>Peu fiable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unsupported</source>
+        <translation>Non pris en charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valence</source>
+        <translation>Valence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid session</source>
+        <translation>Séance valide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very good</source>
+        <translation>Très bon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very low</source>
+        <translation>Très faible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very poor</source>
+        <translation>Très médiocre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlf peak</source>
+        <translation>Pic VLF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlf power</source>
+        <translation>Puissance VLF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlf power prcnt</source>
+        <translation>Puissance VLF en %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volatile trend</source>
+        <translation>Tendance instable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous confidence delta</source>
+        <translation>Écart de confiance par rapport à la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous GSR delta</source>
+        <translation>Écart GSR par rapport à la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous HR delta</source>
+        <translation>Écart FC par rapport à la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous outcome label</source>
+        <translation>Libellé de résultat par rapport à la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous resp regularity delta</source>
+        <translation>Écart de régularité respiratoire par rapport à la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous RMSSD delta</source>
+        <translation>Écart RMSSD par rapport à la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous score delta</source>
+        <translation>Écart de score par rapport à la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worsened</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worsened vs previous</source>
+        <translation>Moins bon que la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write failed</source>
+        <translation>Échec de l&apos;écriture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>Lacet</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalUiRepository</name>
+    <message>
+        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+25"/>
+        <source>Failed to prepare SQL statement.</source>
+        <translation>Impossible de préparer l&apos;instruction SQL.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Failed to open clinical UI database: %1</source>
+        <translation>Impossible d&apos;ouvrir la base de données clinique : %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>You do not have permission to perform this operation.</source>
+        <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;effectuer cette opération.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The clinical records could not be read completely. Please try again.</source>
+        <translation>Les dossiers cliniques n&apos;ont pas pu être lus entièrement. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <location line="+208"/>
+        <source>Patient %1 was not found in the clinical database.</source>
+        <translation>Le patient %1 est introuvable dans la base de données clinique.</translation>
+    </message>
+    <message>
+        <location line="-197"/>
+        <source>Failed to create a new patient.</source>
+        <translation>Impossible de créer un nouveau patient.</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Only a clinic administrator can change a patient&apos;s status.</source>
+        <translation>Seul un administrateur de la clinique peut modifier le statut d&apos;un patient.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Failed to save patient %1.</source>
+        <translation>Impossible d&apos;enregistrer le patient %1.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cannot create a session customer link for an invalid patient.</source>
+        <translation>Impossible de créer un lien client de séances pour un patient invalide.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failed to start customer-link transaction: %1</source>
+        <translation>Impossible de démarrer la transaction de liaison client : %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+16"/>
+        <source>Failed to create a session customer row for patient %1.</source>
+        <translation>Impossible de créer la ligne client de séances pour le patient %1.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Failed to create the legacy customer mapping for patient %1.</source>
+        <translation>Impossible de créer la correspondance avec l&apos;ancien client pour le patient %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to commit customer-link transaction: %1</source>
+        <translation>Impossible de valider la transaction de liaison client : %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Failed to archive patient %1.</source>
+        <translation>Impossible d&apos;archiver le patient %1.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Failed to restore patient %1.</source>
+        <translation>Impossible de restaurer le patient %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Failed to write audit log for patient %1.</source>
+        <translation>Impossible d&apos;écrire le journal d&apos;audit du patient %1.</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>Session intelligence for legacy session %1 was not found.</source>
+        <translation>L&apos;analyse de la séance %1 est introuvable.</translation>
+    </message>
+</context>
+<context>
     <name>Customers</name>
     <message>
         <location filename="../../legacy/Customers.ui" line="+22"/>
@@ -1428,9 +3288,9 @@
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
         <location line="+21"/>
-        <location line="+57"/>
+        <location line="+73"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Erreur</translation>
@@ -1457,7 +3317,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1657,15 +3517,15 @@
         <location line="+91"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+50"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-189"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -1686,7 +3546,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
@@ -1809,7 +3669,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -2030,7 +3890,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
@@ -2457,7 +4317,7 @@
         <translation>Signaux dérivés</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+84"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>L’enregistrement n’a pas pu être sauvegardé. Libérez de l’espace disque et appuyez sur Arrêter pour réessayer.</translation>
     </message>
@@ -2473,7 +4333,7 @@
         <translation>Prêt.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-144"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Veuillez connecter un capteur à l’ordinateur.</translation>
@@ -2534,7 +4394,7 @@
         <translation>Impossible de créer les fichiers d’enregistrement.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>Rejouer</translation>
@@ -2546,12 +4406,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+120"/>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>Revue de l’enregistrement</translation>
     </message>
@@ -2596,12 +4456,12 @@
         <translation>Revenir à la fenêtre agrandie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>Finalisation de l’analyse de la séance...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Terminez l’enregistrement ou fermez la revue avant d’ouvrir la clinique.</translation>
     </message>
@@ -2831,7 +4691,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -2853,7 +4713,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Choisissez un dossier de sauvegarde hors de l&apos;espace de travail.</translation>
     </message>
@@ -2955,7 +4815,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+255"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

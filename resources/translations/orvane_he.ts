@@ -662,6 +662,1866 @@
     </message>
 </context>
 <context>
+    <name>ClinicalText</name>
+    <message>
+        <location filename="../../clinical/records/ClinicalText.cpp" line="+27"/>
+        <source>%1 %2. SDNN changed by %3%, LF/HF changed by %4%, and the temperature trend was classified as %5. Raw-signal quality scored %6, BVP quality scored %7, and the fake-data ratio was %8. Confidence was classified as %9 (%10). %11</source>
+        <translation>%1 %2. SDNN השתנה ב-%3%, LF/HF השתנה ב-%4%, ומגמת הטמפרטורה סווגה כ-%5. איכות האות הגולמי קיבלה ציון %6, איכות ה-BVP קיבלה ציון %7, ויחס הנתונים המזויפים היה %8. רמת הביטחון סווגה כ-%9 (%10). %11</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (Rule %2)</source>
+        <translation>%1 (כלל %2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Key findings: %2. %3</source>
+        <translation>%1 ממצאים עיקריים: %2. %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 could not be interpreted reliably from the available data</source>
+        <translation>לא ניתן היה לפרש את %1 באופן אמין מהנתונים הזמינים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 decreased by %2%</source>
+        <translation>%1 ירד ב-%2%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 increased by %2%</source>
+        <translation>%1 עלה ב-%2%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 remained broadly stable (%2% change)</source>
+        <translation>%1 נותר יציב ברובו (שינוי של %2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed a worsening pattern (%2%)</source>
+        <translation>%1 הראה דפוס של החמרה (%2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed an improving pattern (%2%)</source>
+        <translation>%1 הראה דפוס של שיפור (%2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed increased reactivity (%2%)</source>
+        <translation>%1 הראה תגובתיות מוגברת (%2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed reduced reactivity (%2%)</source>
+        <translation>%1 הראה תגובתיות מופחתת (%2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 trend was classified as %2 (%3%)</source>
+        <translation>מגמת %1 סווגה כ-%2 (%3%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1. %2. %3. Respiration trend: %4. Temperature trend: %5.</source>
+        <translation>%1. %2. %3. מגמת נשימה: %4. מגמת טמפרטורה: %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BEGIN TRANSACTION;</source>
+        <translation>BEGIN TRANSACTION;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check sensors and repeat session</source>
+        <translation>בדקו את החיישנים וחזרו על ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compared with the previous valid session, the current pattern is stronger and can be retested under the same protocol to confirm that the gain is reproducible.</source>
+        <translation>בהשוואה להקלטה התקפה הקודמת, הדפוס הנוכחי חזק יותר וניתן לבדוק אותו שוב באותו פרוטוקול כדי לאשר שהשיפור ניתן לשחזור.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compared with the previous valid session, the current session shows regression and should be reviewed over the next two to three sessions.</source>
+        <translation>בהשוואה להקלטה התקפה הקודמת, ההקלטה הנוכחית מראה נסיגה ויש לבחון אותה במהלך שתיים עד שלוש ההקלטות הבאות.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue training protocol</source>
+        <translation>המשיכו בפרוטוקול האימון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created by Stage 6 runtime clinical processor</source>
+        <translation>נוצר על ידי המעבד הקליני של שלב 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Improvement</source>
+        <translation>שיפור בנתונים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data quality improved compared to previous session</source>
+        <translation>איכות הנתונים השתפרה לעומת ההקלטה הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Derived from face_tracking_helper websocket JSONL.</source>
+        <translation>נגזר מקובץ ה-JSONL של face_tracking_helper.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electrodermal activity</source>
+        <translation>פעילות חשמלית של העור</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ensure proper sensor placement</source>
+        <translation>ודאו מיקום נכון של החיישנים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to open database: </source>
+        <translation>פתיחת מסד הנתונים נכשלה: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because progression_vs_previous was less_data.</source>
+        <translation>נוצר מפני ש-progression_vs_previous היה less_data.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because progression_vs_previous was more_data.</source>
+        <translation>נוצר מפני ש-progression_vs_previous היה more_data.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because the final outcome was limited_analysis.</source>
+        <translation>נוצר מפני שהתוצאה הסופית הייתה limited_analysis.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because the final outcome was poor_data_quality.</source>
+        <translation>נוצר מפני שהתוצאה הסופית הייתה poor_data_quality.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because the final outcome was valid_session.</source>
+        <translation>נוצר מפני שהתוצאה הסופית הייתה valid_session.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Global outcome label: %1. State-change label: %2. Confidence label: %3.</source>
+        <translation>תווית תוצאה כוללת: %1. תווית שינוי מצב: %2. תווית ביטחון: %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR and HRV data available</source>
+        <translation>נתוני דופק ו-HRV זמינים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart rate</source>
+        <translation>דופק</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improve BVP sensor contact and reduce motion or placement instability in the next recording.</source>
+        <translation>שפרו את מגע חיישן ה-BVP והפחיתו תנועה או חוסר יציבות במיקום בהקלטה הבאה.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interpretive confidence is limited by signal-quality constraints, including reduced BVP reliability or a substantial fake-window burden in the HRV stream.</source>
+        <translation>רמת הביטחון בפרשנות מוגבלת בשל מגבלות באיכות האות, כולל אמינות BVP מופחתת או עומס משמעותי של חלונות מזויפים בזרם ה-HRV.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interpretive confidence is very limited because the recording does not provide sufficiently reliable physiological support for a strong conclusion.</source>
+        <translation>רמת הביטחון בפרשנות מוגבלת מאוד מפני שההקלטה אינה מספקת תמיכה פיזיולוגית אמינה דיה למסקנה חזקה.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy session %1 not found</source>
+        <translation>ההקלטה %1 לא נמצאה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy session lookup failed</source>
+        <translation>חיפוש ההקלטה נכשל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maintain consistency in training</source>
+        <translation>שמרו על עקביות באימון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Metric collection failed for legacy session %1</source>
+        <translation>איסוף המדדים עבור ההקלטה %1 נכשל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Data</source>
+        <translation>אין נתונים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No high-priority operational recommendation was triggered beyond maintaining current recording quality and repeating under comparable conditions.</source>
+        <translation>לא הופעלה המלצה תפעולית בעדיפות גבוהה מעבר לשמירה על איכות ההקלטה הנוכחית וחזרה בתנאים דומים.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No legacy sessions enrichment columns or companion tables are available</source>
+        <translation>אין עמודות העשרה או טבלאות נלוות זמינות להקלטות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No physiological data detected</source>
+        <translation>לא זוהו נתונים פיזיולוגיים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only HR data available</source>
+        <translation>רק נתוני דופק זמינים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall interpretive confidence is low, so recommendations should be treated as provisional and confirmed under cleaner recording conditions.</source>
+        <translation>רמת הביטחון הכוללת בפרשנות נמוכה, ולכן יש להתייחס להמלצות כזמניות ולאשר אותן בתנאי הקלטה נקיים יותר.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall signal reliability is acceptable for physiological interpretation.</source>
+        <translation>אמינות האות הכוללת מספקת לפרשנות פיזיולוגית.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partial Data</source>
+        <translation>נתונים חלקיים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primary next-step recommendations: %1.</source>
+        <translation>המלצות עיקריות להמשך: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processing legacy session %1</source>
+        <translation>מעבד את ההקלטה %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proxy-level affective estimates from face_tracking_helper.</source>
+        <translation>הערכות רגשיות ברמת קירוב מ-face_tracking_helper.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD/HRV</source>
+        <translation>RMSSD/HRV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw quality=%1, BVP quality=%2, GSR quality=%3, respiration quality=%4, temperature quality=%5, artifact ratio=%6, fake ratio=%7.</source>
+        <translation>איכות גולמית=%1, איכות BVP=%2, איכות GSR=%3, איכות נשימה=%4, איכות טמפרטורה=%5, יחס ארטיפקטים=%6, יחס מזויפים=%7.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recent sessions show a volatile longitudinal pattern, so trend interpretation should remain conservative until the next one to two recordings confirm direction.</source>
+        <translation>ההקלטות האחרונות מראות דפוס אורכי תנודתי, ולכן פרשנות המגמה צריכה להישאר זהירה עד שאחת או שתיים מההקלטות הבאות יאשרו את הכיוון.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiratory regularity</source>
+        <translation>סדירות הנשימה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiratory regularity remains weak; the next session should emphasize breathing regulation or paced breathing support.</source>
+        <translation>סדירות הנשימה נותרה חלשה; ההקלטה הבאה צריכה להדגיש ויסות נשימה או תמיכה בנשימה מוקצבת.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiratory regularity scored %1 with an estimated breathing rate of %2 breaths/min</source>
+        <translation>סדירות הנשימה קיבלה ציון %1 עם קצב נשימה משוער של %2 נשימות לדקה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review session conditions</source>
+        <translation>בדקו את תנאי ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rolled back clinical processing for legacy session %1</source>
+        <translation>העיבוד הקליני עבור ההקלטה %1 בוטל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SQLite error: </source>
+        <translation>שגיאת SQLite: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 enriched: fields_written=%2 run_row=%3 progression_row=%4</source>
+        <translation>ההקלטה %1 הועשרה: fields_written=%2 run_row=%3 progression_row=%4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 enrichment failed: %2</source>
+        <translation>העשרת ההקלטה %1 נכשלה: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 enrichment succeeded without a session-row update; skipped=%2</source>
+        <translation>העשרת ההקלטה %1 הצליחה ללא עדכון שורת ההקלטה; skipped=%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 lookup failed</source>
+        <translation>חיפוש ההקלטה %1 נכשל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 skipped because no supported enrichment targets are available</source>
+        <translation>ההקלטה %1 דולגה מפני שאין יעדי העשרה נתמכים זמינים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session completed with valid HR and HRV data. No interpretation applied in Stage 5.</source>
+        <translation>ההקלטה הושלמה עם נתוני דופק ו-HRV תקפים. לא בוצעה פרשנות בשלב 5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session duration was below the minimum Stage 5 validity threshold. No clinical interpretation was applied.</source>
+        <translation>משך ההקלטה היה מתחת לסף התקפות המינימלי של שלב 5. לא בוצעה פרשנות קלינית.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session ended without usable HR or HRV data. Stage 5 marked the session as poor data quality without further interpretation.</source>
+        <translation>ההקלטה הסתיימה ללא נתוני דופק או HRV שמישים. שלב 5 סימן את ההקלטה כבעלת איכות נתונים ירודה ללא פרשנות נוספת.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session too short</source>
+        <translation>ההקלטה קצרה מדי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Short Session</source>
+        <translation>הקלטה קצרה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipping session %1 because database is unavailable</source>
+        <translation>מדלג על ההקלטה %1 מפני שמסד הנתונים אינו זמין</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature</source>
+        <translation>טמפרטורה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The current protocol can be repeated to confirm that the favorable pattern remains reproducible.</source>
+        <translation>ניתן לחזור על הפרוטוקול הנוכחי כדי לאשר שהדפוס החיובי נשאר ניתן לשחזור.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The current session does not require a specialized next-session intervention beyond routine confirmation and signal-quality maintenance.</source>
+        <translation>ההקלטה הנוכחית אינה מחייבת התערבות מיוחדת בהקלטה הבאה מעבר לאישור שגרתי ושמירה על איכות האות.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The end-session physiologic pattern worsened; consider a calmer preparation phase and a slightly longer stabilization period before challenge.</source>
+        <translation>הדפוס הפיזיולוגי בסוף ההקלטה החמיר; שקלו שלב הכנה רגוע יותר ותקופת התייצבות ארוכה מעט יותר לפני האתגר.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a largely stable physiologic state across the session.</source>
+        <translation>הניתוח שלאחר ההקלטה מצביע על מצב פיזיולוגי יציב ברובו לאורך ההקלטה.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a mild physiologic improvement pattern.</source>
+        <translation>הניתוח שלאחר ההקלטה מצביע על דפוס של שיפור פיזיולוגי קל.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a mixed physiologic response with improvement in some domains and deterioration or non-improvement in others.</source>
+        <translation>הניתוח שלאחר ההקלטה מצביע על תגובה פיזיולוגית מעורבת, עם שיפור בתחומים מסוימים והחמרה או היעדר שיפור באחרים.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a moderate physiologic improvement pattern.</source>
+        <translation>הניתוח שלאחר ההקלטה מצביע על דפוס של שיפור פיזיולוגי מתון.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a strong physiologic improvement pattern.</source>
+        <translation>הניתוח שלאחר ההקלטה מצביע על דפוס של שיפור פיזיולוגי חזק.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates an overall worsening physiologic pattern by the end of the session.</source>
+        <translation>הניתוח שלאחר ההקלטה מצביע על החמרה פיזיולוגית כוללת עד סוף ההקלטה.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis remains inconclusive because the available evidence is incomplete, weak, or internally conflicting.</source>
+        <translation>הניתוח שלאחר ההקלטה נותר לא חד-משמעי מפני שהראיות הזמינות חלקיות, חלשות או סותרות.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The response pattern is mixed across autonomic markers; repeatability should be checked with a longer baseline and similar protocol.</source>
+        <translation>דפוס התגובה מעורב בין המדדים האוטונומיים; יש לבדוק את יכולת השחזור עם קו בסיס ארוך יותר ופרוטוקול דומה.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treat the physiological interpretation as provisional until BVP reliability and fake-window burden improve.</source>
+        <translation>התייחסו לפרשנות הפיזיולוגית כזמנית עד שאמינות ה-BVP ועומס החלונות המזויפים ישתפרו.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to open legacy sessions DB for enrichment</source>
+        <translation>לא ניתן לפתוח את מסד נתוני ההקלטות להעשרה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to resolve clinical session for legacy session %1</source>
+        <translation>לא ניתן לאתר את ההקלטה הקלינית עבור ההקלטה %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to resolve patient for legacy customer %1</source>
+        <translation>לא ניתן לאתר את המטופל עבור הלקוח %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unhandled exception while processing legacy session %1</source>
+        <translation>חריגה לא מטופלת בעת עיבוד ההקלטה %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid Data</source>
+        <translation>נתונים תקפים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active</source>
+        <translation>פעיל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis reliability label</source>
+        <translation>תווית אמינות הניתוח</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis version</source>
+        <translation>גרסת הניתוח</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer count</source>
+        <translation>מספר תשובות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archived</source>
+        <translation>בארכיון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal</source>
+        <translation>עוררות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Artifact ratio</source>
+        <translation>יחס ארטיפקטים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink</source>
+        <translation>מצמוץ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bpheg</source>
+        <translation>Bpheg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breathing regulation</source>
+        <translation>ויסות נשימה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BVP</source>
+        <translation>BVP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BVP quality score</source>
+        <translation>ציון איכות BVP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clinical findings text</source>
+        <translation>טקסט ממצאים קליניים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Commit failed</source>
+        <translation>האישור נכשל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comparison</source>
+        <translation>השוואה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Completed</source>
+        <translation>הושלם</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Completed no interpretation</source>
+        <translation>הושלם ללא פרשנות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confidence</source>
+        <translation>ביטחון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confidence adjusted</source>
+        <translation>מותאם לביטחון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm improvement</source>
+        <translation>אשרו את השיפור</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm repeatability</source>
+        <translation>אשרו יכולת שחזור</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consistency</source>
+        <translation>עקביות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coverage</source>
+        <translation>כיסוי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data improvement note</source>
+        <translation>הערת שיפור נתונים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data quality</source>
+        <translation>איכות נתונים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Db open failed</source>
+        <translation>פתיחת מסד הנתונים נכשלה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declining data quality</source>
+        <translation>איכות נתונים יורדת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Degraded</source>
+        <translation>מופחת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Degraded no modalities</source>
+        <translation>מופחת ללא ערוצים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Degraded reason</source>
+        <translation>סיבת ההפחתה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Denied</source>
+        <translation>נדחה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detection confidence</source>
+        <translation>ביטחון הזיהוי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>ירידה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duplicate derived time count</source>
+        <translation>מספר זמנים נגזרים כפולים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duplicate raw time count</source>
+        <translation>מספר זמנים גולמיים כפולים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration seconds</source>
+        <translation>משך בשניות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ended at</source>
+        <translation>הסתיים ב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engagement</source>
+        <translation>מעורבות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engine name</source>
+        <translation>שם המנוע</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engine version</source>
+        <translation>גרסת המנוע</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excellent</source>
+        <translation>מצוין</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extend session duration</source>
+        <translation>הארכת משך ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye openness</source>
+        <translation>פתיחות עיניים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face jsonl exists</source>
+        <translation>קובץ JSONL של פנים קיים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face present</source>
+        <translation>פנים נוכחות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face quality</source>
+        <translation>איכות פנים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face tracking helper</source>
+        <translation>מסייע מעקב פנים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fair</source>
+        <translation>סביר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fake</source>
+        <translation>מזויף</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fake data ratio</source>
+        <translation>יחס נתונים מזויפים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+76"/>
+        <source>No</source>
+        <translation>לא</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>First scored session</source>
+        <translation>ההקלטה הראשונה עם ציון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First session</source>
+        <translation>הקלטה ראשונה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flat trend</source>
+        <translation>מגמה שטוחה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frame count</source>
+        <translation>מספר פריימים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good</source>
+        <translation>טוב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Granted</source>
+        <translation>ניתנה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR</source>
+        <translation>GSR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR baseline avg</source>
+        <translation>ממוצע GSR בבסיס</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR delta abs</source>
+        <translation>שינוי GSR מוחלט</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR delta pct</source>
+        <translation>שינוי GSR באחוזים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR end avg</source>
+        <translation>ממוצע GSR בסיום</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR quality score</source>
+        <translation>ציון איכות GSR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR trend label</source>
+        <translation>תווית מגמת GSR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF peak</source>
+        <translation>שיא HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF power</source>
+        <translation>עוצמת HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF power (normalized units)</source>
+        <translation>עוצמת HF (יחידות מנורמלות)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF power prcnt</source>
+        <translation>עוצמת HF באחוזים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>גבוה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History count</source>
+        <translation>מספר רשומות היסטוריה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR baseline avg</source>
+        <translation>ממוצע דופק בבסיס</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR delta abs</source>
+        <translation>שינוי דופק מוחלט</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR delta pct</source>
+        <translation>שינוי דופק באחוזים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR end avg</source>
+        <translation>ממוצע דופק בסיום</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR raw</source>
+        <translation>דופק גולמי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR trend label</source>
+        <translation>תווית מגמת דופק</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HRV trend label</source>
+        <translation>תווית מגמת HRV</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improve signal quality</source>
+        <translation>שפרו את איכות האות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improved</source>
+        <translation>השתפר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improved vs previous</source>
+        <translation>השתפר לעומת הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improvement</source>
+        <translation>שיפור</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improving data quality</source>
+        <translation>איכות נתונים משתפרת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inactive</source>
+        <translation>לא פעיל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inconclusive</source>
+        <translation>לא חד-משמעי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inconclusive vs previous</source>
+        <translation>לא חד-משמעי לעומת הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increase baseline duration</source>
+        <translation>הארכת קו הבסיס</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increased reactivity</source>
+        <translation>תגובתיות מוגברת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insufficient history</source>
+        <translation>היסטוריה לא מספקת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interval</source>
+        <translation>מרווח</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid</source>
+        <translation>לא תקף</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid session</source>
+        <translation>הקלטה לא תקפה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Irregular</source>
+        <translation>לא סדיר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label</source>
+        <translation>תווית</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Labels</source>
+        <translation>תוויות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy customer id</source>
+        <translation>מזהה לקוח</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy session id</source>
+        <translation>מזהה הקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Less data</source>
+        <translation>פחות נתונים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF/HF ratio</source>
+        <translation>יחס LF/HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF baseline avg</source>
+        <translation>ממוצע LF/HF בבסיס</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF delta abs</source>
+        <translation>שינוי LF/HF מוחלט</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF delta pct</source>
+        <translation>שינוי LF/HF באחוזים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF end avg</source>
+        <translation>ממוצע LF/HF בסיום</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF peak</source>
+        <translation>שיא LF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF power</source>
+        <translation>עוצמת LF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF power (normalized units)</source>
+        <translation>עוצמת LF (יחידות מנורמלות)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF power prcnt</source>
+        <translation>עוצמת LF באחוזים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limited analysis</source>
+        <translation>ניתוח מוגבל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>נמוך</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean rr</source>
+        <translation>ממוצע RR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation>בינוני</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium high</source>
+        <translation>בינוני-גבוה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Metrics</source>
+        <translation>מדדים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mild improvement</source>
+        <translation>שיפור קל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing channels</source>
+        <translation>ערוצים חסרים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mixed</source>
+        <translation>מעורב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mixed response review</source>
+        <translation>בחינת תגובה מעורבת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mixed vs previous</source>
+        <translation>מעורב לעומת הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>מצב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moderate improvement</source>
+        <translation>שיפור מתון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monitor mixed response</source>
+        <translation>מעקב אחר תגובה מעורבת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>More data</source>
+        <translation>יותר נתונים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>More regular</source>
+        <translation>סדיר יותר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth activity</source>
+        <translation>פעילות פה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Negative trend</source>
+        <translation>מגמה שלילית</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next session focus</source>
+        <translation>מוקד ההקלטה הבאה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nn50</source>
+        <translation>NN50</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No supported targets</source>
+        <translation>אין יעדים נתמכים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not available</source>
+        <translation>לא זמין</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orvane face v1</source>
+        <translation>Orvane face v1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall</source>
+        <translation>כללי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Physiology</source>
+        <translation>פיזיולוגיה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>הטיה קדימה-אחורה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poor</source>
+        <translation>חלש</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poor data quality</source>
+        <translation>איכות נתונים ירודה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive trend</source>
+        <translation>מגמה חיובית</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis completed</source>
+        <translation>הניתוח שלאחר ההקלטה הושלם</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis datetime</source>
+        <translation>מועד הניתוח שלאחר ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis error</source>
+        <translation>שגיאת הניתוח שלאחר ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis version</source>
+        <translation>גרסת הניתוח שלאחר ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pres</source>
+        <translation>לחץ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pres2</source>
+        <translation>לחץ 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pres3</source>
+        <translation>לחץ 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primary labels</source>
+        <translation>תוויות עיקריות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prioritize breathing regulation</source>
+        <translation>תעדוף ויסות נשימה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Progression label</source>
+        <translation>תווית התקדמות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protocol continuation</source>
+        <translation>המשך הפרוטוקול</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse</source>
+        <translation>דופק</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse row count</source>
+        <translation>מספר שורות דופק</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quality</source>
+        <translation>איכות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question count</source>
+        <translation>מספר שאלות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw camera file exists</source>
+        <translation>קובץ מצלמה גולמי קיים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw packet count</source>
+        <translation>מספר מנות גולמיות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw session artifact</source>
+        <translation>קובץ הקלטה גולמי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw signal file exists</source>
+        <translation>קובץ אות גולמי קיים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw signal quality score</source>
+        <translation>ציון איכות האות הגולמי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation JSON</source>
+        <translation>JSON של ההמלצה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation summary detailed</source>
+        <translation>סיכום המלצות מפורט</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation summary short</source>
+        <translation>סיכום המלצות קצר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendations</source>
+        <translation>המלצות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reduced reactivity</source>
+        <translation>תגובתיות מופחתת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regulation</source>
+        <translation>ויסות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relative time ms</source>
+        <translation>זמן יחסי במילישניות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation</source>
+        <translation>הרפיה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reliability label</source>
+        <translation>תווית אמינות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repeat same protocol</source>
+        <translation>חזרה על אותו פרוטוקול</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp</source>
+        <translation>נשימה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp2</source>
+        <translation>נשימה 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp baseline avg</source>
+        <translation>ממוצע נשימה בבסיס</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp end avg</source>
+        <translation>ממוצע נשימה בסיום</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp quality score</source>
+        <translation>ציון איכות הנשימה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp rate avg</source>
+        <translation>קצב נשימה ממוצע</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp regularity score</source>
+        <translation>ציון סדירות הנשימה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp trend label</source>
+        <translation>תווית מגמת הנשימה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review persistent low confidence</source>
+        <translation>בחינת ביטחון נמוך מתמשך</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revoked</source>
+        <translation>בוטלה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD</source>
+        <translation>RMSSD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD baseline avg</source>
+        <translation>ממוצע RMSSD בבסיס</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD delta abs</source>
+        <translation>שינוי RMSSD מוחלט</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD delta pct</source>
+        <translation>שינוי RMSSD באחוזים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD end avg</source>
+        <translation>ממוצע RMSSD בסיום</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>הטיה צידית</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rolling trend label</source>
+        <translation>תווית מגמה מתגלגלת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Runtime exact raw and camera</source>
+        <translation>זמן ריצה מדויק: גולמי ומצלמה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Runtime exact raw only</source>
+        <translation>זמן ריצה מדויק: גולמי בלבד</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Same quality</source>
+        <translation>אותה איכות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schema version</source>
+        <translation>גרסת הסכמה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation>ציון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN</source>
+        <translation>SDNN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN baseline avg</source>
+        <translation>ממוצע SDNN בבסיס</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN delta abs</source>
+        <translation>שינוי SDNN מוחלט</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN delta pct</source>
+        <translation>שינוי SDNN באחוזים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN end avg</source>
+        <translation>ממוצע SDNN בסיום</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Secondary notes</source>
+        <translation>הערות משניות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensor setup</source>
+        <translation>הגדרת חיישנים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session confidence label</source>
+        <translation>תווית ביטחון ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session confidence score</source>
+        <translation>ציון ביטחון ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session not found</source>
+        <translation>ההקלטה לא נמצאה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session outcome label</source>
+        <translation>תווית תוצאת ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session post analysis runs</source>
+        <translation>הרצות ניתוח לאחר ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session progression metrics</source>
+        <translation>מדדי התקדמות ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session quality score</source>
+        <translation>ציון איכות ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session review</source>
+        <translation>סקירת ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score confidence adjusted</source>
+        <translation>ציון ההקלטה מותאם לביטחון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score data quality</source>
+        <translation>ציון ההקלטה: איכות נתונים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score label</source>
+        <translation>תווית ציון ההקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score physiology</source>
+        <translation>ציון ההקלטה: פיזיולוגיה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score regulation</source>
+        <translation>ציון ההקלטה: ויסות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score relaxation</source>
+        <translation>ציון ההקלטה: הרפיה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score stability</source>
+        <translation>ציון ההקלטה: יציבות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score total</source>
+        <translation>ציון ההקלטה הכולל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session state change label</source>
+        <translation>תווית שינוי המצב בהקלטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sessions</source>
+        <translation>הקלטות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Signal findings text</source>
+        <translation>טקסט ממצאי האות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slightly improved vs previous</source>
+        <translation>השתפר מעט לעומת הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stability</source>
+        <translation>יציבות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stabilization first</source>
+        <translation>התייצבות תחילה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stabilize longitudinal pattern</source>
+        <translation>ייצוב הדפוס לאורך זמן</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stable</source>
+        <translation>יציב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stable vs previous</source>
+        <translation>יציב לעומת הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Started at</source>
+        <translation>התחיל ב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress</source>
+        <translation>מתח</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strong improvement</source>
+        <translation>שיפור חזק</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Success path null</source>
+        <translation>מסלול הצלחה ריק</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summaries</source>
+        <translation>סיכומים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary detailed</source>
+        <translation>סיכום מפורט</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary JSON</source>
+        <translation>JSON של הסיכום</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary short</source>
+        <translation>סיכום קצר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Technical findings text</source>
+        <translation>טקסט ממצאים טכניים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp</source>
+        <translation>טמפ&apos;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp baseline avg</source>
+        <translation>ממוצע טמפ&apos; בבסיס</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp delta abs</source>
+        <translation>שינוי טמפ&apos; מוחלט</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp delta pct</source>
+        <translation>שינוי טמפ&apos; באחוזים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp end avg</source>
+        <translation>ממוצע טמפ&apos; בסיום</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp quality score</source>
+        <translation>ציון איכות הטמפ&apos;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp trend label</source>
+        <translation>תווית מגמת הטמפ&apos;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation>סה&quot;כ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality</source>
+        <translation>איכות המעקב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transaction begin failed</source>
+        <translation>התחלת הטרנזקציה נכשלה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+24"/>
+        <source>Yes</source>
+        <translation>כן</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Unknown</source>
+        <translation>לא ידוע</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unreliable</source>
+        <translation>לא אמין</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unsupported</source>
+        <translation>לא נתמך</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valence</source>
+        <translation>ערכיות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid session</source>
+        <translation>הקלטה תקפה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very good</source>
+        <translation>טוב מאוד</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very low</source>
+        <translation>נמוך מאוד</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very poor</source>
+        <translation>חלש מאוד</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlf peak</source>
+        <translation>שיא VLF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlf power</source>
+        <translation>עוצמת VLF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlf power prcnt</source>
+        <translation>עוצמת VLF באחוזים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volatile trend</source>
+        <translation>מגמה תנודתית</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous confidence delta</source>
+        <translation>שינוי ביטחון לעומת הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous GSR delta</source>
+        <translation>שינוי GSR לעומת הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous HR delta</source>
+        <translation>שינוי דופק לעומת הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous outcome label</source>
+        <translation>תווית תוצאה לעומת הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous resp regularity delta</source>
+        <translation>שינוי סדירות הנשימה לעומת הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous RMSSD delta</source>
+        <translation>שינוי RMSSD לעומת הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous score delta</source>
+        <translation>שינוי ציון לעומת הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worsened</source>
+        <translation>החמיר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worsened vs previous</source>
+        <translation>החמיר לעומת הקודמת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write failed</source>
+        <translation>הכתיבה נכשלה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>הטיה צידית אופקית</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalUiRepository</name>
+    <message>
+        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+25"/>
+        <source>Failed to prepare SQL statement.</source>
+        <translation>הכנת פקודת SQL נכשלה.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Failed to open clinical UI database: %1</source>
+        <translation>פתיחת מסד הנתונים הקליני נכשלה: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>You do not have permission to perform this operation.</source>
+        <translation>אין לך הרשאה לבצע פעולה זו.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The clinical records could not be read completely. Please try again.</source>
+        <translation>לא ניתן היה לקרוא את הרשומות הקליניות במלואן. נסו שוב.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <location line="+208"/>
+        <source>Patient %1 was not found in the clinical database.</source>
+        <translation>המטופל %1 לא נמצא במסד הנתונים הקליני.</translation>
+    </message>
+    <message>
+        <location line="-197"/>
+        <source>Failed to create a new patient.</source>
+        <translation>יצירת מטופל חדש נכשלה.</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Only a clinic administrator can change a patient&apos;s status.</source>
+        <translation>רק מנהל המרפאה יכול לשנות את סטטוס המטופל.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Failed to save patient %1.</source>
+        <translation>שמירת המטופל %1 נכשלה.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cannot create a session customer link for an invalid patient.</source>
+        <translation>לא ניתן ליצור קישור לקוח הקלטות עבור מטופל לא תקין.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>unknown error</source>
+        <translation>שגיאה לא ידועה</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failed to start customer-link transaction: %1</source>
+        <translation>התחלת טרנזקציית קישור הלקוח נכשלה: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+16"/>
+        <source>Failed to create a session customer row for patient %1.</source>
+        <translation>יצירת רשומת לקוח הקלטות עבור המטופל %1 נכשלה.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Failed to create the legacy customer mapping for patient %1.</source>
+        <translation>יצירת מיפוי הלקוח הישן עבור המטופל %1 נכשלה.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to commit customer-link transaction: %1</source>
+        <translation>אישור טרנזקציית קישור הלקוח נכשל: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Failed to archive patient %1.</source>
+        <translation>העברת המטופל %1 לארכיון נכשלה.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Failed to restore patient %1.</source>
+        <translation>שחזור המטופל %1 נכשל.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Failed to write audit log for patient %1.</source>
+        <translation>כתיבת יומן הביקורת עבור המטופל %1 נכשלה.</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>Session intelligence for legacy session %1 was not found.</source>
+        <translation>ניתוח ההקלטה עבור ההקלטה %1 לא נמצא.</translation>
+    </message>
+</context>
+<context>
     <name>Customers</name>
     <message>
         <location filename="../../legacy/Customers.ui" line="+22"/>
@@ -1428,9 +3288,9 @@
         <translation>קובץ התמונה כבר קיים. אם תמשיך, הוא יוחלף.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
         <location line="+21"/>
-        <location line="+57"/>
+        <location line="+73"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>שגיאה</translation>
@@ -1457,7 +3317,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1657,15 +3517,15 @@
         <location line="+91"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+50"/>
         <source>Pause</source>
         <translation>השהיה</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-189"/>
         <source>Stop</source>
         <translation>עצירה</translation>
     </message>
@@ -1686,7 +3546,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>מצלמה</translation>
@@ -1809,7 +3669,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>דופק</translation>
     </message>
@@ -2030,7 +3890,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
@@ -2457,7 +4317,7 @@
         <translation>אותות נגזרים</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+84"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>לא ניתן היה לשמור את ההקלטה. פנו מקום בדיסק ולחצו על עצירה כדי לנסות שוב.</translation>
     </message>
@@ -2473,7 +4333,7 @@
         <translation>מוכן.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-144"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>נא לחבר חיישן למחשב.</translation>
@@ -2534,7 +4394,7 @@
         <translation>לא ניתן ליצור את קובצי ההקלטה.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>הפעלה חוזרת</translation>
@@ -2546,12 +4406,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+120"/>
         <source>Resume</source>
         <translation>המשך</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>סקירת הקלטה</translation>
     </message>
@@ -2596,12 +4456,12 @@
         <translation>חזרה לחלון מוגדל</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>משלים את ניתוח המפגש...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>יש לסיים את ההקלטה או לסגור את הסקירה לפני פתיחת המרפאה.</translation>
     </message>
@@ -2831,7 +4691,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>ביטול</translation>
@@ -2853,7 +4713,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>בחרו תיקיית גיבוי מחוץ לסביבת העבודה.</translation>
     </message>
@@ -2955,7 +4815,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+255"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

@@ -662,6 +662,1866 @@
     </message>
 </context>
 <context>
+    <name>ClinicalText</name>
+    <message>
+        <location filename="../../clinical/records/ClinicalText.cpp" line="+27"/>
+        <source>%1 %2. SDNN changed by %3%, LF/HF changed by %4%, and the temperature trend was classified as %5. Raw-signal quality scored %6, BVP quality scored %7, and the fake-data ratio was %8. Confidence was classified as %9 (%10). %11</source>
+        <translation>%1 %2. SDNN изменился на %3%, LF/HF изменилось на %4%, тренд температуры классифицирован как %5. Качество исходного сигнала: %6, качество BVP: %7, доля ложных данных: %8. Достоверность классифицирована как %9 (%10). %11</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (Rule %2)</source>
+        <translation>%1 (правило %2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Key findings: %2. %3</source>
+        <translation>%1 Основные выводы: %2. %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 could not be interpreted reliably from the available data</source>
+        <translation>%1: надёжная интерпретация по имеющимся данным невозможна</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 decreased by %2%</source>
+        <translation>%1: снижение на %2%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 increased by %2%</source>
+        <translation>%1: рост на %2%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 remained broadly stable (%2% change)</source>
+        <translation>%1: в целом стабильно (изменение %2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed a worsening pattern (%2%)</source>
+        <translation>%1: ухудшение (%2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed an improving pattern (%2%)</source>
+        <translation>%1: улучшение (%2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed increased reactivity (%2%)</source>
+        <translation>%1: повышенная реактивность (%2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 showed reduced reactivity (%2%)</source>
+        <translation>%1: сниженная реактивность (%2%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 trend was classified as %2 (%3%)</source>
+        <translation>Тренд «%1» классифицирован как %2 (%3%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1. %2. %3. Respiration trend: %4. Temperature trend: %5.</source>
+        <translation>%1. %2. %3. Тренд дыхания: %4. Тренд температуры: %5.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BEGIN TRANSACTION;</source>
+        <translation>BEGIN TRANSACTION;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check sensors and repeat session</source>
+        <translation>Проверьте датчики и повторите сеанс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compared with the previous valid session, the current pattern is stronger and can be retested under the same protocol to confirm that the gain is reproducible.</source>
+        <translation>По сравнению с предыдущим действительным сеансом текущая картина сильнее; её можно проверить повторно по тому же протоколу, чтобы подтвердить воспроизводимость улучшения.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compared with the previous valid session, the current session shows regression and should be reviewed over the next two to three sessions.</source>
+        <translation>По сравнению с предыдущим действительным сеансом текущий сеанс показывает ухудшение; его следует оценить в ходе следующих двух-трёх сеансов.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue training protocol</source>
+        <translation>Продолжайте протокол тренировки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created by Stage 6 runtime clinical processor</source>
+        <translation>Создано клиническим обработчиком этапа 6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Improvement</source>
+        <translation>Улучшение данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data quality improved compared to previous session</source>
+        <translation>Качество данных улучшилось по сравнению с предыдущим сеансом</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Derived from face_tracking_helper websocket JSONL.</source>
+        <translation>Получено из JSONL face_tracking_helper через websocket.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Electrodermal activity</source>
+        <translation>Электродермальная активность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ensure proper sensor placement</source>
+        <translation>Убедитесь, что датчики расположены правильно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Failed to open database: </source>
+        <translation>Не удалось открыть базу данных: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because progression_vs_previous was less_data.</source>
+        <translation>Создано, так как progression_vs_previous имело значение less_data.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because progression_vs_previous was more_data.</source>
+        <translation>Создано, так как progression_vs_previous имело значение more_data.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because the final outcome was limited_analysis.</source>
+        <translation>Создано, так как итоговый результат — limited_analysis.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because the final outcome was poor_data_quality.</source>
+        <translation>Создано, так как итоговый результат — poor_data_quality.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Generated because the final outcome was valid_session.</source>
+        <translation>Создано, так как итоговый результат — valid_session.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Global outcome label: %1. State-change label: %2. Confidence label: %3.</source>
+        <translation>Общий результат: %1. Изменение состояния: %2. Достоверность: %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR and HRV data available</source>
+        <translation>Доступны данные ЧСС и ВСР</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Heart rate</source>
+        <translation>Частота сердечных сокращений</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improve BVP sensor contact and reduce motion or placement instability in the next recording.</source>
+        <translation>Улучшите контакт датчика BVP и уменьшите движения или нестабильность его положения при следующей записи.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interpretive confidence is limited by signal-quality constraints, including reduced BVP reliability or a substantial fake-window burden in the HRV stream.</source>
+        <translation>Достоверность интерпретации ограничена качеством сигнала, в том числе сниженной надёжностью BVP или значительной долей ложных окон в потоке ВСР.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interpretive confidence is very limited because the recording does not provide sufficiently reliable physiological support for a strong conclusion.</source>
+        <translation>Достоверность интерпретации очень ограничена: запись не даёт достаточно надёжной физиологической основы для уверенного вывода.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy session %1 not found</source>
+        <translation>Сеанс %1 не найден</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy session lookup failed</source>
+        <translation>Не удалось найти сеанс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maintain consistency in training</source>
+        <translation>Сохраняйте регулярность тренировок</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Metric collection failed for legacy session %1</source>
+        <translation>Не удалось собрать показатели для сеанса %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Data</source>
+        <translation>Нет данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No high-priority operational recommendation was triggered beyond maintaining current recording quality and repeating under comparable conditions.</source>
+        <translation>Приоритетных рекомендаций нет, кроме поддержания текущего качества записи и повторения в сопоставимых условиях.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No legacy sessions enrichment columns or companion tables are available</source>
+        <translation>Нет доступных столбцов обогащения или сопутствующих таблиц сеансов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No physiological data detected</source>
+        <translation>Физиологические данные не обнаружены</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Only HR data available</source>
+        <translation>Доступны только данные ЧСС</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall interpretive confidence is low, so recommendations should be treated as provisional and confirmed under cleaner recording conditions.</source>
+        <translation>Общая достоверность интерпретации низкая, поэтому рекомендации следует считать предварительными и подтвердить при более чистых условиях записи.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall signal reliability is acceptable for physiological interpretation.</source>
+        <translation>Общая надёжность сигнала достаточна для физиологической интерпретации.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Partial Data</source>
+        <translation>Частичные данные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primary next-step recommendations: %1.</source>
+        <translation>Основные рекомендации на следующий шаг: %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Processing legacy session %1</source>
+        <translation>Обработка сеанса %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Proxy-level affective estimates from face_tracking_helper.</source>
+        <translation>Приблизительные эмоциональные оценки от face_tracking_helper.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD/HRV</source>
+        <translation>RMSSD/ВСР</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw quality=%1, BVP quality=%2, GSR quality=%3, respiration quality=%4, temperature quality=%5, artifact ratio=%6, fake ratio=%7.</source>
+        <translation>Исходное качество=%1, качество BVP=%2, качество КГР=%3, качество дыхания=%4, качество температуры=%5, доля артефактов=%6, доля ложных=%7.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recent sessions show a volatile longitudinal pattern, so trend interpretation should remain conservative until the next one to two recordings confirm direction.</source>
+        <translation>Последние сеансы показывают нестабильную динамику, поэтому тренд следует трактовать осторожно, пока следующие одна-две записи не подтвердят направление.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiratory regularity</source>
+        <translation>Регулярность дыхания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiratory regularity remains weak; the next session should emphasize breathing regulation or paced breathing support.</source>
+        <translation>Регулярность дыхания остаётся низкой; в следующем сеансе стоит сделать упор на регуляцию дыхания или дыхание в заданном темпе.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Respiratory regularity scored %1 with an estimated breathing rate of %2 breaths/min</source>
+        <translation>Регулярность дыхания: %1 при расчётной частоте дыхания %2 вдохов/мин</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review session conditions</source>
+        <translation>Проверьте условия сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rolled back clinical processing for legacy session %1</source>
+        <translation>Клиническая обработка сеанса %1 отменена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SQLite error: </source>
+        <translation>Ошибка SQLite: </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 enriched: fields_written=%2 run_row=%3 progression_row=%4</source>
+        <translation>Сеанс %1 обогащён: fields_written=%2 run_row=%3 progression_row=%4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 enrichment failed: %2</source>
+        <translation>Не удалось обогатить сеанс %1: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 enrichment succeeded without a session-row update; skipped=%2</source>
+        <translation>Сеанс %1 обогащён без обновления строки сеанса; skipped=%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 lookup failed</source>
+        <translation>Не удалось найти сеанс %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session %1 skipped because no supported enrichment targets are available</source>
+        <translation>Сеанс %1 пропущен: нет поддерживаемых целей обогащения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session completed with valid HR and HRV data. No interpretation applied in Stage 5.</source>
+        <translation>Сеанс завершён с действительными данными ЧСС и ВСР. На этапе 5 интерпретация не выполнялась.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session duration was below the minimum Stage 5 validity threshold. No clinical interpretation was applied.</source>
+        <translation>Длительность сеанса ниже минимального порога достоверности этапа 5. Клиническая интерпретация не выполнялась.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session ended without usable HR or HRV data. Stage 5 marked the session as poor data quality without further interpretation.</source>
+        <translation>Сеанс завершён без пригодных данных ЧСС или ВСР. Этап 5 отметил сеанс как сеанс с плохим качеством данных без дальнейшей интерпретации.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session too short</source>
+        <translation>Сеанс слишком короткий</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Short Session</source>
+        <translation>Короткий сеанс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipping session %1 because database is unavailable</source>
+        <translation>Сеанс %1 пропущен: база данных недоступна</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature</source>
+        <translation>Температура</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The current protocol can be repeated to confirm that the favorable pattern remains reproducible.</source>
+        <translation>Текущий протокол можно повторить, чтобы подтвердить воспроизводимость благоприятной картины.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The current session does not require a specialized next-session intervention beyond routine confirmation and signal-quality maintenance.</source>
+        <translation>Текущий сеанс не требует особого вмешательства в следующем сеансе, кроме обычного подтверждения и поддержания качества сигнала.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The end-session physiologic pattern worsened; consider a calmer preparation phase and a slightly longer stabilization period before challenge.</source>
+        <translation>Физиологическая картина к концу сеанса ухудшилась; рассмотрите более спокойную подготовку и чуть более длительную стабилизацию перед нагрузкой.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a largely stable physiologic state across the session.</source>
+        <translation>Анализ после сеанса указывает на в целом стабильное физиологическое состояние на протяжении сеанса.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a mild physiologic improvement pattern.</source>
+        <translation>Анализ после сеанса указывает на лёгкое физиологическое улучшение.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a mixed physiologic response with improvement in some domains and deterioration or non-improvement in others.</source>
+        <translation>Анализ после сеанса указывает на смешанную физиологическую реакцию: улучшение в одних показателях и ухудшение или отсутствие улучшения в других.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a moderate physiologic improvement pattern.</source>
+        <translation>Анализ после сеанса указывает на умеренное физиологическое улучшение.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates a strong physiologic improvement pattern.</source>
+        <translation>Анализ после сеанса указывает на выраженное физиологическое улучшение.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis indicates an overall worsening physiologic pattern by the end of the session.</source>
+        <translation>Анализ после сеанса указывает на общее физиологическое ухудшение к концу сеанса.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The post-session analysis remains inconclusive because the available evidence is incomplete, weak, or internally conflicting.</source>
+        <translation>Анализ после сеанса не дал однозначного результата: имеющиеся данные неполны, слабы или противоречивы.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The response pattern is mixed across autonomic markers; repeatability should be checked with a longer baseline and similar protocol.</source>
+        <translation>Реакция по вегетативным показателям неоднородна; воспроизводимость следует проверить с более длинным исходным периодом и похожим протоколом.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treat the physiological interpretation as provisional until BVP reliability and fake-window burden improve.</source>
+        <translation>Считайте физиологическую интерпретацию предварительной, пока не улучшатся надёжность BVP и доля ложных окон.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to open legacy sessions DB for enrichment</source>
+        <translation>Не удалось открыть базу сеансов для обогащения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to resolve clinical session for legacy session %1</source>
+        <translation>Не удалось определить клинический сеанс для сеанса %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unable to resolve patient for legacy customer %1</source>
+        <translation>Не удалось определить пациента для клиента %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unhandled exception while processing legacy session %1</source>
+        <translation>Необработанное исключение при обработке сеанса %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid Data</source>
+        <translation>Действительные данные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active</source>
+        <translation>Активный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis reliability label</source>
+        <translation>Метка надёжности анализа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Analysis version</source>
+        <translation>Версия анализа</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Answer count</source>
+        <translation>Число ответов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archived</source>
+        <translation>В архиве</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Arousal</source>
+        <translation>Возбуждение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Artifact ratio</source>
+        <translation>Доля артефактов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blink</source>
+        <translation>Моргание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bpheg</source>
+        <translation>Bpheg</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breathing regulation</source>
+        <translation>Регуляция дыхания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BVP</source>
+        <translation>BVP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>BVP quality score</source>
+        <translation>Оценка качества BVP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clinical findings text</source>
+        <translation>Текст клинических выводов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CO2</source>
+        <translation>CO2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Commit failed</source>
+        <translation>Ошибка фиксации</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Comparison</source>
+        <translation>Сравнение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Completed</source>
+        <translation>Завершено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Completed no interpretation</source>
+        <translation>Завершено без интерпретации</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confidence</source>
+        <translation>Достоверность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confidence adjusted</source>
+        <translation>С поправкой на достоверность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm improvement</source>
+        <translation>Подтвердить улучшение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirm repeatability</source>
+        <translation>Подтвердить воспроизводимость</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consistency</source>
+        <translation>Постоянство</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coverage</source>
+        <translation>Охват</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data improvement note</source>
+        <translation>Примечание об улучшении данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data quality</source>
+        <translation>Качество данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Db open failed</source>
+        <translation>Ошибка открытия БД</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Declining data quality</source>
+        <translation>Снижение качества данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Degraded</source>
+        <translation>Ухудшено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Degraded no modalities</source>
+        <translation>Ухудшено, нет каналов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Degraded reason</source>
+        <translation>Причина ухудшения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Denied</source>
+        <translation>Отказано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Detection confidence</source>
+        <translation>Достоверность обнаружения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Down</source>
+        <translation>Снижение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duplicate derived time count</source>
+        <translation>Число повторов производного времени</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duplicate raw time count</source>
+        <translation>Число повторов исходного времени</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration seconds</source>
+        <translation>Длительность, с</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ended at</source>
+        <translation>Окончание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engagement</source>
+        <translation>Вовлечённость</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engine name</source>
+        <translation>Имя движка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Engine version</source>
+        <translation>Версия движка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excellent</source>
+        <translation>Отлично</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Extend session duration</source>
+        <translation>Увеличить длительность сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eye openness</source>
+        <translation>Открытость глаз</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face jsonl exists</source>
+        <translation>Файл JSONL лица есть</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face present</source>
+        <translation>Лицо в кадре</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face quality</source>
+        <translation>Качество лица</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Face tracking helper</source>
+        <translation>Помощник отслеживания лица</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fair</source>
+        <translation>Удовлетворительно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fake</source>
+        <translation>Ложные</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fake data ratio</source>
+        <translation>Доля ложных данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+76"/>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>First scored session</source>
+        <translation>Первый оценённый сеанс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First session</source>
+        <translation>Первый сеанс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flat trend</source>
+        <translation>Ровный тренд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frame count</source>
+        <translation>Число кадров</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Good</source>
+        <translation>Хорошо</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Granted</source>
+        <translation>Предоставлено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR</source>
+        <translation>КГР</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR baseline avg</source>
+        <translation>Среднее КГР в начале</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR delta abs</source>
+        <translation>Изменение КГР, абс.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR delta pct</source>
+        <translation>Изменение КГР, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR end avg</source>
+        <translation>Среднее КГР в конце</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR quality score</source>
+        <translation>Оценка качества КГР</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR trend label</source>
+        <translation>Метка тренда КГР</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF peak</source>
+        <translation>Пик HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF power</source>
+        <translation>Мощность HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF power (normalized units)</source>
+        <translation>Мощность HF (нормированные единицы)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HF power prcnt</source>
+        <translation>Мощность HF, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High</source>
+        <translation>Высокий</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History count</source>
+        <translation>Число записей истории</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR baseline avg</source>
+        <translation>Среднее ЧСС в начале</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR delta abs</source>
+        <translation>Изменение ЧСС, абс.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR delta pct</source>
+        <translation>Изменение ЧСС, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR end avg</source>
+        <translation>Среднее ЧСС в конце</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR raw</source>
+        <translation>ЧСС, исходная</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR trend label</source>
+        <translation>Метка тренда ЧСС</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HRV trend label</source>
+        <translation>Метка тренда ВСР</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improve signal quality</source>
+        <translation>Улучшить качество сигнала</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improved</source>
+        <translation>Улучшилось</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improved vs previous</source>
+        <translation>Лучше предыдущего</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improvement</source>
+        <translation>Улучшение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Improving data quality</source>
+        <translation>Качество данных улучшается</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inactive</source>
+        <translation>Неактивный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inconclusive</source>
+        <translation>Неоднозначно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inconclusive vs previous</source>
+        <translation>Неоднозначно относительно предыдущего</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increase baseline duration</source>
+        <translation>Увеличить исходный период</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Increased reactivity</source>
+        <translation>Повышенная реактивность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Insufficient history</source>
+        <translation>Недостаточно истории</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Interval</source>
+        <translation>Интервал</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid</source>
+        <translation>Недействительно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Invalid session</source>
+        <translation>Недействительный сеанс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Irregular</source>
+        <translation>Нерегулярно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Label</source>
+        <translation>Метка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Labels</source>
+        <translation>Метки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy customer id</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy session id</source>
+        <translation>ID сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Less data</source>
+        <translation>Меньше данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF/HF ratio</source>
+        <translation>Отношение LF/HF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF baseline avg</source>
+        <translation>Среднее LF/HF в начале</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF delta abs</source>
+        <translation>Изменение LF/HF, абс.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF delta pct</source>
+        <translation>Изменение LF/HF, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF HF end avg</source>
+        <translation>Среднее LF/HF в конце</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF peak</source>
+        <translation>Пик LF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF power</source>
+        <translation>Мощность LF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF power (normalized units)</source>
+        <translation>Мощность LF (нормированные единицы)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LF power prcnt</source>
+        <translation>Мощность LF, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Limited analysis</source>
+        <translation>Ограниченный анализ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low</source>
+        <translation>Низкий</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mean rr</source>
+        <translation>Среднее RR</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium</source>
+        <translation>Средний</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Medium high</source>
+        <translation>Выше среднего</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Metrics</source>
+        <translation>Показатели</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mild improvement</source>
+        <translation>Лёгкое улучшение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missing channels</source>
+        <translation>Отсутствующие каналы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mixed</source>
+        <translation>Смешанный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mixed response review</source>
+        <translation>Разбор смешанной реакции</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mixed vs previous</source>
+        <translation>Смешанно относительно предыдущего</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moderate improvement</source>
+        <translation>Умеренное улучшение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monitor mixed response</source>
+        <translation>Наблюдать за смешанной реакцией</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>More data</source>
+        <translation>Больше данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>More regular</source>
+        <translation>Регулярнее</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mouth activity</source>
+        <translation>Активность рта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Negative trend</source>
+        <translation>Отрицательный тренд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next session focus</source>
+        <translation>Фокус следующего сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nn50</source>
+        <translation>NN50</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No supported targets</source>
+        <translation>Нет поддерживаемых целей</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not available</source>
+        <translation>Нет данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orvane face v1</source>
+        <translation>Orvane face v1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall</source>
+        <translation>Общий итог</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Physiology</source>
+        <translation>Физиология</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pitch</source>
+        <translation>Наклон</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poor</source>
+        <translation>Плохо</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Poor data quality</source>
+        <translation>Плохое качество данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Positive trend</source>
+        <translation>Положительный тренд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis completed</source>
+        <translation>Анализ после сеанса завершён</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis datetime</source>
+        <translation>Время анализа после сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis error</source>
+        <translation>Ошибка анализа после сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Post analysis version</source>
+        <translation>Версия анализа после сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pres</source>
+        <translation>Давление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pres2</source>
+        <translation>Давление 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pres3</source>
+        <translation>Давление 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primary labels</source>
+        <translation>Основные метки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prioritize breathing regulation</source>
+        <translation>Сосредоточиться на регуляции дыхания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Progression label</source>
+        <translation>Метка динамики</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protocol continuation</source>
+        <translation>Продолжение протокола</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse</source>
+        <translation>Пульс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pulse row count</source>
+        <translation>Число строк пульса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Question count</source>
+        <translation>Число вопросов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw camera file exists</source>
+        <translation>Исходный файл камеры есть</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw packet count</source>
+        <translation>Число исходных пакетов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw session artifact</source>
+        <translation>Исходный файл сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw signal file exists</source>
+        <translation>Исходный файл сигнала есть</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Raw signal quality score</source>
+        <translation>Оценка качества исходного сигнала</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation JSON</source>
+        <translation>JSON рекомендаций</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation summary detailed</source>
+        <translation>Подробная сводка рекомендаций</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation summary short</source>
+        <translation>Краткая сводка рекомендаций</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendations</source>
+        <translation>Рекомендации</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reduced reactivity</source>
+        <translation>Сниженная реактивность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regulation</source>
+        <translation>Регуляция</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relative time ms</source>
+        <translation>Относительное время, мс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation</source>
+        <translation>Расслабление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reliability label</source>
+        <translation>Метка надёжности</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Repeat same protocol</source>
+        <translation>Повторить тот же протокол</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp</source>
+        <translation>Дыхание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp2</source>
+        <translation>Дыхание 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp baseline avg</source>
+        <translation>Среднее дыхания в начале</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp end avg</source>
+        <translation>Среднее дыхания в конце</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp quality score</source>
+        <translation>Оценка качества дыхания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp rate avg</source>
+        <translation>Средняя частота дыхания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp regularity score</source>
+        <translation>Оценка регулярности дыхания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Resp trend label</source>
+        <translation>Метка тренда дыхания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Review persistent low confidence</source>
+        <translation>Разобрать стойко низкую достоверность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revoked</source>
+        <translation>Отозвано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD</source>
+        <translation>RMSSD</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD baseline avg</source>
+        <translation>Среднее RMSSD в начале</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD delta abs</source>
+        <translation>Изменение RMSSD, абс.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD delta pct</source>
+        <translation>Изменение RMSSD, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RMSSD end avg</source>
+        <translation>Среднее RMSSD в конце</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Roll</source>
+        <translation>Крен</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rolling trend label</source>
+        <translation>Метка скользящего тренда</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Runtime exact raw and camera</source>
+        <translation>Точно при записи: сигнал и камера</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Runtime exact raw only</source>
+        <translation>Точно при записи: только сигнал</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Same quality</source>
+        <translation>То же качество</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schema version</source>
+        <translation>Версия схемы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Score</source>
+        <translation>Оценка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN</source>
+        <translation>SDNN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN baseline avg</source>
+        <translation>Среднее SDNN в начале</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN delta abs</source>
+        <translation>Изменение SDNN, абс.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN delta pct</source>
+        <translation>Изменение SDNN, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SDNN end avg</source>
+        <translation>Среднее SDNN в конце</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Secondary notes</source>
+        <translation>Дополнительные заметки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sensor setup</source>
+        <translation>Установка датчиков</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session confidence label</source>
+        <translation>Метка достоверности сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session confidence score</source>
+        <translation>Оценка достоверности сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session not found</source>
+        <translation>Сеанс не найден</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session outcome label</source>
+        <translation>Метка результата сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session post analysis runs</source>
+        <translation>Запуски анализа после сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session progression metrics</source>
+        <translation>Показатели динамики сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session quality score</source>
+        <translation>Оценка качества сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session review</source>
+        <translation>Разбор сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score confidence adjusted</source>
+        <translation>Оценка сеанса с поправкой на достоверность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score data quality</source>
+        <translation>Оценка сеанса: качество данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score label</source>
+        <translation>Метка оценки сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score physiology</source>
+        <translation>Оценка сеанса: физиология</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score regulation</source>
+        <translation>Оценка сеанса: регуляция</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score relaxation</source>
+        <translation>Оценка сеанса: расслабление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score stability</source>
+        <translation>Оценка сеанса: стабильность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session score total</source>
+        <translation>Итоговая оценка сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session state change label</source>
+        <translation>Метка изменения состояния</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sessions</source>
+        <translation>Сеансы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Signal findings text</source>
+        <translation>Текст выводов по сигналу</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slightly improved vs previous</source>
+        <translation>Немного лучше предыдущего</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stability</source>
+        <translation>Стабильность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stabilization first</source>
+        <translation>Сначала стабилизация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stabilize longitudinal pattern</source>
+        <translation>Стабилизировать динамику</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stable</source>
+        <translation>Стабильно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stable vs previous</source>
+        <translation>Стабильно относительно предыдущего</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Started at</source>
+        <translation>Начало</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stress</source>
+        <translation>Стресс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Strong improvement</source>
+        <translation>Выраженное улучшение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Success path null</source>
+        <translation>Путь успеха пуст</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summaries</source>
+        <translation>Сводки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary detailed</source>
+        <translation>Подробная сводка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary JSON</source>
+        <translation>JSON сводки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary short</source>
+        <translation>Краткая сводка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Technical findings text</source>
+        <translation>Текст технических выводов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp</source>
+        <translation>Темп.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp baseline avg</source>
+        <translation>Средняя темп. в начале</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp delta abs</source>
+        <translation>Изменение темп., абс.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp delta pct</source>
+        <translation>Изменение темп., %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp end avg</source>
+        <translation>Средняя темп. в конце</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp quality score</source>
+        <translation>Оценка качества темп.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temp trend label</source>
+        <translation>Метка тренда темп.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total</source>
+        <translation>Итого</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tracking quality</source>
+        <translation>Качество отслеживания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transaction begin failed</source>
+        <translation>Ошибка начала транзакции</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+24"/>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <location line="-23"/>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unreliable</source>
+        <translation>Ненадёжно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unsupported</source>
+        <translation>Не поддерживается</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valence</source>
+        <translation>Валентность</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Valid session</source>
+        <translation>Действительный сеанс</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very good</source>
+        <translation>Очень хорошо</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very low</source>
+        <translation>Очень низкий</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Very poor</source>
+        <translation>Очень плохо</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlf peak</source>
+        <translation>Пик VLF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlf power</source>
+        <translation>Мощность VLF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vlf power prcnt</source>
+        <translation>Мощность VLF, %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Volatile trend</source>
+        <translation>Неустойчивый тренд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous confidence delta</source>
+        <translation>Изменение достоверности к предыдущему</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous GSR delta</source>
+        <translation>Изменение КГР к предыдущему</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous HR delta</source>
+        <translation>Изменение ЧСС к предыдущему</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous outcome label</source>
+        <translation>Метка результата к предыдущему</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous resp regularity delta</source>
+        <translation>Изменение регулярности дыхания к предыдущему</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous RMSSD delta</source>
+        <translation>Изменение RMSSD к предыдущему</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs previous score delta</source>
+        <translation>Изменение оценки к предыдущему</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worsened</source>
+        <translation>Ухудшилось</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Worsened vs previous</source>
+        <translation>Хуже предыдущего</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write failed</source>
+        <translation>Ошибка записи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yaw</source>
+        <translation>Рыскание</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalUiRepository</name>
+    <message>
+        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+25"/>
+        <source>Failed to prepare SQL statement.</source>
+        <translation>Не удалось подготовить SQL-запрос.</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Failed to open clinical UI database: %1</source>
+        <translation>Не удалось открыть клиническую базу данных: %1</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>You do not have permission to perform this operation.</source>
+        <translation>У вас нет прав на выполнение этой операции.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The clinical records could not be read completely. Please try again.</source>
+        <translation>Не удалось полностью прочитать клинические записи. Повторите попытку.</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <location line="+208"/>
+        <source>Patient %1 was not found in the clinical database.</source>
+        <translation>Пациент %1 не найден в клинической базе данных.</translation>
+    </message>
+    <message>
+        <location line="-197"/>
+        <source>Failed to create a new patient.</source>
+        <translation>Не удалось создать нового пациента.</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>Only a clinic administrator can change a patient&apos;s status.</source>
+        <translation>Изменить статус пациента может только администратор клиники.</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Failed to save patient %1.</source>
+        <translation>Не удалось сохранить пациента %1.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Cannot create a session customer link for an invalid patient.</source>
+        <translation>Невозможно создать связь с клиентом сеансов для недопустимого пациента.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Failed to start customer-link transaction: %1</source>
+        <translation>Не удалось начать транзакцию связи с клиентом: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+16"/>
+        <source>Failed to create a session customer row for patient %1.</source>
+        <translation>Не удалось создать запись клиента сеансов для пациента %1.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Failed to create the legacy customer mapping for patient %1.</source>
+        <translation>Не удалось создать сопоставление с прежним клиентом для пациента %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to commit customer-link transaction: %1</source>
+        <translation>Не удалось зафиксировать транзакцию связи с клиентом: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Failed to archive patient %1.</source>
+        <translation>Не удалось архивировать пациента %1.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Failed to restore patient %1.</source>
+        <translation>Не удалось восстановить пациента %1.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Failed to write audit log for patient %1.</source>
+        <translation>Не удалось записать журнал аудита для пациента %1.</translation>
+    </message>
+    <message>
+        <location line="+146"/>
+        <source>Session intelligence for legacy session %1 was not found.</source>
+        <translation>Аналитика для сеанса %1 не найдена.</translation>
+    </message>
+</context>
+<context>
     <name>Customers</name>
     <message>
         <location filename="../../legacy/Customers.ui" line="+22"/>
@@ -1428,9 +3288,9 @@
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
         <location line="+21"/>
-        <location line="+57"/>
+        <location line="+73"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Ошибка</translation>
@@ -1457,7 +3317,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1657,15 +3517,15 @@
         <location line="+91"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+50"/>
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-189"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -1686,7 +3546,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
@@ -1809,7 +3669,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>ЧСС</translation>
     </message>
@@ -2030,7 +3890,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
@@ -2457,7 +4317,7 @@
         <translation>Производные сигналы</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+84"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
     </message>
@@ -2473,7 +4333,7 @@
         <translation>Готово.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-144"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Подключите датчик к компьютеру.</translation>
@@ -2534,7 +4394,7 @@
         <translation>Не удалось создать файлы записи.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>Воспроизвести</translation>
@@ -2546,12 +4406,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+120"/>
         <source>Resume</source>
         <translation>Продолжить</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>Просмотр записи</translation>
     </message>
@@ -2596,12 +4456,12 @@
         <translation>Вернуть развёрнутое окно</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>Завершение анализа сеанса...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Завершите запись или закройте просмотр, прежде чем открывать клинику.</translation>
     </message>
@@ -2831,7 +4691,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
@@ -2853,7 +4713,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Выберите папку для резервной копии вне рабочей папки.</translation>
     </message>
@@ -2955,7 +4815,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+255"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

@@ -1,0 +1,205 @@
+// What the patient browser's list and the clinical text display cost on a
+// large clinic: 10,000 patients with the clinic switch on, where every listed
+// row is checked against the signed-in user's rights. Target: one typed
+// search character under 50 ms. Prints one line per figure: name, value, unit.
+
+#include "analysis/SessionPostAnalysisSchemaManager.h"
+#include "clinic/store/Store.h"
+#include "clinical/processing/ClinicalSchema.h"
+#include "clinical/records/ClinicalText.h"
+#include "clinical/records/ClinicalUiRepository.h"
+#include "recording/DetectorLog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kPatients = 10000;
+constexpr int kStaff = 50;
+constexpr int kSessionsPerPatient = 2;
+
+double medianMs(int runs, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    QElapsedTimer t;
+    for (int i = 0; i < runs; ++i) {
+        t.start();
+        work();
+        times.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+bool exec(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// Bound inserts in one transaction: the fill is set-up, not what is measured.
+bool fill(const QString& path)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    static const char* const first[] = {"Anna", "Boris", "Carmen", "David", "Elena", "Farid", "Gil", "Hana", "Ivan", "Julia"};
+    static const char* const last[] = {"Levi", "Morozova", "Garcia", "Cohen", "Haddad", "Martin", "Petrov", "Lopez"};
+    std::mt19937 random(7);
+    bool ok = exec(db, "BEGIN IMMEDIATE");
+    sqlite3_stmt* s = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO clinic_users(id,name,login,salt,password_hash,role) VALUES(?,?,?,'0','0',?)",
+                                  -1, &s, nullptr) == SQLITE_OK;
+    for (int id = 1; ok && id <= kStaff; ++id) {
+        const QByteArray name = QStringLiteral("Staff %1").arg(id).toUtf8();
+        const QByteArray login = QStringLiteral("staff%1").arg(id).toUtf8();
+        sqlite3_bind_int(s, 1, id);
+        sqlite3_bind_text(s, 2, name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 3, login.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 4, id == 1 ? "admin" : "therapist", -1, SQLITE_STATIC);
+        ok = sqlite3_step(s) == SQLITE_DONE && sqlite3_reset(s) == SQLITE_OK;
+    }
+    sqlite3_finalize(s);
+    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO patients(patient_id,first_name,last_name,display_name,email,mobile_phone,status) "
+                                      "VALUES(?,?,?,?,?,?,?)", -1, &s, nullptr) == SQLITE_OK;
+    for (int id = 1; ok && id <= kPatients; ++id) {
+        const char* f = first[random() % 10];
+        const char* l = last[random() % 8];
+        const QByteArray display = QStringLiteral("%1 %2 %3").arg(QLatin1String(f), QLatin1String(l)).arg(id).toUtf8();
+        const QByteArray email = QStringLiteral("p%1@example.org").arg(id).toUtf8();
+        const QByteArray phone = QStringLiteral("+1555%1").arg(id, 6, 10, QLatin1Char('0')).toUtf8();
+        sqlite3_bind_int(s, 1, id);
+        sqlite3_bind_text(s, 2, f, -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 3, l, -1, SQLITE_STATIC);
+        sqlite3_bind_text(s, 4, display.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 5, email.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 6, phone.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 7, id % 10 == 0 ? "archived" : "active", -1, SQLITE_STATIC);
+        ok = sqlite3_step(s) == SQLITE_DONE && sqlite3_reset(s) == SQLITE_OK;
+    }
+    sqlite3_finalize(s);
+    // Each therapist is assigned an equal share of the patients.
+    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO clinic_assignments(patient_id,user_id,active,is_primary) VALUES(?,?,1,1)",
+                                  -1, &s, nullptr) == SQLITE_OK;
+    for (int id = 1; ok && id <= kPatients; ++id) {
+        sqlite3_bind_int(s, 1, id);
+        sqlite3_bind_int(s, 2, 2 + id % (kStaff - 1));
+        ok = sqlite3_step(s) == SQLITE_DONE && sqlite3_reset(s) == SQLITE_OK;
+    }
+    sqlite3_finalize(s);
+    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO clinical_sessions(patient_id,started_at,duration_seconds) VALUES(?,?,600)",
+                                  -1, &s, nullptr) == SQLITE_OK;
+    for (int id = 1; ok && id <= kPatients; ++id) {
+        for (int k = 0; ok && k < kSessionsPerPatient; ++k) {
+            const QByteArray at = QStringLiteral("2024-%1-%2T09:00:00Z").arg(1 + k * 5, 2, 10, QLatin1Char('0'))
+                                      .arg(1 + id % 28, 2, 10, QLatin1Char('0')).toUtf8();
+            sqlite3_bind_int(s, 1, id);
+            sqlite3_bind_text(s, 2, at.constData(), -1, SQLITE_TRANSIENT);
+            ok = sqlite3_step(s) == SQLITE_DONE && sqlite3_reset(s) == SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(s);
+    ok = ok && exec(db, "COMMIT");
+    sqlite3_close(db);
+    return ok;
+}
+
+// About 10 KB of what the deep analysis and the processor store: sentences,
+// filled templates and code lists.
+QString analysisText()
+{
+    const QStringList pieces{
+        "The post-session analysis indicates a mild physiologic improvement pattern.",
+        "Heart rate decreased by 4.2%.",
+        "Electrodermal activity trend was classified as improving (3.1%).",
+        "Respiratory regularity scored good with an estimated breathing rate of 11.5 breaths/min.",
+        "Overall signal reliability is acceptable for physiological interpretation.",
+        "Global outcome label: valid_session. State-change label: mild_improvement. Confidence label: medium.",
+        "Primary next-step recommendations: repeat_same_protocol, breathing_regulation.",
+        "Temperature remained broadly stable (0.4% change).",
+    };
+    QString text;
+    for (int i = 0; text.size() < 10 * 1024; ++i)
+        text += pieces.at(i % pieces.size()) + (i % 5 == 4 ? QStringLiteral("\n") : QStringLiteral(" "));
+    return text;
+}
+
+QString unknownText()
+{
+    QString text;
+    // Sentences, lines and lists that no row or template knows: every piece
+    // is tried against the whole table and every template.
+    static const char* const words[] = {"Lorem", "ipsum", "dolor", "sit", "amet", "consectetur", "adipiscing", "elit"};
+    for (int i = 0; text.size() < 10 * 1024; ++i) {
+        text += QLatin1String(words[i % 8]);
+        text += i % 7 == 6 ? QStringLiteral(". ") : i % 5 == 4 ? QStringLiteral(", ") : i % 23 == 22 ? QStringLiteral("\n")
+                                                                                                          : QStringLiteral(" ");
+    }
+    return text;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    app.setProperty("workspaceRoot", dir.path());
+    const QString path = dir.filePath(QStringLiteral("Orvane.db"));
+    {
+        DetectorLog legacy(QDir::toNativeSeparators(path).toStdWString());
+    }
+    QString error;
+    if (!EnsureClinicalDatabaseReady(path, dir.path() + "/", &error) || !SessionPostAnalysisSchemaManager::EnsureSchema(path, &error)) {
+        std::fprintf(stderr, "schema: %s\n", qPrintable(error));
+        return 1;
+    }
+    {
+        Clinic::Store store(path);
+        if (!store.initialize() || !fill(path)) {
+            std::fprintf(stderr, "fill failed: %s\n", qPrintable(store.error));
+            return 1;
+        }
+    }
+    Clinic::enabled = true;
+    Clinic::database = path;
+    ClinicalUiRepository repository(path);
+    int rows = 0;
+
+    Clinic::identity = Clinic::Identity{1, QStringLiteral("Staff 1"), QStringLiteral("admin")};
+    const double all = medianMs(1, [&] { rows = repository.loadPatients(QString(), QStringLiteral("all")).size(); });
+    std::printf("records_list_all_admin %.1f ms (%d rows)\n", all, rows);
+    const double typed = medianMs(3, [&] { rows = repository.loadPatients(QStringLiteral("a"), QStringLiteral("active")).size(); });
+    std::printf("records_search_keystroke_admin %.1f ms (%d rows)\n", typed, rows);
+    const double narrow = medianMs(5, [&] { rows = repository.loadPatients(QStringLiteral("anna lev"), QStringLiteral("active")).size(); });
+    std::printf("records_search_narrow_admin %.1f ms (%d rows)\n", narrow, rows);
+    std::printf("records_rights_check_per_row %.1f us\n", all * 1000.0 / kPatients);
+
+    Clinic::identity = Clinic::Identity{2, QStringLiteral("Staff 2"), QStringLiteral("therapist")};
+    const double therapist = medianMs(3, [&] { rows = repository.loadPatients(QStringLiteral("a"), QStringLiteral("active")).size(); });
+    std::printf("records_search_keystroke_therapist %.1f ms (%d rows)\n", therapist, rows);
+
+    // The same query without the per-row check, to show what the check costs.
+    Clinic::enabled = false;
+    const double unchecked = medianMs(5, [&] { rows = repository.loadPatients(QStringLiteral("a"), QStringLiteral("active")).size(); });
+    std::printf("records_search_keystroke_switch_off %.1f ms (%d rows)\n", unchecked, rows);
+
+    const QString analysis = analysisText();
+    const QString unknown = unknownText();
+    QString shown;
+    const double displayed = medianMs(9, [&] { shown = ClinicalText::display(analysis); });
+    std::printf("records_display_analysis_10kb %.2f ms (%lld chars)\n", displayed, (long long)analysis.size());
+    const double passed = medianMs(9, [&] { shown = ClinicalText::display(unknown); });
+    std::printf("records_display_unmatched_10kb %.2f ms (%lld chars)\n", passed, (long long)unknown.size());
+    return 0;
+}
