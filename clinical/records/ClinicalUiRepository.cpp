@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 #include <sqlite3.h>
 
@@ -193,6 +194,11 @@ QList<ClinicalPatientListItem> ClinicalUiRepository::loadPatients(const QString&
     BindRequiredText(statement, 1, text);
     BindRequiredText(statement, 2, QLatin1Char('%') + text + QLatin1Char('%'));
     BindRequiredText(statement, 3, filter);
+    // Every row is still checked, but through one store connection for the
+    // whole list: opening one per row cost about a millisecond each.
+    std::optional<Clinic::Store> rights;
+    if (Clinic::enabled)
+        rights.emplace(Clinic::database);
     Sqlite::Step step;
     while ((step = statement.step()) == Sqlite::Step::Row) {
         ClinicalPatientListItem item;
@@ -205,7 +211,7 @@ QList<ClinicalPatientListItem> ClinicalUiRepository::loadPatients(const QString&
         item.last_session_date = Text(statement, 6);
         item.overall_progress_class = Text(statement, 7);
         // Row by row, so the list keeps the query's order.
-        if (Clinic::canPatient(item.patient_id))
+        if (!rights || rights->allowed(item.patient_id))
             items.append(item);
     }
     if (step != Sqlite::Step::Done) {
