@@ -243,7 +243,7 @@ private slots:
             return text.startsWith(QStringLiteral("BVP Amplitude: ")) ? text.mid(15).toInt() - 300 : -1;
         };
         const int early = second(hover(130));
-        const int late = second(hover(plot->width() - 30));
+        const int late = second(hover(400));
         // Beats a page apart, neither of them the session's last one.
         QVERIFY2(early >= 1 && late > early + 5 && late < n / 60 - 1,
                  qPrintable(QStringLiteral("%1 %2").arg(early).arg(late)));
