@@ -651,7 +651,7 @@
         <translation>Patients</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Patient %1</source>
         <translation>Patient %1</translation>
     </message>
@@ -1387,39 +1387,50 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+115"/>
+        <source>The CSV files of the session were not written: the signed-in user may not export it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Export data files already exist. Continuing will overwrite them.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+13"/>
-        <location line="+58"/>
+        <location line="+18"/>
+        <location line="+15"/>
+        <location line="+62"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>Exporting data ... </translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+97"/>
+        <location line="-64"/>
+        <location line="+101"/>
         <source>Export process is finished.</source>
         <translation>Export process is finished.</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-98"/>
+        <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>Could not save the CSV file.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Export image file already exists. File will be rewrited after coninue.</source>
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
-        <location line="+21"/>
-        <location line="+57"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
+        <location line="+15"/>
+        <location line="+11"/>
+        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
+        <location line="+85"/>
+        <location line="+65"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -1445,7 +1456,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1640,20 +1651,20 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
         <location line="+72"/>
-        <location line="+91"/>
+        <location line="+95"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-210"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -1674,7 +1685,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
@@ -1797,7 +1808,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>HR</translation>
     </message>
@@ -2018,8 +2029,8 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+79"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -2445,7 +2456,7 @@
         <translation>Derived signals</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
     </message>
@@ -2461,7 +2472,7 @@
         <translation>Ready.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-168"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Please connect a sensor to the computer.</translation>
@@ -2512,17 +2523,33 @@
         <translation>BVP Amplitude: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+49"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+45"/>
+        <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No data has come from the sensor for two seconds. Check the sensor and start again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not start the session.</source>
         <translation>Could not start the session.</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>The export folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+21"/>
+        <location line="+20"/>
         <source>Could not create the recording files.</source>
         <translation>Could not create the recording files.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>Replay</translation>
@@ -2534,12 +2561,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
         <source>Resume</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>Recording review</translation>
     </message>
@@ -2564,17 +2591,17 @@
         <translation>Replay speed</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-131"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-132"/>
         <source>Export beat intervals</source>
         <translation>Export beat intervals</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Back</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+191"/>
         <source>Full screen</source>
         <translation>Full screen</translation>
     </message>
@@ -2584,12 +2611,12 @@
         <translation>Back to maximized</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>Finalizing session analysis...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Finish recording or close review before opening the clinic.</translation>
     </message>
@@ -2653,7 +2680,7 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-264"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation type="unfinished"></translation>
@@ -2819,7 +2846,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
@@ -2841,7 +2868,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Choose a backup folder outside the workspace.</translation>
     </message>
@@ -2963,7 +2990,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+255"/>
         <source>Orvane</source>
         <translation type="unfinished"></translation>
     </message>

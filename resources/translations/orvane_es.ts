@@ -651,7 +651,7 @@
         <translation>Pacientes</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Patient %1</source>
         <translation>Paciente %1</translation>
     </message>
@@ -1399,39 +1399,50 @@
         <translation type="vanished">Sensor no conectado</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+115"/>
+        <source>The CSV files of the session were not written: the signed-in user may not export it.</source>
+        <translation>No se escribieron los archivos CSV de la sesión: el usuario conectado no puede exportarla.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Los archivos de exportación ya existen. Se sobrescribirán si continúa.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+13"/>
-        <location line="+58"/>
+        <location line="+18"/>
+        <location line="+15"/>
+        <location line="+62"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>Exportando datos ... </translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+97"/>
+        <location line="-64"/>
+        <location line="+101"/>
         <source>Export process is finished.</source>
         <translation>La exportación ha finalizado.</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-98"/>
+        <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>No se pudo guardar el archivo CSV.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Export image file already exists. File will be rewrited after coninue.</source>
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
-        <location line="+21"/>
-        <location line="+57"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
+        <location line="+15"/>
+        <location line="+11"/>
+        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
+        <location line="+85"/>
+        <location line="+65"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -1457,7 +1468,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1652,20 +1663,20 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
         <location line="+72"/>
-        <location line="+91"/>
+        <location line="+95"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-210"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -1686,7 +1697,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
@@ -1809,7 +1820,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -2030,8 +2041,8 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+79"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -2457,7 +2468,7 @@
         <translation>Señales derivadas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
     </message>
@@ -2473,7 +2484,7 @@
         <translation>Listo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-168"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Conecte un sensor al ordenador.</translation>
@@ -2524,17 +2535,33 @@
         <translation>Amplitud BVP: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+49"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+45"/>
+        <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
+        <translation>El archivo de reproducción ha llegado a su fin. Reinicie Orvane para volver a grabar desde él.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No data has come from the sensor for two seconds. Check the sensor and start again.</source>
+        <translation>No han llegado datos del sensor durante dos segundos. Compruebe el sensor y vuelva a empezar.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not start the session.</source>
         <translation>No se pudo iniciar la sesión.</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>The export folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
+        <translation>La carpeta de exportación aún contiene el archivo %1 de una sesión anterior con el mismo número. Muévalo a otro lugar y vuelva a iniciar la sesión.</translation>
+    </message>
+    <message>
         <location line="+21"/>
+        <location line="+20"/>
         <source>Could not create the recording files.</source>
         <translation>No se pudieron crear los archivos de grabación.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>Reproducir</translation>
@@ -2546,12 +2573,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>Revisión de la grabación</translation>
     </message>
@@ -2576,17 +2603,17 @@
         <translation>Velocidad de reproducción</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-131"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-132"/>
         <source>Export beat intervals</source>
         <translation>Exportar intervalos entre latidos</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Back</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+191"/>
         <source>Full screen</source>
         <translation>Pantalla completa</translation>
     </message>
@@ -2596,12 +2623,12 @@
         <translation>Volver a maximizado</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>Finalizando el análisis de la sesión...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Termine la grabación o cierre la revisión antes de abrir la clínica.</translation>
     </message>
@@ -2665,7 +2692,7 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-264"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Ayuda en línea</translation>
@@ -2831,7 +2858,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -2853,7 +2880,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Elija una carpeta de copia de seguridad fuera del espacio de trabajo.</translation>
     </message>
@@ -2955,7 +2982,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+255"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

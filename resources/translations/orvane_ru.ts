@@ -651,7 +651,7 @@
         <translation>Пациенты</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Patient %1</source>
         <translation>Пациент %1</translation>
     </message>
@@ -1399,39 +1399,50 @@
         <translation type="vanished">Датчик не подключён</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+115"/>
+        <source>The CSV files of the session were not written: the signed-in user may not export it.</source>
+        <translation>CSV-файлы сеанса не записаны: вошедшему пользователю нельзя экспортировать этот сеанс.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Файлы экспорта уже существуют. При продолжении они будут перезаписаны.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+13"/>
-        <location line="+58"/>
+        <location line="+18"/>
+        <location line="+15"/>
+        <location line="+62"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>Экспорт данных ... </translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+97"/>
+        <location line="-64"/>
+        <location line="+101"/>
         <source>Export process is finished.</source>
         <translation>Экспорт завершён.</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-98"/>
+        <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>Не удалось сохранить файл CSV.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Export image file already exists. File will be rewrited after coninue.</source>
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
-        <location line="+21"/>
-        <location line="+57"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
+        <location line="+15"/>
+        <location line="+11"/>
+        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
+        <location line="+85"/>
+        <location line="+65"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
@@ -1457,7 +1468,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1652,20 +1663,20 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
         <location line="+72"/>
-        <location line="+91"/>
+        <location line="+95"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-210"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -1686,7 +1697,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
@@ -1809,7 +1820,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>ЧСС</translation>
     </message>
@@ -2030,8 +2041,8 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+79"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -2457,7 +2468,7 @@
         <translation>Производные сигналы</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
     </message>
@@ -2473,7 +2484,7 @@
         <translation>Готово.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-168"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Подключите датчик к компьютеру.</translation>
@@ -2524,17 +2535,33 @@
         <translation>Амплитуда BVP: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+49"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+45"/>
+        <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
+        <translation>Файл воспроизведения проигран до конца. Перезапустите Orvane, чтобы снова записывать из него.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No data has come from the sensor for two seconds. Check the sensor and start again.</source>
+        <translation>От датчика не поступало данных уже две секунды. Проверьте датчик и начните снова.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not start the session.</source>
         <translation>Не удалось начать сеанс.</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>The export folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
+        <translation>В папке экспорта всё ещё лежит файл %1 прежнего сеанса с тем же номером. Переместите его в другое место и начните сеанс снова.</translation>
+    </message>
+    <message>
         <location line="+21"/>
+        <location line="+20"/>
         <source>Could not create the recording files.</source>
         <translation>Не удалось создать файлы записи.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>Воспроизвести</translation>
@@ -2546,12 +2573,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
         <source>Resume</source>
         <translation>Продолжить</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>Просмотр записи</translation>
     </message>
@@ -2576,17 +2603,17 @@
         <translation>Скорость воспроизведения</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-131"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-132"/>
         <source>Export beat intervals</source>
         <translation>Экспорт межударных интервалов</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+191"/>
         <source>Full screen</source>
         <translation>Полный экран</translation>
     </message>
@@ -2596,12 +2623,12 @@
         <translation>Вернуть развёрнутое окно</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>Завершение анализа сеанса...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Завершите запись или закройте просмотр, прежде чем открывать клинику.</translation>
     </message>
@@ -2665,7 +2692,7 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-264"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Онлайн-справка</translation>
@@ -2831,7 +2858,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
@@ -2853,7 +2880,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Выберите папку для резервной копии вне рабочей папки.</translation>
     </message>
@@ -2955,7 +2982,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+255"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
