@@ -109,11 +109,15 @@ void SessionExport::ExportData(bool automatic)
     const auto stillAllowed = [this, id] { return m_window.currentSessionId() == id && MayExportSession(id); };
     // The automatic export is nothing the user asked for at that moment, so
     // a refusal or failure must be said, not only left in the status bar.
-    const auto notWritten = [this, automatic] {
-        if (automatic)
-            QMessageBox::warning(m_window.parent, QCoreApplication::translate("MainWindow", "Error"),
-                                 QCoreApplication::translate("MainWindow", "The CSV files of the session were not written: "
-                                                                           "the signed-in user may not export it."));
+    const auto notWritten = [this, automatic, id] {
+        if (!automatic)
+            return;
+        const QString reason = m_window.currentSessionId() != id
+            ? QCoreApplication::translate("MainWindow", "The CSV files of the session were not written: "
+                                                        "the session was closed during the export.")
+            : QCoreApplication::translate("MainWindow", "The CSV files of the session were not written: "
+                                                        "the signed-in user may not export it.");
+        QMessageBox::warning(m_window.parent, QCoreApplication::translate("MainWindow", "Error"), reason);
     };
     if (!MayExportSession(id)) {
         notWritten();

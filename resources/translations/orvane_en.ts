@@ -1387,12 +1387,17 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+115"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+116"/>
+        <source>The CSV files of the session were not written: the session was closed during the export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The CSV files of the session were not written: the signed-in user may not export it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Export data files already exist. Continuing will overwrite them.</translation>
     </message>
@@ -1428,8 +1433,8 @@
         <location line="+22"/>
         <location line="+20"/>
         <location line="+56"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
-        <location line="+85"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
+        <location line="+83"/>
         <location line="+65"/>
         <source>Error</source>
         <translation>Error</translation>

@@ -1399,12 +1399,17 @@
         <translation type="vanished">Sensor no conectado</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+115"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+116"/>
+        <source>The CSV files of the session were not written: the session was closed during the export.</source>
+        <translation>No se escribieron los archivos CSV de la sesión: la sesión se cerró durante la exportación.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The CSV files of the session were not written: the signed-in user may not export it.</source>
         <translation>No se escribieron los archivos CSV de la sesión: el usuario conectado no puede exportarla.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Los archivos de exportación ya existen. Se sobrescribirán si continúa.</translation>
     </message>
@@ -1440,8 +1445,8 @@
         <location line="+22"/>
         <location line="+20"/>
         <location line="+56"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
-        <location line="+85"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
+        <location line="+83"/>
         <location line="+65"/>
         <source>Error</source>
         <translation>Error</translation>

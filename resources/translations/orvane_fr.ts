@@ -1399,12 +1399,17 @@
         <translation type="vanished">Capteur non connecté</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+115"/>
-        <source>The CSV files of the session were not written: the signed-in user may not export it.</source>
-        <translation>Les fichiers CSV de la séance n'ont pas été écrits : l'utilisateur connecté n'a pas le droit de l'exporter.</translation>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+116"/>
+        <source>The CSV files of the session were not written: the session was closed during the export.</source>
+        <translation>Les fichiers CSV de la séance n'ont pas été écrits : la séance a été fermée pendant l'export.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+2"/>
+        <source>The CSV files of the session were not written: the signed-in user may not export it.</source>
+        <translation>Les fichiers CSV de la séance n&apos;ont pas été écrits : l&apos;utilisateur connecté n&apos;a pas le droit de l&apos;exporter.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Les fichiers d&apos;exportation existent déjà. Ils seront remplacés si vous continuez.</translation>
     </message>
@@ -1440,8 +1445,8 @@
         <location line="+22"/>
         <location line="+20"/>
         <location line="+56"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
-        <location line="+85"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
+        <location line="+83"/>
         <location line="+65"/>
         <source>Error</source>
         <translation>Erreur</translation>
@@ -2542,7 +2547,7 @@
     <message>
         <location line="+1"/>
         <source>No data has come from the sensor for two seconds. Check the sensor and start again.</source>
-        <translation>Aucune donnée n'est arrivée du capteur depuis deux secondes. Vérifiez le capteur et recommencez.</translation>
+        <translation>Aucune donnée n&apos;est arrivée du capteur depuis deux secondes. Vérifiez le capteur et recommencez.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2552,7 +2557,7 @@
     <message>
         <location line="+12"/>
         <source>The export folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
-        <translation>Le dossier d'export contient encore le fichier %1 d'une séance précédente portant le même numéro. Déplacez-le ailleurs, puis relancez la séance.</translation>
+        <translation>Le dossier d&apos;export contient encore le fichier %1 d&apos;une séance précédente portant le même numéro. Déplacez-le ailleurs, puis relancez la séance.</translation>
     </message>
     <message>
         <location line="+21"/>

@@ -1399,12 +1399,17 @@
         <translation type="vanished">החיישן אינו מחובר</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+115"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+116"/>
+        <source>The CSV files of the session were not written: the session was closed during the export.</source>
+        <translation>קובצי ה-CSV של המפגש לא נכתבו: המפגש נסגר במהלך הייצוא.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The CSV files of the session were not written: the signed-in user may not export it.</source>
         <translation>קובצי ה-CSV של המפגש לא נכתבו: למשתמש המחובר אין הרשאה לייצא אותו.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>קובצי הייצוא כבר קיימים. אם תמשיך, הם יוחלפו.</translation>
     </message>
@@ -1440,8 +1445,8 @@
         <location line="+22"/>
         <location line="+20"/>
         <location line="+56"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
-        <location line="+85"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
+        <location line="+83"/>
         <location line="+65"/>
         <source>Error</source>
         <translation>שגיאה</translation>

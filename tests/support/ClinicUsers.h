@@ -18,19 +18,26 @@ public:
     {
         Clinic::database = databasePath;
         Clinic::Store store(databasePath);
-        if (!store.initialize() || !store.bootstrap(QStringLiteral("Ada Admin"), QStringLiteral("ada"), adminPassword())) {
+        // A workspace that had the clinic before keeps its two accounts.
+        if (!store.initialize()
+            || (!store.configured() && !store.bootstrap(QStringLiteral("Ada Admin"), QStringLiteral("ada"), adminPassword()))) {
             error = store.error;
             return;
         }
         Clinic::enabled = true;
-        if (!store.login(QStringLiteral("ada"), adminPassword())
-            || !store.saveTherapist(0, QStringLiteral("Tom Therapist"), QStringLiteral("tom"), therapistPassword(),
-                                    QString(), QString(), QStringLiteral("therapist"), true)) {
+        if (!store.login(QStringLiteral("ada"), adminPassword())) {
             error = store.error;
             return;
         }
         adminId = Clinic::identity.id;
-        const Clinic::Rows found = store.rows(QStringLiteral("SELECT id FROM clinic_users WHERE login='tom'"));
+        const QString tom = QStringLiteral("SELECT id FROM clinic_users WHERE login='tom'");
+        if (store.rows(tom).isEmpty()
+            && !store.saveTherapist(0, QStringLiteral("Tom Therapist"), QStringLiteral("tom"), therapistPassword(),
+                                    QString(), QString(), QStringLiteral("therapist"), true)) {
+            error = store.error;
+            return;
+        }
+        const Clinic::Rows found = store.rows(tom);
         therapistId = found.isEmpty() ? 0 : found.first().value(QStringLiteral("id")).toInt();
         ready = adminId > 0 && therapistId > 0;
     }
