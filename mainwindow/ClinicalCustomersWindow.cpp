@@ -33,7 +33,9 @@ ClinicalCustomersWindow::ClinicalCustomersWindow(DetectorLog& database, QWidget*
     std::vector<std::wstring> notes;
     if (database.GetCustomers(ids, names, notes)) {
         for (std::size_t i = 0; i < ids.size() && i < names.size(); ++i) {
-            QString name = QString::fromStdWString(names[i]).trimmed();
+            // Stored names may come from imported packages: shown without
+            // the characters that could reorder the text around them.
+            QString name = QString::fromStdWString(VisibleText(names[i])).trimmed();
             if (name.isEmpty())
                 name = tr("Patient %1").arg(ids[i]);
             auto* item = new QListWidgetItem(name, m_list);

@@ -176,6 +176,9 @@ public:
     bool IsRecording() const { return m_recording.load(); }
     void SetPaused(bool on) { m_paused.exchange(on); }
     bool ReplayEnded() const { return m_replayEnded.load(); }
+    // The replay has played to its end, or the source that delivered packets
+    // has sent none for two seconds.
+    bool SourceStopped() const;
     std::vector<HRVGraphPacket> StoredBeats();
     std::size_t CameraSampleCount();
 
@@ -426,6 +429,9 @@ private:
     // Written once on the GUI thread while the engine threads already call in.
     std::atomic<class WebEngine*> m_webEngine{nullptr};
     std::atomic<uint64_t> m_lastBeatTick{0};
+    // GetTickCount64() + 1 of the last packet the source delivered; 0 never.
+    std::atomic<uint64_t> m_lastPacketTick{0};
+    std::atomic<bool> m_sourceEnded{false};
     uint64_t m_recordingStartTick = 0;
 
     std::vector<HRVGraphPacket> m_storedBeats;

@@ -14,6 +14,8 @@
 // lock is held while the saver or the HRV engine is called.
 bool MainWindow::AcceptPacket(bool newer, CameraInfo& camera, uint64_t& stamp)
 {
+    // Delivered, also while paused: the start asks whether the source lives.
+    m_lastPacketTick.store(GetTickCount64() + 1);
     // A paused sample reaches no one and takes no stamp.
     if (m_paused.load())
         return false;
@@ -90,9 +92,18 @@ void MainWindow::EndUpload()
         link->SendEvent(SESSION_END, std::string());
 }
 
+bool MainWindow::SourceStopped() const
+{
+    if (m_sourceEnded.load())
+        return true;
+    const uint64_t last = m_lastPacketTick.load();
+    return last != 0 && GetTickCount64() + 1 - last >= 2000;
+}
+
 // Only a replay inside a recording ends anything; the next tick stops it.
 void MainWindow::EndOfPresavedData()
 {
+    m_sourceEnded.store(true);
     if (m_recording.load())
         m_replayEnded.exchange(true);
 }

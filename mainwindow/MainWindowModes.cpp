@@ -7,6 +7,7 @@
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/TrainingToolbar.h"
+#include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
 #include "ui/LanguageManager.h"
 #include "ui/OnlineHelp.h"
@@ -76,7 +77,6 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     // recording built the blocks; it must not put the idle toolbars over a
     // running recording.
     if (m_recording.load() && !review) {
-        m_deferredModeSet = m_sensorBlockCount == 0;
         ApplyRecordingToolbars();
         return;
     }
@@ -106,7 +106,9 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     if (!review)
         SetTitle(std::wstring());
 
-    m_deferredModeSet = m_sensorBlockCount == 0;
+    // The table may be empty while the sensor block count is kept (a new
+    // recording or review builds it again): the toolbars wait for it then.
+    m_deferredModeSet = std::min(m_sensorBlockCount, m_blockActions.size()) == 0;
     m_deferredMode = review;
     ui->signalsButtons->show();
 
@@ -211,6 +213,10 @@ void MainWindow::ApplyRecordingToolbars()
     const std::size_t sensorBlocks = std::min(m_sensorBlockCount, m_blockActions.size());
     for (std::size_t i = 0; i < sensorBlocks; ++i)
         ui->signalsButtons->addAction(m_blockActions[i]);
+    // The recording's first packet builds the table; the display tick then
+    // puts its channel toggles here.
+    m_deferredModeSet = sensorBlocks == 0;
+    m_deferredMode = false;
     ui->signalsButtons->addSeparator();
     ui->signalsButtons->addAction(ui->actionHRV);
     ui->actionHRV->setChecked(true);
@@ -290,7 +296,7 @@ void MainWindow::SetTitle(const std::wstring& customer)
     if (!m_deviceText.isEmpty())
         title += QStringLiteral(", device(") + m_deviceText + QLatin1Char(')');
     if (!customer.empty())
-        title += QStringLiteral(", customer(") + QString::fromStdWString(customer) + QLatin1Char(')');
+        title += QStringLiteral(", customer(") + QString::fromStdWString(VisibleText(customer)) + QLatin1Char(')');
     setWindowTitle(title);
 }
 

@@ -290,6 +290,8 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
         if (local.x() >= 0 && local.x() <= width) {
             showCursor = true;
             cursorX = local.x();
+            // The next tick's notes and amplitude follow the cursor from here.
+            m_cursorX = local.x();
             long long sample = VisibleStart(m_displaySeries[0].size(), width, pixelsPerSample);
             if (cursorX > 0)
                 sample = static_cast<long long>(sample + cursorX / pixelsPerSample);

@@ -8,7 +8,9 @@
 #include "hrv/HRVEngine.h"
 #include "mainwindow/ClinicalCustomersWindow.h"
 #include "mainwindow/RecordingSideFiles.h"
+#include "mainwindow/RecordingTimeline.h"
 #include "mainwindow/SessionExport.h"
+#include "mainwindow/TrainingToolbar.h"
 #include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
 #include "ui_MainWindow.h"
@@ -17,6 +19,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
@@ -133,6 +136,15 @@ void MainWindow::on_actionStart_New_Session_triggered()
 
     if (!Clinic::loggedIn() || !m_deviceEngine.IsConnected())
         return;
+    // A recording of nothing is refused before anything is created: a replay
+    // that has played to its end, or a sensor that stopped sending.
+    if (SourceStopped()) {
+        QMessageBox::warning(this, tr("Error"),
+                             m_sourceEnded.load()
+                                 ? tr("The replay file has played to its end. Restart Orvane to record from it again.")
+                                 : tr("No data has come from the sensor for two seconds. Check the sensor and start again."));
+        return;
+    }
 
     ClearOldData();
     m_activeDeviceModel = ui->deviceModelComboBox->currentText();
@@ -143,6 +155,20 @@ void MainWindow::on_actionStart_New_Session_triggered()
     m_currentSessionId = m_database.StartNewSession(customerId);
     if (m_currentSessionId <= 0) {
         QMessageBox::warning(this, tr("Error"), tr("Could not start the session."));
+        return;
+    }
+
+    // The row's id may be one a removed session had: its clock file must not
+    // be taken over, nor the start fail halfway without a word.
+    const QString exportFolder = RuntimeExportDirPath();
+    const QString leftover = RecordingTimeline::filePath(exportFolder, m_currentSessionId);
+    if (QFileInfo::exists(leftover)) {
+        m_database.RemoveSession(m_currentSessionId);
+        m_currentSessionId = -1;
+        QMessageBox::warning(this, tr("Error"),
+                             tr("The export folder still holds the file %1 of an earlier session with the same number. "
+                                "Move it elsewhere, then start the session again.")
+                                 .arg(QDir::toNativeSeparators(leftover)));
         return;
     }
 
@@ -158,14 +184,15 @@ void MainWindow::on_actionStart_New_Session_triggered()
         }
     }
 
-    // A new recording decides its block layout from its own first packet.
-    PrepareRecordingBlocks();
     if (!m_saverEngine.StartSession(m_currentSessionId)) {
         m_database.RemoveSession(m_currentSessionId);
         m_currentSessionId = -1;
         QMessageBox::warning(this, tr("Error"), tr("Could not create the recording files."));
         return;
     }
+    // A new recording decides its block layout from its own first packet; a
+    // start refused before this point keeps the idle toolbar as it was.
+    PrepareRecordingBlocks();
 
     m_hrvEngine.SetSessionID(m_currentSessionId);
     m_recording.store(true);
@@ -175,12 +202,12 @@ void MainWindow::on_actionStart_New_Session_triggered()
         m_drainedBeats = 0;
     }
 
-    const QString exportFolder = RuntimeExportDirPath();
     QDir().mkpath(exportFolder);
     m_sessionStartTime = QDateTime::currentMSecsSinceEpoch();
 
     if (!m_recordingTimeline.begin(exportFolder, m_currentSessionId, m_sessionStartTime)) {
         on_actionStop_triggered();
+        QMessageBox::warning(this, tr("Error"), tr("Could not create the recording files."));
         return;
     }
 
@@ -282,13 +309,10 @@ void MainWindow::on_actionPause_triggered()
     }
     const bool paused = !m_paused.load();
     m_paused.store(paused);
-    if (paused) {
-        ui->actionPause->setText(tr("Resume"));
-        ui->actionPause->setIcon(QIcon(QStringLiteral(":/main/res/Start.png")));
-    } else {
-        ui->actionPause->setText(tr("Pause"));
-        ui->actionPause->setIcon(QIcon(QStringLiteral(":/main/res/Pause.png")));
-    }
+    // The toolbar button shows the icon text, not the text.
+    TrainingToolbar::caption(ui->actionPause, paused ? tr("Resume") : tr("Pause"));
+    ui->actionPause->setIcon(TrainingToolbar::uniformIcon(
+        QIcon(paused ? QStringLiteral(":/main/res/Start.png") : QStringLiteral(":/main/res/Pause.png"))));
 }
 
 void MainWindow::on_actionCamera_triggered(bool checked)

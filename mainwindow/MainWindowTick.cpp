@@ -89,7 +89,7 @@ void MainWindow::timer_overflow()
     if (ui->cameraSignals->isHidden() == cameraBar)
         ui->cameraSignals->setVisible(cameraBar);
 
-    if (m_blocksBuilt && m_deferredModeSet)
+    if (m_blocksBuilt && m_deferredModeSet && !m_blockActions.empty())
         SetMainMode(m_deferredMode, true);
 
     const bool connected = m_deviceEngine.IsConnected();

@@ -28,6 +28,11 @@ void RecordingTimeline::append(qint64 ms, int sample)
     m_points.append({ms, sample});
 }
 
+QString RecordingTimeline::filePath(const QString& folder, int sessionId)
+{
+    return QDir(folder).filePath(QStringLiteral("session_%1_clock.json").arg(sessionId));
+}
+
 bool RecordingTimeline::begin(const QString& folder, int sessionId, qint64 startedUtcMs)
 {
     m_points.clear();
@@ -37,7 +42,7 @@ bool RecordingTimeline::begin(const QString& folder, int sessionId, qint64 start
     m_startedUtcMs = startedUtcMs;
     m_endMs = -1;
     m_lastWriteMs = -1;
-    const QString path = QDir(folder).filePath(QStringLiteral("session_%1_clock.json").arg(sessionId));
+    const QString path = filePath(folder, sessionId);
     if (sessionId < 1 || QFileInfo::exists(path))
         return false;
     m_path = path;

@@ -26,6 +26,8 @@ public:
     // with no file path kept, for a session id below 1, an existing file (it
     // is never overwritten) or a failed write.
     bool begin(const QString& folder, int sessionId, qint64 startedUtcMs);
+    // The clock file of a session in folder.
+    static QString filePath(const QString& folder, int sessionId);
     // The recording tick's call with the count of recorded samples; false
     // only when a due write of the file failed (the next call tries again).
     bool observe(qint64 sampleCount);

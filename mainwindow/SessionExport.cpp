@@ -53,6 +53,15 @@ private:
     bool m_previous;
 };
 
+// The CSV files of a session are for those who may open it, and for the
+// operator who recorded it: the automatic export at Stop runs before the
+// post-session task has created the clinical session row that the first
+// check reads.
+bool MayExportSession(int legacySessionId)
+{
+    return Clinic::canSession(legacySessionId, true) || Clinic::canRecordSession(legacySessionId);
+}
+
 }
 
 SessionExport::SessionExport(DetectorLog& database, Window window)
@@ -97,9 +106,23 @@ void SessionExport::ExportData(bool automatic)
     OperationGuard guard(m_window.operationInProgress);
 
     const int id = m_window.currentSessionId();
-    const auto stillAllowed = [this, id] { return m_window.currentSessionId() == id && Clinic::canSession(id, true); };
-    if (!Clinic::canSession(id, true))
+    const auto stillAllowed = [this, id] { return m_window.currentSessionId() == id && MayExportSession(id); };
+    // The automatic export is nothing the user asked for at that moment, so
+    // a refusal or failure must be said, not only left in the status bar.
+    const auto notWritten = [this, automatic, id] {
+        if (!automatic)
+            return;
+        const QString reason = m_window.currentSessionId() != id
+            ? QCoreApplication::translate("MainWindow", "The CSV files of the session were not written: "
+                                                        "the session was closed during the export.")
+            : QCoreApplication::translate("MainWindow", "The CSV files of the session were not written: "
+                                                        "the signed-in user may not export it.");
+        QMessageBox::warning(m_window.parent, QCoreApplication::translate("MainWindow", "Error"), reason);
+    };
+    if (!MayExportSession(id)) {
+        notWritten();
         return;
+    }
 
     const QString exportDir = exportFolder();
     QDir().mkpath(exportDir);
@@ -119,8 +142,10 @@ void SessionExport::ExportData(bool automatic)
             return;
         folder = withSeparator(QString::fromStdWString(chosen));
     }
-    if (!stillAllowed())
+    if (!stillAllowed()) {
+        notWritten();
         return;
+    }
 
     const QList<QString> paths = CsvSessionExport::destinations(folder, m_baseName);
     bool exists = false;
@@ -137,8 +162,10 @@ void SessionExport::ExportData(bool automatic)
         box.setWindowIcon(QIcon(QStringLiteral(":/main/res/Orvane.png")));
         if (!automatic && box.exec() == QMessageBox::Cancel)
             return;
-        if (!stillAllowed())
+        if (!stillAllowed()) {
+            notWritten();
             return;
+        }
     }
 
     SessionSnapshot snapshot;
@@ -150,8 +177,10 @@ void SessionExport::ExportData(bool automatic)
     };
     showStatus(QCoreApplication::translate("MainWindow", "Exporting data ... ") + QStringLiteral("0%"));
     QCoreApplication::processEvents();
-    if (!stillAllowed())
+    if (!stillAllowed()) {
+        notWritten();
         return;
+    }
 
     CsvSessionExport::Request request;
     request.root = GetWorkingDirPath();
@@ -170,8 +199,12 @@ void SessionExport::ExportData(bool automatic)
         break;
     case CsvSessionExport::Result::NotSaved:
         showStatus(QCoreApplication::translate("MainWindow", "Could not save the CSV file."));
+        if (automatic)
+            QMessageBox::warning(m_window.parent, QCoreApplication::translate("MainWindow", "Error"),
+                                 QCoreApplication::translate("MainWindow", "Could not save the CSV file."));
         break;
     case CsvSessionExport::Result::GaveUp:
+        notWritten();
         break;
     }
 }

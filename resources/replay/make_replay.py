@@ -3,7 +3,8 @@
 per second, one value per line, for trying Orvane without a sensor through
 Setting/DataFile. The rate drifts around 70 per minute with a 0.1 Hz and a
 breathing rhythm, so the beat detector and the HRV values have something to show.
-    python3 make_replay.py [output]"""
+The build makes an hour of it the same way (replay/pulse-1h.dat in the build folder).
+    python3 make_replay.py [output [seconds]]"""
 import math
 import random
 import sys
@@ -41,14 +42,15 @@ def wave(tau, rr):
 
 def main():
     path = sys.argv[1] if len(sys.argv) > 1 else "pulse-4min.dat"
+    seconds = int(sys.argv[2]) if len(sys.argv) > 2 else SECONDS
     rnd = random.Random(5)
     feet, t = [], 0.5
-    for rr in intervals(SECONDS):
+    for rr in intervals(seconds):
         feet.append((t, rr))
         t += rr
     samples = []
     beat = 0
-    for n in range(int(SECONDS * RATE)):
+    for n in range(int(seconds * RATE)):
         s = n / RATE
         while beat + 1 < len(feet) and feet[beat + 1][0] <= s:
             beat += 1

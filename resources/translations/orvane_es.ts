@@ -651,7 +651,7 @@
         <translation>Pacientes</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Patient %1</source>
         <translation>Paciente %1</translation>
     </message>
@@ -2429,12 +2429,12 @@
 <context>
     <name>ClinicalUiRepository</name>
     <message>
-        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+25"/>
+        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+26"/>
         <source>Failed to prepare SQL statement.</source>
         <translation>No se pudo preparar la instrucción SQL.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+71"/>
         <source>Failed to open clinical UI database: %1</source>
         <translation>No se pudo abrir la base de datos clínica: %1</translation>
     </message>
@@ -2449,7 +2449,7 @@
         <translation>No se pudieron leer completamente los registros clínicos. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+133"/>
         <location line="+208"/>
         <source>Patient %1 was not found in the clinical database.</source>
         <translation>No se encontró el paciente %1 en la base de datos clínica.</translation>
@@ -3259,39 +3259,55 @@
         <translation type="vanished">Sensor no conectado</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+116"/>
+        <source>The CSV files of the session were not written: the session was closed during the export.</source>
+        <translation>No se escribieron los archivos CSV de la sesión: la sesión se cerró durante la exportación.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The CSV files of the session were not written: the signed-in user may not export it.</source>
+        <translation>No se escribieron los archivos CSV de la sesión: el usuario conectado no puede exportarla.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Los archivos de exportación ya existen. Se sobrescribirán si continúa.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+13"/>
-        <location line="+58"/>
+        <location line="+18"/>
+        <location line="+15"/>
+        <location line="+62"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>Exportando datos ... </translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+97"/>
+        <location line="-64"/>
+        <location line="+101"/>
         <source>Export process is finished.</source>
         <translation>La exportación ha finalizado.</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-98"/>
+        <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>No se pudo guardar el archivo CSV.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Export image file already exists. File will be rewrited after coninue.</source>
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
-        <location line="+21"/>
-        <location line="+73"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
+        <location line="+15"/>
+        <location line="+11"/>
+        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
+        <location line="+83"/>
+        <location line="+65"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -3512,20 +3528,20 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
         <location line="+72"/>
-        <location line="+91"/>
+        <location line="+95"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
         <location line="+60"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+50"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-189"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-210"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -3891,7 +3907,7 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+79"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -4317,7 +4333,7 @@
         <translation>Señales derivadas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+84"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
     </message>
@@ -4333,7 +4349,7 @@
         <translation>Listo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-144"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-168"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Conecte un sensor al ordenador.</translation>
@@ -4384,12 +4400,28 @@
         <translation>Amplitud BVP: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+49"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+45"/>
+        <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
+        <translation>El archivo de reproducción ha llegado a su fin. Reinicie Orvane para volver a grabar desde él.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No data has come from the sensor for two seconds. Check the sensor and start again.</source>
+        <translation>No han llegado datos del sensor durante dos segundos. Compruebe el sensor y vuelva a empezar.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not start the session.</source>
         <translation>No se pudo iniciar la sesión.</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>The export folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
+        <translation>La carpeta de exportación aún contiene el archivo %1 de una sesión anterior con el mismo número. Muévalo a otro lugar y vuelva a iniciar la sesión.</translation>
+    </message>
+    <message>
         <location line="+21"/>
+        <location line="+20"/>
         <source>Could not create the recording files.</source>
         <translation>No se pudieron crear los archivos de grabación.</translation>
     </message>
@@ -4406,7 +4438,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+120"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
@@ -4436,17 +4468,17 @@
         <translation>Velocidad de reproducción</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-131"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-132"/>
         <source>Export beat intervals</source>
         <translation>Exportar intervalos entre latidos</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Back</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+191"/>
         <source>Full screen</source>
         <translation>Pantalla completa</translation>
     </message>
@@ -4525,7 +4557,7 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-264"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Ayuda en línea</translation>

@@ -651,7 +651,7 @@
         <translation>Пациенты</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Patient %1</source>
         <translation>Пациент %1</translation>
     </message>
@@ -2429,12 +2429,12 @@
 <context>
     <name>ClinicalUiRepository</name>
     <message>
-        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+25"/>
+        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+26"/>
         <source>Failed to prepare SQL statement.</source>
         <translation>Не удалось подготовить SQL-запрос.</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+71"/>
         <source>Failed to open clinical UI database: %1</source>
         <translation>Не удалось открыть клиническую базу данных: %1</translation>
     </message>
@@ -2449,7 +2449,7 @@
         <translation>Не удалось полностью прочитать клинические записи. Повторите попытку.</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+133"/>
         <location line="+208"/>
         <source>Patient %1 was not found in the clinical database.</source>
         <translation>Пациент %1 не найден в клинической базе данных.</translation>
@@ -3259,39 +3259,55 @@
         <translation type="vanished">Датчик не подключён</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+116"/>
+        <source>The CSV files of the session were not written: the session was closed during the export.</source>
+        <translation>CSV-файлы сеанса не записаны: сеанс был закрыт во время экспорта.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The CSV files of the session were not written: the signed-in user may not export it.</source>
+        <translation>CSV-файлы сеанса не записаны: вошедшему пользователю нельзя экспортировать этот сеанс.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Файлы экспорта уже существуют. При продолжении они будут перезаписаны.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+13"/>
-        <location line="+58"/>
+        <location line="+18"/>
+        <location line="+15"/>
+        <location line="+62"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>Экспорт данных ... </translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+97"/>
+        <location line="-64"/>
+        <location line="+101"/>
         <source>Export process is finished.</source>
         <translation>Экспорт завершён.</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-98"/>
+        <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>Не удалось сохранить файл CSV.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Export image file already exists. File will be rewrited after coninue.</source>
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
-        <location line="+21"/>
-        <location line="+73"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
+        <location line="+15"/>
+        <location line="+11"/>
+        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+56"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
+        <location line="+83"/>
+        <location line="+65"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
@@ -3512,20 +3528,20 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+118"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
         <location line="+72"/>
-        <location line="+91"/>
+        <location line="+95"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
         <location line="+60"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+50"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-189"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-210"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -3891,7 +3907,7 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+79"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -4317,7 +4333,7 @@
         <translation>Производные сигналы</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+84"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
     </message>
@@ -4333,7 +4349,7 @@
         <translation>Готово.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-144"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-168"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Подключите датчик к компьютеру.</translation>
@@ -4384,12 +4400,28 @@
         <translation>Амплитуда BVP: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+49"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+45"/>
+        <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
+        <translation>Файл воспроизведения проигран до конца. Перезапустите Orvane, чтобы снова записывать из него.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No data has come from the sensor for two seconds. Check the sensor and start again.</source>
+        <translation>От датчика не поступало данных уже две секунды. Проверьте датчик и начните снова.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not start the session.</source>
         <translation>Не удалось начать сеанс.</translation>
     </message>
     <message>
+        <location line="+12"/>
+        <source>The export folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
+        <translation>В папке экспорта всё ещё лежит файл %1 прежнего сеанса с тем же номером. Переместите его в другое место и начните сеанс снова.</translation>
+    </message>
+    <message>
         <location line="+21"/>
+        <location line="+20"/>
         <source>Could not create the recording files.</source>
         <translation>Не удалось создать файлы записи.</translation>
     </message>
@@ -4406,7 +4438,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+120"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
         <source>Resume</source>
         <translation>Продолжить</translation>
     </message>
@@ -4436,17 +4468,17 @@
         <translation>Скорость воспроизведения</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-131"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-132"/>
         <source>Export beat intervals</source>
         <translation>Экспорт межударных интервалов</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+191"/>
         <source>Full screen</source>
         <translation>Полный экран</translation>
     </message>
@@ -4525,7 +4557,7 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-264"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Онлайн-справка</translation>

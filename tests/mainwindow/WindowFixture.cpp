@@ -1,9 +1,28 @@
 #include "WindowFixture.h"
 
+#include "clinical/processing/ClinicalProcessor.h"
 #include "device/DeviceEngine.h"
+#include "mainwindow/SessionEndProcessor.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+namespace {
+
+class ClinicalSessionEnd : public SessionEndProcessor
+{
+public:
+    ClinicalSessionEnd(const std::wstring& databasePath, const std::wstring& workingFolder)
+        : m_processor(databasePath, workingFolder)
+    {
+    }
+    bool ProcessSessionEndSafe(int legacySessionId) override { return m_processor.ProcessSessionEndSafe(legacySessionId); }
+
+private:
+    ClinicalProcessor m_processor;
+};
+
+}
 
 WindowFixture::WindowFixture(const std::string& dataFile)
 {
@@ -25,6 +44,7 @@ WindowFixture::WindowFixture(const DeviceDescriptor& sensor)
 
 WindowFixture::~WindowFixture()
 {
+    clinicUsers.reset();
     engines.stop();
     QCoreApplication::instance()->setProperty("workspaceRoot", QVariant());
 }
@@ -34,5 +54,17 @@ std::unique_ptr<MainWindow> WindowFixture::makeWindow(MainWindowOptions options)
     // Port 0 lets the system choose, so windows of parallel tests never meet.
     if (options.webPort == MainWindowOptions{}.webPort)
         options.webPort = 0;
+    if (clinicUsers && !options.clinicalProcessor) {
+        options.clinicalProcessor = [](const std::wstring& databasePath, const std::wstring& workingFolder) {
+            return std::make_unique<ClinicalSessionEnd>(databasePath, workingFolder);
+        };
+    }
     return std::make_unique<MainWindow>(*engines.device(), *engines.saver(), *engines.hrv(), *database, options);
+}
+
+TestSupport::ClinicUsers& WindowFixture::clinic()
+{
+    if (!clinicUsers)
+        clinicUsers = std::make_unique<TestSupport::ClinicUsers>(db());
+    return *clinicUsers;
 }

@@ -3,6 +3,7 @@
 #include "app/Engines.h"
 #include "mainwindow/MainWindow.h"
 #include "recording/DetectorLog.h"
+#include "tests/support/ClinicUsers.h"
 
 #include <QTemporaryDir>
 
@@ -24,8 +25,14 @@ struct WindowFixture
     QString ini() const { return path(QStringLiteral("Orvane_Mac.ini")); }
     QString db() const { return path(QStringLiteral("Orvane.db")); }
     std::unique_ptr<MainWindow> makeWindow(MainWindowOptions options = {});
+    // The clinic as the program runs it: switch on, an administrator signed
+    // in, a therapist ready (created on first use, before makeWindow). Its
+    // windows then also get the real clinical processing of finished
+    // sessions, whose rows the rights checks of review and export read.
+    TestSupport::ClinicUsers& clinic();
 
     QTemporaryDir dir;
     std::unique_ptr<DetectorLog> database;
     Engines engines;
+    std::unique_ptr<TestSupport::ClinicUsers> clinicUsers;
 };

@@ -148,6 +148,7 @@ private slots:
     {
         WindowFixture f(replayFile().toStdString());
         QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = f.makeWindow(optionsFor(f));
         window->show();
         whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });

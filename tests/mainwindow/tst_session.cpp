@@ -201,6 +201,7 @@ private slots:
     {
         WindowFixture f(replayFile().toStdString());
         QVERIFY(f.database->AddCustomer(L"Cancelled", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = f.makeWindow();
         whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->reject(); });
         window->on_actionStart_New_Session_triggered();
@@ -212,6 +213,7 @@ private slots:
     {
         WindowFixture f(replayFile().toStdString());
         QVERIFY(f.database->AddCustomer(L"No files", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         QVERIFY(QDir(f.path(QStringLiteral("sessions"))).removeRecursively());
         auto window = f.makeWindow();
         pickFirstPatient();
@@ -233,6 +235,7 @@ private slots:
     {
         WindowFixture f(replayFile().toStdString());
         QVERIFY(f.database->AddCustomer(L"A/B", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         MainWindowOptions options;
         options.autoExportCsv = true;
         auto window = f.makeWindow(options);
@@ -288,6 +291,7 @@ private slots:
         QVERIFY2(base.startsWith(QStringLiteral("A_B-")), qPrintable(base));
         QVERIFY(QFileInfo::exists(f.path(QStringLiteral("export/") + base + QStringLiteral(" signals.csv"))));
         QVERIFY(QFileInfo::exists(f.path(QStringLiteral("export/") + base + QStringLiteral(" hrv.csv"))));
+        QVERIFY(QFileInfo::exists(f.path(QStringLiteral("export/") + base + QStringLiteral(" all.csv"))));
         QVERIFY(toolbarNames(*window).startsWith(QStringLiteral("actionStart_New_Session")));
         QVERIFY(window->waitForSessionAnalysis());
         QCOMPARE(TestSupport::query(f.db(), QStringLiteral("PRAGMA integrity_check;")).trimmed(), QStringLiteral("ok"));
@@ -325,6 +329,7 @@ private slots:
     {
         WindowFixture f(replayFile().toStdString());
         QVERIFY(f.database->AddCustomer(L"Full disk", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = f.makeWindow();
         window->show();
         pickFirstPatient();

@@ -4,6 +4,7 @@
 #include "ui/LanguageManager.h"
 
 #include "SyntheticSession.h"
+#include "tests/support/ClinicUsers.h"
 #include "tests/support/TestWorkspace.h"
 #include "tests/support/WhenModal.h"
 
@@ -179,6 +180,27 @@ private slots:
         QVERIFY(lines[126].startsWith("03/03/2025 14:05:11:83,00:00:02,"));
     }
 
+    // With the clinic on, a user who may neither open the session nor is its
+    // recorded operator gets no files from Stop's export, and is told so.
+    // (The operator's own export at Stop: tst_clinicsession.)
+    void automaticExportRefusedWithTheClinic()
+    {
+        ClinicUsers clinic(m_work.filePath(QStringLiteral("Orvane.db")));
+        QVERIFY2(clinic.ready, qPrintable(clinic.error));
+        QVERIFY(clinic.signInTherapist());
+        m_export->SetNameForExport(m_session, builtName);
+        QString said;
+        whenModal<QMessageBox>([&said](QMessageBox* box) {
+            said = box->text();
+            box->accept();
+        });
+        m_export->ExportData(true);
+        QCOMPARE(said, mainText("The CSV files of the session were not written: the signed-in user may not export it."));
+        for (const QString& path : csvPaths(exportDir(), builtName))
+            QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!m_busy);
+    }
+
     void busyWindowTurnsTheExportAway()
     {
         m_busy = true;
@@ -196,8 +218,15 @@ private slots:
         for (const QString& path : paths)
             QVERIFY(writeFile(path, "earlier"));
         QTimer::singleShot(0, [this] { m_current = -1; });
+        QString said;
+        whenModal<QMessageBox>([&said](QMessageBox* box) {
+            said = box->text();
+            box->accept();
+        });
         m_export->ExportData(true);
         QCOMPARE(m_status->currentMessage(), mainText("Exporting data ... ") + QStringLiteral("0%"));
+        // Stop's export is nothing the user asked for then: its giving up is said.
+        QCOMPARE(said, mainText("The CSV files of the session were not written: the session was closed during the export."));
         for (const QString& path : paths)
             QCOMPARE(readFile(path), QByteArray("earlier"));
         QVERIFY(!m_busy);

@@ -1,0 +1,359 @@
+#include "WindowFixture.h"
+
+#include "tests/support/SqliteTool.h"
+#include "tests/support/TestWorkspace.h"
+#include "tests/support/WhenModal.h"
+
+#include "mainwindow/ClinicalCustomersWindow.h"
+#include "mainwindow/MainQwtPlot.h"
+#include "recording/GraphPacket.h"
+#include "recording/SaverEngine.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+using TestSupport::whenModal;
+
+// The session road as users run it: the clinic switch on and a signed-in
+// administrator or therapist, the replay file as the sensor, the window
+// driven through Start, Pause, Stop, the automatic export and the review.
+namespace {
+
+QString replayFile()
+{
+    return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat");
+}
+
+QAction* action(MainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+// The object names on the signals toolbar, separators left out.
+QStringList signalNames(MainWindow& window)
+{
+    QStringList names;
+    for (QAction* a : window.findChild<QToolBar*>(QStringLiteral("signalsButtons"))->actions()) {
+        if (!a->isSeparator())
+            names << a->objectName();
+    }
+    return names;
+}
+
+// The text a user reads on the main toolbar's button of action.
+QString shownCaption(MainWindow& window, const char* name)
+{
+    auto* bar = window.findChild<QToolBar*>(QStringLiteral("mainToolBar"));
+    auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action(window, name)));
+    return button ? button->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString();
+}
+
+const QStringList kSensorToggles{"actionBVP", "actionGSR",   "actionTEMP",     "actionRESP",
+                                 "actionRESP_2", "actionBPHEG", "actionPRESURE", "actionCO2"};
+
+int count(const WindowFixture& f, const QString& sql)
+{
+    return TestSupport::query(f.db(), sql).trimmed().toInt();
+}
+
+// Collects the text of every message box that comes up, answering OK.
+struct Messages
+{
+    Messages() { arm(list); }
+    const QStringList& texts() const { return *list; }
+
+private:
+    static void arm(const std::shared_ptr<QStringList>& into)
+    {
+        whenModal<QMessageBox>([into](QMessageBox* box) {
+            *into << box->text();
+            box->accept();
+            arm(into);
+        });
+    }
+    std::shared_ptr<QStringList> list = std::make_shared<QStringList>();
+};
+
+void pickFirstPatient()
+{
+    whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+}
+
+void pickSession(int sessionId)
+{
+    whenModal<ClinicalCustomersWindow>([sessionId](ClinicalCustomersWindow* browser) {
+        auto* sessions = browser->findChild<QListWidget*>(QStringLiteral("clinicalSessionList"));
+        for (int i = 0; sessions && i < sessions->count(); ++i) {
+            if (sessions->item(i)->data(Qt::UserRole).toInt() == sessionId)
+                sessions->setCurrentRow(i);
+        }
+        browser->accept();
+    });
+}
+
+// A window on the replay, shown, with the replay delivering and the idle
+// toolbars built from its first packets.
+std::unique_ptr<MainWindow> liveWindow(WindowFixture& f, bool autoExport)
+{
+    MainWindowOptions options;
+    options.autoExportCsv = autoExport;
+    options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+    auto window = f.makeWindow(options);
+    window->resize(1400, 900);
+    window->show();
+    return window;
+}
+
+}
+
+class TstClinicSession : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { TestSupport::cancelPendingModals(); }
+    void cleanup() { TestSupport::cancelPendingModals(); }
+
+    void recordExportAndReview_data()
+    {
+        QTest::addColumn<bool>("therapist");
+        QTest::newRow("administrator") << false;
+        QTest::newRow("assigned therapist") << true;
+    }
+
+    // Start, Pause, Stop with the automatic export, then the review of what
+    // was recorded, by the operator signed in.
+    void recordExportAndReview()
+    {
+        QFETCH(bool, therapist);
+        WindowFixture f(replayFile().toStdString());
+        // A direction override in a stored name must not reorder the title.
+        QVERIFY(f.database->AddCustomer(L"Dana \u202Eevil", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = liveWindow(f, true);
+        if (therapist) {
+            QVERIFY2(f.clinic().assignTherapist(f.clinic().patientOf(1)), qPrintable(f.clinic().error));
+            QVERIFY(f.clinic().signInTherapist());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
+        Messages messages;
+
+        QString listed;
+        whenModal<ClinicalCustomersWindow>([&listed](ClinicalCustomersWindow* browser) {
+            listed = browser->findChild<QListWidget*>(QStringLiteral("clinicalPatientList"))->item(0)->text();
+            browser->accept();
+        });
+        action(*window, "actionStart_New_Session")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), 10000);
+        const int session = window->CurrentSessionId();
+        QCOMPARE(listed, QStringLiteral("Dana \uFFFDevil"));
+        QVERIFY2(window->windowTitle().endsWith(QStringLiteral(", customer(Dana \uFFFDevil)")),
+                 qPrintable(window->windowTitle()));
+
+        // The channel toggles come back with the recording's first packets.
+        QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles + QStringList{"actionHRV"}, 5000);
+        QCOMPARE(shownCaption(*window, "actionPause"), QStringLiteral("Pause"));
+        action(*window, "actionPause")->trigger();
+        QCOMPARE(shownCaption(*window, "actionPause"), QStringLiteral("Resume"));
+        action(*window, "actionPause")->trigger();
+        QCOMPARE(shownCaption(*window, "actionPause"), QStringLiteral("Pause"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver()->GetPacketCount() > 3000, 30000);
+        action(*window, "actionStop")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 20000);
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+        const QString base = window->BuildSessionExportBaseName(session);
+        QVERIFY(!base.isEmpty());
+        for (const char* suffix : {" hrv.csv", " signals.csv", " all.csv"}) {
+            const QString file = f.path(QStringLiteral("export/") + base + QLatin1String(suffix));
+            QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 5000);
+
+        // The post-session task writes the clinical session the review checks.
+        QVERIFY(window->waitForSessionAnalysis());
+        QCOMPARE(count(f, QStringLiteral("SELECT count(*) FROM clinical_sessions WHERE legacy_session_id=%1;").arg(session)), 1);
+        pickSession(session);
+        window->on_actionReview_Session_triggered();
+        QVERIFY(window->IsReviewing());
+        QCOMPARE(window->CurrentSessionId(), session);
+        QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles + QStringList{"actionHRV"}, 5000);
+        action(*window, "actionStop")->trigger();
+        QTRY_VERIFY(!window->IsReviewing());
+        QVERIFY(messages.texts().isEmpty());
+    }
+
+    // The review's HRV notes and amplitude follow the mouse over the plot.
+    void hoverShowsTheBeatUnderTheCursor()
+    {
+        WindowFixture f;
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        const int session = f.database->StartNewSession(1);
+        QFile raw(f.path(QStringLiteral("sessions/%1").arg(session)));
+        QVERIFY(raw.open(QIODevice::WriteOnly));
+        const int n = 6000;
+        for (int i = 0; i < n; ++i) {
+            GraphPacket p{};
+            p.bvp = static_cast<uint16_t>(2000 + (i % 60) * 10);
+            p.format = 1;
+            raw.write(reinterpret_cast<const char*>(&p), sizeof p);
+        }
+        raw.close();
+        // One beat a second, each with its own amplitude: 300 + its second.
+        for (int s = 1; s < n / 60; ++s) {
+            HRVGraphPacket beat{};
+            beat.time = static_cast<uint32_t>(s * 60);
+            beat.hr = 60;
+            beat.p1 = static_cast<uint16_t>(300 + s);
+            QVERIFY(f.database->InsertImportedHRVPackage(session, beat));
+        }
+        MainWindowOptions options;
+        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        auto window = f.makeWindow(options);
+        window->resize(1400, 900);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->processSessionEndClinicalSafe(session);
+        QVERIFY(window->waitForSessionAnalysis());
+        pickSession(session);
+        window->on_actionReview_Session_triggered();
+        QVERIFY(window->IsReviewing());
+
+        auto* plot = window->MainPlot();
+        QVERIFY(plot && plot->isVisible());
+        auto* amplitude = window->findChild<QLabel*>(QStringLiteral("bvpAmplitudeLabel"));
+        const auto hover = [&](int x) {
+            QCursor::setPos(plot->mapToGlobal(QPoint(x, plot->height() / 2)));
+            // One tick stores the cursor, the next draws from it.
+            QTest::qWait(200);
+            return amplitude->text();
+        };
+        const auto second = [](const QString& text) {
+            return text.startsWith(QStringLiteral("BVP Amplitude: ")) ? text.mid(15).toInt() - 300 : -1;
+        };
+        const int early = second(hover(130));
+        const int late = second(hover(400));
+        // Beats a page apart, neither of them the session's last one.
+        QVERIFY2(early >= 1 && late > early + 5 && late < n / 60 - 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(early).arg(late)));
+    }
+
+    // A clock file left at the id the next session gets stops the start
+    // before anything is created, with a message that names it.
+    void leftoverClockFileRefusesTheStart()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        QVERIFY(QDir().mkpath(f.path(QStringLiteral("export"))));
+        QFile left(f.path(QStringLiteral("export/session_1_clock.json")));
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.write("{}");
+        left.close();
+        auto window = liveWindow(f, true);
+        QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
+        Messages messages;
+        pickFirstPatient();
+        window->on_actionStart_New_Session_triggered();
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts().first().contains(QStringLiteral("session_1_clock.json")), qPrintable(messages.texts().first()));
+        QVERIFY(!window->IsRecording());
+        QCOMPARE(window->CurrentSessionId(), -1);
+        QCOMPARE(count(f, QStringLiteral("SELECT count(*) FROM sessions;")), 0);
+        QCOMPARE(count(f, QStringLiteral("SELECT count(*) FROM clinic_session_operators;")), 0);
+        QVERIFY(!QFileInfo::exists(f.path(QStringLiteral("sessions/1"))));
+        QCOMPARE(left.size(), 2);
+        QCOMPARE(signalNames(*window), kSensorToggles);
+        QVERIFY(action(*window, "actionStart_New_Session")->isEnabled());
+    }
+
+    // A replay that has played out before Start: refused with a word, no
+    // session, and the toolbars as they were.
+    void endedReplayRefusesTheStart()
+    {
+        TestSupport::TestWorkspace shortReplay;
+        QByteArray values;
+        // Six seconds of idle replay: long enough for the window to see it.
+        for (int i = 0; i < 1200; ++i)
+            values += QByteArray::number(2000 + (i % 50) * 10) + "\n";
+        const QString file = shortReplay.filePath(QStringLiteral("short.dat"));
+        QVERIFY(TestSupport::writeFile(file, values));
+        WindowFixture f(file.toStdString());
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = liveWindow(f, true);
+        QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->SourceStopped(), 30000);
+        Messages messages;
+        pickFirstPatient();
+        window->on_actionStart_New_Session_triggered();
+        QCOMPARE(messages.texts(),
+                 QStringList{"The replay file has played to its end. Restart Orvane to record from it again."});
+        QVERIFY(!window->IsRecording());
+        QCOMPARE(count(f, QStringLiteral("SELECT count(*) FROM sessions;")), 0);
+        QCOMPARE(signalNames(*window), kSensorToggles);
+        QVERIFY(action(*window, "actionStart_New_Session")->isEnabled());
+    }
+
+    // A therapist without the patient gets the clinic's reason and no session.
+    void unassignedTherapistIsRefused()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = liveWindow(f, true);
+        QVERIFY(f.clinic().signInTherapist());
+        QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
+        Messages messages;
+        pickFirstPatient();
+        window->on_actionStart_New_Session_triggered();
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(!window->IsRecording());
+        QCOMPARE(count(f, QStringLiteral("SELECT count(*) FROM sessions;")), 0);
+        QCOMPARE(signalNames(*window), kSensorToggles);
+    }
+
+    // The recording's right withdrawn while it runs: the guard stops it and
+    // the automatic export says why it wrote nothing.
+    void withdrawnRightIsSaidAtStop()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = liveWindow(f, true);
+        const int patient = f.clinic().patientOf(1);
+        QVERIFY2(f.clinic().assignTherapist(patient), qPrintable(f.clinic().error));
+        QVERIFY(f.clinic().signInTherapist());
+        QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
+        pickFirstPatient();
+        window->on_actionStart_New_Session_triggered();
+        QVERIFY(window->IsRecording());
+        QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver()->GetPacketCount() > 600, 20000);
+
+        Messages messages;
+        QVERIFY(f.clinic().signInAdmin());
+        {
+            Clinic::Store store(f.db());
+            QVERIFY2(store.assign(patient, f.clinic().therapistId, false, false), qPrintable(store.error));
+        }
+        QVERIFY(f.clinic().signInTherapist());
+        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 10000);
+        QCOMPARE(messages.texts(),
+                 QStringList{"The CSV files of the session were not written: the signed-in user may not export it."});
+        QVERIFY(QDir(f.path(QStringLiteral("export"))).entryList({"*.csv"}, QDir::Files).isEmpty());
+    }
+};
+
+QTEST_MAIN(TstClinicSession)
+#include "tst_clinicsession.moc"
