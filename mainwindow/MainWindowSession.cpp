@@ -9,6 +9,7 @@
 #include "mainwindow/ClinicalCustomersWindow.h"
 #include "mainwindow/RecordingSideFiles.h"
 #include "mainwindow/SessionExport.h"
+#include "media/FaceHelperHost.h"
 #include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
 #include "ui_MainWindow.h"
@@ -133,6 +134,10 @@ void MainWindow::on_actionStart_New_Session_triggered()
 
     if (!Clinic::loggedIn() || !m_deviceEngine.IsConnected())
         return;
+    if (m_faceHelper && !m_faceHelper->PrepareFaceEmotionRecording()) {
+        QMessageBox::warning(this, tr("Error"), tr("Camera helper could not be started."));
+        return;
+    }
 
     ClearOldData();
     m_activeDeviceModel = ui->deviceModelComboBox->currentText();
@@ -183,6 +188,13 @@ void MainWindow::on_actionStart_New_Session_triggered()
         on_actionStop_triggered();
         return;
     }
+    if (m_faceHelper
+        && !m_faceHelper->StartFaceEmotionSession(m_currentSessionId, BuildSessionExportBaseName(m_currentSessionId),
+                                                  m_sessionStartTime)) {
+        on_actionStop_triggered();
+        QMessageBox::warning(this, tr("Error"), tr("Camera helper could not be started."));
+        return;
+    }
 
     if (m_recording.load() && m_currentSessionId > 0) {
         m_deviceEngine.sessionActive.store(true);
@@ -228,6 +240,8 @@ void MainWindow::on_actionStop_triggered()
 
     const bool wasReviewing = m_review;
     const int sessionId = m_currentSessionId;
+    const bool helperRecordedVideo =
+        m_faceHelper && m_cameraMonitor && !wasReviewing && m_faceHelper->FaceSessionVideoEnabled();
     StopReviewReplay(wasReviewing);
 
     m_recording.store(false);
@@ -240,6 +254,10 @@ void MainWindow::on_actionStop_triggered()
                              tr("The recording could not be saved. Free disk space and press Stop to retry."));
         return;
     }
+    // The helper finishes the session video when it is stopped; the monitor
+    // then gets a fresh one.
+    if (helperRecordedVideo)
+        m_faceHelper->RestoreAfterRecording();
 
     SessionExports().SetNameForExport(sessionId, BuildSessionExportBaseName(sessionId));
     m_exportBaseName = SessionExports().exportBaseName();
@@ -299,6 +317,5 @@ void MainWindow::on_actionCamera_triggered(bool checked)
         UpdateReviewVideoPreview();
         return;
     }
-    m_cameraMonitor = checked;
-    ui->cameraSignals->setVisible(checked);
+    SwitchCameraMonitor(checked);
 }

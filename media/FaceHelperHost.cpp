@@ -31,6 +31,8 @@ FaceHelperHost::FaceHelperHost(std::function<FaceHelperSetup()> setup, const QSt
 
 FaceHelperHost::~FaceHelperHost()
 {
+    // The owner may be half gone: no hook is called from here on.
+    m_hooks = Hooks();
     // A helper outliving the program would hold the camera and the port.
     if (helperRunning())
         StopManagedFaceHelper();
@@ -279,6 +281,8 @@ bool FaceHelperHost::StartFaceEmotionSession(int sessionId, const QString& expor
 void FaceHelperHost::handleFaceHelperExit(int exitCode)
 {
     log(QStringLiteral("Managed face helper stopped with exit code %1.").arg(exitCode));
+    if (m_expectedExit)
+        return;
     const bool recording = m_hooks.recording && m_hooks.recording();
     const bool stopping = m_hooks.stopInProgress && m_hooks.stopInProgress();
     if (!recording || !m_cameraMonitor || m_expectedExit || stopping)

@@ -1428,9 +1428,11 @@
         <translation>ملف الصورة موجود بالفعل. سيُستبدل إذا تابعت.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+138"/>
+        <location line="+12"/>
         <location line="+21"/>
-        <location line="+57"/>
+        <location line="+24"/>
+        <location line="+58"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>خطأ</translation>
@@ -1457,7 +1459,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1657,15 +1659,15 @@
         <location line="+91"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+54"/>
         <source>Pause</source>
         <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-206"/>
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
@@ -1686,7 +1688,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>الكاميرا</translation>
@@ -1809,7 +1811,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>النبض</translation>
     </message>
@@ -2030,8 +2032,8 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+60"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -2457,7 +2459,7 @@
         <translation>إشارات مشتقة</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+93"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>تعذّر حفظ التسجيل. حرّر مساحة على القرص واضغط إيقاف للمحاولة مرة أخرى.</translation>
     </message>
@@ -2473,7 +2475,7 @@
         <translation>جاهز.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-157"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>يرجى توصيل المستشعر بالحاسوب.</translation>
@@ -2524,7 +2526,7 @@
         <translation>سعة BVP: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+49"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
         <source>Could not start the session.</source>
         <translation>تعذر بدء الجلسة.</translation>
     </message>
@@ -2534,7 +2536,7 @@
         <translation>تعذر إنشاء ملفات التسجيل.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>إعادة التشغيل</translation>
@@ -2546,12 +2548,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+133"/>
         <source>Resume</source>
         <translation>استئناف</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>مراجعة التسجيل</translation>
     </message>
@@ -2596,12 +2598,12 @@
         <translation>العودة إلى التكبير</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>جارٍ إنهاء تحليل الجلسة...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>أنهِ التسجيل أو أغلق المراجعة قبل فتح العيادة.</translation>
     </message>
@@ -2631,6 +2633,57 @@
         <location line="+3"/>
         <source>Cursor time: %1</source>
         <translation>وقت المؤشر: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
+        <location line="+37"/>
+        <location line="+10"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-166"/>
+        <location line="+57"/>
+        <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
+        <source>Camera helper could not be started.</source>
+        <translation>تعذّر تشغيل مساعد الكاميرا.</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Camera stopped.</source>
+        <translation>توقفت الكاميرا.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Camera permission is required. Enable it in System Settings and try again.</source>
+        <translation>يلزم إذن الكاميرا. فعّله في إعدادات النظام ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Camera Permission</source>
+        <translation>إذن الكاميرا</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera permission is required to run Face Helper.</source>
+        <translation>يلزم إذن الكاميرا لتشغيل Face Helper.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click &quot;Open Settings&quot; only if you want to grant camera access manually.</source>
+        <translation>انقر على "فتح الإعدادات" فقط إذا أردت منح الوصول إلى الكاميرا يدويًا.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Settings</source>
+        <translation>فتح الإعدادات</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+18"/>
+        <source>Connecting to the camera...</source>
+        <translation>جارٍ الاتصال بالكاميرا...</translation>
+    </message>
+    <message>
+        <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
+        <source>Script not found: %1</source>
+        <translation>لم يُعثر على البرنامج النصي: %1</translation>
     </message>
 </context>
 <context>
@@ -2831,7 +2884,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
@@ -2853,7 +2906,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>اختر مجلد نسخ احتياطي خارج مساحة العمل.</translation>
     </message>
@@ -2955,7 +3008,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+256"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
