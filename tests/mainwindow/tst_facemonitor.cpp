@@ -107,11 +107,13 @@ private slots:
         window->show();
         FaceHelperHost* host = attachHost(f, *window);
 
+        // The window handles its actions from the event loop.
         action(*window, "actionCamera")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Connecting to the camera..."), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(FaceHelperHost::IsFaceHelperListenerAvailable(200), 30000);
         QVERIFY(action(*window, "actionCamera")->isChecked());
         QVERIFY(host->helperRunning());
         QVERIFY(window->findChild<QToolBar*>(QStringLiteral("cameraSignals"))->isVisible());
-        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Connecting to the camera..."));
 
         whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
         action(*window, "actionStart_New_Session")->trigger();
@@ -134,7 +136,7 @@ private slots:
         QVERIFY2(log.contains(QStringLiteral("Post-session camera helper restore: ready")), qPrintable(log));
 
         const QString prefix = FaceRecordingPrefix(window->BuildSessionExportBaseName(session), session);
-        QVERIFY2(prefix.startsWith(QStringLiteral("_Dana Levi-")), qPrintable(prefix));
+        QVERIFY2(prefix.startsWith(QStringLiteral("__Dana Levi-")), qPrintable(prefix));
         const QString base = GetWorkingDirPath() + QStringLiteral("export/") + prefix;
         QProcess probe;
         probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", base + " face.mp4"});
@@ -148,8 +150,8 @@ private slots:
         QCOMPARE(window->ResolveReviewVideoPath(session), QFileInfo(base + " face.mp4").absoluteFilePath());
 
         action(*window, "actionCamera")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera stopped."), 10000);
         QVERIFY(!host->helperRunning());
-        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Camera stopped."));
     }
 
     void permissionRefusedLeavesMonitorOff()
@@ -168,7 +170,7 @@ private slots:
             box->button(QMessageBox::Cancel)->click();
         });
         action(*window, "actionCamera")->trigger();
-        QCOMPARE(title, QStringLiteral("Camera Permission"));
+        QTRY_COMPARE(title, QStringLiteral("Camera Permission"));
         QCOMPARE(text, QStringLiteral("Camera permission is required to run Face Helper."));
         QVERIFY(!action(*window, "actionCamera")->isChecked());
         QVERIFY(!host->helperRunning());
