@@ -20,7 +20,7 @@ packages=(
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio gstreamer1.0-libav ffmpeg
     pulseaudio pulseaudio-utils xvfb xauth xdotool poppler-utils socat strace
     python3 python3-numpy python3-scipy locales
-    curl wrk chromium python3-websockets
+    curl wrk chromium python3-websockets python3-opencv opencv-data python3-skimage
 )
 
 install_missing() {

@@ -16,6 +16,7 @@
 #include "export/CsvExportTransaction.h"
 #include "feeds/Communication.h"
 #include "mainwindow/MainWindow.h"
+#include "media/FaceHelperHost.h"
 #include "recording/DetectorLog.h"
 #include "ui/DevicesList.h"
 #include "ui/FrontWindowFilter.h"
@@ -387,6 +388,10 @@ int StartupSequence::runTraining(QApplication& app)
 
     {
         MainWindow window(deviceEngine, *engines.saver(), *engines.hrv(), detectorLog, options);
+        const QString workingDir = GetWorkingDirPath();
+        window.SetFaceHelperHost(new FaceHelperHost(
+            [workingDir] { return FaceHelperSetup::current(workingDir, workingDir + QStringLiteral("Orvane_Mac.ini")); },
+            QString::fromStdWString(sessionsPath), &window));
         window.showMaximized();
         window.raise();
         window.activateWindow();

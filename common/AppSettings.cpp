@@ -37,6 +37,11 @@ QString HelpHost()
     return Value("Help/Host", "help.orvane.invalid");
 }
 
+QString FaceHelperDir()
+{
+    return Value("FaceHelper/HelperDir", "");
+}
+
 bool IsReservedUnresolvable(const QString& host)
 {
     const QString h = host.trimmed().toLower();

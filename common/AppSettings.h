@@ -15,6 +15,10 @@ QStringList DataServerAllowedHosts();
 QString DefaultExecutePage();
 // Host of the online handbook; the default is a reserved name that never resolves.
 QString HelpHost();
+// The face-helper folder the user chose (FaceHelper/HelperDir); empty by
+// default. It lives here, outside every workspace, so no restored backup or
+// imported package can set it.
+QString FaceHelperDir();
 // True for names that are reserved never to resolve, so no look-up is tried.
 bool IsReservedUnresolvable(const QString& host);
 }

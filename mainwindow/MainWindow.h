@@ -52,6 +52,7 @@ class QWidgetAction;
 class ReviewVideo;
 class SaverEngine;
 class SessionAudioRecorder;
+class FaceHelperHost;
 class SessionExport;
 class TrainingRecordWriter;
 class Ui_MainWindow;
@@ -139,6 +140,8 @@ public:
     // The session audio and the training studio as a recording sees them;
     // owned elsewhere, outliving the window or handed back with null.
     void SetSessionAudio(SessionAudioRecorder* audio) { m_sessionAudio = audio; }
+    // The face helper's host; without one the camera monitor cannot switch on.
+    void SetFaceHelperHost(FaceHelperHost* host);
     void SetTrainingRecord(TrainingRecordWriter* record) { m_trainingRecord = record; }
     const RecordingTimeline& RecordingClock() const { return m_recordingTimeline; }
     bool IsReviewing() const { return m_review; }
@@ -512,6 +515,10 @@ private:
 
     RecordingTimeline m_recordingTimeline;
     SessionAudioRecorder* m_sessionAudio = nullptr;
+    FaceHelperHost* m_faceHelper = nullptr;
+    void SwitchCameraMonitor(bool checked);
+    void CameraMonitorFailed();
+    void ShowFaceStatus(const QString& text);
     TrainingRecordWriter* m_trainingRecord = nullptr;
 
     std::vector<std::future<void>> m_pendingAnalyses;

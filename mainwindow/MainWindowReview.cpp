@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include "media/FaceRecordingName.h"
+
 #include "clinic/store/Store.h"
 #include "common/WinShims.h"
 #include "mainwindow/ClinicalCustomersWindow.h"
@@ -204,6 +206,8 @@ QString MainWindow::ResolveReviewVideoPath(int sessionId) const
     int startTime = 0;
     const bool known = m_database.GetSession(sessionId, customerId, startTime);
     const QString base = BuildSessionExportBaseName(sessionId).trimmed();
+    // The name the recording start gave the helper.
+    const QString prefix = base.isEmpty() ? QString() : FaceRecordingPrefix(base, sessionId);
     // Without a session id in its meta file, a name that holds the start time
     // ties a video to this session only while no other session started in
     // that second; the full base name, while no such session has that name.
@@ -217,7 +221,7 @@ QString MainWindow::ResolveReviewVideoPath(int sessionId) const
             if (other == sessionId)
                 continue;
             startIsOurs = false;
-            if (BuildSessionExportBaseName(other).trimmed() == base)
+            if (!prefix.isEmpty() && FaceRecordingPrefix(BuildSessionExportBaseName(other).trimmed(), other) == prefix)
                 baseIsOurs = false;
         }
     }
@@ -228,8 +232,8 @@ QString MainWindow::ResolveReviewVideoPath(int sessionId) const
         return byName;
     };
 
-    if (!base.isEmpty()) {
-        const QString named = QDir(RuntimeExportDirPath()).filePath(base + QStringLiteral(" face.mp4"));
+    if (!prefix.isEmpty()) {
+        const QString named = QDir(RuntimeExportDirPath()).filePath(prefix + QStringLiteral(" face.mp4"));
         if (IsPlainFile(named) && tiedToSession(named, baseIsOurs))
             return QFileInfo(named).absoluteFilePath();
     }

@@ -11,6 +11,7 @@
 #include "mainwindow/RecordingTimeline.h"
 #include "mainwindow/SessionExport.h"
 #include "mainwindow/TrainingToolbar.h"
+#include "media/FaceHelperHost.h"
 #include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
 #include "ui_MainWindow.h"
@@ -145,6 +146,10 @@ void MainWindow::on_actionStart_New_Session_triggered()
                                  : tr("No data has come from the sensor for two seconds. Check the sensor and start again."));
         return;
     }
+    if (m_faceHelper && !m_faceHelper->PrepareFaceEmotionRecording()) {
+        QMessageBox::warning(this, tr("Error"), tr("Camera helper could not be started."));
+        return;
+    }
 
     ClearOldData();
     m_activeDeviceModel = ui->deviceModelComboBox->currentText();
@@ -210,6 +215,13 @@ void MainWindow::on_actionStart_New_Session_triggered()
         QMessageBox::warning(this, tr("Error"), tr("Could not create the recording files."));
         return;
     }
+    if (m_faceHelper
+        && !m_faceHelper->StartFaceEmotionSession(m_currentSessionId, BuildSessionExportBaseName(m_currentSessionId),
+                                                  m_sessionStartTime)) {
+        on_actionStop_triggered();
+        QMessageBox::warning(this, tr("Error"), tr("Camera helper could not be started."));
+        return;
+    }
 
     if (m_recording.load() && m_currentSessionId > 0) {
         m_deviceEngine.sessionActive.store(true);
@@ -255,6 +267,8 @@ void MainWindow::on_actionStop_triggered()
 
     const bool wasReviewing = m_review;
     const int sessionId = m_currentSessionId;
+    const bool helperRecordedVideo =
+        m_faceHelper && m_cameraMonitor && !wasReviewing && m_faceHelper->FaceSessionVideoEnabled();
     StopReviewReplay(wasReviewing);
 
     m_recording.store(false);
@@ -267,6 +281,10 @@ void MainWindow::on_actionStop_triggered()
                              tr("The recording could not be saved. Free disk space and press Stop to retry."));
         return;
     }
+    // The helper finishes the session video when it is stopped; the monitor
+    // then gets a fresh one.
+    if (helperRecordedVideo)
+        m_faceHelper->RestoreAfterRecording();
 
     SessionExports().SetNameForExport(sessionId, BuildSessionExportBaseName(sessionId));
     m_exportBaseName = SessionExports().exportBaseName();
@@ -323,6 +341,5 @@ void MainWindow::on_actionCamera_triggered(bool checked)
         UpdateReviewVideoPreview();
         return;
     }
-    m_cameraMonitor = checked;
-    ui->cameraSignals->setVisible(checked);
+    SwitchCameraMonitor(checked);
 }

@@ -3287,12 +3287,14 @@
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
-        <location line="+15"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
+        <location line="+7"/>
+        <location line="+12"/>
         <location line="+11"/>
         <location line="+22"/>
         <location line="+20"/>
-        <location line="+56"/>
+        <location line="+7"/>
+        <location line="+58"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
         <location line="+83"/>
         <location line="+65"/>
@@ -3522,14 +3524,14 @@
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
         <location line="+60"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+51"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-210"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-227"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -3895,7 +3897,7 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+79"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -4321,7 +4323,7 @@
         <translation>Derived signals</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+94"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
     </message>
@@ -4337,7 +4339,7 @@
         <translation>Ready.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-168"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Please connect a sensor to the computer.</translation>
@@ -4398,7 +4400,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Could not start the session.</source>
         <translation>Could not start the session.</translation>
     </message>
@@ -4426,7 +4428,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
         <source>Resume</source>
         <translation>Resume</translation>
     </message>
@@ -4511,6 +4513,57 @@
         <location line="+3"/>
         <source>Cursor time: %1</source>
         <translation>Cursor time: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
+        <location line="+37"/>
+        <location line="+10"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location line="+72"/>
+        <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
+        <source>Camera helper could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Camera stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Camera permission is required. Enable it in System Settings and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Camera Permission</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera permission is required to run Face Helper.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click &quot;Open Settings&quot; only if you want to grant camera access manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+18"/>
+        <source>Connecting to the camera...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
+        <source>Script not found: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4855,7 +4908,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+255"/>
+        <location filename="../../app/StartupSequence.cpp" line="+256"/>
         <source>Orvane</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3299,12 +3299,14 @@
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
-        <location line="+15"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
+        <location line="+7"/>
+        <location line="+12"/>
         <location line="+11"/>
         <location line="+22"/>
         <location line="+20"/>
-        <location line="+56"/>
+        <location line="+7"/>
+        <location line="+58"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
         <location line="+83"/>
         <location line="+65"/>
@@ -3534,14 +3536,14 @@
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
         <location line="+60"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+51"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-210"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-227"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -3907,7 +3909,7 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+79"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -4333,7 +4335,7 @@
         <translation>Signaux dérivés</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+94"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>L’enregistrement n’a pas pu être sauvegardé. Libérez de l’espace disque et appuyez sur Arrêter pour réessayer.</translation>
     </message>
@@ -4349,7 +4351,7 @@
         <translation>Prêt.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-168"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Veuillez connecter un capteur à l’ordinateur.</translation>
@@ -4410,7 +4412,7 @@
         <translation>Aucune donnée n&apos;est arrivée du capteur depuis deux secondes. Vérifiez le capteur et recommencez.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Could not start the session.</source>
         <translation>Impossible de démarrer la séance.</translation>
     </message>
@@ -4438,7 +4440,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
@@ -4523,6 +4525,57 @@
         <location line="+3"/>
         <source>Cursor time: %1</source>
         <translation>Temps du curseur : %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
+        <location line="+37"/>
+        <location line="+10"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location line="+72"/>
+        <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
+        <source>Camera helper could not be started.</source>
+        <translation>Impossible de démarrer l’assistant de la caméra.</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Camera stopped.</source>
+        <translation>Caméra arrêtée.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Camera permission is required. Enable it in System Settings and try again.</source>
+        <translation>L’autorisation de la caméra est nécessaire. Activez-la dans les réglages du système et réessayez.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Camera Permission</source>
+        <translation>Autorisation de la caméra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera permission is required to run Face Helper.</source>
+        <translation>L’autorisation de la caméra est nécessaire pour exécuter Face Helper.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click &quot;Open Settings&quot; only if you want to grant camera access manually.</source>
+        <translation>Cliquez sur « Ouvrir les réglages » uniquement si vous souhaitez autoriser l’accès à la caméra manuellement.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Settings</source>
+        <translation>Ouvrir les réglages</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+18"/>
+        <source>Connecting to the camera...</source>
+        <translation>Connexion à la caméra...</translation>
+    </message>
+    <message>
+        <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
+        <source>Script not found: %1</source>
+        <translation>Script introuvable : %1</translation>
     </message>
 </context>
 <context>
@@ -4847,7 +4900,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+255"/>
+        <location filename="../../app/StartupSequence.cpp" line="+256"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

@@ -3299,12 +3299,14 @@
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
-        <location line="+15"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
+        <location line="+7"/>
+        <location line="+12"/>
         <location line="+11"/>
         <location line="+22"/>
         <location line="+20"/>
-        <location line="+56"/>
+        <location line="+7"/>
+        <location line="+58"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
         <location line="+83"/>
         <location line="+65"/>
@@ -3534,14 +3536,14 @@
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
         <location line="+60"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+51"/>
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-210"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-227"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -3907,7 +3909,7 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+79"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -4333,7 +4335,7 @@
         <translation>Производные сигналы</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+94"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
     </message>
@@ -4349,7 +4351,7 @@
         <translation>Готово.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-168"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Подключите датчик к компьютеру.</translation>
@@ -4410,7 +4412,7 @@
         <translation>От датчика не поступало данных уже две секунды. Проверьте датчик и начните снова.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Could not start the session.</source>
         <translation>Не удалось начать сеанс.</translation>
     </message>
@@ -4438,7 +4440,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
         <source>Resume</source>
         <translation>Продолжить</translation>
     </message>
@@ -4523,6 +4525,57 @@
         <location line="+3"/>
         <source>Cursor time: %1</source>
         <translation>Время курсора: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
+        <location line="+37"/>
+        <location line="+10"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location line="+72"/>
+        <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
+        <source>Camera helper could not be started.</source>
+        <translation>Не удалось запустить помощник камеры.</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Camera stopped.</source>
+        <translation>Камера остановлена.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Camera permission is required. Enable it in System Settings and try again.</source>
+        <translation>Требуется разрешение на камеру. Включите его в настройках системы и повторите попытку.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Camera Permission</source>
+        <translation>Разрешение на камеру</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Camera permission is required to run Face Helper.</source>
+        <translation>Для работы Face Helper требуется разрешение на камеру.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click &quot;Open Settings&quot; only if you want to grant camera access manually.</source>
+        <translation>Нажмите «Открыть настройки», только если хотите разрешить доступ к камере вручную.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Settings</source>
+        <translation>Открыть настройки</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+18"/>
+        <source>Connecting to the camera...</source>
+        <translation>Подключение к камере...</translation>
+    </message>
+    <message>
+        <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
+        <source>Script not found: %1</source>
+        <translation>Сценарий не найден: %1</translation>
     </message>
 </context>
 <context>
@@ -4847,7 +4900,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+255"/>
+        <location filename="../../app/StartupSequence.cpp" line="+256"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
 
@@ -306,9 +307,14 @@ private slots:
         auto* camera = window->findChild<QAction*>("actionCamera");
         auto* cameraBar = window->findChild<QToolBar*>("cameraSignals");
         QVERIFY(!cameraBar->isVisible());
+        // Without a face helper host the camera monitor cannot switch on: it
+        // says so and stays off.
+        const QString failed = QStringLiteral("Camera helper could not be started.");
         camera->trigger();
+        QVERIFY(window->statusBar()->currentMessage() != failed);
+        QTRY_COMPARE(window->statusBar()->currentMessage(), failed);
+        QVERIFY(!camera->isChecked());
         QVERIFY(!cameraBar->isVisible());
-        QTRY_VERIFY(cameraBar->isVisible());
 
         window->findChild<QAction*>("actionExit")->trigger();
         QVERIFY(window->isVisible());

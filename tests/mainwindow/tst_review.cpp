@@ -334,6 +334,28 @@ private slots:
         QCOMPARE(found, expected.isEmpty() ? QString() : QFileInfo(exportDir + name(expected)).absoluteFilePath());
     }
 
+    // The helper names the video after the recording prefix, one safe file
+    // name made from the patient's name; the review looks under the same name.
+    void videoPathOfUnsafePatientName()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        WindowFixture f;
+        QVERIFY(f.database->AddCustomer(L"..Ann", L""));
+        QVERIFY(f.database->AddCustomer(L"Bob", L""));
+        const int a = f.database->StartNewSession(1);
+        const int b = f.database->StartNewSession(2);
+        const int start = 1738577700; // 2025-02-03 10:15:00 UTC
+        QVERIFY(f.database->SetSessionTime(a, start));
+        QVERIFY(f.database->SetSessionTime(b, start));
+        auto window = f.makeWindow(optionsFor(f));
+        const QString exportDir = f.path(QStringLiteral("export/"));
+        touch(exportDir + QStringLiteral("_Ann-03_02_2025-10_15_00 face.mp4"));
+        QCOMPARE(window->ResolveReviewVideoPath(a),
+                 QFileInfo(exportDir + QStringLiteral("_Ann-03_02_2025-10_15_00 face.mp4")).absoluteFilePath());
+        QCOMPARE(window->ResolveReviewVideoPath(b), QString());
+    }
+
     void timeMapping_data()
     {
         QTest::addColumn<bool>("withPoints");

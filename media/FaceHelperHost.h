@@ -1,0 +1,86 @@
+#pragma once
+
+#include "media/FaceHelperLocator.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+
+#include <functional>
+
+// The host side of the face helper: decides when the helper runs, probes its
+// port, launches it as a child, reads its markers, asks it to record a
+// session and stops it. Everything runs on the GUI thread; the waits process
+// events without user input, so the marker reader runs while a step waits.
+//
+// Only the process this host started counts as the helper: a listener on the
+// port that it did not start (any other program) makes every request fail.
+class FaceHelperHost : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr quint16 kPort = 8765;
+
+    // What the host asks of the window that owns it. An unset hook is not
+    // called; its answer counts as false, 0 or nothing.
+    struct Hooks
+    {
+        std::function<bool()> recording;
+        std::function<int()> currentSessionId;
+        std::function<bool()> stopInProgress;
+        // Stops the running recording through the window's own stop.
+        std::function<void()> stopRecording;
+        std::function<void(const QString&)> showStatus;
+        std::function<void()> startFaceClient;
+    };
+
+    // setup is asked afresh at every launch; logs go to MainLog.log in
+    // sessionsFolder.
+    FaceHelperHost(std::function<FaceHelperSetup()> setup, const QString& sessionsFolder, QObject* parent = nullptr);
+    ~FaceHelperHost() override;
+
+    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+
+    static bool IsFaceHelperListenerAvailable(int timeoutMs);
+    bool EnsureFaceHelperRunning(const QString& reason);
+    bool PrepareFaceEmotionRecording();
+    bool FaceSessionVideoEnabled() const;
+    // The recording start: sends the recording request for sessionId with the
+    // prefix made from exportBaseName and waits for the helper's answer.
+    bool StartFaceEmotionSession(int sessionId, const QString& exportBaseName, qint64 startedUtcMs);
+    void handleFaceHelperExit(int exitCode);
+    void StopManagedFaceHelper();
+    // After a recording with video: stop the helper (its files are finished
+    // on SIGTERM) and bring it back for the monitor.
+    void RestoreAfterRecording();
+
+    bool cameraMonitor() const { return m_cameraMonitor; }
+    void setCameraMonitor(bool on) { m_cameraMonitor = on; }
+    bool cameraReady() const { return m_cameraReady; }
+    int recordingReplySessionId() const { return m_recordingReplySessionId; }
+    bool recordingReplyOk() const { return m_recordingReplyOk; }
+    bool helperRunning() const { return m_process && m_process->state() != QProcess::NotRunning; }
+    qint64 helperProcessId() const { return m_process ? m_process->processId() : 0; }
+
+    // The standard-output line reader; the process's output arrives here.
+    void consumeStandardOutput(const QByteArray& bytes);
+
+    void log(const QString& text) const;
+    FaceHelperSetup setup() const { return m_setup(); }
+
+private:
+    void createProcess();
+    void terminate(int termMs, int killMs, bool logForcedStop);
+
+    std::function<FaceHelperSetup()> m_setup;
+    QString m_sessionsFolder;
+    Hooks m_hooks;
+    QProcess* m_process = nullptr;
+    QByteArray m_outputBuffer;
+    bool m_cameraReady = false;
+    int m_recordingReplySessionId = 0;
+    bool m_recordingReplyOk = false;
+    bool m_expectedExit = false;
+    bool m_cameraMonitor = false;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// Camera and face diagnostics: one line per call, "<UTC ISO date and time>
+// [FaceEmotionClient] <text>", appended to MainLog.log in the sessions
+// folder whatever the log settings say. A write that fails is dropped.
+void AppendFaceLog(const QString& sessionsFolder, const QString& text);

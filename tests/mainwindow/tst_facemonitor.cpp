@@ -1,0 +1,183 @@
+#include "WindowFixture.h"
+#include "tests/support/WhenModal.h"
+
+#include "clinic/store/Store.h"
+#include "common/WorkingDir.h"
+#include "mainwindow/ClinicalCustomersWindow.h"
+#include "media/FaceHelperHost.h"
+#include "media/FaceRecordingName.h"
+
+#include <QAction>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolBar>
+
+using TestSupport::whenModal;
+
+namespace {
+
+QString replayFile()
+{
+    return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat");
+}
+
+QAction* action(MainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+QString ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+}
+
+// The camera monitor switch and a recording with the program's own face
+// helper, as a signed-in therapist's clinic runs them: a video of a face
+// stands in for the camera.
+class TestFaceMonitor : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_clip;
+
+    FaceHelperHost* attachHost(WindowFixture& f, MainWindow& window)
+    {
+        FaceHelperSetup setup;
+        setup.applicationDir = qEnvironmentVariable("ORVANE_BINARY_DIR");
+        setup.workingDir = GetWorkingDirPath();
+        setup.settingsPath = f.ini();
+        setup.environment = QProcessEnvironment::systemEnvironment();
+        setup.processId = QCoreApplication::applicationPid();
+        auto* host = new FaceHelperHost([setup] { return setup; }, f.path(QStringLiteral("sessions")), &window);
+        window.SetFaceHelperHost(host);
+        return host;
+    }
+
+    void signIn(WindowFixture& f)
+    {
+        Clinic::database = f.db();
+        Clinic::Store clinic(f.db());
+        QVERIFY2(clinic.initialize(), qPrintable(clinic.error));
+        QVERIFY2(clinic.bootstrap("Ada Admin", "ada", "first secret"), qPrintable(clinic.error));
+        QVERIFY(clinic.login("ada", "first secret"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_clip = m_dir.filePath(QStringLiteral("face.mp4"));
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {"-hide_banner", "-loglevel", "error", "-y", "-loop", "1", "-i",
+                      "/usr/lib/python3/dist-packages/skimage/data/astronaut.png", "-vf",
+                      "zoompan=z='1.05+0.05*sin(on/10)':x='iw/2-(iw/zoom/2)+8*sin(on/7)':y='ih/2-(ih/zoom/2)':d=1:s=320x320:fps=25",
+                      "-frames:v", "50", "-c:v", "libx264", "-pix_fmt", "yuv420p", m_clip});
+        QVERIFY(ffmpeg.waitForFinished(120000));
+        QCOMPARE(ffmpeg.exitCode(), 0);
+    }
+
+    void cleanup()
+    {
+        Clinic::enabled = false;
+        qunsetenv("ORVANE_MEDIA_PERMISSION");
+    }
+
+    void recordingLeavesSessionVideo()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"../Dana Levi", L""));
+        {
+            QSettings settings(f.ini(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("FaceHelper/CameraUid"), m_clip);
+        }
+        signIn(f);
+        auto window = f.makeWindow();
+        Clinic::enabled = true;
+        window->show();
+        FaceHelperHost* host = attachHost(f, *window);
+
+        // The window handles its actions from the event loop.
+        action(*window, "actionCamera")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Connecting to the camera..."), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(FaceHelperHost::IsFaceHelperListenerAvailable(200), 30000);
+        QVERIFY(action(*window, "actionCamera")->isChecked());
+        QVERIFY(host->helperRunning());
+        QVERIFY(window->findChild<QToolBar*>(QStringLiteral("cameraSignals"))->isVisible());
+
+        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        action(*window, "actionStart_New_Session")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), 20000);
+        const int session = window->CurrentSessionId();
+        QCOMPARE(host->recordingReplySessionId(), session);
+        QVERIFY(host->recordingReplyOk());
+        // Longer on request, to look at the window while it records.
+        const int hold = qEnvironmentVariableIntValue("ORVANE_FACE_MONITOR_HOLD_MS");
+        QTest::qWait(hold > 0 ? hold : 3000);
+        const qint64 recordingHelper = host->helperProcessId();
+        action(*window, "actionStop")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window->CurrentSessionId() == -1, 30000);
+        QVERIFY(window->waitForSessionAnalysis());
+
+        // Stopping finished the video; the monitor runs on a fresh helper.
+        QVERIFY(host->helperRunning());
+        QVERIFY(host->helperProcessId() != recordingHelper);
+        const QString log = ReadAll(f.path(QStringLiteral("sessions/MainLog.log")));
+        QVERIFY2(log.contains(QStringLiteral("Post-session camera helper restore: ready")), qPrintable(log));
+
+        const QString prefix = FaceRecordingPrefix(window->BuildSessionExportBaseName(session), session);
+        QVERIFY2(prefix.startsWith(QStringLiteral("__Dana Levi-")), qPrintable(prefix));
+        const QString base = GetWorkingDirPath() + QStringLiteral("export/") + prefix;
+        QProcess probe;
+        probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", base + " face.mp4"});
+        QVERIFY(probe.waitForFinished(30000));
+        QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("h264"));
+        const QJsonObject meta = QJsonDocument::fromJson(ReadAll(base + " face_meta.json").toUtf8()).object();
+        QCOMPARE(meta.value("session_id").toInt(), session);
+        QVERIFY(meta.value("finalized").toBool());
+        QVERIFY(!ReadAll(base + " face.jsonl").isEmpty());
+        // The review finds the video the helper wrote.
+        QCOMPARE(window->ResolveReviewVideoPath(session), QFileInfo(base + " face.mp4").absoluteFilePath());
+
+        action(*window, "actionCamera")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera stopped."), 10000);
+        QVERIFY(!host->helperRunning());
+    }
+
+    void permissionRefusedLeavesMonitorOff()
+    {
+        WindowFixture f;
+        signIn(f);
+        auto window = f.makeWindow();
+        Clinic::enabled = true;
+        FaceHelperHost* host = attachHost(f, *window);
+        qputenv("ORVANE_MEDIA_PERMISSION", "denied");
+        QString title;
+        QString text;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        action(*window, "actionCamera")->trigger();
+        QTRY_COMPARE(title, QStringLiteral("Camera Permission"));
+        QCOMPARE(text, QStringLiteral("Camera permission is required to run Face Helper."));
+        QVERIFY(!action(*window, "actionCamera")->isChecked());
+        QVERIFY(!host->helperRunning());
+        QVERIFY(ReadAll(f.path(QStringLiteral("sessions/MainLog.log")))
+                    .contains(QStringLiteral("Camera permission check failed: Camera access is denied in macOS settings.")));
+    }
+};
+
+QTEST_MAIN(TestFaceMonitor)
+#include "tst_facemonitor.moc"
