@@ -39,8 +39,9 @@ void Customers::ReloadCustomers(const QString& filter)
     }
     ui->usersTable->setRowCount(int(m_rows.size()));
     for (int r = 0; r < m_rows.size(); ++r) {
-        ui->usersTable->setItem(r, 0, new QTableWidgetItem(m_rows[r].name));
-        ui->usersTable->setItem(r, 1, new QTableWidgetItem(m_rows[r].note));
+        // Shown without direction overrides; the editor still gets the stored text.
+        ui->usersTable->setItem(r, 0, new QTableWidgetItem(QString::fromStdWString(VisibleText(m_rows[r].name.toStdWString()))));
+        ui->usersTable->setItem(r, 1, new QTableWidgetItem(QString::fromStdWString(VisibleText(m_rows[r].note.toStdWString()))));
     }
     ui->usersTable->setHorizontalHeaderLabels({tr("Customer name"), tr("Note")});
     ui->usersTable->clearSelection();

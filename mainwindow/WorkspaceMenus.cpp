@@ -29,6 +29,45 @@ QString backupText(const char* text)
     return QCoreApplication::translate("WorkspaceBackup", text);
 }
 
+// Says why an action does nothing now, so that none of them stays silent.
+// Returns false for the caller to return.
+bool refuse(QWidget* window, const QString& title, const QString& why)
+{
+    QMessageBox::warning(window, title, why);
+    return false;
+}
+
+// Whether the window is free for an action on the whole workspace; else says why.
+bool idle(QWidget* window, const QString& title, bool busy, bool sessionOpen)
+{
+    if (busy)
+        return refuse(window, title, mainText(QT_TRANSLATE_NOOP("MainWindow", "Another operation is still running. Try again when it has finished.")));
+    if (sessionOpen)
+        return refuse(window, title, mainText(QT_TRANSLATE_NOOP("MainWindow", "Stop the recording or close the reviewed session first.")));
+    return true;
+}
+
+bool mayImport(QWidget* window)
+{
+    return Clinic::canManage()
+        || refuse(window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Import from DB")),
+                  mainText(QT_TRANSLATE_NOOP("MainWindow", "Only a clinic administrator can import sessions.")));
+}
+
+bool mayBackUp(QWidget* window)
+{
+    return Clinic::canManage()
+        || refuse(window, backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Backup and restore")),
+                  backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Only a clinic administrator can back up or restore the workspace.")));
+}
+
+bool mayExport(QWidget* window, int session)
+{
+    return Clinic::canSession(session, true)
+        || refuse(window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Export from DB")),
+                  mainText(QT_TRANSLATE_NOOP("MainWindow", "You do not have permission to export this session.")));
+}
+
 // Puts the busy flag back as it was on every way out.
 template <typename Restore>
 struct Finally
@@ -79,17 +118,21 @@ void WorkspaceMenus::on_actionexport_from_DB_triggered()
 {
     const int session = m_hooks.currentSession ? m_hooks.currentSession() : 0;
     const auto reviewing = [this] { return m_hooks.reviewing && m_hooks.reviewing(); };
-    if (!reviewing() || isBusy() || session < 1 || !Clinic::canSession(session, true))
+    const QString title = mainText(QT_TRANSLATE_NOOP("MainWindow", "Export from DB"));
+    if (isBusy())
+        return void(idle(&m_window, title, true, false));
+    if (!reviewing() || session < 1)
+        return void(refuse(&m_window, title, mainText(QT_TRANSLATE_NOOP("MainWindow", "Open a recorded session in review first."))));
+    if (!mayExport(&m_window, session))
         return;
     const bool wasBusy = isBusy();
     setBusy(true);
     Finally restore{[this, wasBusy] { setBusy(wasBusy); }};
-    if (!waitForAnalysis() || !Clinic::canSession(session, true))
+    if (!waitForAnalysis() || !mayExport(&m_window, session))
         return;
-    const QString folder = QFileDialog::getExistingDirectory(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Export from DB")),
-                                                             QString(), QFileDialog::ShowDirsOnly);
+    const QString folder = QFileDialog::getExistingDirectory(&m_window, title, QString(), QFileDialog::ShowDirsOnly);
     const int now = m_hooks.currentSession ? m_hooks.currentSession() : 0;
-    if (folder.isEmpty() || !reviewing() || now != session || !Clinic::canSession(session, true))
+    if (folder.isEmpty() || !reviewing() || now != session || !mayExport(&m_window, session))
         return;
     std::string package;
     if (m_database.Export(session, m_sessionsFolder, folder.toStdString(), &package)) {
@@ -106,16 +149,18 @@ void WorkspaceMenus::on_actionImport_to_DB_triggered()
 {
     const auto running = [this] { return m_hooks.sessionRunning && m_hooks.sessionRunning(); };
     const int session = m_hooks.currentSession ? m_hooks.currentSession() : 0;
-    if (running() || isBusy() || session > 0 || !Clinic::canManage())
+    if (!idle(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Import from DB")), isBusy(), running() || session > 0)
+        || !mayImport(&m_window))
         return;
     const bool wasBusy = isBusy();
     setBusy(true);
     Finally restore{[this, wasBusy] { setBusy(wasBusy); }};
-    if (!waitForAnalysis() || !Clinic::canManage())
+    if (!waitForAnalysis() || !mayImport(&m_window))
         return;
     const QString file = QFileDialog::getOpenFileName(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Import from DB")), QString(),
                                                       mainText(QT_TRANSLATE_NOOP("MainWindow", "Data (*.orv)")));
-    if (file.isEmpty() || running() || !Clinic::canManage())
+    if (file.isEmpty() || !idle(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Import from DB")), false, running())
+        || !mayImport(&m_window))
         return;
     int id = -1;
     if (m_database.Import(m_sessionsFolder, file.toStdString(), &id)) {
@@ -133,7 +178,8 @@ void WorkspaceMenus::onBackupClicked()
 {
     const bool running = m_hooks.sessionRunning && m_hooks.sessionRunning();
     const int session = m_hooks.currentSession ? m_hooks.currentSession() : 0;
-    if (running || isBusy() || session > 0 || !Clinic::canManage())
+    if (!idle(&m_window, backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Backup and restore")), isBusy(), running || session > 0)
+        || !mayBackUp(&m_window))
         return;
     const bool wasBusy = isBusy();
     setBusy(true);
@@ -157,7 +203,7 @@ void WorkspaceMenus::backupOrRestore(bool restore)
     }
     const QString destination = QFileDialog::getExistingDirectory(
         &m_window, backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Choose destination folder")), QString(), QFileDialog::ShowDirsOnly);
-    if (destination.isEmpty() || !Clinic::canManage())
+    if (destination.isEmpty() || !mayBackUp(&m_window))
         return;
 
     QProgressDialog progress(backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Saving workspace...")),
@@ -168,7 +214,7 @@ void WorkspaceMenus::backupOrRestore(bool restore)
     progress.setAutoReset(false);
     progress.setValue(0);
     progress.show();
-    if (!waitForAnalysis() || !Clinic::canManage())
+    if (!waitForAnalysis() || !mayBackUp(&m_window))
         return;
     const WorkspaceBackup::Progress report = [&progress](std::int64_t done, std::int64_t total) {
         progress.setValue(total < 1 ? 0 : int(done * 100 / total));

@@ -305,8 +305,10 @@ bool DetectorLog::GetQuestions(std::vector<int>& ids, std::vector<std::wstring>&
                                std::vector<int>& sns, std::vector<int>& timernexts)
 {
     SqlRows rows;
-    if (!Read(m_activator, L"SELECT id, text, badflag, color, type, sn, timernext FROM questions", NoParameters, rows,
-              kListCap))
+    if (!Read(m_activator,
+              L"SELECT id, text, badflag, color, type, sn, timernext FROM questions q WHERE NOT EXISTS "
+              L"(SELECT 1 FROM options o WHERE o.name='question_removed_'||q.id)",
+              NoParameters, rows, kListCap))
         return false;
     const SQLlite::QuestionsParser parse{ids, texts, badflags, colors, types, sns, timernexts};
     for (const SqlRow& row : rows)
@@ -363,8 +365,19 @@ bool DetectorLog::UpdateQuestion(int id, const std::wstring& text, bool badflag,
 bool DetectorLog::RemoveQuestion(int id)
 {
     auto bindId = [&](Sqlite::Statement& s) { return BindInt(s, 1, id); };
+    SqlRows asked;
+    if (!Read(m_activator,
+              L"SELECT 1 FROM sessionquestions WHERE question=?1 UNION ALL SELECT 1 FROM sessionanswers WHERE question=?1 "
+              L"LIMIT 1;",
+              bindId, asked, kSmallCap))
+        return false;
     Run(m_activator, L"DELETE FROM questionsinset WHERE question = ?1;", bindId);
-    return Run(m_activator, L"DELETE FROM questions WHERE id = ?1;", bindId);
+    if (asked.empty())
+        return Run(m_activator, L"DELETE FROM questions WHERE id = ?1;", bindId);
+    // Recorded sessions name the question by its id, and their packages carry
+    // its row: it stays, out of every set and out of the editor's list.
+    // GetQuestions leaves out the questions marked so.
+    return SetOption(L"question_removed_" + std::to_wstring(id), 1);
 }
 
 bool DetectorLog::GetQuestionsSet(std::vector<int>& ids, std::vector<std::wstring>& names)

@@ -54,6 +54,8 @@ public:
                      int sn, int timernext);
     bool UpdateQuestion(int id, const std::wstring& text, bool badflag, const std::wstring& color,
                         const std::wstring& type, int sn, int timernext);
+    // Takes the question out of every set; deletes it unless a recorded
+    // session asked it, in which case it only leaves GetQuestions' list.
     bool RemoveQuestion(int id);
 
     bool GetQuestionsSet(std::vector<int>& ids, std::vector<std::wstring>& names);

@@ -1,21 +1,28 @@
-// What the clinic screens' lists cost on a large clinic: 10,000 patients,
-// 50 staff and 100,000 appointments. Target: each under 50 ms.
+// What the clinic lists cost on a large clinic: 10,000 patients, 50 staff,
+// 100,000 appointments and 20,000 recordings, first from the store alone,
+// then through the clinic window as a user changes its filters. Target:
+// under 50 ms for each keystroke and each change of the day.
 // Prints one line per figure: name, value, unit.
 
 #include "analysis/SessionPostAnalysisSchemaManager.h"
+#include "clinic/screens/Workspace.h"
 #include "clinic/store/Store.h"
 #include "clinical/processing/ClinicalSchema.h"
-#include "common/Sqlite.h"
 #include "recording/DetectorLog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimeZone>
-
-#include <sqlite3.h>
+#include <QTimer>
+#include <QtTest/QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -29,6 +36,7 @@ constexpr int kPatients = 10000;
 constexpr int kStaff = 50;
 constexpr int kAppointments = 100000;
 constexpr int kRecordings = 20000;
+const QString kPassword = QStringLiteral("bench password");
 
 double medianMs(int runs, const std::function<void()>& work)
 {
@@ -43,112 +51,191 @@ double medianMs(int runs, const std::function<void()>& work)
     return times[times.size() / 2];
 }
 
-bool run(sqlite3* db, const char* sql)
+double median(std::vector<double> times)
 {
-    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (times.empty())
+        return 0;
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
-// Bound inserts in one transaction: the fill is set-up, not what is measured.
-bool fill(const QString& path)
+QString login(int account)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    return QStringLiteral("staff%1").arg(account);
+}
+
+// Patient p's responsible therapist; every patient has one more.
+int primaryOf(int patient)
+{
+    return 2 + patient % (kStaff - 1);
+}
+
+// Everything a user can create goes through the store's own writers, each
+// change in its own transaction with its audit row. Patients and recordings
+// come from the clinical layer in the program and are inserted here through
+// the store's bound statements.
+bool fill(Clinic::Store& store)
+{
+    // Set-up only: nothing of the fill is measured.
+    store.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+    if (!store.bootstrap(QStringLiteral("Staff 1"), login(1), kPassword) || !store.login(login(1), kPassword))
         return false;
+    for (int i = 2; i <= kStaff; ++i)
+        if (!store.saveTherapist(0, QStringLiteral("Staff %1").arg(i), login(i), kPassword, QString(), QString(),
+                                 QStringLiteral("therapist"), true))
+            return false;
+
     std::mt19937 random(42);
-    bool ok = run(db, "BEGIN IMMEDIATE");
-    sqlite3_stmt* s = nullptr;
+    if (!store.begin())
+        return false;
+    for (int i = 1; i <= kPatients; ++i)
+        if (!store.exec(QStringLiteral("INSERT INTO patients(patient_id,first_name,display_name) VALUES(?,'P',?)"),
+                        {i, QStringLiteral("Patient %1").arg(random() % 100000)}))
+            return store.rollback();
+    if (!store.commit())
+        return false;
+    for (int i = 1; i <= kPatients; ++i)
+        if (!store.assign(i, primaryOf(i), true, true) || !store.assign(i, 2 + (i + 7) % (kStaff - 1), true, false))
+            return false;
 
-    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO clinic_users(id,name,login,salt,password_hash,role) VALUES(?,?,?,'0','0',?)", -1, &s, nullptr) == SQLITE_OK;
-    for (int i = 1; ok && i <= kStaff; ++i) {
-        const QByteArray name = QByteArray("Staff ") + QByteArray::number(i);
-        const QByteArray login = QByteArray("staff") + QByteArray::number(i);
-        sqlite3_bind_int(s, 1, i);
-        sqlite3_bind_text(s, 2, name.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(s, 3, login.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(s, 4, i == 1 ? "admin" : "therapist", -1, SQLITE_STATIC);
-        ok = sqlite3_step(s) == SQLITE_DONE && sqlite3_reset(s) == SQLITE_OK;
+    // Every ten minutes around the clock over two years from 2023-06-01; the
+    // neighbours that overlap have other therapists and other patients.
+    const QDateTime origin(QDate(2023, 6, 1), QTime(0, 0), Qt::UTC);
+    const int perTherapist = kPatients / (kStaff - 1);
+    for (int i = 0; i < kAppointments; ++i) {
+        const int residue = i % (kStaff - 1);
+        int patient = residue + (kStaff - 1) * ((i / (kStaff - 1)) % perTherapist);
+        if (patient == 0)
+            patient = (kStaff - 1) * perTherapist;
+        const QString when = origin.addSecs(qint64(i) * 600).toString(Qt::ISODate);
+        if (!store.saveMeeting(0, patient, primaryOf(patient), when, 50,
+                               i % 5 ? QStringLiteral("completed") : QStringLiteral("planned"), QString(), 0))
+            return false;
     }
-    sqlite3_finalize(s);
 
-    // Every patient has a primary therapist and one more member of the team.
-    sqlite3_stmt* a = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO patients(patient_id,first_name,display_name) VALUES(?,'P',?)", -1, &s, nullptr) == SQLITE_OK;
-    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO clinic_assignments(patient_id,user_id,active,is_primary) VALUES(?,?,1,?)", -1, &a, nullptr) == SQLITE_OK;
-    for (int i = 1; ok && i <= kPatients; ++i) {
-        const QByteArray name = QByteArray("Patient ") + QByteArray::number(random() % 100000);
-        sqlite3_bind_int(s, 1, i);
-        sqlite3_bind_text(s, 2, name.constData(), -1, SQLITE_TRANSIENT);
-        ok = sqlite3_step(s) == SQLITE_DONE && sqlite3_reset(s) == SQLITE_OK;
-        const int primary = 2 + i % (kStaff - 1);
-        const int second = 2 + (i + 7) % (kStaff - 1);
-        for (const auto& [user, isPrimary] : {std::pair{primary, 1}, std::pair{second, 0}}) {
-            sqlite3_bind_int(a, 1, i);
-            sqlite3_bind_int(a, 2, user);
-            sqlite3_bind_int(a, 3, isPrimary);
-            ok = ok && sqlite3_step(a) == SQLITE_DONE && sqlite3_reset(a) == SQLITE_OK;
+    if (!store.begin())
+        return false;
+    for (int i = 1; i <= kRecordings; ++i) {
+        const int patient = 1 + int(random() % kPatients);
+        const QString when = origin.addSecs(qint64(random() % (730 * 24)) * 3600).toString(Qt::ISODate);
+        if (!store.exec(QStringLiteral("INSERT INTO clinical_sessions(legacy_session_id,patient_id,started_at) VALUES(?,?,?)"),
+                        {i, patient, when})
+            || (i % 2 == 0
+                && !store.exec(QStringLiteral("INSERT INTO clinic_session_operators(legacy_session_id,user_id,patient_id) "
+                                              "VALUES(?,?,?)"),
+                               {i, primaryOf(patient), patient})))
+            return store.rollback();
+    }
+    return store.commit() && store.exec(QStringLiteral("ANALYZE"));
+}
+
+void report(const QString& name, double value)
+{
+    std::printf("%s %.2f ms\n", qPrintable(name), value);
+    std::fflush(stdout);
+}
+
+// The window as a user drives it: typing a search, stepping through days,
+// the week switch and the therapist filter. A list refreshed after a pause in
+// typing is measured on its own (search_refresh), without the pause.
+void throughTheWindow(const QString& path, const QString& who)
+{
+    QElapsedTimer opening;
+    opening.start();
+    Clinic::Workspace window(path, nullptr);
+    report(QStringLiteral("window_open_") + who, double(opening.nsecsElapsed()) / 1e6);
+    if (!window.ready) {
+        std::fprintf(stderr, "the window did not open\n");
+        return;
+    }
+    auto* search = window.findChild<QLineEdit*>(QStringLiteral("clinicSearch"));
+    auto* pause = window.findChild<QTimer*>(QStringLiteral("clinicSearchPause"));
+    auto* day = window.findChild<QDateEdit*>(QStringLiteral("clinicDay"));
+    auto* week = window.findChild<QCheckBox*>(QStringLiteral("clinicWeek"));
+    auto* filter = window.findChild<QComboBox*>(QStringLiteral("clinicTherapistFilter"));
+    auto* patients = window.findChild<QTableWidget*>(QStringLiteral("clinicPatients"));
+    auto* appointments = window.findChild<QTableWidget*>(QStringLiteral("clinicAppointments"));
+
+    std::vector<double> keys, refreshes;
+    QElapsedTimer t;
+    for (int round = 0; round < 3; ++round) {
+        search->clear();
+        if (pause)
+            pause->stop();
+        for (const QChar c : QStringLiteral("Patient 12")) {
+            t.start();
+            QTest::keyClick(search, c.toLatin1());
+            keys.push_back(double(t.nsecsElapsed()) / 1e6);
+            if (pause && pause->isActive()) {
+                pause->stop();
+                t.start();
+                QMetaObject::invokeMethod(pause, "timeout");
+                refreshes.push_back(double(t.nsecsElapsed()) / 1e6);
+            }
         }
     }
-    sqlite3_finalize(s);
-    sqlite3_finalize(a);
+    report(QStringLiteral("search_keystroke_") + who, median(keys));
+    if (!refreshes.empty())
+        report(QStringLiteral("search_refresh_") + who, median(refreshes));
+    std::fprintf(stderr, "%s: %d patients listed for \"%s\"\n", qPrintable(who), patients->rowCount(),
+                 qPrintable(search->text()));
 
-    // Appointments spread over two years around 2024-06-01, on the hour.
-    const QDateTime origin(QDate(2023, 6, 1), QTime(0, 0), Qt::UTC);
-    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO clinic_meetings(patient_id,user_id,scheduled_at,minutes,status) VALUES(?,?,?,50,?)", -1, &s, nullptr) == SQLITE_OK;
-    for (int i = 0; ok && i < kAppointments; ++i) {
-        const int patient = 1 + int(random() % kPatients);
-        const QByteArray when = origin.addSecs(qint64(random() % (730 * 24)) * 3600).toString(Qt::ISODate).toLatin1();
-        sqlite3_bind_int(s, 1, patient);
-        sqlite3_bind_int(s, 2, 2 + patient % (kStaff - 1));
-        sqlite3_bind_text(s, 3, when.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(s, 4, i % 5 ? "completed" : "planned", -1, SQLITE_STATIC);
-        ok = sqlite3_step(s) == SQLITE_DONE && sqlite3_reset(s) == SQLITE_OK;
-    }
-    sqlite3_finalize(s);
-
-    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO clinical_sessions(legacy_session_id,patient_id,started_at) VALUES(?,?,?)", -1, &s, nullptr) == SQLITE_OK;
-    for (int i = 1; ok && i <= kRecordings; ++i) {
-        const QByteArray when = origin.addSecs(qint64(random() % (730 * 24)) * 3600).toString(Qt::ISODate).toLatin1();
-        sqlite3_bind_int(s, 1, i);
-        sqlite3_bind_int(s, 2, 1 + int(random() % kPatients));
-        sqlite3_bind_text(s, 3, when.constData(), -1, SQLITE_TRANSIENT);
-        ok = sqlite3_step(s) == SQLITE_DONE && sqlite3_reset(s) == SQLITE_OK;
-    }
-    sqlite3_finalize(s);
-    ok = ok && run(db, "INSERT INTO clinic_session_operators(legacy_session_id,user_id,patient_id) "
-                       "SELECT legacy_session_id,2+patient_id%49,patient_id FROM clinical_sessions WHERE legacy_session_id%2=0");
-    ok = ok && run(db, "COMMIT") && run(db, "ANALYZE");
-    sqlite3_close(db);
-    return ok;
+    int step = 0;
+    const QDate first(2024, 6, 3);
+    report(QStringLiteral("day_change_") + who, medianMs(15, [&] { day->setDate(first.addDays(++step)); }));
+    std::fprintf(stderr, "%s: %d appointments on a day\n", qPrintable(who), appointments->rowCount());
+    report(QStringLiteral("week_switch_") + who, medianMs(10, [&] { week->toggle(); }));
+    week->setChecked(true);
+    report(QStringLiteral("week_day_change_") + who, medianMs(9, [&] { day->setDate(first.addDays(++step)); }));
+    std::fprintf(stderr, "%s: %d appointments in a week\n", qPrintable(who), appointments->rowCount());
+    report(QStringLiteral("therapist_filter_") + who, medianMs(9, [&] {
+               const int index = 1 + (++step % (filter->count() - 1));
+               filter->setCurrentIndex(index);
+               emit filter->activated(index);
+           }));
 }
 
 }
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Orvane.db");
-    {
-        DetectorLog legacy(QDir::toNativeSeparators(path).toStdWString());
-    }
-    QString error;
-    if (!EnsureClinicalDatabaseReady(path, dir.path() + "/", &error) || !SessionPostAnalysisSchemaManager::EnsureSchema(path, &error)) {
-        std::fprintf(stderr, "workspace database: %s\n", qPrintable(error));
-        return 1;
-    }
-    Clinic::Store store(path);
-    if (!store.initialize() || !fill(path)) {
-        std::fprintf(stderr, "clinic set-up failed: %s\n", qPrintable(store.error));
-        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // An existing folder given as the argument keeps the workspace (built
+    // there on the first run), so that two builds compare on the same data.
+    QTemporaryDir temporary;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    const QString path = folder + QStringLiteral("/Orvane.db");
+    if (!QFileInfo::exists(path)) {
+        {
+            DetectorLog legacy(QDir::toNativeSeparators(path).toStdWString());
+        }
+        QString error;
+        if (!EnsureClinicalDatabaseReady(path, folder + "/", &error)
+            || !SessionPostAnalysisSchemaManager::EnsureSchema(path, &error)) {
+            std::fprintf(stderr, "workspace database: %s\n", qPrintable(error));
+            return 1;
+        }
+        QElapsedTimer building;
+        building.start();
+        Clinic::Store store(path);
+        if (!store.initialize() || !fill(store)) {
+            std::fprintf(stderr, "clinic set-up failed: %s\n", qPrintable(store.error));
+            return 1;
+        }
+        store.logout();
+        std::fprintf(stderr, "workspace built through the store in %.1f s\n", double(building.elapsed()) / 1000);
     }
 
+    Clinic::Store store(path);
     const int patient = 4242;
     const QDate day(2024, 6, 3);
     std::size_t sink = 0;
     const auto dayList = [&] { sink += store.meetings(0, day).size(); };
-    const auto report = [](const char* name, double value) { std::printf("%s %.2f ms\n", name, value); };
 
-    Clinic::identity = Clinic::Identity{1, QStringLiteral("Staff 1"), QStringLiteral("admin")};
+    if (!store.login(login(1), kPassword))
+        return 1;
     report("patients_admin", medianMs(9, [&] { sink += store.patients(QString()).size(); }));
     report("patients_admin_filtered", medianMs(9, [&] { sink += store.patients(QStringLiteral("12")).size(); }));
     report("appointments_all_admin", medianMs(5, [&] { sink += store.meetings(0).size(); }));
@@ -156,15 +243,19 @@ int main(int argc, char* argv[])
     report("appointments_patient_admin", medianMs(21, [&] { sink += store.meetings(patient).size(); }));
     report("trainings_patient_admin", medianMs(21, [&] { sink += store.training(patient).size(); }));
     report("trainings_all_admin", medianMs(5, [&] { sink += store.training(0).size(); }));
+    throughTheWindow(path, QStringLiteral("admin"));
 
-    const int therapist = 2 + patient % (kStaff - 1);
-    Clinic::identity = Clinic::Identity{therapist, QStringLiteral("Staff"), QStringLiteral("therapist")};
+    const int therapist = primaryOf(patient);
+    store.logout();
+    if (!store.login(login(therapist), kPassword))
+        return 1;
     report("patients_therapist", medianMs(9, [&] { sink += store.patients(QString()).size(); }));
     report("appointments_all_therapist", medianMs(9, [&] { sink += store.meetings(0).size(); }));
     report("appointments_day_therapist", medianMs(9, dayList));
     report("appointments_patient_therapist", medianMs(21, [&] { sink += store.meetings(patient).size(); }));
     report("trainings_patient_therapist", medianMs(21, [&] { sink += store.training(patient).size(); }));
     report("trainings_all_therapist", medianMs(9, [&] { sink += store.training(0).size(); }));
+    throughTheWindow(path, QStringLiteral("therapist"));
     if (!store.error.isEmpty()) {
         std::fprintf(stderr, "list failed: %s\n", qPrintable(store.error));
         return 1;

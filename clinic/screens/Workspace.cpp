@@ -1,6 +1,7 @@
 #include "clinic/screens/Workspace.h"
 
 #include "clinic/screens/SignIn.h"
+#include "recording/DetectorLog.h"
 #include "training/Duration.h"
 #include "ui/LanguageManager.h"
 #include "ui/OnlineHelp.h"
@@ -23,6 +24,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Clinic {
@@ -37,6 +39,13 @@ QString Tr(const char* text)
 QString value(const Row& row, const char* key)
 {
     return row.value(QLatin1String(key)).toString();
+}
+
+// Stored names and texts as shown: a direction override or a control
+// character typed or imported into a name cannot reorder what is around it.
+QString shown(const QString& text)
+{
+    return QString::fromStdWString(VisibleText(text.toStdWString()));
 }
 
 void applyDirection(QWidget* widget)
@@ -54,12 +63,17 @@ QLabel* plainLabel(QWidget* parent, const QString& objectName)
     return label;
 }
 
-void error(Store& store, QWidget* parent)
+// Why an action did nothing, or the store's refusal.
+void notice(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Clinic")), store.error, QMessageBox::Ok,
-                    parent);
+    QMessageBox box(QMessageBox::Warning, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Clinic")), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void error(Store& store, QWidget* parent)
+{
+    notice(parent, store.error);
 }
 
 bool discard(QWidget* parent)
@@ -122,6 +136,15 @@ QString stateLabel(const QString& code)
     if (code == QLatin1String("cancelled"))
         return Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Cancelled"));
     return Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Did not attend"));
+}
+
+// Dates and times read left to right in every language. A date field
+// mirrors the order of its sections when its format is set while it is laid
+// out right to left (09:00 became 00:09), so the direction comes first.
+void leftToRight(QDateTimeEdit* field, const QString& format)
+{
+    field->setLayoutDirection(Qt::LeftToRight);
+    field->setDisplayFormat(format);
 }
 
 QPushButton* button(QWidget* parent, const QString& text, const char* objectName)
@@ -236,8 +259,7 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     m_day = new QDateEdit(QDate::currentDate(), meetingsTab);
     m_day->setObjectName(QStringLiteral("clinicDay"));
     m_day->setCalendarPopup(true);
-    m_day->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    m_day->setLayoutDirection(Qt::LeftToRight);
+    leftToRight(m_day, QStringLiteral("yyyy-MM-dd"));
     meetingsBar->addWidget(m_day);
     m_week = new QCheckBox(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Week")), meetingsTab);
     m_week->setObjectName(QStringLiteral("clinicWeek"));
@@ -316,8 +338,12 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { OnlineHelp::open(this, QStringLiteral("clinic-overview")); });
     connect(openTraining, &QPushButton::clicked, this, [this] {
-        if (store.authenticated())
+        if (store.authenticated()) {
             done(QDialog::Accepted);
+            return;
+        }
+        notice(this, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Your account is no longer active. Sign in again.")));
+        reject();
     });
     connect(switchUser, &QPushButton::clicked, this, [this] {
         store.logout();
@@ -326,20 +352,32 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
         else
             done(QDialog::Rejected);
     });
-    connect(m_week, &QCheckBox::toggled, this, [this] { reload(); });
-    connect(m_day, &QDateEdit::dateChanged, this, [this] { reload(); });
-    connect(m_search, &QLineEdit::textChanged, this, [this] { reload(); });
-    connect(m_therapistFilter, &QComboBox::activated, this, [this] { reload(); });
+    // Each filter refreshes only the list it filters.
+    const auto refresh = [this](void (Workspace::*show)()) {
+        return [this, show] {
+            if (signedIn())
+                (this->*show)();
+        };
+    };
+    connect(m_week, &QCheckBox::toggled, this, refresh(&Workspace::showMeetings));
+    connect(m_day, &QDateEdit::dateChanged, this, refresh(&Workspace::showMeetings));
+    m_searchPause = new QTimer(this);
+    m_searchPause->setObjectName(QStringLiteral("clinicSearchPause"));
+    m_searchPause->setSingleShot(true);
+    m_searchPause->setInterval(250);
+    connect(m_searchPause, &QTimer::timeout, this, refresh(&Workspace::showPatients));
+    connect(m_search, &QLineEdit::textChanged, m_searchPause, qOverload<>(&QTimer::start));
+    connect(m_therapistFilter, &QComboBox::activated, this, refresh(&Workspace::showTraining));
     connect(newMeeting, &QPushButton::clicked, this, [this] { editMeeting(Row()); });
     connect(editMeetingButton, &QPushButton::clicked, this, [this] {
-        const Row row = selected(m_meetings, m_meetingRows);
+        const Row row = chosen(m_meetings, m_meetingRows, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Select an appointment first.")));
         if (!row.isEmpty())
             editMeeting(row);
     });
     connect(m_assign, &QPushButton::clicked, this, [this] { assignPatient(); });
     connect(m_newTherapist, &QPushButton::clicked, this, [this] { editStaff(Row()); });
     connect(m_editTherapist, &QPushButton::clicked, this, [this] {
-        const Row row = selected(m_staff, m_staffRows);
+        const Row row = chosen(m_staff, m_staffRows, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Select a staff member first.")));
         if (!row.isEmpty())
             editStaff(row);
     });
@@ -356,33 +394,59 @@ Row Workspace::selected(const QTableWidget* table, const Rows& list)
     return list.at(row);
 }
 
+Row Workspace::chosen(const QTableWidget* table, const Rows& list, const QString& missing)
+{
+    const Row row = selected(table, list);
+    if (row.isEmpty())
+        notice(this, missing);
+    return row;
+}
+
+bool Workspace::signedIn()
+{
+    if (store.authenticated())
+        return true;
+    reject();
+    return false;
+}
+
 void Workspace::reload()
 {
-    if (!store.authenticated()) {
-        reject();
+    if (!signedIn())
         return;
-    }
-    m_signedIn->setText(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Signed in: %1")).arg(identity.name));
+    m_signedIn->setText(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Signed in: %1")).arg(shown(identity.name)));
     const bool admin = identity.admin();
     m_assign->setVisible(admin);
     m_newTherapist->setVisible(admin);
     m_editTherapist->setVisible(admin);
+    showPatients();
+    showStaff();
+    showMeetings();
+    showTraining();
+}
 
+void Workspace::showPatients()
+{
     m_patientRows = store.patients(m_search->text());
     QList<QStringList> cells;
+    cells.reserve(m_patientRows.size());
     for (const Row& row : m_patientRows) {
         const QString status = value(row, "status");
-        cells << QStringList{value(row, "id"), value(row, "display_name"), value(row, "responsible"),
+        cells << QStringList{value(row, "id"), shown(value(row, "display_name")), shown(value(row, "responsible")),
                              status == QLatin1String("archived")   ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Archived"))
                              : status == QLatin1String("inactive") ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Inactive"))
                                                                    : Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Active"))};
     }
     fill(m_patients, cells);
+}
 
+void Workspace::showStaff()
+{
     m_staffRows = store.therapists(false);
-    cells.clear();
+    QList<QStringList> cells;
     for (const Row& row : m_staffRows)
-        cells << QStringList{value(row, "name"), value(row, "login"), value(row, "contact"), value(row, "specialty"),
+        cells << QStringList{shown(value(row, "name")), shown(value(row, "login")), shown(value(row, "contact")),
+                             shown(value(row, "specialty")),
                              value(row, "role") == QLatin1String("admin") ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Administrator"))
                                                                           : Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist")),
                              row.value(QStringLiteral("active")).toInt() != 0 ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Active"))
@@ -394,31 +458,34 @@ void Workspace::reload()
     m_therapistFilter->clear();
     m_therapistFilter->addItem(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "All therapists")), 0);
     for (const Row& row : m_staffRows)
-        m_therapistFilter->addItem(value(row, "name"), row.value(QStringLiteral("id")).toInt());
+        m_therapistFilter->addItem(shown(value(row, "name")), row.value(QStringLiteral("id")).toInt());
     const int again = chosen.isValid() ? m_therapistFilter->findData(chosen) : -1;
     m_therapistFilter->setCurrentIndex(again >= 0 ? again : 0);
     m_therapistFilter->blockSignals(false);
+}
 
+void Workspace::showMeetings()
+{
+    // Only the days shown are read, latest day first, so that the list keeps
+    // the store's order (latest first) across the week.
     m_meetingRows.clear();
     const QDate first = m_day->date();
-    const QDate last = m_week->isChecked() ? first.addDays(6) : first;
-    cells.clear();
-    for (const Row& row : store.meetings(0)) {
-        const QDateTime start = QDateTime::fromString(value(row, "scheduled_at"), Qt::ISODate);
-        if (!start.isValid())
-            continue;
-        const QDate day = start.toLocalTime().date();
-        if (day < first || day > last)
-            continue;
-        m_meetingRows << row;
-        cells << QStringList{date(row.value(QStringLiteral("scheduled_at"))), value(row, "display_name"), value(row, "therapist"),
-                             value(row, "minutes"), stateLabel(value(row, "status")), value(row, "purpose")};
-    }
+    for (QDate day = m_week->isChecked() ? first.addDays(6) : first; day >= first; day = day.addDays(-1))
+        m_meetingRows += store.meetings(0, day);
+    QList<QStringList> cells;
+    cells.reserve(m_meetingRows.size());
+    for (const Row& row : m_meetingRows)
+        cells << QStringList{date(row.value(QStringLiteral("scheduled_at"))), shown(value(row, "display_name")),
+                             shown(value(row, "therapist")), value(row, "minutes"), stateLabel(value(row, "status")),
+                             shown(value(row, "purpose"))};
     fill(m_meetings, cells);
+}
 
+void Workspace::showTraining()
+{
     m_trainingRows.clear();
     const int therapist = m_therapistFilter->currentData().toInt();
-    cells.clear();
+    QList<QStringList> cells;
     for (const Row& row : store.training(0)) {
         if (therapist != 0 && row.value(QStringLiteral("therapist_id")).toInt() != therapist)
             continue;
@@ -427,8 +494,8 @@ void Workspace::reload()
         const QVariant seconds = row.value(QStringLiteral("duration_seconds"));
         const qlonglong count = seconds.toLongLong(&isNumber);
         const QString name = value(row, "therapist");
-        cells << QStringList{value(row, "id"), value(row, "display_name"), date(row.value(QStringLiteral("started_at"))),
-                             name.isEmpty() ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist not documented")) : name,
+        cells << QStringList{value(row, "id"), shown(value(row, "display_name")), date(row.value(QStringLiteral("started_at"))),
+                             name.isEmpty() ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist not documented")) : shown(name),
                              isNumber && !seconds.isNull() && count >= 0 ? Training::duration(count) : QStringLiteral("\u2014")};
     }
     fill(m_training, cells);
@@ -494,8 +561,10 @@ void Workspace::editStaff(const Row& row)
 
 void Workspace::assignPatient()
 {
-    const Row patient = selected(m_patients, m_patientRows);
-    if (patient.isEmpty() || !identity.admin())
+    if (!identity.admin())
+        return;
+    const Row patient = chosen(m_patients, m_patientRows, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Select a patient first.")));
+    if (patient.isEmpty())
         return;
     const int patientId = patient.value(QStringLiteral("id")).toInt();
 
@@ -506,7 +575,7 @@ void Workspace::assignPatient()
     auto* therapist = new QComboBox(&dialog);
     therapist->setObjectName(QStringLiteral("clinicAssignTherapist"));
     for (const Row& row : store.therapists(false))
-        therapist->addItem(value(row, "name"), row.value(QStringLiteral("id")).toInt());
+        therapist->addItem(shown(value(row, "name")), row.value(QStringLiteral("id")).toInt());
     layout->addWidget(therapist);
     auto* assigned = new QCheckBox(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Assigned to patient")), &dialog);
     assigned->setObjectName(QStringLiteral("clinicAssigned"));
@@ -518,7 +587,7 @@ void Workspace::assignPatient()
     QStringList names;
     for (const Row& row : store.assignments(patientId))
         if (row.value(QStringLiteral("active")).toInt() != 0)
-            names << value(row, "name");
+            names << shown(value(row, "name"));
     auto* current = plainLabel(&dialog, QStringLiteral("clinicCurrentlyAssigned"));
     current->setWordWrap(true);
     current->setText(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Currently assigned: %1")).arg(names.join(QStringLiteral(", "))));
@@ -571,13 +640,13 @@ void Workspace::editMeeting(const Row& row)
     patient->setObjectName(QStringLiteral("clinicMeetingPatient"));
     for (const Row& p : store.patients(QString()))
         if (value(p, "status") != QLatin1String("archived"))
-            patient->addItem(value(p, "display_name"), p.value(QStringLiteral("id")).toInt());
+            patient->addItem(shown(value(p, "display_name")), p.value(QStringLiteral("id")).toInt());
     if (existing) {
         const int patientId = row.value(QStringLiteral("patient_id")).toInt();
         // The patient of an appointment stays its patient even when archived
         // since, so that the appointment can still be cancelled.
         if (patient->findData(patientId) < 0)
-            patient->addItem(value(row, "display_name"), patientId);
+            patient->addItem(shown(value(row, "display_name")), patientId);
         patient->setCurrentIndex(patient->findData(patientId));
         patient->setEnabled(false);
     }
@@ -590,8 +659,7 @@ void Workspace::editMeeting(const Row& row)
     auto* start = new QDateTimeEdit(&dialog);
     start->setObjectName(QStringLiteral("clinicMeetingStart"));
     start->setCalendarPopup(true);
-    start->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
-    start->setLayoutDirection(Qt::LeftToRight);
+    leftToRight(start, QStringLiteral("yyyy-MM-dd HH:mm"));
     start->setDateTime(existing ? QDateTime::fromString(value(row, "scheduled_at"), Qt::ISODate).toLocalTime()
                                 : QDateTime(m_day->date(), QTime(9, 0)));
     form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Date and time")), start);
@@ -622,14 +690,14 @@ void Workspace::editMeeting(const Row& row)
             if (a.value(QStringLiteral("active")).toInt() == 0)
                 continue;
             if (identity.admin() || a.value(QStringLiteral("id")).toInt() == identity.id)
-                therapist->addItem(value(a, "name"), a.value(QStringLiteral("id")).toInt());
+                therapist->addItem(shown(value(a, "name")), a.value(QStringLiteral("id")).toInt());
         }
         if (!existing)
             return;
         if (therapist->findData(therapistId) < 0)
             for (const Row& account : store.therapists(false))
                 if (account.value(QStringLiteral("id")).toInt() == therapistId)
-                    therapist->addItem(value(account, "name"), therapistId);
+                    therapist->addItem(shown(value(account, "name")), therapistId);
         therapist->setCurrentIndex(therapist->findData(therapistId));
     };
     fillTherapists();

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
+class QTimer;
 
 namespace Clinic {
 
@@ -33,7 +34,8 @@ public:
     bool ready = false;
 
     // Re-reads the four lists; closes the window when nobody validly is
-    // signed in any more.
+    // signed in any more. A filter change re-reads only its own list, and
+    // typing in the search field only once the typing pauses.
     void reload();
     // The staff account editor, administrators only: an empty row makes a
     // new account, a row of therapists() edits that account.
@@ -48,6 +50,14 @@ public:
 private:
     // The row of list that table's current row shows, or an empty row.
     static Row selected(const QTableWidget* table, const Rows& list);
+    // The selected row, or an empty row after telling the user what to select.
+    Row chosen(const QTableWidget* table, const Rows& list, const QString& missing);
+    // Closes the window and returns false when nobody validly is signed in.
+    bool signedIn();
+    void showPatients();
+    void showStaff();
+    void showMeetings();
+    void showTraining();
 
     Store store;
     QLabel* m_signedIn = nullptr;
@@ -63,6 +73,7 @@ private:
     QPushButton* m_newTherapist = nullptr;
     QPushButton* m_editTherapist = nullptr;
     QPushButton* m_assign = nullptr;
+    QTimer* m_searchPause = nullptr;
     Rows m_patientRows;
     Rows m_staffRows;
     Rows m_meetingRows;

@@ -59,8 +59,12 @@ bool Store::assign(int patientId, int accountId, bool assigned, bool primary)
 {
     if (!permission(authenticated() && identity.admin()))
         return false;
-    if (!permission(patientExists(patientId) && (!assigned || staffValid(accountId))))
+    if (!permission(patientExists(patientId)))
         return false;
+    if (assigned && !staffValid(accountId)) {
+        error = Tr(QT_TRANSLATE_NOOP("ClinicStore", "Only an active staff account can be assigned to a patient."));
+        return false;
+    }
     if (!begin())
         return false;
     if (!assigned) {
@@ -71,8 +75,9 @@ bool Store::assign(int patientId, int accountId, bool assigned, bool primary)
         if (!error.isEmpty())
             return rollback();
         if (existing.isEmpty()) {
-            rollback();
-            return permission(false);
+            error = Tr(QT_TRANSLATE_NOOP("ClinicStore", "This staff member was never assigned to this patient, so there is "
+                                                        "no assignment to end."));
+            return rollback();
         }
     }
     if (assigned && primary

@@ -169,7 +169,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+245"/>
         <source>Clinic operations</source>
         <translation>Clinic operations</translation>
     </message>
@@ -285,7 +285,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+163"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+65"/>
+        <source>Only an active staff account can be assigned to a patient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This staff member was never assigned to this patient, so there is no assignment to end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Check the practice goal, instructions and duration.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -319,15 +329,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
-        <location line="+160"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+65"/>
+        <location line="+205"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
-        <location line="+163"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-205"/>
+        <location line="+208"/>
         <source>Username</source>
         <translation type="unfinished"></translation>
     </message>
@@ -348,12 +358,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-455"/>
         <source>Clinic</source>
         <translation type="unfinished">Clinic</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Unsaved changes</source>
         <translation>Unsaved changes</translation>
     </message>
@@ -388,7 +398,7 @@
         <translation>Did not attend</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>Biofeedback Clinic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -408,24 +418,24 @@
         <translation>Day</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Week</source>
         <translation>Week</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+321"/>
+        <location line="+368"/>
         <source>New appointment</source>
         <translation>New appointment</translation>
     </message>
     <message>
-        <location line="-319"/>
-        <location line="+318"/>
+        <location line="-366"/>
+        <location line="+365"/>
         <source>Edit appointment</source>
         <translation>Edit appointment</translation>
     </message>
     <message>
-        <location line="-314"/>
+        <location line="-361"/>
         <source>Time</source>
         <translation>Time</translation>
     </message>
@@ -433,32 +443,32 @@
         <location line="+0"/>
         <location line="+22"/>
         <location line="+30"/>
-        <location line="+281"/>
+        <location line="+328"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-331"/>
-        <location line="+351"/>
+        <location line="-378"/>
+        <location line="+397"/>
         <source>Duration (minutes)</source>
         <translation>Duration (minutes)</translation>
     </message>
     <message>
-        <location line="-350"/>
+        <location line="-396"/>
         <location line="+21"/>
         <location line="+17"/>
-        <location line="+319"/>
+        <location line="+365"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-357"/>
-        <location line="+361"/>
+        <location line="-403"/>
+        <location line="+407"/>
         <source>Purpose</source>
         <translation>Purpose</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-404"/>
         <source>Today in the clinic</source>
         <translation>Today in the clinic</translation>
     </message>
@@ -484,34 +494,34 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+235"/>
+        <location line="+282"/>
         <source>Assign therapists</source>
         <translation>Assign therapists</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-279"/>
         <source>Patient number</source>
         <translation>Patient number</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+241"/>
+        <location line="+288"/>
         <source>Responsible therapist</source>
         <translation>Responsible therapist</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-284"/>
         <source>Patients</source>
         <translation>Patients</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+160"/>
+        <location line="+205"/>
         <source>New therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-193"/>
         <source>Therapists</source>
         <translation>Therapists</translation>
     </message>
@@ -541,12 +551,32 @@
         <translation>Training and reports</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+13"/>
+        <source>Your account is no longer active. Sign in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Select an appointment first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select a staff member first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Signed in: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+149"/>
+        <source>Select a patient first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Assigned to patient</source>
         <translation>Assigned to patient</translation>
     </message>
@@ -556,24 +586,24 @@
         <translation>Currently assigned: %1</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+72"/>
         <source>Date and time</source>
         <translation>Date and time</translation>
     </message>
     <message>
-        <location line="-312"/>
-        <location line="+159"/>
+        <location line="-358"/>
+        <location line="+204"/>
         <source>Edit therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-75"/>
         <source>Archived</source>
         <translation>Archived</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Inactive</source>
         <translation>Inactive</translation>
     </message>
@@ -583,7 +613,7 @@
         <translation>All therapists</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Therapist not documented</source>
         <translation>Therapist not documented</translation>
     </message>
@@ -593,42 +623,42 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+172"/>
+        <location line="-211"/>
+        <location line="+217"/>
         <source>Contact details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+174"/>
+        <location line="-216"/>
+        <location line="+219"/>
         <source>Specialty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-258"/>
         <location line="+52"/>
-        <location line="+83"/>
-        <location line="+81"/>
-        <location line="+120"/>
+        <location line="+125"/>
+        <location line="+84"/>
+        <location line="+122"/>
         <source>Therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-202"/>
-        <location line="+83"/>
+        <location line="-207"/>
+        <location line="+86"/>
         <source>Administrator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+180"/>
+        <location line="-223"/>
+        <location line="+225"/>
         <source>Role</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+10"/>
-        <location line="+84"/>
+        <location line="-100"/>
+        <location line="+14"/>
+        <location line="+87"/>
         <source>Active</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2530,7 +2560,7 @@
     </message>
     <message>
         <location line="+34"/>
-        <location filename="../../legacy/Customers.cpp" line="+45"/>
+        <location filename="../../legacy/Customers.cpp" line="+46"/>
         <source>Customer name</source>
         <translation>Customer name</translation>
     </message>
@@ -3323,8 +3353,9 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
-        <location line="+7"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+67"/>
+        <location line="+54"/>
+        <location line="+18"/>
         <location line="+4"/>
         <source>Export from DB</source>
         <translation>Export from DB</translation>
@@ -3359,19 +3390,47 @@
         <translation>Can&apos;t export session</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-91"/>
+        <location line="+99"/>
         <location line="+8"/>
+        <location line="+2"/>
+        <location line="+7"/>
         <location line="+3"/>
         <source>Import from DB</source>
         <translation>Import from DB</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-128"/>
+        <source>Another operation is still running. Try again when it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop the recording or close the reviewed session first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Only a clinic administrator can import sessions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>You do not have permission to export this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Open a recorded session in review first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Data (*.orv)</source>
         <translation>Data (*.orv)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Session was imported successfully!</source>
         <translation>Session was imported successfully!</translation>
     </message>
@@ -4597,7 +4656,7 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-304"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -4765,7 +4824,7 @@
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+37"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -4843,12 +4902,19 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+26"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-150"/>
+        <location line="+121"/>
+        <location line="+55"/>
         <source>Backup and restore</source>
         <translation>Backup and restore</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-48"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-175"/>
+        <source>Only a clinic administrator can back up or restore the workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+127"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>Back up workspace</translation>

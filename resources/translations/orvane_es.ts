@@ -169,7 +169,7 @@
         <translation>Compruebe el intervalo de fechas preferido y el estado de la lista de espera.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+245"/>
         <source>Clinic operations</source>
         <translation>Operaciones de la clínica</translation>
     </message>
@@ -285,7 +285,17 @@
         <translation>El resumen ha cambiado, pertenece a otro terapeuta o necesita un motivo de corrección. Vuelva a cargarlo antes de guardar.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+163"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+65"/>
+        <source>Only an active staff account can be assigned to a patient.</source>
+        <translation>Solo se puede asignar a un paciente una cuenta de personal activa.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This staff member was never assigned to this patient, so there is no assignment to end.</source>
+        <translation>Este miembro del personal nunca fue asignado a este paciente, así que no hay ninguna asignación que finalizar.</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Check the practice goal, instructions and duration.</source>
         <translation>Compruebe el objetivo, las instrucciones y la duración de la práctica.</translation>
     </message>
@@ -319,15 +329,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
-        <location line="+160"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+65"/>
+        <location line="+205"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
-        <location line="+163"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-205"/>
+        <location line="+208"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -348,12 +358,12 @@
         <translation>Las contraseñas no coinciden.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-455"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Unsaved changes</source>
         <translation>Cambios sin guardar</translation>
     </message>
@@ -388,7 +398,7 @@
         <translation>No asistió</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>Biofeedback Clinic</source>
         <translation>Clínica de biorretroalimentación</translation>
     </message>
@@ -408,24 +418,24 @@
         <translation>Día</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Week</source>
         <translation>Semana</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+321"/>
+        <location line="+368"/>
         <source>New appointment</source>
         <translation>Nueva cita</translation>
     </message>
     <message>
-        <location line="-319"/>
-        <location line="+318"/>
+        <location line="-366"/>
+        <location line="+365"/>
         <source>Edit appointment</source>
         <translation>Editar cita</translation>
     </message>
     <message>
-        <location line="-314"/>
+        <location line="-361"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -433,32 +443,32 @@
         <location line="+0"/>
         <location line="+22"/>
         <location line="+30"/>
-        <location line="+281"/>
+        <location line="+328"/>
         <source>Patient</source>
         <translation>Paciente</translation>
     </message>
     <message>
-        <location line="-331"/>
-        <location line="+351"/>
+        <location line="-378"/>
+        <location line="+397"/>
         <source>Duration (minutes)</source>
         <translation>Duración (minutos)</translation>
     </message>
     <message>
-        <location line="-350"/>
+        <location line="-396"/>
         <location line="+21"/>
         <location line="+17"/>
-        <location line="+319"/>
+        <location line="+365"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="-357"/>
-        <location line="+361"/>
+        <location line="-403"/>
+        <location line="+407"/>
         <source>Purpose</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-404"/>
         <source>Today in the clinic</source>
         <translation>Hoy en la clínica</translation>
     </message>
@@ -484,34 +494,34 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+235"/>
+        <location line="+282"/>
         <source>Assign therapists</source>
         <translation>Asignar terapeutas</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-279"/>
         <source>Patient number</source>
         <translation>Número de paciente</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+241"/>
+        <location line="+288"/>
         <source>Responsible therapist</source>
         <translation>Terapeuta responsable</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-284"/>
         <source>Patients</source>
         <translation>Pacientes</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+160"/>
+        <location line="+205"/>
         <source>New therapist</source>
         <translation>Nuevo terapeuta</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-193"/>
         <source>Therapists</source>
         <translation>Terapeutas</translation>
     </message>
@@ -541,12 +551,32 @@
         <translation>Entrenamiento e informes</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+13"/>
+        <source>Your account is no longer active. Sign in again.</source>
+        <translation>Su cuenta ya no está activa. Inicie sesión de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Select an appointment first.</source>
+        <translation>Seleccione primero una cita.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select a staff member first.</source>
+        <translation>Seleccione primero un miembro del personal.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Signed in: %1</source>
         <translation>Sesión iniciada: %1</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+149"/>
+        <source>Select a patient first.</source>
+        <translation>Seleccione primero un paciente.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Assigned to patient</source>
         <translation>Asignado al paciente</translation>
     </message>
@@ -556,24 +586,24 @@
         <translation>Asignados actualmente: %1</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+72"/>
         <source>Date and time</source>
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="-312"/>
-        <location line="+159"/>
+        <location line="-358"/>
+        <location line="+204"/>
         <source>Edit therapist</source>
         <translation>Editar terapeuta</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-75"/>
         <source>Archived</source>
         <translation>Archivado</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Inactive</source>
         <translation>Inactivo</translation>
     </message>
@@ -583,7 +613,7 @@
         <translation>Todos los terapeutas</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Therapist not documented</source>
         <translation>Terapeuta no documentado</translation>
     </message>
@@ -593,42 +623,42 @@
         <translation>Déjelo vacío para conservar la contraseña actual</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+172"/>
+        <location line="-211"/>
+        <location line="+217"/>
         <source>Contact details</source>
         <translation>Datos de contacto</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+174"/>
+        <location line="-216"/>
+        <location line="+219"/>
         <source>Specialty</source>
         <translation>Especialidad</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-258"/>
         <location line="+52"/>
-        <location line="+83"/>
-        <location line="+81"/>
-        <location line="+120"/>
+        <location line="+125"/>
+        <location line="+84"/>
+        <location line="+122"/>
         <source>Therapist</source>
         <translation>Terapeuta</translation>
     </message>
     <message>
-        <location line="-202"/>
-        <location line="+83"/>
+        <location line="-207"/>
+        <location line="+86"/>
         <source>Administrator</source>
         <translation>Administrador</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+180"/>
+        <location line="-223"/>
+        <location line="+225"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+10"/>
-        <location line="+84"/>
+        <location line="-100"/>
+        <location line="+14"/>
+        <location line="+87"/>
         <source>Active</source>
         <translation>Activo</translation>
     </message>
@@ -2530,7 +2560,7 @@
     </message>
     <message>
         <location line="+34"/>
-        <location filename="../../legacy/Customers.cpp" line="+45"/>
+        <location filename="../../legacy/Customers.cpp" line="+46"/>
         <source>Customer name</source>
         <translation>Nombre del cliente</translation>
     </message>
@@ -3335,8 +3365,9 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
-        <location line="+7"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+67"/>
+        <location line="+54"/>
+        <location line="+18"/>
         <location line="+4"/>
         <source>Export from DB</source>
         <translation>Exportar desde la BD</translation>
@@ -3371,19 +3402,47 @@
         <translation>No se puede exportar la sesión</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-91"/>
+        <location line="+99"/>
         <location line="+8"/>
+        <location line="+2"/>
+        <location line="+7"/>
         <location line="+3"/>
         <source>Import from DB</source>
         <translation>Importar desde BD</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-128"/>
+        <source>Another operation is still running. Try again when it has finished.</source>
+        <translation>Todavía hay otra operación en curso. Inténtelo de nuevo cuando haya terminado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop the recording or close the reviewed session first.</source>
+        <translation>Detenga primero la grabación o cierre la sesión que está revisando.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Only a clinic administrator can import sessions.</source>
+        <translation>Solo un administrador de la clínica puede importar sesiones.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>You do not have permission to export this session.</source>
+        <translation>No tiene permiso para exportar esta sesión.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Open a recorded session in review first.</source>
+        <translation>Abra primero una sesión grabada en revisión.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Data (*.orv)</source>
         <translation>Datos (*.orv)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Session was imported successfully!</source>
         <translation>¡La sesión se importó correctamente!</translation>
     </message>
@@ -4609,7 +4668,7 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-304"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -4777,7 +4836,7 @@
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+37"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -4855,12 +4914,19 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+26"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-150"/>
+        <location line="+121"/>
+        <location line="+55"/>
         <source>Backup and restore</source>
         <translation>Copia de seguridad y restauración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-48"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-175"/>
+        <source>Only a clinic administrator can back up or restore the workspace.</source>
+        <translation>Solo un administrador de la clínica puede hacer una copia de seguridad del espacio de trabajo o restaurarlo.</translation>
+    </message>
+    <message>
+        <location line="+127"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>Hacer copia de seguridad del espacio de trabajo</translation>

@@ -169,7 +169,7 @@
         <translation>בדוק את טווח התאריכים המועדף ואת סטטוס רשימת ההמתנה.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+245"/>
         <source>Clinic operations</source>
         <translation>תפעול המרפאה</translation>
     </message>
@@ -285,7 +285,17 @@
         <translation>הסיכום השתנה, שייך למטפל אחר או דורש סיבת תיקון. טענו אותו מחדש לפני השמירה.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+163"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+65"/>
+        <source>Only an active staff account can be assigned to a patient.</source>
+        <translation>ניתן לשייך למטופל רק חשבון צוות פעיל.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>This staff member was never assigned to this patient, so there is no assignment to end.</source>
+        <translation>איש הצוות הזה מעולם לא שויך למטופל הזה, ולכן אין שיוך לסיים.</translation>
+    </message>
+    <message>
+        <location line="+90"/>
         <source>Check the practice goal, instructions and duration.</source>
         <translation>בדקו את מטרת התרגול, ההוראות ומשך הזמן.</translation>
     </message>
@@ -319,15 +329,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
-        <location line="+160"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+65"/>
+        <location line="+205"/>
         <source>Name</source>
         <translation>שם</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
-        <location line="+163"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-205"/>
+        <location line="+208"/>
         <source>Username</source>
         <translation>שם משתמש</translation>
     </message>
@@ -348,12 +358,12 @@
         <translation>הסיסמאות אינן תואמות.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-455"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Unsaved changes</source>
         <translation>שינויים שלא נשמרו</translation>
     </message>
@@ -388,7 +398,7 @@
         <translation>לא הגיע</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+78"/>
         <source>Biofeedback Clinic</source>
         <translation>מרפאת ביופידבק</translation>
     </message>
@@ -408,24 +418,24 @@
         <translation>יום</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Week</source>
         <translation>שבוע</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+321"/>
+        <location line="+368"/>
         <source>New appointment</source>
         <translation>תור חדש</translation>
     </message>
     <message>
-        <location line="-319"/>
-        <location line="+318"/>
+        <location line="-366"/>
+        <location line="+365"/>
         <source>Edit appointment</source>
         <translation>עריכת תור</translation>
     </message>
     <message>
-        <location line="-314"/>
+        <location line="-361"/>
         <source>Time</source>
         <translation>שעה</translation>
     </message>
@@ -433,32 +443,32 @@
         <location line="+0"/>
         <location line="+22"/>
         <location line="+30"/>
-        <location line="+281"/>
+        <location line="+328"/>
         <source>Patient</source>
         <translation>מטופל</translation>
     </message>
     <message>
-        <location line="-331"/>
-        <location line="+351"/>
+        <location line="-378"/>
+        <location line="+397"/>
         <source>Duration (minutes)</source>
         <translation>משך (דקות)</translation>
     </message>
     <message>
-        <location line="-350"/>
+        <location line="-396"/>
         <location line="+21"/>
         <location line="+17"/>
-        <location line="+319"/>
+        <location line="+365"/>
         <source>Status</source>
         <translation>מצב</translation>
     </message>
     <message>
-        <location line="-357"/>
-        <location line="+361"/>
+        <location line="-403"/>
+        <location line="+407"/>
         <source>Purpose</source>
         <translation>מטרה</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-404"/>
         <source>Today in the clinic</source>
         <translation>היום במרפאה</translation>
     </message>
@@ -484,34 +494,34 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+235"/>
+        <location line="+282"/>
         <source>Assign therapists</source>
         <translation>שיוך מטפלים</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-279"/>
         <source>Patient number</source>
         <translation>מספר מטופל</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+241"/>
+        <location line="+288"/>
         <source>Responsible therapist</source>
         <translation>מטפל אחראי</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-284"/>
         <source>Patients</source>
         <translation>מטופלים</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+160"/>
+        <location line="+205"/>
         <source>New therapist</source>
         <translation>מטפל חדש</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-193"/>
         <source>Therapists</source>
         <translation>מטפלים</translation>
     </message>
@@ -541,12 +551,32 @@
         <translation>אימונים ודוחות</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+13"/>
+        <source>Your account is no longer active. Sign in again.</source>
+        <translation>החשבון שלך אינו פעיל עוד. יש להתחבר מחדש.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Select an appointment first.</source>
+        <translation>יש לבחור תחילה פגישה.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Select a staff member first.</source>
+        <translation>יש לבחור תחילה איש צוות.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>Signed in: %1</source>
         <translation>מחובר: %1</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+149"/>
+        <source>Select a patient first.</source>
+        <translation>יש לבחור תחילה מטופל.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Assigned to patient</source>
         <translation>משויך למטופל</translation>
     </message>
@@ -556,24 +586,24 @@
         <translation>משויכים כעת: %1</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+72"/>
         <source>Date and time</source>
         <translation>תאריך ושעה</translation>
     </message>
     <message>
-        <location line="-312"/>
-        <location line="+159"/>
+        <location line="-358"/>
+        <location line="+204"/>
         <source>Edit therapist</source>
         <translation>עריכת מטפל</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-75"/>
         <source>Archived</source>
         <translation>בארכיון</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+12"/>
+        <location line="+16"/>
         <source>Inactive</source>
         <translation>לא פעיל</translation>
     </message>
@@ -583,7 +613,7 @@
         <translation>כל המטפלים</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Therapist not documented</source>
         <translation>המטפל לא תועד</translation>
     </message>
@@ -593,42 +623,42 @@
         <translation>השאירו ריק כדי לשמור על הסיסמה הקיימת</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+172"/>
+        <location line="-211"/>
+        <location line="+217"/>
         <source>Contact details</source>
         <translation>פרטי התקשרות</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+174"/>
+        <location line="-216"/>
+        <location line="+219"/>
         <source>Specialty</source>
         <translation>התמחות</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-258"/>
         <location line="+52"/>
-        <location line="+83"/>
-        <location line="+81"/>
-        <location line="+120"/>
+        <location line="+125"/>
+        <location line="+84"/>
+        <location line="+122"/>
         <source>Therapist</source>
         <translation>מטפל</translation>
     </message>
     <message>
-        <location line="-202"/>
-        <location line="+83"/>
+        <location line="-207"/>
+        <location line="+86"/>
         <source>Administrator</source>
         <translation>מנהל</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+180"/>
+        <location line="-223"/>
+        <location line="+225"/>
         <source>Role</source>
         <translation>תפקיד</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+10"/>
-        <location line="+84"/>
+        <location line="-100"/>
+        <location line="+14"/>
+        <location line="+87"/>
         <source>Active</source>
         <translation>פעיל</translation>
     </message>
@@ -2530,7 +2560,7 @@
     </message>
     <message>
         <location line="+34"/>
-        <location filename="../../legacy/Customers.cpp" line="+45"/>
+        <location filename="../../legacy/Customers.cpp" line="+46"/>
         <source>Customer name</source>
         <translation>שם הלקוח</translation>
     </message>
@@ -3335,8 +3365,9 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
-        <location line="+7"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+67"/>
+        <location line="+54"/>
+        <location line="+18"/>
         <location line="+4"/>
         <source>Export from DB</source>
         <translation>ייצוא ממסד הנתונים</translation>
@@ -3371,19 +3402,47 @@
         <translation>לא ניתן לייצא את המפגש</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-91"/>
+        <location line="+99"/>
         <location line="+8"/>
+        <location line="+2"/>
+        <location line="+7"/>
         <location line="+3"/>
         <source>Import from DB</source>
         <translation>ייבוא ממסד נתונים</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-128"/>
+        <source>Another operation is still running. Try again when it has finished.</source>
+        <translation>פעולה אחרת עדיין מתבצעת. יש לנסות שוב כשתסתיים.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop the recording or close the reviewed session first.</source>
+        <translation>יש לעצור תחילה את ההקלטה או לסגור את המפגש הנסקר.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Only a clinic administrator can import sessions.</source>
+        <translation>רק מנהל מרפאה יכול לייבא מפגשים.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>You do not have permission to export this session.</source>
+        <translation>אין לך הרשאה לייצא את המפגש הזה.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Open a recorded session in review first.</source>
+        <translation>יש לפתוח תחילה מפגש מוקלט בסקירה.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>Data (*.orv)</source>
         <translation>נתונים (*.orv)</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Session was imported successfully!</source>
         <translation>המפגש יובא בהצלחה!</translation>
     </message>
@@ -4609,7 +4668,7 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-304"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -4777,7 +4836,7 @@
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+37"/>
         <source>Cancel</source>
         <translation>ביטול</translation>
     </message>
@@ -4855,12 +4914,19 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+26"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-150"/>
+        <location line="+121"/>
+        <location line="+55"/>
         <source>Backup and restore</source>
         <translation>גיבוי ושחזור</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-48"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-175"/>
+        <source>Only a clinic administrator can back up or restore the workspace.</source>
+        <translation>רק מנהל מרפאה יכול לגבות או לשחזר את סביבת העבודה.</translation>
+    </message>
+    <message>
+        <location line="+127"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>גיבוי סביבת העבודה</translation>

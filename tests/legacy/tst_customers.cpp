@@ -121,6 +121,26 @@ private slots:
         QCOMPARE(column(table, 0), (QStringList{"<b>Dan</b> K"}));
     }
 
+    // A direction override in a stored name or note cannot reorder the row;
+    // the editor still gets, and saves back, the stored text.
+    void namesAreShownWithoutDirectionControls()
+    {
+        QVERIFY(m_db->AddCustomer(L"Eve\u202Egpj.exe", L"note \u2067x\u2069"));
+        Customers dialog(m_db.get(), nullptr);
+        auto* table = dialog.findChild<QTableWidget*>("usersTable");
+        dialog.findChild<QLineEdit*>("lineEdit")->setText("Eve");
+        QCOMPARE(column(table, 0), (QStringList{QString::fromUtf16(u"Eve\uFFFDgpj.exe")}));
+        QCOMPARE(column(table, 1), (QStringList{QString::fromUtf16(u"note \uFFFDx\uFFFD")}));
+        QString edited;
+        whenModal<AddOrEditUser>([&](AddOrEditUser* editor) {
+            edited = editor->findChild<QLineEdit*>("lineEdit")->text();
+            editor->findChild<QPushButton*>("okButton")->click();
+        });
+        dialog.findChild<QPushButton*>("editlButton")->click();
+        QCOMPARE(edited, QString::fromUtf16(u"Eve\u202Egpj.exe"));
+        QCOMPARE(query(m_path, "SELECT count(*) FROM customer WHERE name='Eve'||char(0x202E)||'gpj.exe'"), QString("1"));
+    }
+
     void removeDeletesTheCurrentCustomerAtOnce()
     {
         Customers dialog(m_db.get(), nullptr);

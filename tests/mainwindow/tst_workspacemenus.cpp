@@ -77,11 +77,18 @@ private slots:
         hooks.waitForSessionAnalysis = [&] { asked = true; return true; };
         WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), hooks);
         attachControls(menus, window);
-        // Neither action opens anything: no session under review, and a session open.
+        // Nothing opens: no session under review, and a session open. Each
+        // action says why.
+        QString title[3], text[3];
+        Script script({readMessage(title[0], text[0]), readMessage(title[1], text[1]), readMessage(title[2], text[2])});
         menus.exportAction()->trigger();
         menus.importAction()->trigger();
         menus.backupButton()->click();
+        QCOMPARE(script.left(), 0);
         QVERIFY(!asked);
+        QCOMPARE(title[0] + "|" + text[0], QString("Export from DB|Open a recorded session in review first."));
+        QCOMPARE(title[1] + "|" + text[1], QString("Import from DB|Stop the recording or close the reviewed session first."));
+        QCOMPARE(title[2] + "|" + text[2], QString("Backup and restore|Stop the recording or close the reviewed session first."));
     }
 
     void exportThenImportThroughTheActions()

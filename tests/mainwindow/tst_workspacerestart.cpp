@@ -241,7 +241,7 @@ private slots:
     }
 
     // While a session is being started (here: the start waits on its "connect
-    // the sensor" message) the button opens no menu.
+    // the sensor" message) the button opens no menu and says why.
     void noMenuWhileASessionStarts()
     {
         WindowFixture f;
@@ -251,6 +251,7 @@ private slots:
         QVERIFY(button);
         bool asked = false;
         bool menuShown = false;
+        QString refusal;
         TestSupport::whenModal<QMessageBox>([&](QMessageBox* box) {
             asked = true;
             // A menu that opens would hold the click until this closes it.
@@ -260,6 +261,10 @@ private slots:
                     popup->close();
                 }
             });
+            TestSupport::whenModal<QMessageBox>([&](QMessageBox* inner) {
+                refusal = inner->text();
+                inner->accept();
+            });
             button->click();
             QTest::qWait(400);
             box->accept();
@@ -267,6 +272,7 @@ private slots:
         window->on_actionStart_New_Session_triggered();
         QVERIFY(asked);
         QVERIFY(!menuShown);
+        QCOMPARE(refusal, QString("Stop the recording or close the reviewed session first."));
 
         // Once the start has given up, the same click opens the menu.
         QTimer::singleShot(300, window.get(), [&menuShown] {

@@ -353,6 +353,53 @@ private slots:
         QCOMPARE(target.sql("SELECT count(*) FROM questions WHERE text='Calm?'").toInt(), questions + 1);
     }
 
+    // A question that a recorded session asked is kept when removed: the
+    // session still exports into a package that imports; the question leaves
+    // the editor's list and every set. A question never asked is deleted.
+    void removedQuestionStaysForTheSessionsThatAskedIt()
+    {
+        const Workspace source = freshWorkspace(QStringLiteral("removedquestion"), false);
+        const Session session = Record(source, QStringLiteral("Noa"), 10, 60, false);
+        const int calm = source.sql(QStringLiteral("SELECT min(id) FROM questions WHERE text='Calm?'")).toInt();
+        {
+            DetectorLog log(W(source.db()));
+            QVERIFY(log.AddQuestion(L"Never asked?", false, L"White", L"yn", 3, 0));
+            const int unused = source.sql(QStringLiteral("SELECT id FROM questions WHERE text='Never asked?'")).toInt();
+            QVERIFY(log.AddQuestionsSet(L"Morning"));
+            QVERIFY(log.AddQuestionToSet(1, calm, 1));
+            QVERIFY(log.AddQuestionToSet(1, unused, 2));
+            QVERIFY(log.RemoveQuestion(calm));
+            QVERIFY(log.RemoveQuestion(unused));
+            std::vector<int> ids, sns, timers;
+            std::vector<std::wstring> texts, colors, types;
+            std::vector<bool> planned;
+            QVERIFY(log.GetQuestions(ids, texts, planned, colors, types, sns, timers));
+            QCOMPARE(texts, std::vector<std::wstring>{L"Focused?"});
+            std::vector<int> members, levels;
+            QVERIFY(log.GetQuestionsForSet(1, members, levels));
+            QVERIFY(members.empty());
+        }
+        QCOMPARE(source.sql(QStringLiteral("SELECT group_concat(text) FROM questions")), QStringLiteral("Calm?,Focused?"));
+
+        const QString folder = m_tmp.filePath(QStringLiteral("removedquestion-package"));
+        QDir().mkpath(folder);
+        std::string package;
+        {
+            DetectorLog log(W(source.db()));
+            QVERIFY(log.Export(session.id, source.sessionsW(), folder.toStdString(), &package));
+        }
+        const Workspace target = freshWorkspace(QStringLiteral("removedquestion-target"), false);
+        int newId = 0;
+        {
+            DetectorLog log(W(target.db()));
+            QVERIFY(log.Import(target.sessionsW(), package + "/recording.orv", &newId));
+        }
+        QCOMPARE(target.sql("SELECT q.text, a.time FROM sessionquestions a JOIN questions q ON q.id=a.question WHERE a.sessionID="
+                            + QString::number(newId) + " ORDER BY a.time"),
+                 QStringLiteral("Calm?|120\nFocused?|240"));
+        QCOMPARE(target.sql(QStringLiteral("PRAGMA integrity_check;")), QStringLiteral("ok"));
+    }
+
     void exportLength_data()
     {
         QTest::addColumn<int>("samples");

@@ -196,11 +196,17 @@ private slots:
         Workspace workspace(db, nullptr);
         QVERIFY(workspace.ready);
         TestSupport::sqlTool(db, "UPDATE clinic_users SET active=0");
+        // Refused with the reason, and the window closes.
+        QString said;
         QTimer::singleShot(0, &workspace, [&] {
+            whenModal<QMessageBox>([&](QMessageBox* box) {
+                said = box->text();
+                box->accept();
+            });
             workspace.findChild<QPushButton*>("clinicOpenTraining")->click();
-            QTimer::singleShot(50, &workspace, [&] { workspace.reject(); });
         });
         QCOMPARE(workspace.exec(), int(QDialog::Rejected));
+        QCOMPARE(said, QString("Your account is no longer active. Sign in again."));
         QCOMPARE(identity.id, 0);
     }
 

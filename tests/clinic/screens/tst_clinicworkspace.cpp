@@ -153,8 +153,41 @@ private slots:
             QVERIFY2(!w.findChild<QPushButton*>(name)->isEnabled(), name);
         QCOMPARE(w.findChild<QPushButton*>("clinicOnlineHelp")->shortcut(), QKeySequence(Qt::Key_F1));
 
+        // The search runs once the typing pauses.
         w.findChild<QLineEdit*>("clinicSearch")->setText("le");
-        QCOMPARE(column(patients, 1), (QStringList{"Cleo"}));
+        QCOMPARE(column(patients, 1), (QStringList{"Bob", "Cleo", "Dora"}));
+        QTRY_COMPARE(column(patients, 1), (QStringList{"Cleo"}));
+    }
+
+    // A filter re-reads only its own list: a patient added meanwhile appears
+    // with the next search, not with a change of the day or the therapist.
+    void eachFilterRefreshesItsOwnList()
+    {
+        signIn("ada", "first secret");
+        Workspace w(m_db, nullptr);
+        auto* patients = w.findChild<QTableWidget*>("clinicPatients");
+        auto* appointments = w.findChild<QTableWidget*>("clinicAppointments");
+        auto* pause = w.findChild<QTimer*>("clinicSearchPause");
+        QVERIFY(pause && pause->isSingleShot());
+        newPatient("Eli");
+        {
+            Store store(m_db);
+            QVERIFY(store.saveMeeting(0, m_bob, 2, "2030-01-15T08:00:00Z", 45, "planned", "first", 0));
+        }
+        w.findChild<QDateEdit*>("clinicDay")->setDate(kDay);
+        QCOMPARE(column(appointments, 5), (QStringList{"first"}));
+        auto* filter = w.findChild<QComboBox*>("clinicTherapistFilter");
+        emit filter->activated(0);
+        QCOMPARE(patients->rowCount(), 3);
+
+        // Typing restarts the pause: nothing is read until it ends.
+        auto* search = w.findChild<QLineEdit*>("clinicSearch");
+        QTest::keyClicks(search, "Eli");
+        QVERIFY(pause->isActive());
+        QCOMPARE(patients->rowCount(), 3);
+        QTRY_COMPARE(column(patients, 1), (QStringList{"Eli"}));
+        search->clear();
+        QTRY_COMPARE(column(patients, 1), (QStringList{"Bob", "Cleo", "Dora", "Eli"}));
     }
 
     // Through the real sign-in dialog: a therapist sees only assigned patients
@@ -307,23 +340,20 @@ private slots:
         QCOMPARE(column(table, 0), (QStringList{"13"}));
     }
 
-    void buttonsWithoutASelectionDoNothing()
+    // Buttons that need a selected row say so instead of doing nothing.
+    void buttonsWithoutASelectionSayWhy()
     {
         signIn("ada", "first secret");
         Workspace w(m_db, nullptr);
-        bool opened = false;
-        auto* watch = new QTimer(&w);
-        connect(watch, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget()) {
-                opened = true;
-                QApplication::activeModalWidget()->close();
-            }
-        });
-        watch->start(10);
-        for (const char* name : {"clinicEditAppointment", "clinicEditTherapist", "clinicAssign"})
+        QStringList said;
+        for (const char* name : {"clinicEditAppointment", "clinicEditTherapist", "clinicAssign"}) {
+            QString text;
+            takeRefusal(&text);
             w.findChild<QPushButton*>(name)->click();
-        QTest::qWait(100);
-        QVERIFY(!opened);
+            said << text;
+        }
+        QCOMPARE(said, (QStringList{"Clinic|Select an appointment first.", "Clinic|Select a staff member first.",
+                                    "Clinic|Select a patient first."}));
     }
 
     void closingGivesRejected()
@@ -591,27 +621,53 @@ private slots:
         QCOMPARE(query(m_db, "SELECT purpose FROM clinic_meetings"), QString("p"));
     }
 
-    // In Hebrew the window and its editors are laid out right to left and
-    // speak Hebrew; dates and numbers stay left to right.
-    void hebrewIsRightToLeft()
+    // In Hebrew and Arabic the window and its editors are laid out right to
+    // left and speak the language; dates, times, numbers and contact details
+    // stay left to right, their sections in order (09:00, never 00:09).
+    void rightToLeftKeepsDatesAndTimesInOrder_data()
     {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Hebrew") << "he";
+        QTest::newRow("Arabic") << "ar";
+    }
+
+    void rightToLeftKeepsDatesAndTimesInOrder()
+    {
+        QFETCH(QString, language);
         signIn("ada", "first secret");
         LanguageManager languages;
-        QVERIFY(languages.initialize(m_dir.filePath("none.ini"), "he"));
+        QVERIFY(languages.initialize(m_dir.filePath("none.ini"), language));
         Workspace w(m_db, nullptr);
         QCOMPARE(w.layoutDirection(), Qt::RightToLeft);
         QCOMPARE(w.windowTitle(), QCoreApplication::translate("ClinicWorkspace", "Biofeedback Clinic"));
         QVERIFY(w.windowTitle() != QString("Biofeedback Clinic"));
-        QCOMPARE(w.findChild<QDateEdit*>("clinicDay")->layoutDirection(), Qt::LeftToRight);
-        Qt::LayoutDirection editor = Qt::LeftToRight, minutes = Qt::RightToLeft;
+        auto* day = w.findChild<QDateEdit*>("clinicDay");
+        day->setDate(kDay);
+        QCOMPARE(day->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(day->text(), QString("2030-01-15"));
+        Qt::LayoutDirection editor = Qt::LeftToRight, start = Qt::RightToLeft, minutes = Qt::RightToLeft;
+        QString shown;
         whenModal<QDialog>([&](QDialog* d) {
             editor = d->layoutDirection();
+            auto* field = d->findChild<QDateTimeEdit*>("clinicMeetingStart");
+            start = field->layoutDirection();
+            shown = field->text();
             minutes = d->findChild<QSpinBox*>("clinicMeetingMinutes")->layoutDirection();
             d->reject();
         }, "clinicMeetingEditor");
         w.findChild<QPushButton*>("clinicNewAppointment")->click();
         QCOMPARE(editor, Qt::RightToLeft);
+        QCOMPARE(start, Qt::LeftToRight);
+        QCOMPARE(shown, QString("2030-01-15 09:00"));
         QCOMPARE(minutes, Qt::LeftToRight);
+
+        Qt::LayoutDirection contact = Qt::RightToLeft;
+        whenModal<QDialog>([&](QDialog* d) {
+            contact = d->findChild<QLineEdit*>("clinicStaffContact")->layoutDirection();
+            d->reject();
+        }, "clinicStaffEditor");
+        w.findChild<QPushButton*>("clinicNewTherapist")->click();
+        QCOMPARE(contact, Qt::LeftToRight);
     }
 
     void deactivatedAccountIsSentOutAtTheNextReload()
@@ -619,12 +675,98 @@ private slots:
         signIn("tom", "tom secret");
         Workspace w(m_db, nullptr);
         sql(m_db, "UPDATE clinic_users SET active=0 WHERE id=2");
+        QString said;
         QTimer::singleShot(0, &w, [&] {
+            takeRefusal(&said);
             w.findChild<QPushButton*>("clinicOpenTraining")->click();
-            QTimer::singleShot(0, &w, [&] { w.findChild<QDateEdit*>("clinicDay")->setDate(kDay); });
         });
         QCOMPARE(w.exec(), int(QDialog::Rejected));
+        QCOMPARE(said, QString("Clinic|Your account is no longer active. Sign in again."));
         QCOMPARE(identity.id, 0);
+
+        // Any filter change sends such an account out as well.
+        signIn("ada", "first secret");
+        Workspace again(m_db, nullptr);
+        sql(m_db, "UPDATE clinic_users SET active=0 WHERE id=1");
+        QTimer::singleShot(0, &again, [&] { again.findChild<QDateEdit*>("clinicDay")->setDate(kDay); });
+        QCOMPARE(again.exec(), int(QDialog::Rejected));
+        QCOMPARE(identity.id, 0);
+    }
+
+    // A direction override or a control character in a stored name cannot
+    // reorder what the window shows around it; editors keep the stored text.
+    void storedNamesAreShownWithoutDirectionControls()
+    {
+        const QString override = QString::fromUtf16(u"Bob\u202Egpj.exe");
+        const QString safe = QString::fromUtf16(u"Bob\uFFFDgpj.exe");
+        sql(m_db, QString("UPDATE patients SET display_name='Bob'||char(0x202E)||'gpj.exe' WHERE patient_id=%1").arg(m_bob));
+        sql(m_db, "UPDATE clinic_users SET name='Tom'||char(0x2067)||'x'||char(10)||'y' WHERE id=2");
+        sql(m_db, "UPDATE clinic_users SET name='Ada'||char(0x200F) WHERE id=1");
+        const QString tom = QString::fromUtf16(u"Tom\uFFFDx\uFFFDy");
+        signIn("ada", "first secret");
+        {
+            Store store(m_db);
+            QVERIFY(store.saveMeeting(0, m_bob, 2, "2030-01-15T08:00:00Z", 45, "planned",
+                                      QString::fromUtf16(u"see \u202Dme"), 0));
+        }
+        Workspace w(m_db, nullptr);
+        QCOMPARE(w.findChild<QLabel*>("clinicSignedIn")->text(), QString::fromUtf16(u"Signed in: Ada\uFFFD"));
+        auto* patients = w.findChild<QTableWidget*>("clinicPatients");
+        QCOMPARE(column(patients, 1).first(), safe);
+        QCOMPARE(column(patients, 2).first(), tom);
+        QVERIFY(column(w.findChild<QTableWidget*>("clinicStaff"), 0).contains(tom));
+        QVERIFY(comboTexts(w.findChild<QComboBox*>("clinicTherapistFilter")).contains(tom));
+        auto* appointments = w.findChild<QTableWidget*>("clinicAppointments");
+        w.findChild<QDateEdit*>("clinicDay")->setDate(kDay);
+        QCOMPARE(appointments->item(0, 1)->text() + "|" + appointments->item(0, 2)->text() + "|" + appointments->item(0, 5)->text(),
+                 safe + "|" + tom + "|" + QString::fromUtf16(u"see \uFFFDme"));
+
+        patients->setCurrentCell(0, 0);
+        QString assigned;
+        QStringList choices;
+        whenModal<QDialog>([&](QDialog* d) {
+            assigned = d->findChild<QLabel*>("clinicCurrentlyAssigned")->text();
+            choices = comboTexts(d->findChild<QComboBox*>("clinicAssignTherapist"));
+            d->reject();
+        }, "clinicAssignEditor");
+        w.findChild<QPushButton*>("clinicAssign")->click();
+        QCOMPARE(assigned, "Currently assigned: " + tom);
+        QVERIFY(choices.contains(tom));
+
+        appointments->setCurrentCell(0, 0);
+        QString patient, therapist, purpose;
+        whenModal<QDialog>([&](QDialog* d) {
+            patient = d->findChild<QComboBox*>("clinicMeetingPatient")->currentText();
+            therapist = d->findChild<QComboBox*>("clinicMeetingTherapist")->currentText();
+            purpose = d->findChild<QLineEdit*>("clinicMeetingPurpose")->text();
+            d->reject();
+        }, "clinicMeetingEditor");
+        w.findChild<QPushButton*>("clinicEditAppointment")->click();
+        QCOMPARE(patient, safe);
+        QCOMPARE(therapist, tom);
+        QCOMPARE(purpose, QString::fromUtf16(u"see \u202Dme"));
+        QCOMPARE(override.size(), safe.size());
+    }
+
+    // Withdrawing a therapist who was never assigned is refused with the
+    // reason, not as a missing right.
+    void withdrawingWhatWasNeverAssignedSaysSo()
+    {
+        signIn("ada", "first secret");
+        Workspace w(m_db, nullptr);
+        w.findChild<QTableWidget*>("clinicPatients")->setCurrentCell(2, 0);  // Dora, nobody assigned
+        QString refusal;
+        whenModal<QDialog>([&](QDialog* d) {
+            auto* therapist = d->findChild<QComboBox*>("clinicAssignTherapist");
+            therapist->setCurrentIndex(therapist->findText("Ivy"));
+            d->findChild<QCheckBox*>("clinicAssigned")->setChecked(false);
+            takeRefusal(&refusal);
+            editorButton(d, QDialogButtonBox::Save)->click();
+            leave(d);
+        }, "clinicAssignEditor");
+        w.findChild<QPushButton*>("clinicAssign")->click();
+        QCOMPARE(refusal, QString("Clinic|This staff member was never assigned to this patient, so there is no assignment to end."));
+        QCOMPARE(query(m_db, QString("SELECT count(*) FROM clinic_assignments WHERE patient_id=%1").arg(m_dora)), QString("0"));
     }
 };
 

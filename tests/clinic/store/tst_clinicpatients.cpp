@@ -273,18 +273,22 @@ private slots:
         QCOMPARE(audits(), before + 4);
     }
 
+    // Each refusal says what is wrong: a rights refusal only where a right is missing.
     void assignRefusals_data()
     {
         QTest::addColumn<int>("actor");
         QTest::addColumn<int>("patient");
         QTest::addColumn<int>("account");
         QTest::addColumn<bool>("assigned");
-        QTest::newRow("therapist assigns") << int(Tom) << 1 << int(Dan) << true;
-        QTest::newRow("inactive account") << int(Admin) << 1 << int(Ivy) << true;
-        QTest::newRow("unknown account") << int(Admin) << 1 << 99 << true;
-        QTest::newRow("unknown patient") << int(Admin) << 9999 << int(Tom) << true;
-        QTest::newRow("withdrawing what was never assigned") << int(Admin) << 1 << int(Admin) << false;
-        QTest::newRow("withdrawing for an unknown account") << int(Admin) << 1 << 99 << false;
+        QTest::addColumn<QString>("reason");
+        const QString inactive = "Only an active staff account can be assigned to a patient.";
+        const QString never = "This staff member was never assigned to this patient, so there is no assignment to end.";
+        QTest::newRow("therapist assigns") << int(Tom) << 1 << int(Dan) << true << kDenied;
+        QTest::newRow("inactive account") << int(Admin) << 1 << int(Ivy) << true << inactive;
+        QTest::newRow("unknown account") << int(Admin) << 1 << 99 << true << inactive;
+        QTest::newRow("unknown patient") << int(Admin) << 9999 << int(Tom) << true << kDenied;
+        QTest::newRow("withdrawing what was never assigned") << int(Admin) << 1 << int(Admin) << false << never;
+        QTest::newRow("withdrawing for an unknown account") << int(Admin) << 1 << 99 << false << never;
     }
 
     void assignRefusals()
@@ -293,12 +297,13 @@ private slots:
         QFETCH(int, patient);
         QFETCH(int, account);
         QFETCH(bool, assigned);
+        QFETCH(QString, reason);
         signInAs(actor);
         Store store(m_db);
         const QString before = query(m_db, "SELECT group_concat(patient_id||user_id||active||is_primary) FROM clinic_assignments");
         const int audited = audits();
         QVERIFY(!store.assign(patient, account, assigned, false));
-        QCOMPARE(store.error, kDenied);
+        QCOMPARE(store.error, reason);
         QCOMPARE(audits(), audited);
         QCOMPARE(query(m_db, "SELECT group_concat(patient_id||user_id||active||is_primary) FROM clinic_assignments"), before);
     }
