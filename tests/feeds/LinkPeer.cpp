@@ -68,7 +68,9 @@ bool LinkPeer::command(const QString& line)
 {
     const int before = m_acks;
     m_process.write((line + QLatin1Char('\n')).toUtf8());
-    m_process.waitForBytesWritten(3000);
+    // Each wait hands over one piece; a long line takes several.
+    while (m_process.bytesToWrite() > 0 && m_process.waitForBytesWritten(3000)) {
+    }
     const QDeadlineTimer deadline(5000);
     while (m_acks == before && !deadline.hasExpired())
         pump(50);
@@ -94,6 +96,20 @@ bool LinkPeer::waitConnected(int waitMs)
     while (m_connects == 0 && !deadline.hasExpired())
         pump(50);
     return m_connects > 0;
+}
+
+QJsonObject LinkPeer::waitLine(const QString& key, int waitMs)
+{
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        pump(20);
+        for (const QJsonObject& line : m_lines) {
+            if (line.contains(key))
+                return line;
+        }
+        if (deadline.hasExpired())
+            return {};
+    }
 }
 
 QList<QJsonObject> LinkPeer::frames()
