@@ -16,6 +16,7 @@
 #include <poll.h>
 #include <system_error>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -73,6 +74,14 @@ public:
         return true;
     }
     bool Write(const std::string& text) { return Write(text.data(), text.size()); }
+
+    // Bytes that arrived and that the serving thread has not read yet.
+    bool HasUnreadBytes()
+    {
+        std::lock_guard<std::mutex> state(m_stateMutex);
+        int unread = 0;
+        return !m_closed && ::ioctl(m_socket, FIONREAD, &unread) == 0 && unread > 0;
+    }
 
     // Wakes a blocked read or write of any thread; the socket stays open.
     void ShutDown()
@@ -488,7 +497,9 @@ void WebEngine::StartClient(int socket)
             if (!c || c->state == Connection::Upgraded || c->state == Connection::Evicted)
                 continue;
             ++pending;
-            if (c->state == Connection::Reading && (!quietest || c->LastActivity() < quietest->LastActivity()))
+            // One whose bytes wait for its thread is busy, not silent.
+            if (c->state == Connection::Reading && (!quietest || c->LastActivity() < quietest->LastActivity())
+                && !c->HasUnreadBytes())
                 quietest = c;
         }
         if (pending >= kMaxPendingRequests) {

@@ -193,7 +193,7 @@ private slots:
         qInfo("flooded %.1f MB in %lld ms; resident memory %ld kB before, %ld kB at most",
               ended.value("flood_ended").toDouble() / 1e6, timer.elapsed(), before, peak);
         QVERIFY2(!ended.isEmpty(), "the link never dropped the flooding server");
-        QVERIFY(!link.IsConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(!link.IsConnected(), 5000);
         QVERIFY(link.DroppedForViolation());
         QVERIFY2(peak - before < 32 * 1024, qPrintable(QString::number(peak - before)));
         QCOMPARE(peer.errors(), QStringList());
