@@ -144,6 +144,13 @@ void client(unsigned short port, const std::vector<std::atomic<int64_t>>& added,
         payload.resize(size);
         if (!readExactly(s, payload.data(), size))
             break;
+        // Pings are answered, as every WebSocket client does.
+        if ((head[0] & 0x0F) == 9 && size < 126) {
+            std::string pong{static_cast<char>(0x8A), static_cast<char>(0x80 | size), 0, 0, 0, 0};
+            pong += payload;
+            ::send(s, pong.data(), pong.size(), MSG_NOSIGNAL);
+            continue;
+        }
         const int64_t now = Clock::now().time_since_epoch().count();
         const auto at = payload.find("\"tmr\":\"");
         // The snapshot of an arrival holds several entries; only latest documents count.
