@@ -29,7 +29,8 @@ bool LinkPeer::start()
     m_process.start(QStringLiteral("python3"), {QStringLiteral("-u"), script, m_log.fileName()});
     if (!m_process.waitForStarted(5000))
         return false;
-    const QDeadlineTimer deadline(10000);
+    // Python can take a while to start on a machine busy with other tests.
+    const QDeadlineTimer deadline(30000);
     while (m_port == 0 && !deadline.hasExpired())
         pump(100);
     return m_port != 0;
