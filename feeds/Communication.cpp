@@ -82,6 +82,11 @@ uint64_t Communication::DroppedMessages() const
     return m_worker->dropped();
 }
 
+bool Communication::DroppedForViolation() const
+{
+    return m_worker->violated();
+}
+
 QByteArray Communication::Send(ProtocolBuffer& buffer, bool waitReply)
 {
     const QByteArray bytes = buffer.bytes();

@@ -71,6 +71,9 @@ public:
     bool Consent() const { return m_consent != 0; }
     // Messages the server did not take in time and that were left out.
     uint64_t DroppedMessages() const;
+    // True when the server sent what no request asked for and the link was
+    // dropped for it (it stays down until a Reconnect elsewhere).
+    bool DroppedForViolation() const;
 
     // The upload gate. bit is the message's signal-mask bit, 0 for events and beats.
     // The server's mode can only hold uploads back: 'n' stops them, any other

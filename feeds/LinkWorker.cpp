@@ -168,11 +168,16 @@ void LinkWorker::runJob(Job& job, QTcpSocket& socket)
     switch (job.kind) {
     case Job::Connect: {
         socket.abort();
+        // Every wait of this socket reads what the server sends; only this much is ever held.
+        socket.setReadBufferSize(ReadBufferBytes);
+        m_unrequested = 0;
         bool ok = false;
         if (!job.host.isEmpty()) {
             socket.connectToHost(job.host, job.port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
             ok = socket.waitForConnected(job.waitMs);
         }
+        if (ok)
+            m_violated = false;
         m_connected = ok;
         job.outcome->finish(ok);
         break;
@@ -182,29 +187,36 @@ void LinkWorker::runJob(Job& job, QTcpSocket& socket)
         break;
     case Job::Request: {
         // Bytes left over from an earlier, late reply would be taken for this one.
-        for (int round = 0; round < 64 && socket.state() == QAbstractSocket::ConnectedState; ++round) {
+        bool clean = true;
+        for (int round = 0; clean && round < 1024 && socket.state() == QAbstractSocket::ConnectedState; ++round) {
             if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(0))
                 break;
-            socket.readAll();
+            clean = discardUnrequested(socket);
         }
-        if (!writeAll(socket, job.bytes, job.writeMs)) {
+        if (!clean || !writeAll(socket, job.bytes, job.writeMs)) {
             m_connected = socket.state() == QAbstractSocket::ConnectedState;
             job.outcome->finish(false);
             break;
         }
+        // Only what the reply still misses is taken; the rest is not this request's.
         QByteArray reply;
         const QDeadlineTimer deadline(job.waitMs);
         while (!deadline.hasExpired() && !m_interrupt && socket.state() == QAbstractSocket::ConnectedState) {
             if (socket.bytesAvailable() == 0
                 && !socket.waitForReadyRead(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 100))))
                 continue;
-            reply += socket.readAll();
+            const qsizetype missing = job.missing(reply);
+            if (missing <= 0)
+                break;
+            reply += socket.read(std::min<qint64>(missing, ReadBufferBytes));
             if (job.missing(reply) <= 0)
                 break;
         }
         // A connection the peer closed may still hold its last bytes.
-        if (socket.bytesAvailable() > 0 && job.missing(reply) > 0)
-            reply += socket.readAll();
+        for (qsizetype missing = job.missing(reply); missing > 0 && socket.bytesAvailable() > 0;
+             missing = job.missing(reply))
+            reply += socket.read(std::min<qint64>(missing, ReadBufferBytes));
+        m_unrequested = 0;
         job.outcome->finish(true, reply);
         break;
     }
@@ -227,8 +239,32 @@ bool LinkWorker::writeAll(QTcpSocket& socket, const QByteArray& bytes, int write
         if (deadline.hasExpired() || m_interrupt)
             return false;
         socket.waitForBytesWritten(static_cast<int>(std::min<qint64>(deadline.remainingTime(), 100)));
-        if (socket.state() != QAbstractSocket::ConnectedState)
+        if (socket.state() != QAbstractSocket::ConnectedState || !discardUnrequested(socket))
             return false;
     }
+    return discardUnrequested(socket);
+}
+
+bool LinkWorker::discardUnrequested(QTcpSocket& socket)
+{
+    char scrap[16 * 1024];
+    while (socket.bytesAvailable() > 0) {
+        const qint64 n = socket.read(scrap, sizeof scrap);
+        if (n <= 0)
+            break;
+        m_unrequested += n;
+        if (m_unrequested > MaxUnrequestedBytes) {
+            dropForViolation(socket, "the server sends data no request asked for");
+            return false;
+        }
+    }
     return true;
+}
+
+void LinkWorker::dropForViolation(QTcpSocket& socket, const char* what)
+{
+    qWarning().nospace() << "Server link: " << what << "; the link is dropped";
+    socket.abort();
+    m_violated = true;
+    m_connected = false;
 }

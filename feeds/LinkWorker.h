@@ -17,6 +17,10 @@
 // caller's thread, and the messages waiting meanwhile sit in a bounded queue
 // that keeps their order. Connects and requests are queued in the same order
 // and their callers wait for the outcome.
+//
+// The server only ever answers a request. What it sends besides is read in
+// bounded pieces and thrown away; past MaxUnrequestedBytes since the last
+// request the link is dropped, as if the server had gone.
 class LinkWorker
 {
 public:
@@ -24,6 +28,10 @@ public:
     using Missing = std::function<qsizetype(const QByteArray&)>;
 
     static constexpr std::size_t MaxQueued = 4096;
+    // The socket's own buffer: writes that wait read into it.
+    static constexpr qint64 ReadBufferBytes = 64 * 1024;
+    // Room for one late reply (three texts of at most 1 MiB each).
+    static constexpr qint64 MaxUnrequestedBytes = 4 * 1024 * 1024;
 
     LinkWorker();
     // Gives what is queued a short while to go out, then ends the thread.
@@ -43,6 +51,8 @@ public:
 
     bool isConnected() const { return m_connected.load(); }
     uint64_t dropped() const { return m_dropped.load(); }
+    // True once the server broke the protocol and the link was dropped for it.
+    bool violated() const { return m_violated.load(); }
     // True once every queued message has been handed to the connection or given up.
     bool waitIdle(int waitMs);
 
@@ -53,6 +63,9 @@ private:
     void run();
     void runJob(Job& job, class QTcpSocket& socket);
     bool writeAll(QTcpSocket& socket, const QByteArray& bytes, int writeMs);
+    // Reads and discards what arrived unasked; false when the link was dropped for it.
+    bool discardUnrequested(QTcpSocket& socket);
+    void dropForViolation(QTcpSocket& socket, const char* what);
     std::shared_ptr<Outcome> enqueue(Job job, bool front);
 
     // Guards m_jobs, m_busy and m_stop.
@@ -67,5 +80,8 @@ private:
     std::atomic<bool> m_interrupt{false};
     std::atomic<bool> m_connected{false};
     std::atomic<uint64_t> m_dropped{0};
+    std::atomic<bool> m_violated{false};
+    // Worker thread only: bytes discarded since the last request.
+    qint64 m_unrequested = 0;
     std::thread m_thread;
 };

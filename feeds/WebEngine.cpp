@@ -8,30 +8,53 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <deque>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
 #include <system_error>
+#include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
 
 // One accepted socket, shared by its serving thread, the sender and Stop.
-// Writers hold the write lock for a whole answer or frame so frames never
-// interleave. Only the serving thread closes the socket, and it does so under
-// both locks: after that no thread can write to or shut down a descriptor the
+// Before an upgrade the serving thread writes whole answers under the write
+// lock. After it, only the serving thread writes, from the connection's
+// queue, which the sender fills; the wake-up descriptor tells it something
+// came. Only the serving thread closes the socket, and it does so under both
+// locks: after that no thread can write to or shut down a descriptor the
 // process may already have reused.
 class WebEngine::Connection
 {
 public:
+    enum State { Reading, Answering, Upgraded, Evicted };
+    enum class Flush { Done, Blocked, Failed };
+
     explicit Connection(int socket)
         : m_socket(socket)
     {
+        Touch();
     }
-    ~Connection() { Close(); }
+    ~Connection()
+    {
+        Close();
+        if (m_wake >= 0)
+            ::close(m_wake);
+    }
 
     int Socket() const { return m_socket; }
+    int WakeDescriptor() const { return m_wake; }
+
+    // Guarded by the client-threads mutex.
+    State state = Reading;
+
+    // When the peer last sent something (steady-clock ticks).
+    int64_t LastActivity() const { return m_lastActivity.load(); }
+    void Touch() { m_lastActivity = std::chrono::steady_clock::now().time_since_epoch().count(); }
 
     bool Write(const char* data, std::size_t size)
     {
@@ -51,6 +74,14 @@ public:
         return true;
     }
     bool Write(const std::string& text) { return Write(text.data(), text.size()); }
+
+    // Bytes that arrived and that the serving thread has not read yet.
+    bool HasUnreadBytes()
+    {
+        std::lock_guard<std::mutex> state(m_stateMutex);
+        int unread = 0;
+        return !m_closed && ::ioctl(m_socket, FIONREAD, &unread) == 0 && unread > 0;
+    }
 
     // Wakes a blocked read or write of any thread; the socket stays open.
     void ShutDown()
@@ -88,28 +119,107 @@ public:
             const ssize_t got = ::recv(m_socket, buffer, size, 0);
             if (got < 0 && errno == EINTR)
                 continue;
+            if (got > 0)
+                Touch();
             return got < 0 ? 0 : got;
         }
     }
 
-    // Reads exactly size bytes; false when the peer closed or failed first.
-    bool ReceiveAll(char* buffer, std::size_t size)
+    // Serving thread, before the upgrade is answered: from here on writes
+    // come from the queue and never block.
+    bool StartQueue()
     {
-        while (size > 0) {
-            const ssize_t got = Receive(buffer, size, -1);
-            if (got <= 0)
+        m_wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        return m_wake >= 0;
+    }
+
+    // Any thread. A document replaces one still waiting behind the frame
+    // being written, so a client that reads slowly gets the newest; a full
+    // queue marks the client as too slow and it takes nothing more.
+    bool Queue(std::shared_ptr<const std::string> frame, bool document)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            if (m_overflowed)
                 return false;
-            buffer += got;
-            size -= static_cast<std::size_t>(got);
+            if (document && m_queue.size() > 1 && m_queue.back().document) {
+                m_queuedBytes -= m_queue.back().frame->size();
+                m_queue.pop_back();
+            }
+            if (m_queue.size() >= kMaxQueuedFrames || m_queuedBytes + frame->size() > kMaxQueuedBytes) {
+                m_overflowed = true;
+                return false;
+            }
+            m_queuedBytes += frame->size();
+            m_queue.push_back({std::move(frame), document});
         }
+        const uint64_t one = 1;
+        (void)!::write(m_wake, &one, sizeof one);
         return true;
+    }
+
+    bool Overflowed()
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        return m_overflowed;
+    }
+
+    bool HasQueued() { return QueuedCount() > 0; }
+    std::size_t QueuedCount()
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        return m_queue.size();
+    }
+
+    // Serving thread only: writes what the socket takes without waiting.
+    Flush FlushQueue(bool& progressed)
+    {
+        for (;;) {
+            std::shared_ptr<const std::string> frame;
+            {
+                std::lock_guard<std::mutex> lock(m_queueMutex);
+                if (m_queue.empty())
+                    return Flush::Done;
+                frame = m_queue.front().frame;
+            }
+            while (m_written < frame->size()) {
+                const ssize_t sent = ::send(m_socket, frame->data() + m_written, frame->size() - m_written,
+                                            MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (sent < 0 && errno == EINTR)
+                    continue;
+                if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                    return Flush::Blocked;
+                if (sent <= 0)
+                    return Flush::Failed;
+                m_written += static_cast<std::size_t>(sent);
+                progressed = true;
+            }
+            m_written = 0;
+            std::lock_guard<std::mutex> lock(m_queueMutex);
+            m_queuedBytes -= frame->size();
+            m_queue.pop_front();
+        }
     }
 
 private:
     const int m_socket;
+    int m_wake = -1;
+    std::atomic<int64_t> m_lastActivity{0};
     std::mutex m_writeMutex;
     std::mutex m_stateMutex;
     bool m_closed = false;
+
+    std::mutex m_queueMutex;
+    struct Queued
+    {
+        std::shared_ptr<const std::string> frame;
+        bool document;
+    };
+    std::deque<Queued> m_queue;
+    std::size_t m_queuedBytes = 0;
+    bool m_overflowed = false;
+    // Serving thread only: bytes of the queue's first frame already sent.
+    std::size_t m_written = 0;
 };
 
 namespace {
@@ -152,6 +262,45 @@ std::vector<std::string> headerValues(const std::string& text, std::size_t heade
         line = next == headersEnd ? std::string::npos : next;
     }
     return values;
+}
+
+// One whole client frame at the start of in: its length in bytes, 0 while
+// more bytes are needed, -1 when it announces more than the largest frame.
+long long parseFrame(const char* data, std::size_t available, unsigned char& opcode, std::string& payload)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    if (available < 2)
+        return 0;
+    // The final-fragment bit is not consulted.
+    opcode = bytes[0] & 0x0F;
+    const bool masked = (bytes[1] & 0x80) != 0;
+    uint64_t length = bytes[1] & 0x7F;
+    std::size_t at = 2;
+    if (length == 126 || length == 127) {
+        const std::size_t size = length == 126 ? 2 : 8;
+        if (available < at + size)
+            return 0;
+        length = 0;
+        for (std::size_t i = 0; i < size; ++i)
+            length = (length << 8) | bytes[at + i];
+        at += size;
+        if (length > WebEngine::kMaxFrameBytes)
+            return -1;
+    }
+    const unsigned char* mask = nullptr;
+    if (masked) {
+        if (available < at + 4)
+            return 0;
+        mask = bytes + at;
+        at += 4;
+    }
+    if (available - at < length)
+        return 0;
+    payload.assign(data + at, static_cast<std::size_t>(length));
+    if (mask)
+        for (std::size_t i = 0; i < payload.size(); ++i)
+            payload[i] = static_cast<char>(payload[i] ^ mask[i % 4]);
+    return static_cast<long long>(at + length);
 }
 
 std::filesystem::path programFolder()
@@ -315,13 +464,14 @@ void WebEngine::RunSender()
             payload.swap(m_pendingPayload);
         }
         if (!payload.empty()) {
+            const auto frame = std::make_shared<const std::string>(BuildWebSocketFrame(1, payload.data(), payload.size()));
             std::vector<ConnectionPtr> clients;
             {
                 std::lock_guard<std::mutex> lock(m_webSocketClientsMutex);
                 clients = m_webSocketClients;
             }
             for (const auto& client : clients)
-                SendWebSocketFrame(client, payload);
+                SendWebSocketFrame(client, frame);
         }
         ReapClientThreads();
     }
@@ -337,8 +487,29 @@ void WebEngine::StartClient(int socket)
     uint64_t id = 0;
     {
         std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
-        if (m_clientThreads.size() >= kMaxClients)
-            return; // the connection closes as it goes out of scope
+        // Refused connections close as they go out of scope.
+        if (m_clientThreads.size() >= kMaxPendingRequests + kMaxWebSocketClients)
+            return;
+        std::size_t pending = 0;
+        Connection* quietest = nullptr;
+        for (const auto& [other, slot] : m_clientThreads) {
+            Connection* c = slot.connection.get();
+            if (!c || c->state == Connection::Upgraded || c->state == Connection::Evicted)
+                continue;
+            ++pending;
+            // One whose bytes wait for its thread is busy, not silent.
+            if (c->state == Connection::Reading && (!quietest || c->LastActivity() < quietest->LastActivity())
+                && !c->HasUnreadBytes())
+                quietest = c;
+        }
+        if (pending >= kMaxPendingRequests) {
+            // Requests that never finish must not lock everyone else out: the
+            // one silent the longest makes way.
+            if (!quietest)
+                return;
+            quietest->state = Connection::Evicted;
+            quietest->ShutDown();
+        }
         id = m_nextClientId++;
         m_clientThreads[id].connection = connection;
     }
@@ -390,14 +561,27 @@ void WebEngine::ShutDownConnections()
 
 void WebEngine::HandleClient(uint64_t id, ConnectionPtr connection)
 {
+    auto setState = [&](Connection::State state) {
+        std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
+        if (connection->state != Connection::Evicted)
+            connection->state = state;
+    };
     RequestInfo info;
     if (!m_stop && ReadRequest(*connection, info)) {
-        if (!info.allowed)
+        if (!info.allowed) {
+            setState(Connection::Answering);
             SendForbidden(*connection);
-        else if (info.type == RequestWebSocket) {
-            if (CompleteWebSocketHandshake(*connection, info.key))
-                HandleWebSocketClient(connection);
+        } else if (info.type == RequestWebSocket) {
+            // Registered before the 101 goes out, so the cap holds; what the
+            // sender queues meanwhile is written after it.
+            if (!info.key.empty() && connection->StartQueue() && RegisterWebSocketClient(connection)) {
+                setState(Connection::Upgraded);
+                if (CompleteWebSocketHandshake(*connection, info.key))
+                    HandleWebSocketClient(connection);
+                UnregisterWebSocketClient(connection);
+            }
         } else {
+            setState(Connection::Answering);
             SendAnswer(*connection, info.type);
         }
     }
@@ -541,7 +725,7 @@ bool WebEngine::CompleteWebSocketHandshake(Connection& connection, const std::st
                             "Sec-WebSocket-Accept: " + accept + "\r\n\r\n");
 }
 
-bool WebEngine::SendWebSocketFrameRaw(Connection& connection, unsigned char opcode, const char* data, std::size_t size)
+std::string WebEngine::BuildWebSocketFrame(unsigned char opcode, const char* data, std::size_t size)
 {
     std::string frame;
     frame.reserve(size + 10);
@@ -558,23 +742,32 @@ bool WebEngine::SendWebSocketFrameRaw(Connection& connection, unsigned char opco
             frame += static_cast<char>((static_cast<uint64_t>(size) >> shift) & 0xFF);
     }
     frame.append(data, size);
-    return connection.Write(frame);
+    return frame;
 }
 
-void WebEngine::SendWebSocketFrame(const ConnectionPtr& connection, const std::string& payload)
+bool WebEngine::SendWebSocketFrameRaw(Connection& connection, unsigned char opcode, const char* data, std::size_t size)
 {
-    if (!SendWebSocketFrameRaw(*connection, 1, payload.data(), payload.size())) {
+    return connection.Queue(std::make_shared<const std::string>(BuildWebSocketFrame(opcode, data, size)), false);
+}
+
+void WebEngine::SendWebSocketFrame(const ConnectionPtr& connection, const std::shared_ptr<const std::string>& frame)
+{
+    // A client too slow for its queue is dropped; the others go on.
+    if (!connection->Queue(frame, true)) {
         UnregisterWebSocketClient(connection);
         connection->ShutDown();
     }
 }
 
-void WebEngine::RegisterWebSocketClient(const ConnectionPtr& connection)
+bool WebEngine::RegisterWebSocketClient(const ConnectionPtr& connection)
 {
     const int on = 1;
     ::setsockopt(connection->Socket(), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
     std::lock_guard<std::mutex> lock(m_webSocketClientsMutex);
+    if (m_webSocketClients.size() >= kMaxWebSocketClients)
+        return false;
     m_webSocketClients.push_back(connection);
+    return true;
 }
 
 void WebEngine::UnregisterWebSocketClient(const ConnectionPtr& connection)
@@ -594,45 +787,112 @@ void WebEngine::CloseWebSocketClients()
         client->ShutDown();
 }
 
+// The connection's own thread reads the client's frames and writes its queue,
+// never waiting on either: a client that stops reading costs only itself.
 void WebEngine::HandleWebSocketClient(const ConnectionPtr& connection)
 {
-    RegisterWebSocketClient(connection);
+    using Clock = std::chrono::steady_clock;
+    using std::chrono::milliseconds;
+    const int socket = connection->Socket();
+    ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
     BroadcastJsonSnapshot();
 
-    while (!m_stop) {
-        unsigned char head[2];
-        if (!connection->ReceiveAll(reinterpret_cast<char*>(head), 2))
+    std::string in;
+    std::string payload;
+    char buffer[64 * 1024];
+    Clock::time_point heard = Clock::now();
+    Clock::time_point pinged = heard;
+    // Set while written frames wait for the client to take them.
+    bool blocked = false;
+    Clock::time_point blockedSince = heard;
+    bool closing = false;
+    bool backlog = false;
+    while (!m_stop && !closing && !connection->Overflowed()) {
+        const auto now = Clock::now();
+        if (now - heard >= milliseconds(kIdleTimeoutMs))
             break;
-        const unsigned char opcode = head[0] & 0x0F;
-        const bool masked = (head[1] & 0x80) != 0;
-        uint64_t length = head[1] & 0x7F;
-        if (length == 126 || length == 127) {
-            unsigned char extended[8];
-            const std::size_t bytes = length == 126 ? 2 : 8;
-            if (!connection->ReceiveAll(reinterpret_cast<char*>(extended), bytes))
+        if (blocked && now - blockedSince >= milliseconds(kSendTimeoutMs))
+            break;
+        if (now - heard >= milliseconds(kPingIntervalMs) && now - pinged >= milliseconds(kPingIntervalMs)) {
+            if (!SendWebSocketFrameRaw(*connection, 9, nullptr, 0))
                 break;
-            length = 0;
-            for (std::size_t i = 0; i < bytes; ++i)
-                length = (length << 8) | extended[i];
-            if (length > kMaxFrameBytes)
-                break;
+            pinged = now;
         }
-        unsigned char mask[4] = {0, 0, 0, 0};
-        if (masked && !connection->ReceiveAll(reinterpret_cast<char*>(mask), 4))
+        auto wait = milliseconds(250);
+        wait = std::min(wait, std::chrono::duration_cast<milliseconds>(heard + milliseconds(kIdleTimeoutMs) - now));
+        wait = std::min(wait, std::chrono::duration_cast<milliseconds>(pinged + milliseconds(kPingIntervalMs) - now));
+        if (blocked)
+            wait = std::min(wait, std::chrono::duration_cast<milliseconds>(blockedSince + milliseconds(kSendTimeoutMs) - now));
+        if (backlog && connection->QueuedCount() + 2 <= kMaxQueuedFrames)
+            wait = milliseconds(0);
+        pollfd fds[2] = {{socket, static_cast<short>((backlog ? 0 : POLLIN) | (connection->HasQueued() ? POLLOUT : 0)), 0},
+                         {connection->WakeDescriptor(), POLLIN, 0}};
+        const int ready = ::poll(fds, 2, static_cast<int>(std::max<int64_t>(wait.count(), 0)));
+        if (ready < 0 && errno != EINTR)
             break;
-        std::string payload(static_cast<std::size_t>(length), '\0');
-        if (length > 0 && !connection->ReceiveAll(payload.data(), payload.size()))
-            break;
-        if (masked)
-            for (std::size_t i = 0; i < payload.size(); ++i)
-                payload[i] = static_cast<char>(payload[i] ^ mask[i % 4]);
-
-        if (opcode == 9) {
-            if (!SendWebSocketFrameRaw(*connection, 10, payload.data(), payload.size()))
+        if (ready > 0 && (fds[1].revents & POLLIN)) {
+            uint64_t count = 0;
+            (void)!::read(connection->WakeDescriptor(), &count, sizeof count);
+        }
+        if (!backlog && ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+            const ssize_t got = ::recv(socket, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
                 break;
-        } else if (opcode == 8) {
-            SendWebSocketFrameRaw(*connection, 8, payload.data(), payload.size());
+            if (got > 0) {
+                heard = Clock::now();
+                in.append(buffer, static_cast<std::size_t>(got));
+            }
+        }
+        // Answers wait for room in the queue; meanwhile nothing more is read,
+        // so a client that pings without reading the pongs stalls only itself.
+        bool failed = false;
+        std::size_t used = 0;
+        backlog = false;
+        while (!closing && !failed) {
+            unsigned char opcode = 0;
+            const long long size = parseFrame(in.data() + used, in.size() - used, opcode, payload);
+            if (size < 0)
+                failed = true;
+            if (size <= 0)
+                break;
+            if (connection->QueuedCount() + 2 > kMaxQueuedFrames) {
+                backlog = true;
+                break;
+            }
+            used += static_cast<std::size_t>(size);
+            if (opcode == 9) {
+                failed = !SendWebSocketFrameRaw(*connection, 10, payload.data(), payload.size());
+            } else if (opcode == 8) {
+                SendWebSocketFrameRaw(*connection, 8, payload.data(), payload.size());
+                closing = true;
+            }
+        }
+        in.erase(0, used);
+        if (failed)
             break;
+        bool progressed = false;
+        const Connection::Flush flushed = connection->FlushQueue(progressed);
+        if (flushed == Connection::Flush::Failed)
+            break;
+        if (flushed == Connection::Flush::Done) {
+            blocked = false;
+        } else if (progressed || !blocked) {
+            blocked = true;
+            blockedSince = Clock::now();
+        }
+    }
+    if (closing) {
+        // The echoed close goes out after what was queued before it, if the client takes it soon.
+        const auto deadline = Clock::now() + milliseconds(kSendTimeoutMs);
+        for (;;) {
+            bool progressed = false;
+            if (connection->FlushQueue(progressed) != Connection::Flush::Blocked)
+                break;
+            const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0 || m_stop)
+                break;
+            pollfd p{socket, POLLOUT, 0};
+            ::poll(&p, 1, static_cast<int>(std::min<int64_t>(left, 250)));
         }
     }
     UnregisterWebSocketClient(connection);

@@ -24,12 +24,22 @@
 //
 // Threads: the GUI thread constructs, starts and stops; the device and HRV
 // threads call AddPacket; the server runs an accept thread, a sender thread
-// and one thread per connection (at most kMaxClients at once).
+// and one thread per connection. The sender never touches a socket: it puts
+// each document into every WebSocket client's own bounded queue (where it
+// replaces a document not yet begun), and each connection's thread writes its
+// queue out, so a client that stops reading holds up nobody but itself and is
+// dropped once its writes make no progress for kSendTimeoutMs or its queue
+// is full.
+// Connections still sending their request are capped at kMaxPendingRequests;
+// one more makes the one silent the longest give way. Upgraded clients are
+// capped at kMaxWebSocketClients and pinged after kPingIntervalMs of silence;
+// one that sends nothing, not even a pong, for kIdleTimeoutMs is closed.
 // Locks: the packets mutex guards the lists; the pending-payload mutex the
 // payload the sender pushes next (taken after the packets mutex when both are
 // needed, never the other way round); the client-threads mutex the
 // connection threads and their sockets; the WebSocket-clients mutex the
-// list of upgraded connections. Each connection has its own write lock.
+// list of upgraded connections. Each connection has its own write lock and
+// queue lock, taken last.
 class WebEngine
 {
 public:
@@ -48,10 +58,16 @@ public:
     static constexpr std::size_t kMaxHeaderBytes = 8 * 1024;
     static constexpr std::size_t kMaxBodyBytes = 64 * 1024;
     static constexpr int kRequestTimeoutMs = 5000;
-    // A client that stops reading is dropped after this instead of holding up
-    // the pushes to every other client.
+    // A client whose writes make no progress for this long is dropped.
     static constexpr int kSendTimeoutMs = 2000;
-    static constexpr std::size_t kMaxClients = 64;
+    static constexpr std::size_t kMaxPendingRequests = 32;
+    static constexpr std::size_t kMaxWebSocketClients = 128;
+    // Frames one client may have waiting: the one being written, the newest
+    // document, and the answers to its own pings.
+    static constexpr std::size_t kMaxQueuedFrames = 64;
+    static constexpr std::size_t kMaxQueuedBytes = 2 * 1024 * 1024;
+    static constexpr int kPingIntervalMs = 5000;
+    static constexpr int kIdleTimeoutMs = 15000;
     static constexpr uint64_t kMaxFrameBytes = 1024 * 1024;
 
     WebEngine(const std::string& address, unsigned short port, int serial);
@@ -99,9 +115,12 @@ private:
     void SendForbidden(Connection& connection);
     bool CompleteWebSocketHandshake(Connection& connection, const std::string& key);
     void HandleWebSocketClient(const ConnectionPtr& connection);
-    void RegisterWebSocketClient(const ConnectionPtr& connection);
+    // False when kMaxWebSocketClients are registered already.
+    bool RegisterWebSocketClient(const ConnectionPtr& connection);
     void UnregisterWebSocketClient(const ConnectionPtr& connection);
-    void SendWebSocketFrame(const ConnectionPtr& connection, const std::string& payload);
+    void SendWebSocketFrame(const ConnectionPtr& connection, const std::shared_ptr<const std::string>& frame);
+    static std::string BuildWebSocketFrame(unsigned char opcode, const char* data, std::size_t size);
+    // Queues one frame for the connection's thread; false when its queue is full.
     static bool SendWebSocketFrameRaw(Connection& connection, unsigned char opcode, const char* data, std::size_t size);
     void CloseWebSocketClients();
     void ShutDownConnections();

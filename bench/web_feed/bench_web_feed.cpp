@@ -1,7 +1,10 @@
 // Load on the live-data feed.
-//   bench_web_feed [push seconds = 20] [GetData requests = 100000]
+//   bench_web_feed [push seconds = 20] [GetData requests = 100000] [stalled seconds = 60]
 // Part one: ten WebSocket clients while packets arrive at 60 per second;
-// push latency from AddPacket to the client's read of the frame.
+// push latency from AddPacket to the client's read of the frame. Then the
+// same beside ten clients that upgrade and never read a byte, at 600
+// packets a second: on loopback the kernel takes some 2.5 MB for each before
+// a send to it blocks, which at 60 packets a second would take minutes.
 // Part two: wrk (Debian package) sends the requests to /GetData.html; the
 // threads and resident memory of this process are sampled throughout.
 #include "feeds/WebEngine.h"
@@ -33,7 +36,7 @@ using Clock = std::chrono::steady_clock;
 
 void line(const char* name, double value, const char* unit)
 {
-    std::printf("%-28s %14.3f %s\n", name, value, unit);
+    std::printf("%-36s %14.3f %s\n", name, value, unit);
     std::fflush(stdout);
 }
 
@@ -60,9 +63,11 @@ unsigned short freePort()
     return ntohs(a.sin_port);
 }
 
-int connectTo(unsigned short port)
+int connectTo(unsigned short port, int receiveBuffer = 0)
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (receiveBuffer > 0)
+        ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(port);
@@ -91,6 +96,24 @@ bool readExactly(int s, char* out, std::size_t size)
     return true;
 }
 
+void sendUpgrade(int s, unsigned short port)
+{
+    const std::string request = "GET /ws HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port)
+        + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+          "Sec-WebSocket-Version: 13\r\n\r\n";
+    ::send(s, request.data(), request.size(), MSG_NOSIGNAL);
+}
+
+// A client that upgrades and then never reads: its small receive buffer
+// fills within a second of pushes.
+int stalledClient(unsigned short port)
+{
+    const int s = connectTo(port, 4096);
+    if (s >= 0)
+        sendUpgrade(s, port);
+    return s;
+}
+
 // One WebSocket client: upgrades, then reads frames until the server closes,
 // noting the latency of every document by the packet number in its "tmr".
 void client(unsigned short port, const std::vector<std::atomic<int64_t>>& added, std::vector<double>& latencies)
@@ -98,10 +121,7 @@ void client(unsigned short port, const std::vector<std::atomic<int64_t>>& added,
     const int s = connectTo(port);
     if (s < 0)
         return;
-    const std::string request = "GET /ws HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port)
-        + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-          "Sec-WebSocket-Version: 13\r\n\r\n";
-    ::send(s, request.data(), request.size(), MSG_NOSIGNAL);
+    sendUpgrade(s, port);
     std::string headers;
     char c;
     while (headers.find("\r\n\r\n") == std::string::npos && ::recv(s, &c, 1, 0) == 1)
@@ -124,6 +144,13 @@ void client(unsigned short port, const std::vector<std::atomic<int64_t>>& added,
         payload.resize(size);
         if (!readExactly(s, payload.data(), size))
             break;
+        // Pings are answered, as every WebSocket client does.
+        if ((head[0] & 0x0F) == 9 && size < 126) {
+            std::string pong{static_cast<char>(0x8A), static_cast<char>(0x80 | size), 0, 0, 0, 0};
+            pong += payload;
+            ::send(s, pong.data(), pong.size(), MSG_NOSIGNAL);
+            continue;
+        }
         const int64_t now = Clock::now().time_since_epoch().count();
         const auto at = payload.find("\"tmr\":\"");
         // The snapshot of an arrival holds several entries; only latest documents count.
@@ -144,13 +171,17 @@ double percentile(std::vector<double> values, double p)
     return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
-void pushLatency(int seconds)
+void pushLatency(int seconds, int stalledClients, int rate)
 {
     const unsigned short port = freePort();
     WebEngine engine("127.0.0.1", port, 1234);
     engine.Start();
     const int clients = 10;
-    const std::size_t packets = static_cast<std::size_t>(seconds) * 60;
+    const std::string prefix = stalledClients > 0 ? "stalled_push_" : "push_";
+    std::vector<int> stalled;
+    for (int i = 0; i < stalledClients; ++i)
+        stalled.push_back(stalledClient(port));
+    const std::size_t packets = static_cast<std::size_t>(seconds) * static_cast<std::size_t>(rate);
     std::vector<std::atomic<int64_t>> added(packets + 1);
     std::vector<std::vector<double>> latencies(clients);
     std::vector<std::thread> threads;
@@ -162,7 +193,7 @@ void pushLatency(int seconds)
     RawPackage p;
     std::memset(&p, 0, sizeof p);
     for (std::size_t n = 1; n <= packets; ++n) {
-        std::this_thread::sleep_until(start + std::chrono::microseconds(n * 1000000 / 60));
+        std::this_thread::sleep_until(start + std::chrono::microseconds(n * 1000000 / static_cast<std::size_t>(rate)));
         p.bvp = static_cast<uint16_t>(n);
         added[n] = Clock::now().time_since_epoch().count();
         engine.AddPacket(n, p);
@@ -171,6 +202,9 @@ void pushLatency(int seconds)
     engine.Stop();
     for (auto& t : threads)
         t.join();
+    for (int s : stalled)
+        if (s >= 0)
+            ::close(s);
 
     std::vector<double> all;
     std::size_t fewest = packets;
@@ -178,13 +212,18 @@ void pushLatency(int seconds)
         all.insert(all.end(), l.begin(), l.end());
         fewest = std::min(fewest, l.size());
     }
-    line("push_clients", clients, "clients");
-    line("push_seconds", seconds, "s");
-    line("push_documents_fed", static_cast<double>(packets), "documents");
-    line("push_documents_received_min", static_cast<double>(fewest), "documents per client");
-    line("push_latency_p50", percentile(all, 0.50), "ms");
-    line("push_latency_p99", percentile(all, 0.99), "ms");
-    line("push_latency_max", percentile(all, 1.0), "ms");
+    auto name = [&](const char* what) { return prefix + what; };
+    line(name("clients").c_str(), clients, "clients");
+    if (stalledClients > 0)
+        line(name("stalled_clients").c_str(), stalledClients, "clients");
+    line(name("seconds").c_str(), seconds, "s");
+    line(name("rate").c_str(), rate, "documents/s");
+    line(name("documents_fed").c_str(), static_cast<double>(packets), "documents");
+    line(name("documents_received_min").c_str(), static_cast<double>(fewest), "documents per client");
+    line(name("documents_received_total").c_str(), static_cast<double>(all.size()), "documents");
+    line(name("latency_p50").c_str(), percentile(all, 0.50), "ms");
+    line(name("latency_p99").c_str(), percentile(all, 0.99), "ms");
+    line(name("latency_max").c_str(), percentile(all, 1.0), "ms");
 }
 
 void wrkLoad(long requests)
@@ -311,7 +350,9 @@ int main(int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
     const long requests = argc > 2 ? std::atol(argv[2]) : 100000;
-    pushLatency(seconds);
+    const int stalledSeconds = argc > 3 ? std::atoi(argv[3]) : 60;
+    pushLatency(seconds, 0, 60);
+    pushLatency(stalledSeconds, 10, 600);
     wrkLoad(requests);
     return 0;
 }

@@ -29,7 +29,8 @@ bool LinkPeer::start()
     m_process.start(QStringLiteral("python3"), {QStringLiteral("-u"), script, m_log.fileName()});
     if (!m_process.waitForStarted(5000))
         return false;
-    const QDeadlineTimer deadline(10000);
+    // Python can take a while to start on a machine busy with other tests.
+    const QDeadlineTimer deadline(30000);
     while (m_port == 0 && !deadline.hasExpired())
         pump(100);
     return m_port != 0;
@@ -68,7 +69,9 @@ bool LinkPeer::command(const QString& line)
 {
     const int before = m_acks;
     m_process.write((line + QLatin1Char('\n')).toUtf8());
-    m_process.waitForBytesWritten(3000);
+    // Each wait hands over one piece; a long line takes several.
+    while (m_process.bytesToWrite() > 0 && m_process.waitForBytesWritten(3000)) {
+    }
     const QDeadlineTimer deadline(5000);
     while (m_acks == before && !deadline.hasExpired())
         pump(50);
@@ -94,6 +97,20 @@ bool LinkPeer::waitConnected(int waitMs)
     while (m_connects == 0 && !deadline.hasExpired())
         pump(50);
     return m_connects > 0;
+}
+
+QJsonObject LinkPeer::waitLine(const QString& key, int waitMs)
+{
+    const QDeadlineTimer deadline(waitMs);
+    for (;;) {
+        pump(20);
+        for (const QJsonObject& line : m_lines) {
+            if (line.contains(key))
+                return line;
+        }
+        if (deadline.hasExpired())
+            return {};
+    }
 }
 
 QList<QJsonObject> LinkPeer::frames()

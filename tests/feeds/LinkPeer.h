@@ -24,6 +24,8 @@ public:
     // Waits until at least n frames have come, or waitMs passed.
     bool waitFrames(int n, int waitMs = 10000);
     bool waitConnected(int waitMs = 5000);
+    // Waits for a line of the peer's log that holds key; empty when none came.
+    QJsonObject waitLine(const QString& key, int waitMs);
 
     QList<QJsonObject> frames();
     QList<int> codes();

@@ -27,9 +27,14 @@ int msLeft(Clock::time_point deadline)
     return left < 0 ? 0 : static_cast<int>(left);
 }
 
-int connectTo(unsigned short port)
+int connectTo(unsigned short port, int receiveBuffer = 0)
 {
     const int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (receiveBuffer > 0) {
+        const int segment = 536;
+        ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        ::setsockopt(s, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+    }
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_port = htons(port);
@@ -72,8 +77,8 @@ bool waitListening(unsigned short port, int timeoutMs)
     return false;
 }
 
-Client::Client(unsigned short port)
-    : m_socket(connectTo(port))
+Client::Client(unsigned short port, int receiveBuffer)
+    : m_socket(connectTo(port, receiveBuffer))
     , m_port(port)
 {
 }

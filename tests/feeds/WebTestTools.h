@@ -21,7 +21,10 @@ bool waitListening(unsigned short port, int timeoutMs = 5000);
 class Client
 {
 public:
-    explicit Client(unsigned short port);
+    // With a receive buffer, the connection also asks for small segments:
+    // the server's sends to a client that stops reading then block within
+    // some tens of kilobytes instead of megabytes.
+    explicit Client(unsigned short port, int receiveBuffer = 0);
     ~Client();
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;

@@ -11,6 +11,7 @@ Commands on stdin, one per line:
     version <hex>      reply bytes for the next software-version requests
     split <n> <ms>     send replies in pieces of n bytes, ms apart
     stale <hex>        send these bytes at once, unasked
+    flood              send bytes no request asked for, as fast as the client takes them
     stop-reading       stop reading the connection (the client's writes pile up)
     resume-reading     read again
     quit
@@ -22,6 +23,7 @@ import selectors
 import socket
 import struct
 import sys
+import threading
 import time
 
 LENGTHS = {
@@ -36,11 +38,13 @@ ELAPSED_AT = {
 
 
 LOG = sys.stdout
+LOG_LOCK = threading.Lock()
 
 
 def out(obj):
-    LOG.write(json.dumps(obj) + "\n")
-    LOG.flush()
+    with LOG_LOCK:
+        LOG.write(json.dumps(obj) + "\n")
+        LOG.flush()
 
 
 def elapsed_of(ticks):
@@ -69,6 +73,18 @@ class Peer:
         self.split_ms = 0
         self.running = True
         self.stdin_buf = b""
+        self.flooding = False
+        self.flooded = 0
+
+    def flood(self, conn):
+        chunk = b"\xa5" * 65536
+        try:
+            while self.flooding and self.running:
+                conn.sendall(chunk)
+                self.flooded += len(chunk)
+        except OSError:
+            pass
+        out({"flood_ended": self.flooded})
 
     def send(self, data):
         if self.conn is None:
@@ -93,7 +109,12 @@ class Peer:
             self.split, self.split_ms = int(parts[1]), int(parts[2])
         elif cmd == "stale":
             if self.conn is not None:
-                self.conn.sendall(bytes.fromhex(parts[1]))
+                # More than the client's buffers take before it reads must not hold up the commands.
+                threading.Thread(target=self.conn.sendall, args=(bytes.fromhex(parts[1]),), daemon=True).start()
+        elif cmd == "flood":
+            if self.conn is not None and not self.flooding:
+                self.flooding = True
+                threading.Thread(target=self.flood, args=(self.conn,), daemon=True).start()
         elif cmd == "stop-reading":
             if self.conn is not None and self.reading:
                 self.sel.unregister(self.conn)
@@ -210,7 +231,10 @@ class Peer:
                         line, self.stdin_buf = self.stdin_buf.split(b"\n", 1)
                         self.command(line.decode())
                 elif key.data == "conn":
-                    data = self.conn.recv(65536)
+                    try:
+                        data = self.conn.recv(65536)
+                    except OSError:
+                        data = b""
                     if not data:
                         self.sel.unregister(self.conn)
                         self.conn.close()

@@ -1,11 +1,13 @@
 #include "LinkPeer.h"
 #include "Replies.h"
+#include "WebTestTools.h"
 
 #include "common/IBIHRVPackage.h"
 #include "feeds/Communication.h"
 
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -135,17 +137,71 @@ private slots:
         QCOMPARE(peer.frames().value(0).value("client").toInt(), 5);
     }
 
+    void staleBytesDoNotPoisonTheNextReply_data()
+    {
+        QTest::addColumn<QByteArray>("stale");
+        // The tail of a reply that came too late for its request.
+        QTest::newRow("late reply tail") << Replies::Version("late notice").left(5);
+        QTest::newRow("more than the read buffer") << QByteArray(100 * 1024, 'x');
+    }
     void staleBytesDoNotPoisonTheNextReply()
     {
+        QFETCH(QByteArray, stale);
         LinkPeer peer;
         QVERIFY(peer.start());
         Communication link(Loopback, peer.port(), "", 0);
         QVERIFY(peer.waitConnected());
-        // The tail of a reply that came too late for its request.
-        QVERIFY(peer.command("stale " + Replies::Version("late notice").toHex().left(10)));
+        QVERIFY(peer.command("stale " + stale.toHex()));
         QTest::qWait(300);
         QVERIFY(Configure(link, peer, 1, 600, 'y'));
         QCOMPARE(link.assignedId(), 77u);
+        QVERIFY(link.IsConnected());
+        QVERIFY(!link.DroppedForViolation());
+    }
+
+    // A server that sends what nobody asked for while a recording uploads:
+    // the link holds a bounded part of it at a time, throws it away and then
+    // drops the connection, whether the server reads the uploads or not.
+    void floodingServerIsDroppedWithBoundedMemory_data()
+    {
+        QTest::addColumn<bool>("serverReads");
+        QTest::newRow("server reads") << true;
+        QTest::newRow("server stops reading") << false;
+    }
+    void floodingServerIsDroppedWithBoundedMemory()
+    {
+        QFETCH(bool, serverReads);
+        LinkPeer peer;
+        QVERIFY(peer.start());
+        Communication link(Loopback, peer.port(), "", 0);
+        QVERIFY(Configure(link, peer, 0xFFFF, 1000000, 'y'));
+        if (!serverReads)
+            QVERIFY(peer.command("stop-reading"));
+        QTest::qWait(200);
+        const long before = WebTest::residentKb();
+        long peak = before;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Server link: the server sends data no request asked for"));
+        QVERIFY(peer.command("flood"));
+        QElapsedTimer timer;
+        timer.start();
+        QJsonObject ended;
+        while (ended.isEmpty() && timer.elapsed() < 15000) {
+            SendOneSecond(link);
+            peak = std::max(peak, WebTest::residentKb());
+            ended = peer.waitLine("flood_ended", 10);
+        }
+        qInfo("flooded %.1f MB in %lld ms; resident memory %ld kB before, %ld kB at most",
+              ended.value("flood_ended").toDouble() / 1e6, timer.elapsed(), before, peak);
+        QVERIFY2(!ended.isEmpty(), "the link never dropped the flooding server");
+        QTRY_VERIFY_WITH_TIMEOUT(!link.IsConnected(), 5000);
+        QVERIFY(link.DroppedForViolation());
+        QVERIFY2(peak - before < 32 * 1024, qPrintable(QString::number(peak - before)));
+        QCOMPARE(peer.errors(), QStringList());
+        // Down for good: nothing reconnects by itself.
+        link.Send(BVP{});
+        unsigned long v[5];
+        std::string text, host, port;
+        QVERIFY(!link.GetOrvaneParameters(v[0], v[1], v[2], v[3], v[4], text, host, port));
     }
 
     void gateEndToEnd_data()

@@ -6,12 +6,14 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
@@ -84,6 +86,105 @@ Curl curl(unsigned short port, const QString& path, const QStringList& headers =
     result.headers = out.left(end + 4);
     result.body = WebTest::bodyOf(out);
     return result;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Packets at 60 a second, each stamped with its number, noting when each was fed.
+class Feeder
+{
+public:
+    Feeder(WebEngine& engine, std::size_t packets)
+        : m_added(packets + 1)
+        , m_thread([this, &engine, packets] {
+            const auto start = Clock::now();
+            for (std::size_t n = 1; n <= packets && m_running; ++n) {
+                std::this_thread::sleep_until(start + std::chrono::microseconds(n * 1000000 / 60));
+                m_added[n] = Clock::now().time_since_epoch().count();
+                engine.AddPacket(n, rawPacket(static_cast<uint16_t>(n)));
+            }
+            m_done = true;
+        })
+    {
+    }
+    ~Feeder()
+    {
+        m_running = false;
+        m_thread.join();
+    }
+    bool done() const { return m_done; }
+    // Milliseconds from feeding to now for a pushed document, -1 for a snapshot.
+    double latency(const QByteArray& document) const
+    {
+        const qsizetype at = document.indexOf("\"tmr\":\"");
+        if (at < 0 || document.indexOf("\"tmr\"", at + 1) >= 0)
+            return -1;
+        const std::size_t n = std::strtoul(document.constData() + at + 7, nullptr, 10);
+        if (n >= m_added.size() || m_added[n] == 0)
+            return -1;
+        return static_cast<double>(Clock::now().time_since_epoch().count() - m_added[n]) / 1e6;
+    }
+
+private:
+    std::vector<std::atomic<int64_t>> m_added;
+    std::atomic<bool> m_running{true};
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+// Keeps count connections halfway through a request, opening a new one as
+// soon as the server drops one.
+class HalfOpenFlood
+{
+public:
+    HalfOpenFlood(unsigned short port, int count)
+        : m_thread([this, port, count] {
+            std::vector<std::unique_ptr<Client>> clients;
+            auto open = [&] {
+                auto c = std::make_unique<Client>(port);
+                c->send("GET /GetData.html HTTP/1.1\r\nHo");
+                return c;
+            };
+            for (int i = 0; i < count; ++i)
+                clients.push_back(open());
+            while (m_running) {
+                std::vector<pollfd> fds;
+                for (const auto& c : clients)
+                    fds.push_back({c->socket(), POLLIN, 0});
+                if (::poll(fds.data(), fds.size(), 20) <= 0)
+                    continue;
+                for (std::size_t i = 0; i < fds.size(); ++i) {
+                    if (fds[i].revents == 0)
+                        continue;
+                    char scrap[256];
+                    if (::recv(fds[i].fd, scrap, sizeof scrap, MSG_DONTWAIT) <= 0) {
+                        clients[i] = open();
+                        ++m_reopened;
+                    }
+                }
+            }
+        })
+    {
+    }
+    ~HalfOpenFlood()
+    {
+        m_running = false;
+        m_thread.join();
+    }
+    int reopened() const { return m_reopened; }
+
+private:
+    std::atomic<bool> m_running{true};
+    std::atomic<int> m_reopened{0};
+    std::thread m_thread;
+};
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return -1;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(p * static_cast<double>(values.size() - 1))];
 }
 
 // Skips the text pushes of the feed until a frame of another kind arrives.
@@ -463,7 +564,7 @@ private slots:
         engine.Stop();
     }
 
-    void finishedClientThreadsAreReclaimedAndClientsCapped()
+    void finishedClientThreadsAreReclaimedAndRequestsCapped()
     {
         Server server;
         QVERIFY(server.ok);
@@ -473,19 +574,179 @@ private slots:
             QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")), 200);
         QTRY_COMPARE_WITH_TIMEOUT(WebTest::threadCount(), baseline, 2000);
 
+        const int cap = static_cast<int>(WebEngine::kMaxPendingRequests);
         std::vector<std::unique_ptr<Client>> waiting;
-        for (std::size_t i = 0; i < WebEngine::kMaxClients; ++i)
+        for (int i = 0; i < cap; ++i) {
             waiting.push_back(std::make_unique<Client>(server.port));
-        QTRY_COMPARE_WITH_TIMEOUT(WebTest::threadCount(), baseline + static_cast<int>(WebEngine::kMaxClients), 3000);
+            // Each has sent a little, the first the longest ago.
+            waiting.back()->send("G");
+            QTest::qWait(5);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(WebTest::threadCount(), baseline + cap, 3000);
+        // Bytes their threads have not read yet would count as activity now.
+        QTest::qWait(500);
+        // One more request is served: the connection silent the longest gives way.
         QElapsedTimer timer;
         timer.start();
-        Client refused(server.port);
-        QVERIFY(refused.closedWithoutAnswer(2000));
+        QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")), 200);
         QVERIFY(timer.elapsed() < 1500);
-        QCOMPARE(WebTest::threadCount(), baseline + static_cast<int>(WebEngine::kMaxClients));
+        // One of the first is dropped (on a busy machine a thread may not
+        // have read its byte yet, which counts as activity), no other.
+        int closedIndex = -1;
+        int closedCount = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(closedIndex >= 0 || [&] {
+            for (std::size_t i = 0; i < waiting.size(); ++i) {
+                bool closed = false;
+                waiting[i]->readAll(0, &closed);
+                if (closed) {
+                    closedIndex = static_cast<int>(i);
+                    ++closedCount;
+                }
+            }
+            return closedIndex >= 0;
+        }(), 3000);
+        QCOMPARE(closedCount, 1);
+        QVERIFY2(closedIndex < 4, qPrintable(QString::number(closedIndex)));
+        QTRY_VERIFY_WITH_TIMEOUT(WebTest::threadCount() <= baseline + cap, 3000);
         waiting.clear();
         QTRY_COMPARE_WITH_TIMEOUT(WebTest::threadCount(), baseline, 3000);
         QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")), 200);
+    }
+
+    void halfOpenRequestsReopenedAtOnceLockNobodyOut()
+    {
+        Server server;
+        QVERIFY(server.ok);
+        QTest::qWait(300);
+        const int baseline = WebTest::threadCount();
+        HalfOpenFlood flood(server.port, 64);
+        QTest::qWait(500);
+        int answered = 0;
+        int mostThreads = 0;
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < 20; ++i) {
+            QElapsedTimer one;
+            one.start();
+            if (WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")) == 200 && one.elapsed() < 1000)
+                ++answered;
+            mostThreads = std::max(mostThreads, WebTest::threadCount());
+        }
+        qInfo("%d of 20 requests answered in %lld ms beside 64 half-open requests, reopened %d times", answered,
+              timer.elapsed(), flood.reopened());
+        QCOMPARE(answered, 20);
+        // The flood's own thread besides the capped connections and those still ending.
+        QVERIFY2(mostThreads <= baseline + 1 + static_cast<int>(2 * WebEngine::kMaxPendingRequests),
+                 qPrintable(QString::number(mostThreads - baseline)));
+    }
+
+    // 64 clients that upgrade and then do nothing, ten that stop reading, and
+    // one that reads: the reader gets every push at once, whoever else waits.
+    void readingClientIsNotHeldUpByIdleOrStalledOnes()
+    {
+        Server server;
+        QVERIFY(server.ok);
+        std::vector<std::unique_ptr<Client>> idle;
+        for (int i = 0; i < 64; ++i) {
+            idle.push_back(std::make_unique<Client>(server.port));
+            QVERIFY2(!idle.back()->upgrade().isEmpty(), qPrintable(QString::number(i)));
+        }
+        // Their sends block after a few seconds of the feed.
+        std::vector<std::unique_ptr<Client>> stalled;
+        for (int i = 0; i < 10; ++i) {
+            stalled.push_back(std::make_unique<Client>(server.port, 1024));
+            QVERIFY2(!stalled.back()->upgrade().isEmpty(), qPrintable(QString::number(i)));
+        }
+        Client reader(server.port);
+        QVERIFY(!reader.upgrade().isEmpty());
+
+        const std::size_t packets = 10 * 60;
+        std::vector<double> latencies;
+        {
+            Feeder feeder(*server.engine, packets);
+            while (!feeder.done() || latencies.size() < packets) {
+                const Client::Frame f = reader.readFrame(2000);
+                if (!f.ok)
+                    break;
+                const double ms = feeder.latency(f.payload);
+                if (ms >= 0)
+                    latencies.push_back(ms);
+            }
+        }
+        qInfo("reader: %zu of %zu documents, latency p50 %.2f ms, p99 %.2f ms, max %.2f ms", latencies.size(), packets,
+              percentile(latencies, 0.5), percentile(latencies, 0.99), percentile(latencies, 1.0));
+        // A document may replace one not yet sent when the machine is busy; most arrive.
+        QVERIFY2(latencies.size() >= packets * 3 / 4, qPrintable(QString::number(latencies.size())));
+        QVERIFY2(percentile(latencies, 0.99) < 100, qPrintable(QString::number(percentile(latencies, 0.99))));
+        // The clients that stopped reading were dropped, not waited for.
+        for (const auto& c : stalled) {
+            bool closed = false;
+            c->readAll(5000, &closed);
+            QVERIFY(closed);
+        }
+        QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")), 200);
+    }
+
+    // Pages answer pings by themselves; a connection that answers nothing is
+    // not a page and gives its place back.
+    void silentWebSocketClientsArePingedThenClosed()
+    {
+        Server server;
+        QVERIFY(server.ok);
+        Client silent(server.port);
+        QVERIFY(!silent.upgrade().isEmpty());
+        Client answering(server.port);
+        QVERIFY(!answering.upgrade().isEmpty());
+        QElapsedTimer timer;
+        timer.start();
+        int pings = 0;
+        qint64 firstPing = -1;
+        qint64 silentClosedAt = -1;
+        while (timer.elapsed() < WebEngine::kIdleTimeoutMs + 2500) {
+            const Client::Frame f = answering.readFrame(50);
+            if (f.ok && f.opcode == 9) {
+                ++pings;
+                QVERIFY(answering.sendFrame(10, f.payload));
+            }
+            if (silentClosedAt < 0) {
+                pollfd p{silent.socket(), POLLIN, 0};
+                if (::poll(&p, 1, 0) > 0) {
+                    const Client::Frame g = silent.readFrame(100);
+                    if (!g.ok)
+                        silentClosedAt = timer.elapsed();
+                    else if (g.opcode == 9 && firstPing < 0)
+                        firstPing = timer.elapsed();
+                }
+            }
+        }
+        QVERIFY2(firstPing >= WebEngine::kPingIntervalMs - 500 && firstPing < WebEngine::kPingIntervalMs + 1000,
+                 qPrintable(QString::number(firstPing)));
+        QVERIFY2(silentClosedAt >= WebEngine::kIdleTimeoutMs - 500 && silentClosedAt < WebEngine::kIdleTimeoutMs + 1500,
+                 qPrintable(QString::number(silentClosedAt)));
+        QVERIFY(pings >= 2);
+        QVERIFY(answering.sendFrame(9, "still here"));
+        QCOMPARE(nextControlFrame(answering).payload, QByteArray("still here"));
+    }
+
+    void webSocketClientsAreCapped()
+    {
+        Server server;
+        QVERIFY(server.ok);
+        std::vector<std::unique_ptr<Client>> clients;
+        for (std::size_t i = 0; i < WebEngine::kMaxWebSocketClients; ++i) {
+            clients.push_back(std::make_unique<Client>(server.port));
+            QVERIFY(!clients.back()->upgrade().isEmpty());
+        }
+        Client refused(server.port);
+        refused.send(server.request("/ws", "Upgrade: websocket\r\nConnection: Upgrade\r\n"
+                                           "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"));
+        QVERIFY(refused.closedWithoutAnswer(3000));
+        // Requests are still answered, and a place that comes free is taken again.
+        QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")), 200);
+        clients.front().reset();
+        QTest::qWait(300);
+        Client again(server.port);
+        QVERIFY(!again.upgrade().isEmpty());
     }
 
     // The sender's pushes and the client thread's pongs share the socket;
