@@ -356,7 +356,7 @@ QString WorkspaceBackup::restore(const QString& backupFolder, const QString& par
     const QString parent = canonicalParent.isEmpty() ? parentFolder : canonicalParent;
     // A restore into the running workspace would hand its recovery and its
     // listings a second workspace; one into the backup would change the backup.
-    if (within(canonicalParent, QFileInfo(GetWorkingDirPath()).canonicalFilePath()) || within(canonicalParent, backup)) {
+    if (within(canonicalParent, QDir(GetWorkingDirPath()).canonicalPath()) || within(canonicalParent, backup)) {
         error = tr("Choose a destination folder outside the workspace and the backup.");
         return {};
     }
