@@ -1503,6 +1503,11 @@
         <translation>Can&apos;t import, file is broken</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="139"/>
+        <source>Importing session...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/MainWindow.ui" line="-156"/>
         <source>Orvane_Mac</source>
         <translation>Orvane_Mac</translation>
@@ -2840,6 +2845,11 @@
 </context>
 <context>
     <name>WorkspaceBackup</name>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="360"/>
+        <source>Choose a destination folder outside the workspace and the backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
         <source>Choose a backup folder outside the workspace.</source>

@@ -1515,6 +1515,11 @@
         <translation>No se puede importar: el archivo está dañado</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="139"/>
+        <source>Importing session...</source>
+        <translation>Importando la sesión...</translation>
+    </message>
+    <message>
         <location filename="../../mainwindow/MainWindow.ui" line="-156"/>
         <source>Orvane_Mac</source>
         <translation>Orvane_Mac</translation>
@@ -2852,6 +2857,11 @@
 </context>
 <context>
     <name>WorkspaceBackup</name>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="360"/>
+        <source>Choose a destination folder outside the workspace and the backup.</source>
+        <translation>Elija una carpeta de destino fuera del espacio de trabajo y de la copia de seguridad.</translation>
+    </message>
     <message>
         <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
         <source>Choose a backup folder outside the workspace.</source>
