@@ -110,14 +110,12 @@ bool BaseActivator::Exec(Sqlite::Statement& statement)
 
 bool BaseActivator::ExecAndReadData(Sqlite::Statement& statement, SqlRows& rows, int maxRows)
 {
-    bool started = false;
     SqlRows read;
-    const bool ok = ExecAndVisit(statement, maxRows < 1 ? 0 : std::int64_t(maxRows) + 1, [&](const SqlRow& row) {
+    const bool ok = ExecAndVisit(statement, maxRows < 1 ? 0 : std::int64_t(maxRows) + 1, [&read](const SqlRow& row) {
         read.push_back(row);
     });
-    started = ok || !read.empty();
     // A statement that failed at its first step leaves rows as they were.
-    if (started)
+    if (ok || !read.empty())
         rows = std::move(read);
     return ok;
 }

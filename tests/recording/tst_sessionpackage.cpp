@@ -795,6 +795,8 @@ private slots:
         QTest::addColumn<bool>("ready");
         QTest::newRow("committed") << QStringLiteral("committed") << true;
         QTest::newRow("not committed") << QStringLiteral("not committed") << true;
+        // The rule the workspace restore refuses such names by.
+        QTest::newRow("not committed, journal name in upper case") << QStringLiteral("upper case") << true;
         QTest::newRow("file replaced since") << QStringLiteral("replaced") << false;
         QTest::newRow("journal is a link") << QStringLiteral("journal link") << false;
         QTest::newRow("target is a link") << QStringLiteral("target link") << false;
@@ -833,7 +835,9 @@ private slots:
                                  QJsonObject{{"name", "session_clock.json"}, {"sha256", Sha(clock)}}}}}).toJson();
         if (situation == "duplicate keys")
             journal.replace("\"kind\"", "\"session_id\": 1, \"kind\"");
-        const QString journalPath = ws.sessions() + "/.ov-import-22222222-2222-2222-2222-222222222222.journal";
+        const QString journalPath = ws.sessions()
+            + (situation == "upper case" ? "/.OV-Import-22222222-2222-2222-2222-222222222222.JOURNAL"
+                                         : "/.ov-import-22222222-2222-2222-2222-222222222222.journal");
         if (situation == "journal link") {
             TestSupport::writeFile(ws.root + "/journal.txt", journal);
             QVERIFY(QFile::link(ws.root + "/journal.txt", journalPath));
@@ -855,7 +859,7 @@ private slots:
         if (situation == "committed") {
             QVERIFY(QFileInfo::exists(clockPath));
             QVERIFY(DurableFileGone(journalPath));
-        } else if (situation == "not committed") {
+        } else if (situation == "not committed" || situation == "upper case") {
             QVERIFY(!QFileInfo::exists(rawPath));
             QVERIFY(!QFileInfo::exists(clockPath));
         } else if (situation == "journal link") {
