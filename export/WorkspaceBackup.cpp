@@ -4,6 +4,8 @@
 #include "common/DurableFile.h"
 #include "common/Sqlite.h"
 #include "common/StrictJson.h"
+#include "common/WorkingDir.h"
+#include "common/WorkspaceNames.h"
 
 #include <sqlite3.h>
 
@@ -56,35 +58,33 @@ bool safeName(const QString& name)
         || name.contains(QLatin1Char('\\')) || QDir::cleanPath(name) != name)
         return false;
     // A name stays the same bytes on disk only when it is valid Unicode; a
-    // control character in it could forge what a listing or a log shows.
-    if (QString::fromUtf8(name.toUtf8()) != name)
+    // control, direction or line-breaking character in it could forge what a
+    // listing or a log shows.
+    if (QString::fromUtf8(name.toUtf8()) != name || !WorkspaceNames::isPlainText(name))
         return false;
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    }
     return !name.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
-// The names a backup leaves out. Work folders (".ov-...") are left out at
-// any depth: an import's staging folder lies in "sessions", a CSV export's
-// in whatever folder it wrote to.
+// The names a backup leaves out, in any letter case: the backup leaves out
+// and the restore refuses the same names, and the start-up recovery finds
+// import journals whatever their case. Work folders (".ov-...") are left out
+// at any depth: an import's staging folder lies in "sessions", a CSV
+// export's in whatever folder it wrote to.
 bool excluded(const QString& relative)
 {
     const QStringList parts = relative.split(QLatin1Char('/'));
+    const auto is = [](const QString& part, const char* name) { return part.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
     const QString& top = parts.first();
-    if (top == QLatin1String("logs") || top == QLatin1String("face_helper_runtime") || top == QLatin1String(".workspace.lock"))
+    if (is(top, "logs") || is(top, "face_helper_runtime") || is(top, ".workspace.lock"))
         return true;
     for (const QString& part : parts) {
-        if (part.startsWith(QLatin1String(".ov-")))
+        if (WorkspaceNames::isWorkName(part))
             return true;
     }
-    if (relative == QLatin1String("Orvane.db") || relative == QLatin1String("Orvane.db-wal")
-        || relative == QLatin1String("Orvane.db-shm") || relative == QLatin1String("Orvane.db-journal"))
+    if (is(relative, "Orvane.db") || is(relative, "Orvane.db-wal") || is(relative, "Orvane.db-shm") || is(relative, "Orvane.db-journal"))
         return true;
-    return top == QLatin1String("face_tracking_helper") && parts.size() > 1
-        && (parts[1] == QLatin1String(".venv") || parts[1] == QLatin1String("python") || parts[1] == QLatin1String("__pycache__")
-            || parts[1] == QLatin1String("Python3"));
+    return is(top, "face_tracking_helper") && parts.size() > 1
+        && (is(parts[1], ".venv") || is(parts[1], "python") || is(parts[1], "__pycache__") || is(parts[1], "Python3"));
 }
 
 bool walk(const QString& root, const QString& relative, QStringList& files)
@@ -243,10 +243,18 @@ bool addEntry(QJsonArray& files, const QString& folder, const QString& name)
 bool importPending(const QString& workspace)
 {
     for (const QString& folder : {workspace, workspace + QStringLiteral("/sessions")}) {
-        if (!QDir(folder).entryList({QStringLiteral(".ov-import-*.journal")}, QDir::Files | QDir::Hidden | QDir::System).isEmpty())
-            return true;
+        for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (WorkspaceNames::isImportJournalName(name))
+                return true;
+        }
     }
     return false;
+}
+
+// folder is path or lies below it (both canonical).
+bool within(const QString& folder, const QString& path)
+{
+    return !path.isEmpty() && (folder == path || folder.startsWith(path + QLatin1Char('/')));
 }
 
 // Syncs every folder of the tree, so the final rename publishes files that are on disk.
@@ -343,6 +351,15 @@ QString WorkspaceBackup::restore(const QString& backupFolder, const QString& par
 {
     error.clear();
     const QString backup = QFileInfo(backupFolder).canonicalFilePath();
+    // Links resolved, so the check and every write below mean the same folder.
+    const QString canonicalParent = QFileInfo(parentFolder).canonicalFilePath();
+    const QString parent = canonicalParent.isEmpty() ? parentFolder : canonicalParent;
+    // A restore into the running workspace would hand its recovery and its
+    // listings a second workspace; one into the backup would change the backup.
+    if (within(canonicalParent, QDir(GetWorkingDirPath()).canonicalPath()) || within(canonicalParent, backup)) {
+        error = tr("Choose a destination folder outside the workspace and the backup.");
+        return {};
+    }
     const QString manifestPath = backupFolder + QLatin1Char('/') + QLatin1String(kManifestName);
     QJsonObject manifest;
     {
@@ -372,7 +389,7 @@ QString WorkspaceBackup::restore(const QString& backupFolder, const QString& par
             return {};
         }
     }
-    QTemporaryDir temp(parentFolder + QStringLiteral("/.ov-restore-XXXXXX"));
+    QTemporaryDir temp(parent + QStringLiteral("/.ov-restore-XXXXXX"));
     if (!temp.isValid())
         return {};
     const QString staging = temp.path();
@@ -405,10 +422,10 @@ QString WorkspaceBackup::restore(const QString& backupFolder, const QString& par
         return {};
     }
     syncTree(staging);
-    const QString final = parentFolder + QStringLiteral("/Vantrel-restored-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString final = parent + QStringLiteral("/Vantrel-restored-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     if (!DurableFile::renameNoReplace(staging, final))
         return {};
     temp.setAutoRemove(false);
-    DurableFile::syncDirectory(parentFolder);
+    DurableFile::syncDirectory(parent);
     return final;
 }

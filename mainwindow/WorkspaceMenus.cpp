@@ -17,6 +17,10 @@
 #include <QPushButton>
 #include <QToolBar>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+
 namespace {
 
 QString mainText(const char* text)
@@ -163,15 +167,60 @@ void WorkspaceMenus::on_actionImport_to_DB_triggered()
         || !mayImport(&m_window))
         return;
     int id = -1;
-    if (m_database.Import(m_sessionsFolder, file.toStdString(), &id)) {
+    bool cancelled = false;
+    if (importOffGuiThread(file, id, cancelled)) {
         if (id > 0 && m_hooks.processSession)
             m_hooks.processSession(id);
         QMessageBox::information(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Import from DB")),
                                  mainText(QT_TRANSLATE_NOOP("MainWindow", "Session was imported successfully!")));
-    } else {
+    } else if (!cancelled) {
         QMessageBox::warning(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Import from DB")),
                              mainText(QT_TRANSLATE_NOOP("MainWindow", "Can't import, file is broken")));
     }
+}
+
+bool WorkspaceMenus::importOffGuiThread(const QString& file, int& id, bool& cancelled)
+{
+    QProgressDialog progress(mainText(QT_TRANSLATE_NOOP("MainWindow", "Importing session...")),
+                             QCoreApplication::translate("TrainingSessionAudio", "Cancel"), 0, 100, &m_window);
+    progress.setObjectName(QStringLiteral("sessionImportProgress"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setValue(0);
+    progress.show();
+
+    // The import's thread reports through these; the GUI thread shows them and
+    // asks for the stop. The modal dialog and the busy flag keep every other
+    // user of the database object away until the import has ended.
+    std::atomic<int> percent{0};
+    std::atomic<bool> stop{false};
+    const std::string path = file.toStdString();
+    std::future<bool> task = std::async(std::launch::async, [this, &path, &id, &percent, &stop] {
+        return m_database.Import(m_sessionsFolder, path, &id, [&percent, &stop](std::int64_t done, std::int64_t total) {
+            percent = total < 1 ? 0 : int(done * 100 / total);
+            return !stop.load();
+        });
+    });
+    auto lastCheck = std::chrono::steady_clock::now();
+    while (task.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        progress.setValue(percent.load());
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (progress.wasCanceled())
+            stop = true;
+        // Losing the right stops the import too; the account is read again now and then, not at every tick.
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastCheck > std::chrono::milliseconds(500)) {
+            lastCheck = now;
+            if (!Clinic::canManage())
+                stop = true;
+        }
+    }
+    const bool imported = task.get();
+    progress.hide();
+    cancelled = !imported && progress.wasCanceled();
+    return imported;
 }
 
 void WorkspaceMenus::onBackupClicked()

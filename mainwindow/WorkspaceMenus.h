@@ -15,8 +15,9 @@ class QPushButton;
 
 // The main window's actions that move data between workspaces: "Export from
 // DB" and "Import to DB" (one session as a package) and the "Backup and
-// restore" button (the whole workspace). They run on the GUI thread and ask
-// the window's state through the hooks; a hook left empty reads as an idle
+// restore" button (the whole workspace). They run on the GUI thread (the
+// import's copying on a thread of its own, waited for) and ask the window's
+// state through the hooks; a hook left empty reads as an idle
 // window (no session, nothing running, nothing to wait for).
 class WorkspaceMenus : public QObject
 {
@@ -63,6 +64,9 @@ private:
     void setBusy(bool busy);
     bool waitForAnalysis();
     void backupOrRestore(bool restore);
+    // Runs the package import on a thread of its own behind a progress dialog
+    // with Cancel; cancelled tells whether the user stopped it.
+    bool importOffGuiThread(const QString& file, int& id, bool& cancelled);
 
     QMainWindow& m_window;
     DetectorLog& m_database;

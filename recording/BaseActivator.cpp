@@ -110,20 +110,30 @@ bool BaseActivator::Exec(Sqlite::Statement& statement)
 
 bool BaseActivator::ExecAndReadData(Sqlite::Statement& statement, SqlRows& rows, int maxRows)
 {
+    SqlRows read;
+    const bool ok = ExecAndVisit(statement, maxRows < 1 ? 0 : std::int64_t(maxRows) + 1, [&read](const SqlRow& row) {
+        read.push_back(row);
+    });
+    // A statement that failed at its first step leaves rows as they were.
+    if (ok || !read.empty())
+        rows = std::move(read);
+    return ok;
+}
+
+bool BaseActivator::ExecAndVisit(Sqlite::Statement& statement, std::int64_t limit, const std::function<void(const SqlRow&)>& visit)
+{
     if (!statement.isPrepared())
         return false;
     Sqlite::Step step = StepWithRetries(statement);
     if (step == Sqlite::Step::Error)
         return false;
-    rows.clear();
     const int columns = statement.columnCount();
-    if (maxRows < 1 || columns == 0 || step != Sqlite::Step::Row || statement.isNull(0))
+    if (limit < 1 || columns == 0 || step != Sqlite::Step::Row || statement.isNull(0))
         return true;
-    for (;;) {
-        rows.push_back(ReadRow(statement, columns));
-        const size_t index = rows.size() - 1;
+    for (std::int64_t count = 1;; ++count) {
+        visit(ReadRow(statement, columns));
         step = statement.step();
-        if (step != Sqlite::Step::Row || index >= static_cast<size_t>(maxRows))
+        if (step != Sqlite::Step::Row || count >= limit)
             break;
         if (statement.isNull(0))
             return true;

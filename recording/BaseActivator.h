@@ -2,6 +2,8 @@
 
 #include "common/Sqlite.h"
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,9 @@ public:
     bool Prepare(const std::wstring& sql, Sqlite::Statement& statement);
     bool Exec(Sqlite::Statement& statement);
     bool ExecAndReadData(Sqlite::Statement& statement, SqlRows& rows, int maxRows);
+    // Runs the statement and hands each row (at most limit rows, with the same
+    // stop at a NULL first column) to visit instead of keeping them.
+    bool ExecAndVisit(Sqlite::Statement& statement, std::int64_t limit, const std::function<void(const SqlRow&)>& visit);
 
     // The raw handle for operations that run their own statements (package
     // export and import); null when opening failed.

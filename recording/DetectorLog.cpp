@@ -69,14 +69,15 @@ const wchar_t* const kPulseRead =
     L"lf_power_nu_epoch, lf_power_nu_total, hf_power_nu_epoch, hf_power_nu_total"
     L" FROM pulse WHERE sessionID=?1 ORDER BY time ASC;";
 
+constexpr int kPulseColumns = 48;
 constexpr int kSmallCap = 250;
 constexpr int kListCap = 2500;
-constexpr int kBeatCap = 500000;
 constexpr int kRawCap = 2500000;
 
 // Binds the 32 HRV values that start at block (32 fields of 4 bytes in pulse
-// column order; the 7th and 8th are the NN50 counts) to ?17..?48.
-bool BindHrvBlock(Sqlite::Statement& statement, const unsigned char* block)
+// column order; the 7th and 8th are the NN50 counts) to ?17..?48 of the row
+// whose parameters start after base.
+bool BindHrvBlock(Sqlite::Statement& statement, const unsigned char* block, int base = 0)
 {
     for (int i = 0; i < 32; ++i) {
         const unsigned char* field = block + i * 4;
@@ -84,12 +85,12 @@ bool BindHrvBlock(Sqlite::Statement& statement, const unsigned char* block)
         if (i == 6 || i == 7) {
             int32_t count;
             std::memcpy(&count, field, sizeof(count));
-            ok = statement.bindInt(17 + i, count);
+            ok = statement.bindInt(base + 17 + i, count);
         } else {
             float value;
             std::memcpy(&value, field, sizeof(value));
             // SQLite would store a NaN as NULL; a value that is not a number reads as 0 anyway.
-            ok = statement.bindDouble(17 + i, std::isfinite(value) ? static_cast<double>(value) : 0.0);
+            ok = statement.bindDouble(base + 17 + i, std::isfinite(value) ? static_cast<double>(value) : 0.0);
         }
         if (!ok)
             return false;
@@ -531,27 +532,49 @@ bool DetectorLog::InserHRVPackage(int sessionId, int time, int hrRaw, int interv
 
 bool DetectorLog::InsertImportedHRVPackage(int sessionId, const HRVGraphPacket& beat)
 {
-    return Run(m_activator, kPulseInsert, [&](Sqlite::Statement& s) {
+    Sqlite::Statement insert;
+    return PrepareImportedBeats(insert, 1) && InsertImportedBeats(insert, sessionId, &beat, 1);
+}
+
+bool DetectorLog::PrepareImportedBeats(Sqlite::Statement& insert, int rows)
+{
+    // The single-row insert's column list, then rows groups of ?1..?48 numbered on.
+    std::wstring sql(kPulseInsert);
+    sql.resize(sql.find(L" VALUES "));
+    sql += L" VALUES ";
+    for (int row = 0; row < rows; ++row) {
+        sql += row ? L",(" : L"(";
+        for (int p = 1; p <= kPulseColumns; ++p)
+            sql += (p > 1 ? L",?" : L"?") + std::to_wstring(row * kPulseColumns + p);
+        sql += L")";
+    }
+    return m_activator.Prepare(sql, insert);
+}
+
+bool DetectorLog::InsertImportedBeats(Sqlite::Statement& s, int sessionId, const HRVGraphPacket* beats, int rows)
+{
+    bool ok = true;
+    for (int row = 0; row < rows && ok; ++row) {
+        const HRVGraphPacket& beat = beats[row];
+        const int b = row * kPulseColumns;
         const int shape[9] = {beat.t1, beat.t2, beat.t3, beat.t4, beat.s, beat.p1, beat.p2, beat.v, beat.hr};
-        bool ok = BindInt(s, 1, sessionId) && BindInt(s, 2, beat.time);
+        ok = BindInt(s, b + 1, sessionId) && BindInt(s, b + 2, beat.time);
         for (int i = 0; i < 9 && ok; ++i)
-            ok = BindInt(s, 3 + i, shape[i]);
-        return ok && BindInt(s, 12, beat.hr_raw) && BindInt(s, 13, beat.iterval) && BindInt(s, 14, beat.spo2)
-            && BindInt(s, 15, 0) && BindInt(s, 16, beat.fake ? 1 : 0)
-            && BindHrvBlock(s, reinterpret_cast<const unsigned char*>(&beat) + offsetof(HRVGraphPacket, mean_rr_epoch));
-    });
+            ok = BindInt(s, b + 3 + i, shape[i]);
+        ok = ok && BindInt(s, b + 12, beat.hr_raw) && BindInt(s, b + 13, beat.iterval) && BindInt(s, b + 14, beat.spo2)
+            && BindInt(s, b + 15, 0) && BindInt(s, b + 16, beat.fake ? 1 : 0)
+            && BindHrvBlock(s, reinterpret_cast<const unsigned char*>(&beat) + offsetof(HRVGraphPacket, mean_rr_epoch), b);
+    }
+    return ok && m_activator.Exec(s) && s.reset();
 }
 
 bool DetectorLog::GetHRVPackages(int sessionId, std::vector<HRVGraphPacket>& beats)
 {
-    SqlRows rows;
-    if (!Read(m_activator, kPulseRead, [&](Sqlite::Statement& s) { return BindInt(s, 1, sessionId); }, rows, kBeatCap))
-        return false;
-    beats.reserve(beats.size() + rows.size());
+    // Row by row: a million rows held as texts would take gigabytes.
+    Sqlite::Statement statement;
     const SQLlite::HRVPacketsParser parse{beats};
-    for (const SqlRow& row : rows)
-        parse(row);
-    return true;
+    return PrepareBound(m_activator, kPulseRead, statement, [&](Sqlite::Statement& s) { return BindInt(s, 1, sessionId); })
+        && m_activator.ExecAndVisit(statement, kMaxSessionBeats, [&parse](const SqlRow& row) { parse(row); });
 }
 
 bool DetectorLog::GetRawPackages(int sessionId, std::vector<int>& times, std::vector<GraphPacket>& packets)

@@ -6,6 +6,8 @@
 #include "common/IBIHRVPackage.h"
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,14 @@ std::wstring VisibleText(const std::wstring& text);
 class DetectorLog
 {
 public:
+    // The most beats of one session that are imported or read whole: an
+    // import refuses a recording with more, a read stops there.
+    static constexpr std::uint32_t kMaxSessionBeats = 1000000;
+    // An import's progress, called on the thread the import runs on with the
+    // bytes handled so far and in all; false cancels the import, which then
+    // undoes what it did.
+    using ImportProgress = std::function<bool(std::int64_t done, std::int64_t total)>;
+
     // Opens (creating when missing) the database, creates the legacy tables
     // and settles pending imports; the outcome of that decides IsReady().
     explicit DetectorLog(const std::wstring& dbPath);
@@ -79,6 +89,7 @@ public:
     // One pulse row per beat; called on the HRV thread.
     bool InserHRVPackage(int sessionId, int time, int hrRaw, int interval, const IBIHRVPackage& beat);
     bool InsertImportedHRVPackage(int sessionId, const HRVGraphPacket& beat);
+    // The session's first kMaxSessionBeats beats by time.
     bool GetHRVPackages(int sessionId, std::vector<HRVGraphPacket>& beats);
     bool GetRawPackages(int sessionId, std::vector<int>& times, std::vector<GraphPacket>& packets);
 
@@ -98,7 +109,9 @@ public:
     // the export folder beside the database. All or nothing: an import journal
     // in sessionsFolder lets the next start undo one that a crash cut short.
     // newId, when given, is -1 unless the import succeeds. Refused while not ready.
-    bool Import(const std::wstring& sessionsFolder, const std::string& recordingPath, int* newId = nullptr);
+    // May run on a thread of its own while nothing else uses this object.
+    bool Import(const std::wstring& sessionsFolder, const std::string& recordingPath, int* newId = nullptr,
+                const ImportProgress& progress = {});
 
     // Settles the import journals left in folder (a path ending in "/") and
     // stores the outcome as the ready flag.
@@ -109,6 +122,12 @@ public:
     BaseActivator& Activator() { return m_activator; }
 
 private:
+    // A pulse insert of rows beats, prepared once per import and run for
+    // every group of beats: the statement's start and its AUTOINCREMENT
+    // bookkeeping are paid once per group.
+    static constexpr int kImportRowsPerInsert = 32;
+    bool PrepareImportedBeats(Sqlite::Statement& insert, int rows);
+    bool InsertImportedBeats(Sqlite::Statement& insert, int sessionId, const HRVGraphPacket* beats, int rows);
     // The snapshot's questions as new rows, and the session's asked and answered rows pointing at them.
     bool RestoreQuestions(const QJsonObject& snapshot, int sessionId);
 

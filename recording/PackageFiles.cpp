@@ -4,6 +4,7 @@
 #include "common/DurableFile.h"
 #include "common/Sqlite.h"
 #include "common/StrictJson.h"
+#include "common/WorkspaceNames.h"
 
 #include <sqlite3.h>
 
@@ -400,14 +401,8 @@ bool checkJson(const QString& path, bool lineMode)
 
 bool usableInFileName(const QString& text)
 {
-    if (text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\')) || text.contains(QLatin1String("..")))
-        return false;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7f && u <= 0x9f) || c.category() == QChar::Other_Format)
-            return false;
-    }
-    return true;
+    return !text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\')) && !text.contains(QLatin1String(".."))
+        && WorkspaceNames::isPlainText(text);
 }
 
 bool liesIn(const QString& path, const QString& folder)

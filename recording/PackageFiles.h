@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recording/DetectorLog.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -25,7 +27,7 @@ inline constexpr qint64 kManifestLimit = 128 * 1024;
 inline constexpr qint64 kLineLimit = 2 * 1024 * 1024;
 inline constexpr qint64 kMemberLimit = 4294967296LL;
 inline constexpr quint32 kMaxSamples = 5184000;
-inline constexpr quint32 kMaxBeats = 1000000;
+inline constexpr quint32 kMaxBeats = DetectorLog::kMaxSessionBeats;
 inline constexpr int kMaxNameUnits = 2000;
 inline constexpr int kMaxMembers = 16;
 inline constexpr quint32 kRawTag = 0x31574152;
@@ -75,7 +77,7 @@ bool remapJson(const QString& path, int oldId, int newId, bool lineMode);
 bool checkJson(const QString& path, bool lineMode);
 
 // A name built from user data may become a file name only when it stays one
-// name: no separators, no "..", no control characters.
+// name: no separators, no "..", and plain text (WorkspaceNames::isPlainText).
 bool usableInFileName(const QString& text);
 // path names an entry directly inside folder.
 bool liesIn(const QString& path, const QString& folder);

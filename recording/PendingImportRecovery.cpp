@@ -1,6 +1,7 @@
 #include "recording/DetectorLog.h"
 
 #include "common/DurableFile.h"
+#include "common/WorkspaceNames.h"
 #include "recording/PackageFiles.h"
 
 #include <QDir>
@@ -27,17 +28,19 @@ bool DetectorLog::RecoverPendingImports(const std::wstring& folderPath)
     // The export folder is the one beside this database, wherever the journal lies.
     const QString exportFolder = QFileInfo(QString::fromStdWString(m_dbPath)).absolutePath() + QStringLiteral("/export");
 
-    static const QRegularExpression stagingName(QStringLiteral("^\\.ov-import-[^.]{6}$"));
+    // Names in any letter case, by the same rule the workspace restore refuses them.
+    static const QRegularExpression stagingName(QStringLiteral("^\\.ov-import-[^.]{6}$"), QRegularExpression::CaseInsensitiveOption);
     QStringList journals;
     bool foreign = false;
-    const QStringList names = QDir(folder).entryList({QStringLiteral(".ov-import-*")},
-                                                     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
+        if (!WorkspaceNames::isImportWorkName(name))
+            continue;
         const QString path = folder + QLatin1Char('/') + name;
         struct stat st;
         if (!DurableFile::lstatPath(path, &st))
             continue;
-        if (name.endsWith(QLatin1String(".journal"))) {
+        if (WorkspaceNames::isImportJournalName(name)) {
             // A link or anything else that is no plain file is never followed
             // nor removed on a journal's behalf; it keeps the object not ready.
             if (S_ISREG(st.st_mode))
@@ -48,7 +51,7 @@ bool DetectorLog::RecoverPendingImports(const std::wstring& folderPath)
             // Staging of an import that ended before its journal existed or
             // was killed before it could clean up.
             removeTree(path);
-        } else if (S_ISREG(st.st_mode) && name.endsWith(QLatin1String(".journal.part"))) {
+        } else if (S_ISREG(st.st_mode) && name.endsWith(QLatin1String(".journal.part"), Qt::CaseInsensitive)) {
             DurableFile::unlinkPath(path);
         }
     }

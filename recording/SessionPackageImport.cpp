@@ -43,6 +43,7 @@ struct ManifestEntry
 {
     QString name;
     QByteArray sha256;
+    qint64 size = 0;
 };
 
 struct Manifest
@@ -200,7 +201,7 @@ bool ValidateManifest(const QString& folder, const QString& recordingPath, Manif
         const QByteArray sha = entry.value(QStringLiteral("sha256")).toString().toLatin1();
         if (sha.isEmpty() || sha != digest(path))
             return false;
-        m.files.push_back({name, sha});
+        m.files.push_back({name, sha, qint64(size)});
     }
     return seen.contains(QStringLiteral("recording.orv")) && seen.contains(QStringLiteral("records.json"))
         && QFileInfo(recordingPath).fileName() == QLatin1String("recording.orv");
@@ -266,7 +267,8 @@ bool DetectorLog::RestoreQuestions(const QJsonObject& snapshot, int sessionId)
     return true;
 }
 
-bool DetectorLog::Import(const std::wstring& sessionsFolderPath, const std::string& recordingPathUtf8, int* newIdOut)
+bool DetectorLog::Import(const std::wstring& sessionsFolderPath, const std::string& recordingPathUtf8, int* newIdOut,
+                         const ImportProgress& progress)
 {
     if (newIdOut)
         *newIdOut = -1;
@@ -339,10 +341,26 @@ bool DetectorLog::Import(const std::wstring& sessionsFolderPath, const std::stri
         customerId = SQLlite::ToInt(rows.front()[0]);
     }
 
+    // Bytes of beats, samples and members; the beats and samples are the bulk.
+    std::int64_t total = qint64(sizeof(HRVGraphPacket)) * parsed.beats + qint64(sizeof(GraphPacket)) * parsed.samples;
+    for (const ManifestEntry& entry : manifest.files)
+        total += entry.name == QLatin1String("recording.orv") ? 0 : entry.size;
+    std::int64_t handled = 0;
+    const auto advance = [&](qint64 bytes) {
+        handled += bytes;
+        return !progress || progress(handled, total);
+    };
+    if (!advance(0))
+        return rollback();
+
     const int newId = StartNewSession(customerId);
     if (newId < 1 || !SetSessionTime(newId, parsed.time))
         return rollback();
     {
+        Sqlite::Statement group;
+        Sqlite::Statement single;
+        if (!PrepareImportedBeats(group, kImportRowsPerInsert) || !PrepareImportedBeats(single, 1))
+            return rollback();
         std::vector<HRVGraphPacket> piece;
         qint64 pos = parsed.beatOffset;
         for (quint32 done = 0; done < parsed.beats;) {
@@ -350,12 +368,22 @@ bool DetectorLog::Import(const std::wstring& sessionsFolderPath, const std::stri
             piece.resize(n);
             if (!ReadAt(in.fd, pos, piece.data(), qint64(n) * qint64(sizeof(HRVGraphPacket))))
                 return rollback();
-            for (const HRVGraphPacket& beat : piece) {
-                if (!InsertImportedHRVPackage(newId, beat))
-                    return rollback();
-            }
+            // The connection's lock is taken once per piece instead of at every bind.
+            sqlite3_mutex* lock = sqlite3_db_mutex(m_activator.Connection());
+            sqlite3_mutex_enter(lock);
+            bool inserted = true;
+            quint32 at = 0;
+            for (; inserted && at + kImportRowsPerInsert <= n; at += kImportRowsPerInsert)
+                inserted = InsertImportedBeats(group, newId, piece.data() + at, kImportRowsPerInsert);
+            for (; inserted && at < n; ++at)
+                inserted = InsertImportedBeats(single, newId, piece.data() + at, 1);
+            sqlite3_mutex_leave(lock);
+            if (!inserted)
+                return rollback();
             pos += qint64(n) * qint64(sizeof(HRVGraphPacket));
             done += n;
+            if (!advance(qint64(n) * qint64(sizeof(HRVGraphPacket))))
+                return rollback();
         }
     }
 
@@ -377,6 +405,8 @@ bool DetectorLog::Import(const std::wstring& sessionsFolderPath, const std::stri
             hash.addData(QByteArrayView(buffer.data(), n));
             pos += n;
             left -= n;
+            if (!advance(n))
+                return rollback();
         }
         if (!DurableFile::fsyncFd(raw.fd))
             return rollback();
@@ -420,7 +450,7 @@ bool DetectorLog::Import(const std::wstring& sessionsFolderPath, const std::stri
         for (const ManifestEntry& entry : manifest.files) {
             if (entry.name == QLatin1String("recording.orv"))
                 continue;
-            if (!stage(packageFolder + QLatin1Char('/') + entry.name, entry.name, &entry.sha256, true))
+            if (!stage(packageFolder + QLatin1Char('/') + entry.name, entry.name, &entry.sha256, true) || !advance(entry.size))
                 return rollback();
         }
     } else {

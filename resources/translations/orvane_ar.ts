@@ -3365,7 +3365,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+67"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+71"/>
         <location line="+54"/>
         <location line="+18"/>
         <location line="+4"/>
@@ -3406,13 +3406,13 @@
         <location line="+99"/>
         <location line="+8"/>
         <location line="+2"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+3"/>
         <source>Import from DB</source>
         <translation>استيراد من قاعدة البيانات</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-129"/>
         <source>Another operation is still running. Try again when it has finished.</source>
         <translation>لا تزال عملية أخرى قيد التنفيذ. حاول مرة أخرى عند انتهائها.</translation>
     </message>
@@ -3442,7 +3442,7 @@
         <translation>بيانات (*.orv)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Session was imported successfully!</source>
         <translation>تم استيراد الجلسة بنجاح!</translation>
     </message>
@@ -3450,6 +3450,11 @@
         <location line="+3"/>
         <source>Can&apos;t import, file is broken</source>
         <translation>تعذّر الاستيراد، الملف تالف</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Importing session...</source>
+        <translation>جارٍ استيراد الجلسة...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="-156"/>
@@ -4836,7 +4841,8 @@
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+37"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+1"/>
+        <location line="+74"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
     </message>
@@ -4857,7 +4863,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+280"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>اختر مجلد نسخ احتياطي خارج مساحة العمل.</translation>
     </message>
@@ -4898,7 +4904,12 @@
         <translation>تعذّر حفظ بيان النسخة الاحتياطية.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+23"/>
+        <source>Choose a destination folder outside the workspace and the backup.</source>
+        <translation>اختر مجلد وجهة خارج مساحة العمل والنسخة الاحتياطية.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>The backup manifest is missing or invalid.</source>
         <translation>بيان النسخة الاحتياطية مفقود أو غير صالح.</translation>
     </message>
@@ -4914,19 +4925,19 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-150"/>
-        <location line="+121"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
+        <location line="+166"/>
         <location line="+55"/>
         <source>Backup and restore</source>
         <translation>النسخ الاحتياطي والاستعادة</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-175"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-220"/>
         <source>Only a clinic administrator can back up or restore the workspace.</source>
         <translation>يمكن لمسؤول العيادة فقط نسخ مساحة العمل احتياطيًا أو استعادتها.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+172"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>نسخ مساحة العمل احتياطيًا</translation>

@@ -3353,7 +3353,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+67"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+71"/>
         <location line="+54"/>
         <location line="+18"/>
         <location line="+4"/>
@@ -3394,13 +3394,13 @@
         <location line="+99"/>
         <location line="+8"/>
         <location line="+2"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+3"/>
         <source>Import from DB</source>
         <translation>Import from DB</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-129"/>
         <source>Another operation is still running. Try again when it has finished.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3430,7 +3430,7 @@
         <translation>Data (*.orv)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Session was imported successfully!</source>
         <translation>Session was imported successfully!</translation>
     </message>
@@ -3438,6 +3438,11 @@
         <location line="+3"/>
         <source>Can&apos;t import, file is broken</source>
         <translation>Can&apos;t import, file is broken</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Importing session...</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="-156"/>
@@ -4824,7 +4829,8 @@
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+37"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+1"/>
+        <location line="+74"/>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
@@ -4845,7 +4851,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+280"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Choose a backup folder outside the workspace.</translation>
     </message>
@@ -4886,7 +4892,12 @@
         <translation>The backup manifest could not be saved.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+23"/>
+        <source>Choose a destination folder outside the workspace and the backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>The backup manifest is missing or invalid.</source>
         <translation>The backup manifest is missing or invalid.</translation>
     </message>
@@ -4902,19 +4913,19 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-150"/>
-        <location line="+121"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
+        <location line="+166"/>
         <location line="+55"/>
         <source>Backup and restore</source>
         <translation>Backup and restore</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-175"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-220"/>
         <source>Only a clinic administrator can back up or restore the workspace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+172"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>Back up workspace</translation>

@@ -3365,7 +3365,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+67"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+71"/>
         <location line="+54"/>
         <location line="+18"/>
         <location line="+4"/>
@@ -3406,13 +3406,13 @@
         <location line="+99"/>
         <location line="+8"/>
         <location line="+2"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <location line="+3"/>
         <source>Import from DB</source>
         <translation>Importer depuis une BD</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-129"/>
         <source>Another operation is still running. Try again when it has finished.</source>
         <translation>Une autre opération est encore en cours. Réessayez lorsqu’elle sera terminée.</translation>
     </message>
@@ -3442,7 +3442,7 @@
         <translation>Données (*.orv)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Session was imported successfully!</source>
         <translation>La séance a été importée avec succès !</translation>
     </message>
@@ -3450,6 +3450,11 @@
         <location line="+3"/>
         <source>Can&apos;t import, file is broken</source>
         <translation>Importation impossible : le fichier est endommagé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Importing session...</source>
+        <translation>Importation de la séance...</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="-156"/>
@@ -4836,7 +4841,8 @@
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+37"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+1"/>
+        <location line="+74"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -4857,7 +4863,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+280"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Choisissez un dossier de sauvegarde hors de l&apos;espace de travail.</translation>
     </message>
@@ -4898,7 +4904,12 @@
         <translation>Le manifeste de la sauvegarde n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+23"/>
+        <source>Choose a destination folder outside the workspace and the backup.</source>
+        <translation>Choisissez un dossier de destination hors de l&apos;espace de travail et de la sauvegarde.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>The backup manifest is missing or invalid.</source>
         <translation>Le manifeste de la sauvegarde est absent ou invalide.</translation>
     </message>
@@ -4914,19 +4925,19 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-150"/>
-        <location line="+121"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
+        <location line="+166"/>
         <location line="+55"/>
         <source>Backup and restore</source>
         <translation>Sauvegarde et restauration</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-175"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-220"/>
         <source>Only a clinic administrator can back up or restore the workspace.</source>
         <translation>Seul un administrateur de la clinique peut sauvegarder ou restaurer l’espace de travail.</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+172"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>Sauvegarder l&apos;espace de travail</translation>

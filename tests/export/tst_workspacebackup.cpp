@@ -3,6 +3,7 @@
 // round trip into a new folder, and hostile backups that must be refused with
 // nothing written outside the restore's temporary folder.
 #include "export/WorkspaceBackup.h"
+#include "recording/DetectorLog.h"
 #include "tests/support/FileFixtures.h"
 #include "tests/support/TestWorkspace.h"
 
@@ -15,6 +16,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -123,6 +125,31 @@ class TstWorkspaceBackup : public QObject
         const QString dir = m_tmp.filePath(QStringLiteral("%1-%2").arg(tag).arg(++m_case));
         QDir().mkpath(dir);
         return dir;
+    }
+
+    // A workspace the program can start on (the session tables, one recorded
+    // session with its raw file) and one backup of it.
+    QString m_sessionWs;
+    QString m_sessionBackup;
+    int m_sessionId = 0;
+    QByteArray m_raw;
+    void makeSessionBackup()
+    {
+        if (!m_sessionBackup.isEmpty())
+            return;
+        m_sessionWs = fresh("sessionws");
+        QDir().mkpath(m_sessionWs + "/sessions");
+        {
+            DetectorLog log((m_sessionWs + "/Orvane.db").toStdWString());
+            QVERIFY(log.AddCustomer(L"Dana Levi", L""));
+            m_sessionId = log.StartNewSession(log.FindCustomer(L"Dana Levi"));
+            QVERIFY(m_sessionId > 0);
+        }
+        m_raw = QByteArray(26 * 600, 'r');
+        Write(m_sessionWs + "/sessions/" + QString::number(m_sessionId), m_raw);
+        QString error;
+        m_sessionBackup = WorkspaceBackup::create(m_sessionWs, fresh("sessionbackups"), {}, error);
+        QVERIFY2(!m_sessionBackup.isEmpty(), qPrintable(error));
     }
 
 private slots:
@@ -459,6 +486,97 @@ private slots:
         QCOMPARE(TestSupport::entries(parent), QStringList());
         QVERIFY(TestSupport::snapshot(outside) == outsideBefore);
         QCOMPARE(HexOf(canary), canarySha);
+    }
+
+    // Names the start-up recovery or a listing would take for something else
+    // are refused whatever their letter case; other names come back, and the
+    // program starts on the restored workspace and can record.
+    void restoreNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("import journal, mixed case") << "sessions/.OV-import-x.journal" << false;
+        QTest::newRow("import journal, upper-case suffix") << "sessions/.Ov-Import-1.JOURNAL" << false;
+        QTest::newRow("import journal at the top, mixed case") << ".oV-import-00000000-0000-0000-0000-000000000000.journal" << false;
+        QTest::newRow("import staging folder, upper case") << "sessions/.OV-IMPORT-Ab12Cd/raw" << false;
+        QTest::newRow("CSV work folder, mixed case") << ".Ov-csv-transactions/ov-csv-0.json" << false;
+        QTest::newRow("logs in upper case") << "LOGS/x.log" << false;
+        QTest::newRow("database journal in upper case") << "ORVANE.DB-JOURNAL" << false;
+        QTest::newRow("U+0085 next line") << QString("sessions/a") + QChar(0x85) + "b" << false;
+        QTest::newRow("U+009B control sequence introducer") << QString("sessions/a") + QChar(0x9b) + "2Jb" << false;
+        QTest::newRow("U+202E right-to-left override") << QString("sessions/") + QChar(0x202e) + "fdp.exe" << false;
+        QTest::newRow("U+2028 line separator") << QString("sessions/a") + QChar(0x2028) + "b" << false;
+        QTest::newRow("U+2066 left-to-right isolate") << QString("export/a") + QChar(0x2066) + "b.json" << false;
+        QTest::newRow("journal-like name without the dot") << "sessions/ov-import-x.journal" << true;
+        QTest::newRow("dot name that is no work name") << "sessions/.ovimport.journal" << true;
+        QTest::newRow("Hebrew and accented letters") << QString::fromUtf8("export/\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d \xc3\xa9t\xc3\xa9.json") << true;
+    }
+    void restoreNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, restored);
+        makeSessionBackup();
+        const QString backup = fresh("names") + "/b.ovbackup";
+        QVERIFY(CopyTree(m_sessionBackup, backup));
+        Plant(backup, name, "{}");
+        const QString parent = fresh("namesparent");
+        QString error;
+        const QString result = WorkspaceBackup::restore(backup, parent, {}, error);
+        if (!restored) {
+            QVERIFY(result.isEmpty());
+            QCOMPARE(error, QStringLiteral("A backup file is missing, damaged or could not be restored."));
+            QCOMPARE(TestSupport::entries(parent), QStringList());
+            return;
+        }
+        QVERIFY2(!result.isEmpty(), qPrintable(error));
+        QCOMPARE(TestSupport::readFile(result + "/" + name), QByteArray("{}"));
+        // The start's recovery finds nothing to settle, and a new session can be recorded.
+        DetectorLog log((result + "/Orvane.db").toStdWString());
+        QVERIFY(log.IsReady());
+        QVERIFY(log.StartNewSession(log.FindCustomer(L"Dana Levi")) > m_sessionId);
+        QCOMPARE(TestSupport::readFile(result + "/sessions/" + QString::number(m_sessionId)), m_raw);
+    }
+
+    // A destination in the running workspace or the backup is refused before
+    // anything is written, also when a link leads there.
+    void restoreDestination_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("the workspace") << "workspace";
+        QTest::newRow("inside the workspace") << "workspace/sessions";
+        QTest::newRow("the backup") << "backup";
+        QTest::newRow("inside the backup") << "backup/sessions";
+        QTest::newRow("a link to inside the workspace") << "link workspace/sessions";
+        QTest::newRow("a link to the backup") << "link backup";
+    }
+    void restoreDestination()
+    {
+        QFETCH(QString, where);
+        makeSessionBackup();
+        const QString ws = fresh("running");
+        QVERIFY(CopyTree(m_sessionWs, ws));
+        const QString backup = fresh("dest") + "/b.ovbackup";
+        QVERIFY(CopyTree(m_sessionBackup, backup));
+        qApp->setProperty("workspaceRoot", ws);
+        const auto resetRoot = qScopeGuard([] { qApp->setProperty("workspaceRoot", QVariant()); });
+        const QString place = where.section(' ', -1);
+        QString target = (place.startsWith("workspace") ? ws : backup) + place.mid(place.indexOf('/') < 0 ? place.size() : place.indexOf('/'));
+        if (where.startsWith("link ")) {
+            const QString link = fresh("links") + "/to";
+            QVERIFY(QFile::link(target, link));
+            target = link;
+        }
+        const auto wsBefore = TestSupport::snapshot(ws);
+        const auto backupBefore = TestSupport::snapshot(backup);
+        QString error;
+        QVERIFY(WorkspaceBackup::restore(backup, target, {}, error).isEmpty());
+        QCOMPARE(error, QStringLiteral("Choose a destination folder outside the workspace and the backup."));
+        QVERIFY(TestSupport::snapshot(ws) == wsBefore);
+        QVERIFY(TestSupport::snapshot(backup) == backupBefore);
+
+        // The same backup restores beside them.
+        const QString beside = fresh("beside");
+        QVERIFY2(!WorkspaceBackup::restore(backup, beside, {}, error).isEmpty(), qPrintable(error));
     }
 
     void restoreCancelLeavesNothing()

@@ -2,6 +2,7 @@
 // user would: file dialogs answered, menus chosen with the keyboard, message
 // boxes read and closed.
 #include "mainwindow/WorkspaceMenus.h"
+#include "clinic/store/Store.h"
 #include "recording/DetectorLog.h"
 #include "tests/support/TestWorkspace.h"
 #include "DialogScript.h"
@@ -16,14 +17,46 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QtEndian>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
+#include <chrono>
+#include <cstring>
 #include <functional>
 
 using namespace DialogScript;
+
+// A recording file of beats only, large enough that its import takes a while.
+bool WriteLongRecording(const QString& path, int beats)
+{
+    QByteArray out;
+    auto put = [&out](qint32 v) {
+        v = qToLittleEndian(v);
+        out.append(reinterpret_cast<const char*>(&v), 4);
+    };
+    const QString name = QStringLiteral("Long Import");
+    put(qint32(name.size()));
+    for (const QChar c : name) {
+        const quint16 u = qToLittleEndian(c.unicode());
+        out.append(reinterpret_cast<const char*>(&u), 2);
+    }
+    put(1700000000);
+    put(beats);
+    for (int i = 0; i < beats; ++i) {
+        HRVGraphPacket beat;
+        std::memset(&beat, 0, sizeof(beat));
+        beat.time = 50 + i * 50;
+        beat.iterval = 50;
+        beat.hr = 72;
+        out.append(reinterpret_cast<const char*>(&beat), sizeof(beat));
+    }
+    return TestSupport::writeFile(path, out);
+}
 
 // The window's form owns these controls; a test gives the menus its own.
 void attachControls(WorkspaceMenus& menus, QMainWindow& window)
@@ -188,6 +221,118 @@ private slots:
         }
         QCOMPARE(title, QStringLiteral("Backup and restore"));
         QCOMPARE(text, QStringLiteral("Choose a backup folder outside the workspace."));
+    }
+
+    // As the program runs: the clinic switch on and the administrator signed
+    // in. The import runs behind a progress dialog while the GUI thread keeps
+    // serving events; Cancel undoes it without a message.
+    void importRunsBehindAProgressDialog_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("imported") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void importRunsBehindAProgressDialog()
+    {
+        QFETCH(bool, cancel);
+        const QString db = m_ws + "/Orvane.db";
+        if (!Clinic::enabled) {
+            Clinic::database = db;
+            Clinic::Store clinic(db);
+            QVERIFY2(clinic.initialize(), qPrintable(clinic.error));
+            if (!clinic.configured())
+                QVERIFY2(clinic.bootstrap("Ada Admin", "ada", "first secret"), qPrintable(clinic.error));
+            QVERIFY2(clinic.login("ada", "first secret"), qPrintable(clinic.error));
+            Clinic::enabled = true;
+        }
+        QVERIFY(Clinic::canManage());
+        const QString recording = m_tmp.filePath("long.orv");
+        if (!QFileInfo::exists(recording))
+            QVERIFY(WriteLongRecording(recording, 400000));
+
+        QMainWindow window;
+        window.show();
+        DetectorLog log(db.toStdWString());
+        int processed = 0;
+        bool busy = false;
+        WorkspaceMenus::Hooks hooks;
+        hooks.currentSession = [] { return 0; };
+        hooks.busy = [&] { return busy; };
+        hooks.setBusy = [&](bool b) { busy = b; };
+        hooks.processSession = [&](int id) { processed = id; };
+        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), hooks);
+        attachControls(menus, window);
+        const QByteArray sessionsBefore = TestSupport::sqlite3(db, "SELECT id FROM sessions ORDER BY id;");
+        const QStringList filesBefore = QDir(m_ws + "/sessions").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        // The longest pause of the GUI thread while the dialog is up.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = -1, longest = 0;
+        int ticks = 0;
+        QTimer ticker;
+        ticker.setInterval(10);
+        connect(&ticker, &QTimer::timeout, [&] {
+            auto* dialog = window.findChild<QProgressDialog*>("sessionImportProgress");
+            if (!dialog || !dialog->isVisible()) {
+                last = -1;
+                return;
+            }
+            const qint64 now = clock.elapsed();
+            if (last >= 0)
+                longest = std::max(longest, now - last);
+            last = now;
+            ++ticks;
+        });
+        ticker.start();
+        bool shown = false;
+        int valueSeen = -1;
+        const DialogScript::Script::Step watch = [&] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != "sessionImportProgress")
+                return false;
+            shown = true;
+            valueSeen = dialog->value();
+            if (cancel) {
+                for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+                    if (b->text() == "Cancel")
+                        QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
+                }
+            }
+            return true;
+        };
+        QString title, text;
+        Script script({chooseFile(recording), watch, readMessage(title, text)});
+        menus.importAction()->trigger();
+        ticker.stop();
+        QVERIFY(shown);
+        QVERIFY(valueSeen >= 0 && valueSeen <= 100);
+        QVERIFY(!busy);
+        qInfo("GUI thread: %d ticks, longest pause %lld ms", ticks, longest);
+        QVERIFY(ticks >= (cancel ? 1 : 5));
+        QVERIFY2(longest < 1000, qPrintable(QString::number(longest)));
+        if (cancel) {
+            // No message after a cancel, and nothing of the import is left.
+            QCOMPARE(script.left(), 1);
+            QCOMPARE(processed, 0);
+            QCOMPARE(TestSupport::sqlite3(db, "SELECT id FROM sessions ORDER BY id;"), sessionsBefore);
+            QCOMPARE(QDir(m_ws + "/sessions").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), filesBefore);
+            QVERIFY(log.IsReady());
+            return;
+        }
+        QCOMPARE(script.left(), 0);
+        QCOMPARE(title, QStringLiteral("Import from DB"));
+        QCOMPARE(text, QStringLiteral("Session was imported successfully!"));
+        QVERIFY(processed > 0);
+        QCOMPARE(TestSupport::sqlite3(db, QStringLiteral("SELECT count(*) FROM pulse WHERE sessionID=%1;").arg(processed)).trimmed(),
+                 QByteArray("400000"));
+    }
+
+    void cleanupTestCase()
+    {
+        Clinic::enabled = false;
+        Clinic::identity = Clinic::Identity{};
+        Clinic::database.clear();
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -742,6 +743,88 @@ private slots:
         QCOMPARE(ws.sql(QStringLiteral("SELECT count(*) FROM pulse WHERE sessionID=%1").arg(second)), QStringLiteral("3"));
     }
 
+    // The import reports its bytes as it goes and stops when told to,
+    // wherever that is, leaving the workspace as it was; the same object
+    // imports afterwards.
+    void importProgressAndCancel_data()
+    {
+        QTest::addColumn<QString>("stopAt");
+        QTest::newRow("runs to the end") << QStringLiteral("never");
+        QTest::newRow("cancel before the first row") << QStringLiteral("start");
+        QTest::newRow("cancel among the beats") << QStringLiteral("beats");
+        QTest::newRow("cancel among the samples") << QStringLiteral("samples");
+        QTest::newRow("cancel after the last byte") << QStringLiteral("end");
+    }
+    void importProgressAndCancel()
+    {
+        QFETCH(QString, stopAt);
+        const Workspace ws = freshWorkspace(QStringLiteral("progress"));
+        const QString bare = m_tmp.filePath(QStringLiteral("progress-%1").arg(++m_case));
+        QDir().mkpath(bare);
+        const QString chosen = bare + "/long.orv";
+        // Three pieces of beats and three chunks of samples.
+        constexpr int kBeats = 12000;
+        constexpr int kSamples = 100000;
+        QVERIFY(TestSupport::writeFile(chosen, Recording("Progress", kBeats, RawTail(kSamples, true))));
+        const qint64 beatBytes = qint64(sizeof(HRVGraphPacket)) * kBeats;
+        const qint64 total = beatBytes + 26LL * kSamples;
+        const State before = StateOf(ws);
+
+        DetectorLog log(W(ws.db()));
+        QList<qint64> seen;
+        bool stopped = false;
+        const auto progress = [&](std::int64_t done, std::int64_t all) {
+            seen << done;
+            if (all != total)
+                return false;
+            const bool stop = (stopAt == "start" && done == 0) || (stopAt == "beats" && done > 0 && done < beatBytes)
+                || (stopAt == "samples" && done > beatBytes && done < total) || (stopAt == "end" && done == total);
+            stopped = stopped || stop;
+            return !stop;
+        };
+        int id = 0;
+        const bool imported = log.Import(ws.sessionsW(), chosen.toStdString(), &id, progress);
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+        if (stopAt == "never") {
+            QVERIFY(imported);
+            QCOMPARE(seen.first(), 0);
+            QCOMPARE(seen.last(), total);
+            QVERIFY(seen.size() >= 7);
+            QCOMPARE(ws.sql(QStringLiteral("SELECT count(*) FROM pulse WHERE sessionID=%1").arg(id)), QString::number(kBeats));
+            QCOMPARE(PulseRows(ws, id).last().section('|', 0, 0), QString::number(Beat(kBeats - 1).time));
+            return;
+        }
+        QVERIFY(stopped);
+        QVERIFY(!imported);
+        QCOMPARE(id, -1);
+        QVERIFY(StateOf(ws) == before);
+        QCOMPARE(LeftoversIn(ws.root), QStringList());
+        QCOMPARE(ws.sql("PRAGMA integrity_check"), QStringLiteral("ok"));
+        QVERIFY(log.IsReady());
+        QVERIFY(log.Import(ws.sessionsW(), chosen.toStdString(), &id));
+        QVERIFY(id > 0);
+    }
+
+    // One limit on both sides: the most beats an import takes are all read back.
+    void mostBeatsImportAndReadBack()
+    {
+        const Workspace ws = freshWorkspace(QStringLiteral("most"), false);
+        const QString bare = m_tmp.filePath(QStringLiteral("most-%1").arg(++m_case));
+        QDir().mkpath(bare);
+        const QString chosen = bare + "/most.orv";
+        QVERIFY(TestSupport::writeFile(chosen, Recording("Most", int(DetectorLog::kMaxSessionBeats), {})));
+        DetectorLog log(W(ws.db()));
+        int id = 0;
+        QVERIFY(log.Import(ws.sessionsW(), chosen.toStdString(), &id));
+        QFile::remove(chosen);
+        // A row beyond the limit, last by time, is not read.
+        ws.sql(QStringLiteral("INSERT INTO pulse(sessionID, time) VALUES(%1, 2147483647)").arg(id));
+        std::vector<HRVGraphPacket> beats;
+        QVERIFY(log.GetHRVPackages(id, beats));
+        QCOMPARE(beats.size(), size_t(DetectorLog::kMaxSessionBeats));
+        QCOMPARE(beats.back().time, Beat(int(DetectorLog::kMaxSessionBeats) - 1).time);
+    }
+
     void importRefusedWhileNotReady()
     {
         const Workspace ws = freshWorkspace(QStringLiteral("notready"));
@@ -759,6 +842,8 @@ private slots:
         QTest::addColumn<bool>("ready");
         QTest::newRow("committed") << QStringLiteral("committed") << true;
         QTest::newRow("not committed") << QStringLiteral("not committed") << true;
+        // The rule the workspace restore refuses such names by.
+        QTest::newRow("not committed, journal name in upper case") << QStringLiteral("upper case") << true;
         QTest::newRow("file replaced since") << QStringLiteral("replaced") << false;
         QTest::newRow("journal is a link") << QStringLiteral("journal link") << false;
         QTest::newRow("target is a link") << QStringLiteral("target link") << false;
@@ -797,7 +882,9 @@ private slots:
                                  QJsonObject{{"name", "session_clock.json"}, {"sha256", Sha(clock)}}}}}).toJson();
         if (situation == "duplicate keys")
             journal.replace("\"kind\"", "\"session_id\": 1, \"kind\"");
-        const QString journalPath = ws.sessions() + "/.ov-import-22222222-2222-2222-2222-222222222222.journal";
+        const QString journalPath = ws.sessions()
+            + (situation == "upper case" ? "/.OV-Import-22222222-2222-2222-2222-222222222222.JOURNAL"
+                                         : "/.ov-import-22222222-2222-2222-2222-222222222222.journal");
         if (situation == "journal link") {
             TestSupport::writeFile(ws.root + "/journal.txt", journal);
             QVERIFY(QFile::link(ws.root + "/journal.txt", journalPath));
@@ -819,7 +906,7 @@ private slots:
         if (situation == "committed") {
             QVERIFY(QFileInfo::exists(clockPath));
             QVERIFY(DurableFileGone(journalPath));
-        } else if (situation == "not committed") {
+        } else if (situation == "not committed" || situation == "upper case") {
             QVERIFY(!QFileInfo::exists(rawPath));
             QVERIFY(!QFileInfo::exists(clockPath));
         } else if (situation == "journal link") {
