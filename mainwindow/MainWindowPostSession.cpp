@@ -39,13 +39,9 @@ struct SavedFlag
 
 void LogUnhandled(const std::wstring& workingFolder, int sessionId)
 {
-    QFile log(QDir(QString::fromStdWString(workingFolder)).filePath(QStringLiteral("clinical_processor.log")));
-    if (!log.open(QIODevice::Append | QIODevice::Text))
-        return;
-    const QString line = QDateTime::currentDateTimeUtc().toString(Qt::ISODate)
-        + QStringLiteral(" Unhandled exception in processSessionEndClinicalSafe for legacy session ")
-        + QString::number(sessionId) + QLatin1Char('\n');
-    log.write(line.toUtf8());
+    ClinicalProcessor::AppendLog(QString::fromStdWString(workingFolder),
+                                 QStringLiteral("Unhandled exception in processSessionEndClinicalSafe for legacy session ")
+                                     + QString::number(sessionId));
 }
 
 }
