@@ -1399,49 +1399,59 @@
         <translation type="vanished">Sensor no conectado</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+135"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+136"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Los archivos de exportación ya existen. Se sobrescribirán si continúa.</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+13"/>
-        <location line="+58"/>
+        <location line="+68"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>Exportando datos ... </translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+97"/>
+        <location line="-70"/>
+        <location line="+112"/>
         <source>Export process is finished.</source>
         <translation>La exportación ha finalizado.</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-109"/>
         <source>Could not save the CSV file.</source>
         <translation>No se pudo guardar el archivo CSV.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
+        <source>The export file name is too long for the file system.</source>
+        <translation>El nombre del archivo de exportación es demasiado largo para el sistema de archivos.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Export image file already exists. File will be rewrited after coninue.</source>
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
         <location line="+21"/>
-        <location line="+57"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
+        <location line="+73"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-9"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+47"/>
         <source>The session has no samples to draw.</source>
         <translation>La sesión no tiene muestras para dibujar.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The picture would be %1 x %2 pixels, more than the %3 pixels a PNG image can have in width or height. The session is too long for an image export.</source>
+        <translation>La imagen tendría %1 x %2 píxeles, más que los %3 píxeles que una imagen PNG puede tener de ancho o de alto. La sesión es demasiado larga para exportarla como imagen.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The picture would be %1 x %2 pixels, more than the %3 million pixels an image export can hold. Choose fewer graphs.</source>
         <translation>La imagen tendría %1 x %2 píxeles, más que los %3 millones de píxeles que admite una exportación de imagen. Elija menos gráficos.</translation>
     </message>
@@ -1457,7 +1467,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1657,15 +1667,15 @@
         <location line="+91"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+50"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-189"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -1686,7 +1696,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
@@ -1809,7 +1819,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -2029,8 +2039,8 @@
         <translation>Activar el envío de datos al servidor.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+189"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
@@ -2061,7 +2071,7 @@
         <translation>Activar o desactivar la supervisión por cámara y mostrar sus opciones de señal.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+70"/>
         <source>Session audio</source>
         <translation>Audio de la sesión</translation>
     </message>
@@ -2457,7 +2467,7 @@
         <translation>Señales derivadas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+84"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
     </message>
@@ -2473,7 +2483,7 @@
         <translation>Listo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-144"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Conecte un sensor al ordenador.</translation>
@@ -2534,7 +2544,7 @@
         <translation>No se pudieron crear los archivos de grabación.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>Reproducir</translation>
@@ -2546,12 +2556,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+120"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>Revisión de la grabación</translation>
     </message>
@@ -2596,12 +2606,12 @@
         <translation>Volver a maximizado</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>Finalizando el análisis de la sesión...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Termine la grabación o cierre la revisión antes de abrir la clínica.</translation>
     </message>
@@ -2831,7 +2841,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -2853,7 +2863,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Elija una carpeta de copia de seguridad fuera del espacio de trabajo.</translation>
     </message>
@@ -2955,7 +2965,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+255"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
