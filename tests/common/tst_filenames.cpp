@@ -34,7 +34,7 @@ private slots:
         QTest::newRow("long ascii") << QString(300, 'x') << QString(FileNames::kMaxPartBytes, 'x');
         // Two bytes each: cut at a character, never inside one.
         QTest::newRow("long two-byte") << QString(200, QChar(0xe9)) << QString(FileNames::kMaxPartBytes / 2, QChar(0xe9));
-        QTest::newRow("long three-byte, odd cut") << "a" + QString(100, QChar(0x05d0)) << "a" + QString(42, QChar(0x05d0));
+        QTest::newRow("long three-byte, odd cut") << "a" + QString(100, QChar(0x3042)) << "a" + QString(42, QChar(0x3042));
         const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");
         QTest::newRow("long four-byte") << "ab" + emoji.repeated(60) << "ab" + emoji.repeated(31);
         QTest::newRow("224-byte name") << QString(224, 'n') << QString(FileNames::kMaxPartBytes, 'n');
