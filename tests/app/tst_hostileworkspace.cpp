@@ -147,8 +147,9 @@ private slots:
         QFETCH(QString, sql);
         QFETCH(QString, reason);
         prepare();
-        QFile::remove(m_root + "/Orvane.db");
-        if (afterStart) {
+        if (!afterStart)
+            QFile::remove(m_root + "/Orvane.db");
+        else {
             const auto first = TestSupport::runProcess(TestSupport::orvaneExecutable(),
                                                        {"--workspace-root", m_root, "--bootstrap-db-only"}, m_ws->environment());
             QVERIFY(first.finished);

@@ -230,6 +230,8 @@ private slots:
         for (int id : log.ids)
             got << QString::number(id);
         QCOMPARE(got, expected);
+        // The analysis catch-up that follows writes on a thread of its own.
+        QVERIFY(window->waitForSessionAnalysis());
         QCOMPARE(TestSupport::query(f.db(), "PRAGMA integrity_check;"), QStringLiteral("ok"));
     }
 

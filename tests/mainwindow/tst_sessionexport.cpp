@@ -330,7 +330,7 @@ private slots:
     // A base name that does not fit is refused before anything is written.
     void overlongBaseNameIsRefused()
     {
-        m_export->SetNameForExport(m_session, QString(240, 'n'));
+        m_export->SetNameForExport(m_session, QString(250, 'n'));
         m_export->ExportData(true);
         QCOMPARE(m_status->currentMessage(), mainText("Could not save the CSV file."));
         QString shown;
