@@ -509,7 +509,7 @@ private:
     TrainingRecordWriter* m_trainingRecord = nullptr;
 
     std::vector<std::future<void>> m_pendingAnalyses;
-    // Set by the destructor: the analysis catch-up stops before its next session.
+    // Set on closing: the analysis catch-up stops before its next session.
     std::shared_ptr<std::atomic<bool>> m_closing = std::make_shared<std::atomic<bool>>(false);
     QTimer* m_displayTimer = nullptr;
     Ui_MainWindow* ui = nullptr;

@@ -139,6 +139,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (m_currentSessionId > 0)
         return;
     SavedFlag busy(m_operationInProgress);
+    // A long analysis catch-up finishes its current session only; the rest
+    // waits for the next start.
+    m_closing->store(true);
     if (!waitForSessionAnalysis())
         return;
     EndUpload();
