@@ -2,6 +2,7 @@
 #include "common/Sha256.h"
 
 #include "common/DurableFile.h"
+#include "common/FileNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ bool leaf(const QString& name)
 {
     return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
         && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && !name.contains(QChar(0)) && name.endsWith(QLatin1String(".csv"));
+        && !name.contains(QChar(0)) && name.endsWith(QLatin1String(".csv")) && FileNames::fits(name);
 }
 
 QString digest(const QString& path)

@@ -47,12 +47,25 @@ void appendFloatCell(std::string& out, const std::vector<float>& series, unsigne
 
 void appendEventText(std::string& out, const std::vector<char>& events, unsigned index)
 {
-    if (index >= events.size())
+    if (index >= events.size()) {
         out += '0';
-    else if (events[index] != 0)
-        out += events[index];
-    else
+        return;
+    }
+    const unsigned char key = static_cast<unsigned char>(events[index]);
+    if (key == 0) {
         out += ' ';
+        return;
+    }
+    // An imported recording may carry any byte as its key: one above 0x7f is
+    // written as the Latin-1 character it names, so the file stays UTF-8.
+    std::string text;
+    if (key < 0x80) {
+        text += char(key);
+    } else {
+        text += char(0xc0 | (key >> 6));
+        text += char(0x80 | (key & 0x3f));
+    }
+    appendCsvText(out, text);
 }
 
 // The 32 four-byte values from mean_rr_epoch on, in the stored order.
@@ -75,6 +88,21 @@ uint16_t reservedWord(const HRVGraphPacket& beat, int index)
     return uint16_t(beat.reserved1[2 * index] | (beat.reserved1[2 * index + 1] << 8));
 }
 
+}
+
+void appendCsvText(std::string& out, const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        out += text;
+        return;
+    }
+    out += '"';
+    for (const char c : text) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
 std::string SmartToString(const std::vector<float>& series, unsigned index)

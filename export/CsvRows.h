@@ -11,9 +11,13 @@
 // split a cell in two and shift every later column.
 namespace CsvRows {
 
+// text as one cell: quoted, with its quotes doubled, when it holds a comma,
+// a quote, CR or LF (RFC 4180); as it is otherwise.
+void appendCsvText(std::string& out, const std::string& text);
+
 // "%f" of the value ("512.000000"), or "0" past the end of the series.
 std::string SmartToString(const std::vector<float>& series, unsigned index);
-// The key character, " " for no key, "0" past the end of the series.
+// The key character as a cell, " " for no key, "0" past the end of the series.
 std::string SmartToString(const std::vector<char>& events, unsigned index);
 
 // Local time of startSeconds + t / 60 as "dd/mm/YYYY HH:MM:SS:" and the

@@ -185,6 +185,8 @@ Result draw(const GraphMap& graphs, const std::vector<HRVGraphPacket>& beats, in
     const QSize size = pictureSize(graphs, width);
     if (width <= 0)
         return Result::NoSamples;
+    if (size.width() > MaxSide || size.height() > MaxSide)
+        return Result::TooLong;
     if (qint64(size.width()) * size.height() > MaxPixels)
         return Result::TooLarge;
     try {

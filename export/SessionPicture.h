@@ -27,6 +27,9 @@ using GraphMap = std::map<std::string, std::vector<float>>;
 // One pixel per sample makes an hour of a few channels hundreds of millions
 // of pixels; beyond this the picture is refused rather than half allocated.
 constexpr qint64 MaxPixels = qint64(1) << 28;
+// The PNG library refuses a wider or taller picture, and only once all of it
+// has been drawn and handed over.
+constexpr int MaxSide = 1000000;
 
 // The chosen signal and camera series under their graph names.
 GraphMap graphMap(CsvColumns::ColumnMap& columns, bool newerDevice, const SessionSnapshot& snapshot);
@@ -45,7 +48,8 @@ struct Drawing
     std::function<void(int percent)> progress;
 };
 
-enum class Result { Drawn, NoSamples, TooLarge, NoMemory };
+// TooLong: wider or taller than MaxSide; TooLarge: more than MaxPixels.
+enum class Result { Drawn, NoSamples, TooLong, TooLarge, NoMemory };
 
 Result draw(const GraphMap& graphs, const std::vector<HRVGraphPacket>& beats, int width,
             const Drawing& drawing, QImage& picture);

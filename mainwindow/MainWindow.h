@@ -522,6 +522,8 @@ private:
     TrainingRecordWriter* m_trainingRecord = nullptr;
 
     std::vector<std::future<void>> m_pendingAnalyses;
+    // Set on closing: the analysis catch-up stops before its next session.
+    std::shared_ptr<std::atomic<bool>> m_closing = std::make_shared<std::atomic<bool>>(false);
     QTimer* m_displayTimer = nullptr;
     Ui_MainWindow* ui = nullptr;
     GraphsScene* m_mainScene = nullptr;

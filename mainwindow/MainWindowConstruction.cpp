@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "mainwindow/SessionExport.h"
 
+#include "analysis/AnalysisCatchUp.h"
 #include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "clinic/store/Store.h"
 #include "clinical/processing/ClinicalCatchUp.h"
@@ -189,16 +190,28 @@ void MainWindow::RunClinicalCatchUp()
 {
     const QString folder = GetWorkingDirPath();
     const QString dbPath = QDir::toNativeSeparators(folder + QStringLiteral("Orvane.db"));
+    if (!m_options.clinicalProcessor)
+        return;
     std::vector<int> ids;
     SessionsLackingClinicalRows(dbPath, ids);
-    if (ids.empty() || !m_options.clinicalProcessor)
-        return;
-    std::unique_ptr<SessionEndProcessor> processor =
-        m_options.clinicalProcessor(dbPath.toStdWString(), QDir::toNativeSeparators(folder).toStdWString());
-    if (!processor)
-        return;
-    for (int id : ids)
-        processor->ProcessSessionEndSafe(id);
+    if (!ids.empty()) {
+        std::unique_ptr<SessionEndProcessor> processor =
+            m_options.clinicalProcessor(dbPath.toStdWString(), QDir::toNativeSeparators(folder).toStdWString());
+        if (processor) {
+            for (int id : ids)
+                processor->ProcessSessionEndSafe(id);
+        }
+    }
+    // A session whose post-session task was cut short after its clinical rows
+    // never got its analysis; that runs here, after the clinical catch-up, on
+    // a thread of its own like every post-session analysis.
+    const std::shared_ptr<std::atomic<bool>> closing = m_closing;
+    m_pendingAnalyses.push_back(std::async(std::launch::async, [dbPath, folder, closing] {
+        try {
+            RunAnalysisCatchUp(dbPath, QDir::toNativeSeparators(folder), [closing] { return !closing->load(); });
+        } catch (...) {
+        }
+    }));
 }
 
 void MainWindow::BuildSessionMediaBar()

@@ -38,6 +38,7 @@ MainWindow::~MainWindow()
 
     // Each future waits for its task, so the window outlives every analysis
     // that still writes to the workspace.
+    m_closing->store(true);
     while (!m_pendingAnalyses.empty()) {
         if (m_pendingAnalyses.back().valid())
             m_pendingAnalyses.back().wait();

@@ -39,13 +39,9 @@ struct SavedFlag
 
 void LogUnhandled(const std::wstring& workingFolder, int sessionId)
 {
-    QFile log(QDir(QString::fromStdWString(workingFolder)).filePath(QStringLiteral("clinical_processor.log")));
-    if (!log.open(QIODevice::Append | QIODevice::Text))
-        return;
-    const QString line = QDateTime::currentDateTimeUtc().toString(Qt::ISODate)
-        + QStringLiteral(" Unhandled exception in processSessionEndClinicalSafe for legacy session ")
-        + QString::number(sessionId) + QLatin1Char('\n');
-    log.write(line.toUtf8());
+    ClinicalProcessor::AppendLog(QString::fromStdWString(workingFolder),
+                                 QStringLiteral("Unhandled exception in processSessionEndClinicalSafe for legacy session ")
+                                     + QString::number(sessionId));
 }
 
 }
@@ -143,6 +139,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (m_currentSessionId > 0)
         return;
     SavedFlag busy(m_operationInProgress);
+    // A long analysis catch-up finishes its current session only; the rest
+    // waits for the next start.
+    m_closing->store(true);
     if (!waitForSessionAnalysis())
         return;
     EndUpload();

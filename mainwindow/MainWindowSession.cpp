@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "clinic/store/Store.h"
+#include "common/FileNames.h"
 #include "common/WinShims.h"
 #include "common/WorkingDir.h"
 #include "device/DeviceEngine.h"
@@ -79,10 +80,7 @@ QString MainWindow::BuildSessionExportBaseName(int sessionId) const
     std::wstring note;
     if (!m_database.GetCustomerName(customerId, name, note))
         return QString();
-    QString base = QString::fromStdWString(name);
-    base.replace(QLatin1Char('/'), QLatin1Char('_'));
-    base.replace(QLatin1Char('\\'), QLatin1Char('_'));
-    return base + QString::fromLatin1(buffer);
+    return FileNames::safePart(QString::fromStdWString(name)) + QString::fromLatin1(buffer);
 }
 
 void MainWindow::on_actionStart_New_Session_triggered()

@@ -1,6 +1,7 @@
 #include "mainwindow/SessionExport.h"
 
 #include "clinic/store/Store.h"
+#include "common/FileNames.h"
 #include "common/WorkingDir.h"
 #include "export/CsvColumns.h"
 #include "export/CsvSessionExport.h"
@@ -226,7 +227,17 @@ void SessionExport::ExportPicture()
     }
     if (chosen.empty())
         return;
-    const QString path = withSeparator(QString::fromStdWString(chosen)) + m_baseName + QStringLiteral(" all.png");
+    const QString fileName = m_baseName + QStringLiteral(" all.png");
+    const QString path = withSeparator(QString::fromStdWString(chosen)) + fileName;
+    const auto fail = [&](const QString& text) {
+        if (m_window.statusBar)
+            m_window.statusBar->showMessage(text);
+        QMessageBox::warning(m_window.parent, QCoreApplication::translate("MainWindow", "Error"), text);
+    };
+    if (!FileNames::fits(fileName)) {
+        fail(QCoreApplication::translate("MainWindow", "The export file name is too long for the file system."));
+        return;
+    }
 
     if (FileExists(path.toStdWString())) {
         QMessageBox box(QMessageBox::Warning, QString(),
@@ -263,10 +274,6 @@ void SessionExport::ExportPicture()
         QCoreApplication::processEvents();
     };
 
-    const auto fail = [&](const QString& text) {
-        showStatus(text);
-        QMessageBox::warning(m_window.parent, QCoreApplication::translate("MainWindow", "Error"), text);
-    };
     QImage picture;
     switch (SessionPicture::draw(graphs, beats, width, drawing, picture)) {
     case SessionPicture::Result::Drawn:
@@ -274,6 +281,15 @@ void SessionExport::ExportPicture()
     case SessionPicture::Result::NoSamples:
         fail(QCoreApplication::translate("MainWindow", "The session has no samples to draw."));
         return;
+    case SessionPicture::Result::TooLong: {
+        const QSize size = SessionPicture::pictureSize(graphs, width);
+        fail(QCoreApplication::translate("MainWindow", "The picture would be %1 x %2 pixels, more than the %3 pixels a PNG image can have "
+                "in width or height. The session is too long for an image export.")
+                 .arg(size.width())
+                 .arg(size.height())
+                 .arg(SessionPicture::MaxSide));
+        return;
+    }
     case SessionPicture::Result::TooLarge: {
         const QSize size = SessionPicture::pictureSize(graphs, width);
         fail(QCoreApplication::translate("MainWindow", "The picture would be %1 x %2 pixels, more than the %3 million pixels an image export can hold. "

@@ -169,10 +169,23 @@ std::vector<QString> ColumnsOf(Sqlite::Connection& db, const QString& table)
     return names;
 }
 
-// The first legacy column that an existing table lacks, as "table.column";
-// empty when every table has every column it is created with. Later schema
+// What the schema holds under name (in any letter case, as SQLite matches
+// names): "table", "view", "index", "trigger", or empty when nothing.
+QString SchemaType(Sqlite::Connection& db, const QString& name)
+{
+    Sqlite::Statement look;
+    if (!look.prepare(db, QStringLiteral("SELECT type FROM sqlite_master WHERE name=?1 COLLATE NOCASE ORDER BY type='table' DESC;"))
+        || !look.bindText(1, name) || look.step() != Sqlite::Step::Row)
+        return {};
+    return look.columnText(0);
+}
+
+// Why the legacy tables cannot be used as they are: a view in place of a
+// table (it passes CREATE TABLE IF NOT EXISTS and shows its columns, but
+// takes no rows), or the first legacy column that an existing table lacks.
+// Empty when every table has every column it is created with. Later schema
 // steps may add columns of their own, so only missing ones count.
-QString MissingLegacyColumn(Sqlite::Connection& db)
+QString LegacyLayoutProblem(Sqlite::Connection& db)
 {
     Sqlite::Connection expected;
     if (!expected.open(QStringLiteral(":memory:"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
@@ -184,10 +197,15 @@ QString MissingLegacyColumn(Sqlite::Connection& db)
         return tables.error();
     while (tables.step() == Sqlite::Step::Row) {
         const QString table = tables.columnText(0);
+        const QString type = SchemaType(db, table);
+        if (type.isEmpty())
+            return QStringLiteral("%1 is missing").arg(table);
+        if (type != QLatin1String("table"))
+            return QStringLiteral("%1 is a %2, not a table").arg(table, type);
         const std::vector<QString> present = ColumnsOf(db, table);
         for (const QString& column : ColumnsOf(expected, table)) {
             if (std::find(present.begin(), present.end(), column) == present.end())
-                return table + QLatin1Char('.') + column;
+                return QStringLiteral("a table of an older or foreign layout lacks %1.%2").arg(table, column);
         }
     }
     return {};
@@ -210,9 +228,9 @@ bool DetectorLog::CreateTables()
         all = false;
     }
     if (all && m_activator.Database().isOpen()) {
-        const QString missing = MissingLegacyColumn(m_activator.Database());
-        if (!missing.isEmpty()) {
-            m_tablesError = QStringLiteral("a table of an older or foreign layout lacks %1").arg(missing).toStdString();
+        const QString problem = LegacyLayoutProblem(m_activator.Database());
+        if (!problem.isEmpty()) {
+            m_tablesError = problem.toStdString();
             all = false;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "clinical/processing/ClinicalSchema.h"
 #include "clinical/processing/ClinicalValues.h"
+#include "common/DurableFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,11 +68,13 @@ double SafeJsonDouble(const QJsonObject& object, const QString& key, double fall
 {
     const QJsonValue value = object.value(key);
     if (value.isDouble())
-        return value.toDouble();
+        return std::isfinite(value.toDouble()) ? value.toDouble() : 0.0;
     if (value.isString()) {
         bool ok = false;
+        // Decimal numbers only: "inf", "-inf" and "nan" read as numbers to
+        // QString::toDouble, and so does an overflowing exponent.
         const double d = value.toString().trimmed().toDouble(&ok);
-        return ok ? d : 0.0;
+        return ok && std::isfinite(d) ? d : 0.0;
     }
     return fallback;
 }
@@ -111,10 +114,15 @@ QString ClinicalProcessor::WorkingPath(const QString& relative) const
 
 void ClinicalProcessor::Log(const QString& text)
 {
-    QFile file(WorkingPath(QStringLiteral("clinical_processor.log")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    file.write((NowIso() + QLatin1Char(' ') + text + QLatin1Char('\n')).toUtf8());
+    AppendLog(QString::fromStdWString(m_workingFolder), text);
+}
+
+void ClinicalProcessor::AppendLog(const QString& workingFolder, const QString& text)
+{
+    // As every log of the workspace: a FIFO there would block the run (and the
+    // start-up catch-up), a symbolic link would take the lines elsewhere.
+    DurableFile::appendTo(QDir(workingFolder).absoluteFilePath(QStringLiteral("clinical_processor.log")),
+                          (NowIso() + QLatin1Char(' ') + text + QLatin1Char('\n')).toUtf8());
 }
 
 bool ClinicalProcessor::Exec(const QString& sql, const QVariantList& values)
@@ -366,22 +374,38 @@ bool ClinicalProcessor::CollectPresenceAndMetrics(SessionContext& context)
     context.hasCamera = nonEmpty(context.rawCameraPath) || nonEmpty(context.faceJsonlPath);
     context.hasEmotion = false;
 
+    // An imported recording may hold infinite values (SQLite keeps NaN as
+    // NULL); they are left out like missing ones, and a mean that still
+    // overflows counts as missing.
     Sqlite::Statement stmt;
     if (!stmt.prepare(m_db, QStringLiteral("SELECT COUNT(*), AVG(hr), MIN(hr), MAX(hr), AVG(rmssd_epoch), "
                                            "AVG(sdnn_epoch), AVG(lf_div_hf_prcnt_epoch) "
-                                           "FROM pulse WHERE sessionID = ?1;")))
+                                           "FROM (SELECT "
+                                           "CASE WHEN hr IN (9e999, -9e999) THEN NULL ELSE hr END AS hr, "
+                                           "CASE WHEN rmssd_epoch IN (9e999, -9e999) THEN NULL ELSE rmssd_epoch END AS rmssd_epoch, "
+                                           "CASE WHEN sdnn_epoch IN (9e999, -9e999) THEN NULL ELSE sdnn_epoch END AS sdnn_epoch, "
+                                           "CASE WHEN lf_div_hf_prcnt_epoch IN (9e999, -9e999) THEN NULL "
+                                           "ELSE lf_div_hf_prcnt_epoch END AS lf_div_hf_prcnt_epoch "
+                                           "FROM pulse WHERE sessionID = ?1);")))
         return false;
     stmt.bindInt(1, id);
+    const auto finite = [&stmt](std::initializer_list<int> columns) {
+        for (const int c : columns) {
+            if (!stmt.isNull(c) && !std::isfinite(stmt.columnDouble(c)))
+                return false;
+        }
+        return true;
+    };
     if (stmt.step() == Sqlite::Step::Row) {
         context.hrvRowCount = stmt.columnInt(0);
         context.hasHrv = context.hrvRowCount > 0;
-        if (!stmt.isNull(1)) {
+        if (!stmt.isNull(1) && finite({1, 2, 3})) {
             context.avgHr = stmt.columnDouble(1);
             context.minHr = stmt.columnDouble(2);
             context.maxHr = stmt.columnDouble(3);
             context.hasHrStats = true;
         }
-        if (!stmt.isNull(4)) {
+        if (!stmt.isNull(4) && finite({4, 5, 6})) {
             context.avgRmssd = stmt.columnDouble(4);
             context.avgSdnn = stmt.columnDouble(5);
             context.avgLfHf = stmt.columnDouble(6);

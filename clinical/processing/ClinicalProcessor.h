@@ -150,6 +150,9 @@ public:
     // One time-stamped line appended to the log; dropped when the file
     // cannot be opened.
     void Log(const QString& text);
+    // The same for a writer without a processor (the post-session task): the
+    // log of workingFolder, never through a symbolic link or into a FIFO.
+    static void AppendLog(const QString& workingFolder, const QString& text);
     // Runs one statement with its values bound in order (?1, ?2, ...): a null
     // QVariant binds NULL. A failure is logged with the statement text only.
     bool Exec(const QString& sql, const QVariantList& values = {});

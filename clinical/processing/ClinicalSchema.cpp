@@ -1,5 +1,6 @@
 #include "clinical/processing/ClinicalSchema.h"
 
+#include "clinical/processing/ClinicalProcessor.h"
 #include "common/Sqlite.h"
 
 #include <QDir>
@@ -592,6 +593,9 @@ bool EnsureClinicalDatabaseReady(const QString& databasePath, const QString& wor
             *error = QStringLiteral("Failed to open clinical database: %1").arg(databasePath);
         return false;
     }
+    // The processors, the clinic screens and the HRV thread write the same
+    // file; like their connections, this one waits for their locks.
+    db.setBusyTimeout(ClinicalProcessor::kBusyTimeoutMs);
 
     // Everything or nothing: the transaction rolls back unless committed.
     Sqlite::Transaction transaction(db);

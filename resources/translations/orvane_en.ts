@@ -3277,7 +3277,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+116"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+117"/>
         <source>The CSV files of the session were not written: the session was closed during the export.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3294,30 +3294,35 @@
     <message>
         <location line="+18"/>
         <location line="+15"/>
-        <location line="+62"/>
+        <location line="+72"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>Exporting data ... </translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+101"/>
+        <location line="-74"/>
+        <location line="+116"/>
         <source>Export process is finished.</source>
         <translation>Export process is finished.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-113"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>Could not save the CSV file.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
+        <source>The export file name is too long for the file system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Export image file already exists. File will be rewrited after coninue.</source>
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+141"/>
         <location line="+7"/>
         <location line="+12"/>
         <location line="+11"/>
@@ -3325,19 +3330,24 @@
         <location line="+20"/>
         <location line="+7"/>
         <location line="+58"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-123"/>
         <location line="+83"/>
-        <location line="+65"/>
+        <location line="+31"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+47"/>
         <source>The session has no samples to draw.</source>
         <translation>The session has no samples to draw.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The picture would be %1 x %2 pixels, more than the %3 pixels a PNG image can have in width or height. The session is too long for an image export.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The picture would be %1 x %2 pixels, more than the %3 million pixels an image export can hold. Choose fewer graphs.</source>
         <translation>The picture would be %1 x %2 pixels, more than the %3 million pixels an image export can hold. Choose fewer graphs.</translation>
     </message>
@@ -3616,7 +3626,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
@@ -3959,8 +3969,8 @@
         <translation>Enable server data transmission.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
@@ -3991,7 +4001,7 @@
         <translation>Turn the camera monitoring on or off and show its signal options.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+70"/>
         <source>Session audio</source>
         <translation>Session audio</translation>
     </message>
@@ -4542,12 +4552,12 @@
         <translation>Back to maximized</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <source>Finalizing session analysis...</source>
         <translation>Finalizing session analysis...</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Finish recording or close review before opening the clinic.</translation>
     </message>
@@ -4828,7 +4838,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+1"/>
         <location line="+74"/>
         <source>Cancel</source>

@@ -3289,7 +3289,7 @@
         <translation type="vanished">החיישן אינו מחובר</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+116"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+117"/>
         <source>The CSV files of the session were not written: the session was closed during the export.</source>
         <translation>קובצי ה-CSV של המפגש לא נכתבו: המפגש נסגר במהלך הייצוא.</translation>
     </message>
@@ -3306,30 +3306,35 @@
     <message>
         <location line="+18"/>
         <location line="+15"/>
-        <location line="+62"/>
+        <location line="+72"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>מייצא נתונים ... </translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+101"/>
+        <location line="-74"/>
+        <location line="+116"/>
         <source>Export process is finished.</source>
         <translation>הייצוא הסתיים.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-113"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>לא ניתן לשמור את קובץ ה-CSV.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
+        <source>The export file name is too long for the file system.</source>
+        <translation>שם קובץ הייצוא ארוך מדי עבור מערכת הקבצים.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Export image file already exists. File will be rewrited after coninue.</source>
         <translation>קובץ התמונה כבר קיים. אם תמשיך, הוא יוחלף.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+141"/>
         <location line="+7"/>
         <location line="+12"/>
         <location line="+11"/>
@@ -3337,19 +3342,24 @@
         <location line="+20"/>
         <location line="+7"/>
         <location line="+58"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-123"/>
         <location line="+83"/>
-        <location line="+65"/>
+        <location line="+31"/>
         <source>Error</source>
         <translation>שגיאה</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+47"/>
         <source>The session has no samples to draw.</source>
         <translation>אין בפגישה דגימות לציור.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The picture would be %1 x %2 pixels, more than the %3 pixels a PNG image can have in width or height. The session is too long for an image export.</source>
+        <translation>התמונה תהיה בגודל %1 x %2 פיקסלים, יותר מ־%3 הפיקסלים שתמונת PNG יכולה להכיל ברוחב או בגובה. המפגש ארוך מדי לייצוא כתמונה.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The picture would be %1 x %2 pixels, more than the %3 million pixels an image export can hold. Choose fewer graphs.</source>
         <translation>התמונה הייתה בגודל %1 x %2 פיקסלים, יותר מ-%3 מיליון הפיקסלים שייצוא תמונה יכול להכיל. בחר פחות גרפים.</translation>
     </message>
@@ -3628,7 +3638,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>מצלמה</translation>
@@ -3971,8 +3981,8 @@
         <translation>הפעלת שליחת נתונים לשרת.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
@@ -4003,7 +4013,7 @@
         <translation>הפעלה או כיבוי של ניטור המצלמה והצגת אפשרויות האותות שלו.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+70"/>
         <source>Session audio</source>
         <translation>שמע המפגש</translation>
     </message>
@@ -4554,12 +4564,12 @@
         <translation>חזרה לחלון מוגדל</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <source>Finalizing session analysis...</source>
         <translation>משלים את ניתוח המפגש...</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>יש לסיים את ההקלטה או לסגור את הסקירה לפני פתיחת המרפאה.</translation>
     </message>
@@ -4840,7 +4850,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+1"/>
         <location line="+74"/>
         <source>Cancel</source>

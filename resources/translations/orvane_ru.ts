@@ -3289,7 +3289,7 @@
         <translation type="vanished">Датчик не подключён</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+116"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+117"/>
         <source>The CSV files of the session were not written: the session was closed during the export.</source>
         <translation>CSV-файлы сеанса не записаны: сеанс был закрыт во время экспорта.</translation>
     </message>
@@ -3306,30 +3306,35 @@
     <message>
         <location line="+18"/>
         <location line="+15"/>
-        <location line="+62"/>
+        <location line="+72"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>Экспорт данных ... </translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+101"/>
+        <location line="-74"/>
+        <location line="+116"/>
         <source>Export process is finished.</source>
         <translation>Экспорт завершён.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-113"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>Не удалось сохранить файл CSV.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+33"/>
+        <source>The export file name is too long for the file system.</source>
+        <translation>Имя файла экспорта слишком длинное для файловой системы.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Export image file already exists. File will be rewrited after coninue.</source>
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+141"/>
         <location line="+7"/>
         <location line="+12"/>
         <location line="+11"/>
@@ -3337,19 +3342,24 @@
         <location line="+20"/>
         <location line="+7"/>
         <location line="+58"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-123"/>
         <location line="+83"/>
-        <location line="+65"/>
+        <location line="+31"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+7"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+47"/>
         <source>The session has no samples to draw.</source>
         <translation>В сеансе нет отсчётов для построения изображения.</translation>
     </message>
     <message>
         <location line="+4"/>
+        <source>The picture would be %1 x %2 pixels, more than the %3 pixels a PNG image can have in width or height. The session is too long for an image export.</source>
+        <translation>Изображение имело бы размер %1 x %2 пикселей, больше %3 пикселей, которые изображение PNG может иметь в ширину или в высоту. Сеанс слишком длинный для экспорта в изображение.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The picture would be %1 x %2 pixels, more than the %3 million pixels an image export can hold. Choose fewer graphs.</source>
         <translation>Изображение было бы размером %1 x %2 пикселей — больше, чем %3 млн пикселей, допустимых для экспорта изображения. Выберите меньше графиков.</translation>
     </message>
@@ -3628,7 +3638,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
@@ -3971,8 +3981,8 @@
         <translation>Включить передачу данных на сервер.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
@@ -4003,7 +4013,7 @@
         <translation>Включить или выключить наблюдение камерой и показать параметры её сигналов.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+70"/>
         <source>Session audio</source>
         <translation>Звук сеанса</translation>
     </message>
@@ -4554,12 +4564,12 @@
         <translation>Вернуть развёрнутое окно</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <source>Finalizing session analysis...</source>
         <translation>Завершение анализа сеанса...</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+83"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Завершите запись или закройте просмотр, прежде чем открывать клинику.</translation>
     </message>
@@ -4840,7 +4850,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+1"/>
         <location line="+74"/>
         <source>Cancel</source>

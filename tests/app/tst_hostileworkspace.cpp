@@ -123,19 +123,39 @@ private slots:
             QVERIFY2(err.contains("is not a regular file; it is left alone"), err.constData());
     }
 
+    // afterStart: the change is made to a database the program has already
+    // set up, so a view can stand in for a table with every column.
     void brokenLegacyTableFailsTheBootstrap_data()
     {
+        QTest::addColumn<bool>("afterStart");
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("pulse with other columns") << "CREATE TABLE pulse (id INTEGER PRIMARY KEY, other TEXT);" << "pulse.sessionID";
-        QTest::newRow("index named like a table") << "CREATE TABLE x (a); CREATE INDEX resp ON x(a);" << "already an index named resp";
+        QTest::newRow("pulse with other columns") << false << "CREATE TABLE pulse (id INTEGER PRIMARY KEY, other TEXT);" << "pulse.sessionID";
+        QTest::newRow("index named like a table") << false << "CREATE TABLE x (a); CREATE INDEX resp ON x(a);" << "already an index named resp";
+        for (const char* table : {"sessions", "pulse", "customer"}) {
+            QTest::addRow("view named %s", table)
+                << true << QString("ALTER TABLE %1 RENAME TO %1_kept; CREATE VIEW %1 AS SELECT * FROM %1_kept;").arg(table)
+                << QString("%1 is a view, not a table").arg(table);
+        }
+        QTest::newRow("view named Sessions") << false
+            << "CREATE TABLE x (id INTEGER PRIMARY KEY, userID INTEGER, time INTEGER); CREATE VIEW Sessions AS SELECT * FROM x;"
+            << "sessions is a view, not a table";
     }
     void brokenLegacyTableFailsTheBootstrap()
     {
+        QFETCH(bool, afterStart);
         QFETCH(QString, sql);
         QFETCH(QString, reason);
         prepare();
-        QFile::remove(m_root + "/Orvane.db");
+        if (!afterStart)
+            QFile::remove(m_root + "/Orvane.db");
+        else {
+            const auto first = TestSupport::runProcess(TestSupport::orvaneExecutable(),
+                                                       {"--workspace-root", m_root, "--bootstrap-db-only"}, m_ws->environment());
+            QVERIFY(first.finished);
+            QCOMPARE(first.exitCode, 0);
+            QVERIFY(QFile::remove(m_root + "/startup_schema.log"));
+        }
         TestSupport::sqlite3(m_root + "/Orvane.db", sql);
         const auto r = TestSupport::runProcess(TestSupport::orvaneExecutable(),
                                                {"--workspace-root", m_root, "--bootstrap-db-only"}, m_ws->environment());

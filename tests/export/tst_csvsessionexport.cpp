@@ -1,3 +1,4 @@
+#include "common/FileNames.h"
 #include "export/CsvExportTransaction.h"
 #include "export/CsvSessionExport.h"
 
@@ -97,6 +98,95 @@ private slots:
         QCOMPARE(first[1].toString(), QStringLiteral("00:00:00"));
         QCOMPARE(first[2].toString(), QString::asprintf("%f", double(snapshot.display[0][0])));
         QCOMPARE(stagingFolders(out), QStringList());
+    }
+
+    // Keys come from imported recordings as any byte; each must stay one
+    // cell that reads back as the key.
+    void eventKeysReadInPython_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("letter") << int('A') << "A";
+        QTest::newRow("comma") << int(',') << ",";
+        QTest::newRow("quote") << int('"') << "\"";
+        QTest::newRow("CR") << int('\r') << "\r";
+        QTest::newRow("LF") << int('\n') << "\n";
+        QTest::newRow("tab") << int('\t') << "\t";
+        QTest::newRow("byte 0xff") << 0xff << QString(QChar(0xff));
+        QTest::newRow("byte 0x85") << 0x85 << QString(QChar(0x85));
+    }
+    void eventKeysReadInPython()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, cell);
+        const QString out = folder(QStringLiteral("keys"));
+        SessionSnapshot snapshot = syntheticSession(600);
+        snapshot.events.assign(600, 0);
+        snapshot.events[100] = char(key);
+        snapshot.events[101] = char(key);
+        CsvSessionExport::Request r = request(out);
+        r.columns[std::string("event")] = true;
+        QCOMPARE(CsvSessionExport::run(r, snapshot, [](int) {}, [] { return true; }), CsvSessionExport::Result::Finished);
+        const QList<QString> paths = CsvSessionExport::destinations(r.folder, base);
+        const QJsonObject report = pythonCheck(paths);
+        QVERIFY(!report.isEmpty());
+        for (int i = 1; i < 3; ++i) {
+            const QJsonObject file = report[paths[i]].toObject();
+            QCOMPARE(file[QStringLiteral("rows")].toInt(), 600);
+            QVERIFY2(file[QStringLiteral("bad")].toArray().isEmpty(), qPrintable(paths[i]));
+            const QJsonArray events = file[QStringLiteral("events")].toArray();
+            QCOMPARE(events.size(), 2);
+            QCOMPARE(events[0].toArray()[0].toInt(), 101);
+            QCOMPARE(events[0].toArray()[1].toString(), cell);
+            QCOMPARE(events[1].toArray()[1].toString(), cell);
+        }
+    }
+
+    // The patient's name is the front of every file name: whatever it holds,
+    // the three files are made in the folder, or nothing is written at all.
+    void namesFromPatients_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Client 7";
+        QTest::newRow("224 bytes") << QString(224, 'n');
+        QTest::newRow("300 bytes of two-byte letters") << QString(150, QChar(0x05d3));
+        QTest::newRow("control characters") << QString("a\nb\r") + QChar(0x85) + QChar(0x1b) + "[31m";
+        QTest::newRow("right-to-left override") << QString("x") + QChar(0x202e) + "vsc.exe";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("slash") << "/";
+        QTest::newRow("empty") << "";
+    }
+    void namesFromPatients()
+    {
+        QFETCH(QString, name);
+        const QString out = m_work.filePath(QStringLiteral("names-") + QString::number(qHash(name)));
+        QVERIFY(QDir().mkpath(out));
+        const SessionSnapshot snapshot = syntheticSession(300);
+        CsvSessionExport::Request r = request(out);
+        r.baseName = FileNames::safePart(name) + QStringLiteral("-05_03_2026-09_07_02");
+        QCOMPARE(CsvSessionExport::run(r, snapshot, [](int) {}, [] { return true; }), CsvSessionExport::Result::Finished);
+        QStringList expected;
+        for (const QString& path : CsvSessionExport::destinations(r.folder, r.baseName))
+            expected << QFileInfo(path).fileName();
+        QStringList made = QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        expected.sort();
+        QCOMPARE(made, expected);
+        const QJsonObject report = pythonCheck(CsvSessionExport::destinations(r.folder, r.baseName));
+        QCOMPARE(report.size(), 3);
+    }
+
+    // A name that would not fit is refused before a row is written, and
+    // leaves nothing behind.
+    void overlongNameRefusedBeforeWriting()
+    {
+        const QString out = folder(QStringLiteral("overlong"));
+        CsvSessionExport::Request r = request(out);
+        r.baseName = QString(224, 'n') + QStringLiteral("-05_03_2026-09_07_02");
+        int asked = 0;
+        QCOMPARE(CsvSessionExport::run(r, syntheticSession(6000), [](int) {}, [&] { return ++asked > 0; }),
+                 CsvSessionExport::Result::NotSaved);
+        QCOMPARE(asked, 0); // asked after the rows: none were written
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     void noSamplesStillGivesThreeFiles()

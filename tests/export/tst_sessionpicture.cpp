@@ -147,18 +147,43 @@ private slots:
         QCOMPARE(draw({}, snapshot.beats, 0, {}, picture), Result::NoSamples);
     }
 
-    // An hour at one pixel per sample with a dozen bands is refused before
-    // anything is allocated.
-    void tooLargeIsRefused()
+    // Refused before anything is allocated: an hour at one pixel per sample
+    // with a dozen bands is too many pixels; a picture wider than the PNG
+    // library takes is too long, even when its pixels would fit.
+    void tooBigIsRefused_data()
     {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("bands");
+        QTest::addColumn<int>("result");
+        QTest::newRow("an hour, twelve bands") << 216000 << 12 << int(Result::TooLarge);
+        QTest::newRow("one pixel too wide") << MaxSide + 1 << 0 << int(Result::TooLong);
+        QTest::newRow("too wide, one band") << MaxSide + 1 << 1 << int(Result::TooLong);
+        QTest::newRow("five hours") << 1080000 << 0 << int(Result::TooLong);
+    }
+    void tooBigIsRefused()
+    {
+        QFETCH(int, width);
+        QFETCH(int, bands);
+        QFETCH(int, result);
         GraphMap graphs;
-        for (int i = 0; i < 12; ++i)
+        for (int i = 0; i < bands; ++i)
             graphs[std::to_string(i)] = {};
         QImage picture;
-        QCOMPARE(draw(graphs, {}, 216000, {}, picture), Result::TooLarge);
+        QCOMPARE(int(draw(graphs, {}, width, {}, picture)), result);
         QVERIFY(picture.isNull());
-        QVERIFY(qint64(216000) * 110 * 13 > MaxPixels);
-        QVERIFY(qint64(216000) * 110 * 9 <= MaxPixels);
+    }
+
+    // The side limit is the PNG library's own.
+    void pngLibraryTakesTheLongestSide()
+    {
+        QImage line(MaxSide, 1, QImage::Format_RGB32);
+        line.fill(Qt::white);
+        QString error;
+        QVERIFY2(save(line, m_work.filePath(QStringLiteral("longest all.png")), &error), qPrintable(error));
+        QImage longer(MaxSide + 1, 1, QImage::Format_RGB32);
+        longer.fill(Qt::white);
+        QVERIFY(!save(longer, m_work.filePath(QStringLiteral("longer all.png")), &error));
+        QVERIFY(!QFile::exists(m_work.filePath(QStringLiteral("longer all.png"))));
     }
 
     // A failed save leaves the earlier file as it was.

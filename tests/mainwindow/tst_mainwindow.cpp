@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "clinic/store/Store.h"
+#include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "clinical/processing/ClinicalSchema.h"
 #include "device/DeviceEngine.h"
 #include "hrv/HRVEngine.h"
@@ -230,6 +231,50 @@ private slots:
         for (int id : log.ids)
             got << QString::number(id);
         QCOMPARE(got, expected);
+        // The analysis catch-up that follows writes on a thread of its own.
+        QVERIFY(window->waitForSessionAnalysis());
+        QCOMPARE(TestSupport::query(f.db(), "PRAGMA integrity_check;"), QStringLiteral("ok"));
+    }
+
+    // A session killed between its clinical processing and its deep analysis
+    // is analysed by the next start, after the clinical catch-up; a session
+    // with any analysis run, failed or not, is left as it is.
+    void catchUpAnalysesSessionsLeftWithoutAnalysis()
+    {
+        WindowFixture f;
+        QVERIFY(f.database->AddCustomer(L"Dana", L""));
+        const int customer = f.database->FindCustomer(L"Dana");
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(f.database->StartNewSession(customer), i + 1);
+        QString error;
+        QVERIFY2(EnsureClinicalDatabaseReady(f.db(), f.dir.path() + "/", &error), qPrintable(error));
+        QVERIFY2(SessionPostAnalysisSchemaManager::EnsureSchema(f.db(), &error), qPrintable(error));
+        for (int id : {1, 2, 4})
+            completeClinicalRows(f.db(), id);
+        TestSupport::sqlTool(f.db(), "INSERT INTO session_post_analysis_runs (session_id, analysis_version, status) "
+                                     "VALUES (2, '2.0', 'failed');");
+
+        Processed log;
+        MainWindowOptions options;
+        options.clinicalProcessor = factoryFor(log);
+        auto window = f.makeWindow(options);
+        QCOMPARE(log.ids, std::vector<int>{3});
+        QVERIFY(window->waitForSessionAnalysis());
+        // Session 3 has its clinical session from the schema step, as the
+        // catch-up would have completed it.
+        QCOMPARE(TestSupport::query(f.db(), "SELECT session_id, count(*) FROM session_post_analysis_runs "
+                                            "GROUP BY session_id ORDER BY session_id;"),
+                 QStringLiteral("1|1\n2|1\n3|1\n4|1"));
+        const QByteArray analysisLog = TestSupport::readFile(f.path("post_session_analysis.log"));
+        for (const char* id : {"1", "3", "4"})
+            QVERIFY2(analysisLog.contains(QByteArray("Deep analysis start for legacy session ") + id + "\n"), analysisLog.constData());
+        QVERIFY(!analysisLog.contains("Deep analysis start for legacy session 2\n"));
+
+        // The next start finds nothing left to analyse.
+        window.reset();
+        auto again = f.makeWindow(options);
+        QVERIFY(again->waitForSessionAnalysis());
+        QCOMPARE(TestSupport::query(f.db(), "SELECT count(*) FROM session_post_analysis_runs;"), QStringLiteral("4"));
         QCOMPARE(TestSupport::query(f.db(), "PRAGMA integrity_check;"), QStringLiteral("ok"));
     }
 

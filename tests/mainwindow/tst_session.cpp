@@ -4,6 +4,7 @@
 #include "tests/support/SqliteTool.h"
 #include "tests/support/WhenModal.h"
 
+#include "common/FileNames.h"
 #include "device/DeviceEngine.h"
 #include "legacy/Questions.h"
 #include "mainwindow/ClinicalCustomersWindow.h"
@@ -86,17 +87,35 @@ private slots:
     void init() { TestSupport::cancelPendingModals(); }
     void cleanup() { TestSupport::cancelPendingModals(); }
 
-    void baseNameOfACustomerWithSeparators()
+    // Every export names its files by this base name; whatever the
+    // customer's name holds, it is one file name that fits the file system.
+    void baseNameOfACustomer_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("base");
+        const QString at = QStringLiteral("-01_01_2026-00_00_00");
+        QTest::newRow("separators") << "A/B" << "A_B" + at;
+        QTest::newRow("backslash") << "A\\B" << "A_B" + at;
+        QTest::newRow("224 bytes") << QString(224, 'n') << QString(FileNames::kMaxPartBytes, 'n') + at;
+        QTest::newRow("multibyte") << QString(200, QChar(0x05d3)) << QString(FileNames::kMaxPartBytes / 2, QChar(0x05d3)) + at;
+        QTest::newRow("line feed and escape") << "Ann\n\x1b[2J" << "Ann__[2J" + at;
+        QTest::newRow("right-to-left override") << QString("Bob") + QChar(0x202e) + "vsc" << "Bob_vsc" + at;
+        QTest::newRow("dot dot") << ".." << "_." + at;
+    }
+    void baseNameOfACustomer()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, base);
         qputenv("TZ", "UTC");
         tzset();
         WindowFixture f;
-        QVERIFY(f.database->AddCustomer(L"A/B", L""));
+        QVERIFY(f.database->AddCustomer(name.toStdWString(), L""));
         const int session = f.database->StartNewSession(1);
         QVERIFY(session > 0);
         QVERIFY(f.database->SetSessionTime(session, 1767225600)); // 2026-01-01 00:00:00 UTC
         auto window = f.makeWindow();
-        QCOMPARE(window->BuildSessionExportBaseName(session), QStringLiteral("A_B-01_01_2026-00_00_00"));
+        QCOMPARE(window->BuildSessionExportBaseName(session), base);
+        QVERIFY(FileNames::fits(base + QStringLiteral(" signals.csv")));
         QCOMPARE(window->BuildSessionExportBaseName(0), QString());
         QCOMPARE(window->BuildSessionExportBaseName(session + 1), QString());
     }

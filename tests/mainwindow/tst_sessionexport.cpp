@@ -1,3 +1,4 @@
+#include "common/FileNames.h"
 #include "mainwindow/Export.h"
 #include "mainwindow/SessionExport.h"
 #include "recording/DetectorLog.h"
@@ -307,6 +308,70 @@ private slots:
         std::swap(hour, m_data);
         QVERIFY2(shown.contains(QStringLiteral("216000")) && shown.contains(QStringLiteral("268")), qPrintable(shown));
         QCOMPARE(QDir(exportDir()).entryList(QDir::Files), QStringList());
+    }
+
+    void pictureTooWideIsRefusedBeforeDrawing()
+    {
+        SessionSnapshot longer = m_data;
+        longer.display[SessionSnapshot::Bvp].resize(1000001);
+        std::swap(longer, m_data);
+        QString shown;
+        whenModal<Export>([](Export* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("exportButton"))->click(); });
+        whenModal<QMessageBox>([&shown](QMessageBox* box) {
+            shown = box->text();
+            box->accept();
+        });
+        m_export->ExportPicture();
+        std::swap(longer, m_data);
+        QVERIFY2(shown.contains(QStringLiteral("1000001")) && shown.contains(QStringLiteral("1000000")), qPrintable(shown));
+        QCOMPARE(QDir(exportDir()).entryList(QDir::Files), QStringList());
+        QCOMPARE(m_status->currentMessage(), shown);
+    }
+
+    // Patients' names as the window makes them into base names: both exports
+    // write their files under the name, whatever the name holds.
+    void bothExportsTakeAnyPatientName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("224 bytes") << QString(224, 'n');
+        QTest::newRow("multibyte") << QString(120, QChar(0x0436));
+        QTest::newRow("controls and override") << QString("a\n\x1b") + QChar(0x85) + QChar(0x202e) + "gnp.exe";
+        QTest::newRow("dot dot") << "..";
+    }
+    void bothExportsTakeAnyPatientName()
+    {
+        QFETCH(QString, name);
+        const QString base = FileNames::safePart(name) + QStringLiteral("-03_03_2025-14_05_09");
+        m_export->SetNameForExport(m_session, base);
+        m_export->ExportData(true);
+        QCOMPARE(m_status->currentMessage(), mainText("Export process is finished."));
+        whenModal<Export>([](Export* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("exportButton"))->click(); });
+        m_export->ExportPicture();
+        QCOMPARE(m_status->currentMessage(), mainText("Export process is finished."));
+        QStringList expected{base + " hrv.csv", base + " signals.csv", base + " all.csv", base + " all.png"};
+        expected.sort();
+        QStringList made = QDir(exportDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        made.sort();
+        QCOMPARE(made, expected);
+        m_export->SetNameForExport(m_session, builtName);
+    }
+
+    // A base name that does not fit is refused before anything is written.
+    void overlongBaseNameIsRefused()
+    {
+        m_export->SetNameForExport(m_session, QString(250, 'n'));
+        m_export->ExportData(true);
+        QCOMPARE(m_status->currentMessage(), mainText("Could not save the CSV file."));
+        QString shown;
+        whenModal<Export>([](Export* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("exportButton"))->click(); });
+        whenModal<QMessageBox>([&shown](QMessageBox* box) {
+            shown = box->text();
+            box->accept();
+        });
+        m_export->ExportPicture();
+        QCOMPARE(shown, mainText("The export file name is too long for the file system."));
+        QCOMPARE(QDir(exportDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        m_export->SetNameForExport(m_session, builtName);
     }
 };
 

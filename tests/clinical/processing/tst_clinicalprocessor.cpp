@@ -13,6 +13,9 @@
 #include <QtTest>
 
 #include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <thread>
 
 #include <sqlite3.h>
@@ -133,6 +136,12 @@ private slots:
     void faceFileWithoutUsableFrames();
     void hostileFaceFileStaysBounded();
     void catchUpRunsLackingSessionsInOrder();
+    void faceTextsThatAreNoDecimalNumbers_data();
+    void faceTextsThatAreNoDecimalNumbers();
+    void infiniteBeatValuesStayOutOfTheSummary_data();
+    void infiniteBeatValuesStayOutOfTheSummary();
+    void logThatIsNoRegularFile_data();
+    void logThatIsNoRegularFile();
 };
 
 void TstClinicalProcessor::recordedSessionGetsItsClinicalRows()
@@ -753,6 +762,126 @@ void TstClinicalProcessor::catchUpRunsLackingSessionsInOrder()
            "(SELECT clinical_session_id FROM clinical_sessions WHERE legacy_session_id = 3);");
     QVERIFY(SessionsLackingClinicalRows(ws.db(), lacking));
     QCOMPARE(lacking, std::vector<int>{3});
+}
+
+
+void TstClinicalProcessor::faceTextsThatAreNoDecimalNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("yaw"); // the window's mean with a second frame at 10
+    QTest::newRow("decimal") << "0.5" << "5.25";
+    QTest::newRow("exponent") << "2e1" << "15.0";
+    QTest::newRow("inf") << "inf" << "5.0";
+    QTest::newRow("-inf") << "-inf" << "5.0";
+    QTest::newRow("nan") << "nan" << "5.0";
+    QTest::newRow("Infinity") << "Infinity" << "5.0";
+    QTest::newRow("overflow") << "1e999" << "5.0";
+    QTest::newRow("word") << "left" << "5.0";
+}
+
+void TstClinicalProcessor::faceTextsThatAreNoDecimalNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, yaw);
+    Workspace ws;
+    const int session = ws.legacySession(QStringLiteral("Face"), 1714552200);
+    QVERIFY(session > 0);
+    QByteArray file;
+    file += FaceLine(QStringLiteral(R"({"relative_time_ms":0,"face_present":true,"confidence":0.9,"yaw":"%1","stress":"%1"})")
+                         .arg(text));
+    file += FaceLine(R"({"relative_time_ms":100,"face_present":true,"confidence":0.9,"yaw":10,"stress":0.5})");
+    QVERIFY(TestSupport::writeFile(ws.facePath(session), file));
+    QVERIFY(ws.process(session));
+    QCOMPARE(ws.sql("SELECT typeof(head_pose_yaw), head_pose_yaw FROM face_monitoring_intervals;"),
+             QStringLiteral("real|") + yaw);
+    // Nothing infinite reaches any stored value (SQLite keeps NaN as NULL).
+    const QString rows = QString::fromUtf8(TestSupport::sqlTool(ws.db(), QStringLiteral(
+        "SELECT * FROM face_monitoring_intervals; SELECT * FROM face_monitoring_sessions; "
+        "SELECT * FROM emotion_monitoring_intervals; SELECT * FROM emotion_monitoring_sessions;")));
+    QVERIFY2(!rows.contains(QStringLiteral("Inf")), qPrintable(rows));
+}
+
+void TstClinicalProcessor::infiniteBeatValuesStayOutOfTheSummary_data()
+{
+    QTest::addColumn<QString>("hr");
+    QTest::addColumn<QString>("rmssd");
+    QTest::addColumn<QString>("summary"); // avg_hr|min_hr|max_hr|avg_rmssd
+    QTest::newRow("finite") << "60,80" << "30,50" << "70.0|60.0|80.0|40.0";
+    QTest::newRow("infinite among finite") << "60,80,9e999,-9e999" << "30,9e999,50,NULL" << "70.0|60.0|80.0|40.0";
+    QTest::newRow("only infinite") << "9e999,-9e999" << "9e999,NULL" << "|||";
+    QTest::newRow("mean overflows") << "1.7e308,1.7e308" << "1.7e308,1.7e308" << "|||";
+}
+
+void TstClinicalProcessor::infiniteBeatValuesStayOutOfTheSummary()
+{
+    QFETCH(QString, hr);
+    QFETCH(QString, rmssd);
+    QFETCH(QString, summary);
+    Workspace ws;
+    const int session = ws.legacySession(QStringLiteral("Beats"), 1714552200);
+    QVERIFY(session > 0);
+    const QStringList hrs = hr.split(QLatin1Char(','));
+    const QStringList rmssds = rmssd.split(QLatin1Char(','));
+    for (int i = 0; i < std::max(hrs.size(), rmssds.size()); ++i) {
+        ws.sql(QStringLiteral("INSERT INTO pulse (sessionID, time, hr, rmssd_epoch, sdnn_epoch) VALUES (%1, %2, %3, %4, 20);")
+                   .arg(session)
+                   .arg(60 * (i + 1))
+                   .arg(hrs.value(i, QStringLiteral("NULL")), rmssds.value(i, QStringLiteral("NULL"))));
+    }
+    QVERIFY(ws.process(session));
+    QCOMPARE(ws.sql("SELECT avg_hr, min_hr, max_hr, avg_rmssd FROM session_metric_summary;"), summary);
+    QVERIFY(!QString::fromUtf8(TestSupport::sqlTool(ws.db(), QStringLiteral(
+                                   "SELECT * FROM session_metric_summary; SELECT * FROM session_outcomes; "
+                                   "SELECT * FROM session_signal_quality_summary; SELECT * FROM patient_progress_summary;")))
+                 .contains(QStringLiteral("Inf")));
+}
+
+void TstClinicalProcessor::logThatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link outside") << "link";
+}
+
+// The processor, the catch-up and the post-session task write the log; a
+// FIFO there must not hold them, a link must not carry lines elsewhere.
+void TstClinicalProcessor::logThatIsNoRegularFile()
+{
+    QFETCH(QString, kind);
+    Workspace ws;
+    const int first = ws.legacySession(QStringLiteral("One"), 1714552200);
+    const int second = ws.legacySession(QStringLiteral("Two"), 1714552300);
+    QVERIFY(first > 0 && second > first);
+    const QString outside = ws.tmp.filePath(QStringLiteral("outside.txt"));
+    QVERIFY(TestSupport::writeFile(outside, "keep\n"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(ws.log()).constData(), 0600), 0);
+    else
+        QVERIFY(QFile::link(outside, ws.log()));
+
+    std::atomic<int> processed{-1};
+    std::thread run([&]() {
+        const bool single = ws.process(first);
+        processed = RunClinicalCatchUp(ws.db(), ws.folder()) + (single ? 1 : 0);
+        ClinicalProcessor::AppendLog(ws.folder(), QStringLiteral("after the task"));
+    });
+    QElapsedTimer waited;
+    waited.start();
+    while (processed < 0 && waited.elapsed() < 30000)
+        QTest::qWait(20);
+    if (processed < 0 && kind == QLatin1String("fifo")) {
+        // Let the blocked writer go, so the test can end.
+        const int fd = ::open(QFile::encodeName(ws.log()).constData(), O_RDONLY | O_NONBLOCK);
+        while (processed < 0)
+            QTest::qWait(20);
+        ::close(fd);
+    }
+    run.join();
+    QVERIFY2(waited.elapsed() < 30000, "a run waited on the log");
+    QCOMPARE(int(processed), 2);
+    QCOMPARE(TestSupport::readFile(outside), QByteArray("keep\n"));
+    QVERIFY(kind != QLatin1String("link") || QFileInfo(ws.log()).isSymLink());
+    QCOMPARE(ws.sql("SELECT count(*) FROM session_outcomes;"), QStringLiteral("2"));
 }
 
 QTEST_GUILESS_MAIN(TstClinicalProcessor)

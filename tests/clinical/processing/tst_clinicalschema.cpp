@@ -12,6 +12,10 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 
 namespace {
 
@@ -471,6 +475,7 @@ private slots:
     void customerWithoutSessionsTable();
     void olderTablesGetLaterColumnsAtTheEnd();
     void lockedDatabaseFailsWithoutChanges();
+    void briefLockIsWaitedFor();
     void brokenUniqueIndexFailsWithoutChanges();
     void unopenableDatabase_data();
     void unopenableDatabase();
@@ -885,7 +890,7 @@ void TestClinicalSchema::lockedDatabaseFailsWithoutChanges()
     sqlTool(db, QStringLiteral("INSERT INTO customer (name) VALUES ('Ann');"));
     const QByteArray dump = sqlTool(db, QStringLiteral(".dump"));
 
-    // Another writer holds the write lock for the whole call.
+    // Another writer holds the write lock for the whole call, past the wait.
     ::sqlite3* other = nullptr;
     QCOMPARE(sqlite3_open(db.toUtf8().constData(), &other), SQLITE_OK);
     QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -902,6 +907,33 @@ void TestClinicalSchema::lockedDatabaseFailsWithoutChanges()
 
     QVERIFY2(EnsureClinicalDatabaseReady(db, folder, &error), qPrintable(error));
     QCOMPARE(query(db, QStringLiteral("SELECT count(*) FROM patients;")), QStringLiteral("1"));
+}
+
+// A writer that holds the lock for a moment (the HRV thread, a clinic
+// screen) is waited for, as the processor's own connection waits.
+void TestClinicalSchema::briefLockIsWaitedFor()
+{
+    const QString db = newDbPath();
+    const QString folder = makeFolderFor(db);
+    QVERIFY(TestSupport::createLegacyTables(db));
+    sqlTool(db, QStringLiteral("INSERT INTO customer (name) VALUES ('Ann');"));
+
+    ::sqlite3* other = nullptr;
+    QCOMPARE(sqlite3_open(db.toUtf8().constData(), &other), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::atomic<bool> released{false};
+    std::thread holder([&]() {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        released = sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr) == SQLITE_OK;
+    });
+    QString error;
+    const bool ready = EnsureClinicalDatabaseReady(db, folder, &error);
+    holder.join();
+    sqlite3_close(other);
+    QVERIFY(released);
+    QVERIFY2(ready, qPrintable(error));
+    QCOMPARE(query(db, QStringLiteral("SELECT count(*) FROM patients;")), QStringLiteral("1"));
+    verifyHealthy(db);
 }
 
 void TestClinicalSchema::brokenUniqueIndexFailsWithoutChanges()
