@@ -169,15 +169,227 @@
         <translation>Compruebe el intervalo de fechas preferido y el estado de la lista de espera.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+222"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+223"/>
         <source>Clinic operations</source>
         <translation>Operaciones de la clínica</translation>
     </message>
 </context>
 <context>
-    <name>ClinicReview</name>
+    <name>ClinicPatientCare</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <source>Reason for referral</source>
+        <translation>Motivo de derivación</translation>
+    </message>
     <message>
         <location line="+1"/>
+        <source>Personal and family history</source>
+        <translation>Antecedentes personales y familiares</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous treatment</source>
+        <translation>Tratamientos previos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relevant medical history and medication</source>
+        <translation>Antecedentes médicos relevantes y medicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment goals and important considerations</source>
+        <translation>Objetivos del tratamiento y aspectos importantes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Meeting topics and summary</source>
+        <translation>Temas de la reunión y resumen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training performed</source>
+        <translation>Entrenamiento realizado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient response</source>
+        <translation>Respuesta del paciente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist impression</source>
+        <translation>Impresión del terapeuta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instructions and next meeting</source>
+        <translation>Instrucciones y próxima reunión</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Personal history and meeting summaries</source>
+        <translation>Historia personal y resúmenes de sesión</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Patient: %1</source>
+        <translation>Paciente: %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save history</source>
+        <translation>Guardar historia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History versions</source>
+        <translation>Versiones de la historia</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Personal and treatment history</source>
+        <translation>Historia personal y de tratamiento</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+135"/>
+        <location line="+126"/>
+        <source>Therapist</source>
+        <translation>Terapeuta</translation>
+    </message>
+    <message>
+        <location line="-260"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New meeting summary</source>
+        <translation>Nuevo resumen de sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open summary</source>
+        <translation>Abrir resumen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary versions</source>
+        <translation>Versiones del resumen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Meeting summaries</source>
+        <translation>Resúmenes de sesión</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draft</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History saved.</source>
+        <translation>Historia guardada.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Meeting summary</source>
+        <translation>Resumen de sesión</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+145"/>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <location line="-117"/>
+        <source>Meeting without a biofeedback recording</source>
+        <translation>Sesión sin grabación de biofeedback</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session %1 - %2</source>
+        <translation>Sesión %1 - %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Related training</source>
+        <translation>Entrenamiento relacionado</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Load note template</source>
+        <translation>Cargar plantilla de nota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save note template</source>
+        <translation>Guardar plantilla de nota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a blank template editor. The current meeting text is not copied.</source>
+        <translation>Abre un editor de plantilla en blanco. El texto de la sesión actual no se copia.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Final summary</source>
+        <translation>Resumen definitivo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Required when correcting a final summary</source>
+        <translation>Obligatorio al corregir un resumen definitivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+92"/>
+        <source>Correction reason</source>
+        <translation>Motivo de la corrección</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>Revision history</source>
+        <translation>Historial de revisiones</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Version %1 - %2 - %3</source>
+        <translation>Versión %1 - %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Clinic overview and reports</source>
         <translation>Resumen de la clínica e informes</translation>
     </message>
@@ -319,15 +531,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
-        <location line="+160"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+67"/>
+        <location line="+168"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-160"/>
-        <location line="+163"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-168"/>
+        <location line="+171"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -348,22 +560,25 @@
         <translation>Las contraseñas no coinciden.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-398"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+54"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-407"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Unsaved changes</source>
         <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>¿Descartar los cambios hechos en esta ventana?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
         <source>Planned</source>
         <translation>Prevista</translation>
     </message>
@@ -414,51 +629,51 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+321"/>
+        <location line="+330"/>
         <source>New appointment</source>
         <translation>Nueva cita</translation>
     </message>
     <message>
-        <location line="-319"/>
-        <location line="+318"/>
+        <location line="-328"/>
+        <location line="+327"/>
         <source>Edit appointment</source>
         <translation>Editar cita</translation>
     </message>
     <message>
-        <location line="-314"/>
+        <location line="-323"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+30"/>
-        <location line="+281"/>
+        <location line="+289"/>
         <source>Patient</source>
         <translation>Paciente</translation>
     </message>
     <message>
-        <location line="-331"/>
-        <location line="+351"/>
+        <location line="-340"/>
+        <location line="+360"/>
         <source>Duration (minutes)</source>
         <translation>Duración (minutos)</translation>
     </message>
     <message>
-        <location line="-350"/>
-        <location line="+21"/>
+        <location line="-359"/>
+        <location line="+22"/>
         <location line="+17"/>
-        <location line="+319"/>
+        <location line="+327"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="-357"/>
-        <location line="+361"/>
+        <location line="-366"/>
+        <location line="+370"/>
         <source>Purpose</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-367"/>
         <source>Today in the clinic</source>
         <translation>Hoy en la clínica</translation>
     </message>
@@ -483,35 +698,35 @@
         <translation>Historial y resúmenes de sesiones</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+235"/>
+        <location line="+2"/>
+        <location line="+243"/>
         <source>Assign therapists</source>
         <translation>Asignar terapeutas</translation>
     </message>
     <message>
-        <location line="-232"/>
+        <location line="-240"/>
         <source>Patient number</source>
         <translation>Número de paciente</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+241"/>
+        <location line="+249"/>
         <source>Responsible therapist</source>
         <translation>Terapeuta responsable</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-245"/>
         <source>Patients</source>
         <translation>Pacientes</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+160"/>
+        <location line="+168"/>
         <source>New therapist</source>
         <translation>Nuevo terapeuta</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-156"/>
         <source>Therapists</source>
         <translation>Terapeutas</translation>
     </message>
@@ -541,7 +756,7 @@
         <translation>Entrenamiento e informes</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+63"/>
         <source>Signed in: %1</source>
         <translation>Sesión iniciada: %1</translation>
     </message>
@@ -561,8 +776,8 @@
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="-312"/>
-        <location line="+159"/>
+        <location line="-320"/>
+        <location line="+167"/>
         <source>Edit therapist</source>
         <translation>Editar terapeuta</translation>
     </message>
@@ -593,21 +808,21 @@
         <translation>Déjelo vacío para conservar la contraseña actual</translation>
     </message>
     <message>
-        <location line="-166"/>
-        <location line="+172"/>
+        <location line="-174"/>
+        <location line="+180"/>
         <source>Contact details</source>
         <translation>Datos de contacto</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+174"/>
+        <location line="-179"/>
+        <location line="+182"/>
         <source>Specialty</source>
         <translation>Especialidad</translation>
     </message>
     <message>
-        <location line="-213"/>
-        <location line="+52"/>
-        <location line="+83"/>
+        <location line="-222"/>
+        <location line="+53"/>
+        <location line="+91"/>
         <location line="+81"/>
         <location line="+120"/>
         <source>Therapist</source>
@@ -620,8 +835,8 @@
         <translation>Administrador</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+180"/>
+        <location line="-186"/>
+        <location line="+188"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
@@ -1428,9 +1643,9 @@
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
         <location line="+21"/>
-        <location line="+57"/>
+        <location line="+73"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Error</translation>
@@ -1457,7 +1672,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1657,15 +1872,15 @@
         <location line="+91"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+50"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-189"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -1686,7 +1901,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
@@ -1809,7 +2024,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -2030,7 +2245,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
@@ -2457,7 +2672,7 @@
         <translation>Señales derivadas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+84"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
     </message>
@@ -2473,7 +2688,7 @@
         <translation>Listo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-144"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Conecte un sensor al ordenador.</translation>
@@ -2534,7 +2749,7 @@
         <translation>No se pudieron crear los archivos de grabación.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>Reproducir</translation>
@@ -2546,12 +2761,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+120"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>Revisión de la grabación</translation>
     </message>
@@ -2596,12 +2811,12 @@
         <translation>Volver a maximizado</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>Finalizando el análisis de la sesión...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Termine la grabación o cierre la revisión antes de abrir la clínica.</translation>
     </message>
@@ -2636,35 +2851,155 @@
 <context>
     <name>NoteTemplatesUI</name>
     <message>
+        <location filename="../../clinic/screens/NoteTemplatesUI.cpp" line="+60"/>
+        <location line="+83"/>
+        <source>Template revisions</source>
+        <translation>Revisiones de la plantilla</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Revision %1 — %2 — %3</source>
+        <translation>Revisión %1 — %2 — %3</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-40"/>
         <source>Meeting topics and summary</source>
         <translation>Temas de la reunión y resumen</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Training performed</source>
         <translation>Entrenamiento realizado</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Patient response</source>
         <translation>Respuesta del paciente</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Therapist impression</source>
         <translation>Impresión del terapeuta</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Instructions and next meeting</source>
         <translation>Instrucciones y próxima reunión</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No template selected. Create a blank reusable template without patient-identifying details.</source>
+        <translation>No hay ninguna plantilla seleccionada. Cree una plantilla reutilizable en blanco sin datos que identifiquen al paciente.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Note templates</source>
+        <translation>Plantillas de nota</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+116"/>
+        <source>Load note template</source>
+        <translation>Cargar plantilla de nota</translation>
+    </message>
+    <message>
+        <location line="-112"/>
+        <source>Templates are shared with clinic staff. Loading changes only the five text fields in this open draft after confirmation. Patient, date, therapist, recording link and final-summary status are unchanged. Nothing is saved to the patient&apos;s record until you save the meeting summary.</source>
+        <translation>Las plantillas se comparten con el personal de la clínica. Al cargar una, tras confirmar, solo cambian los cinco campos de texto de este borrador abierto. El paciente, la fecha, el terapeuta, el vínculo con la grabación y el estado de resumen definitivo no cambian. No se guarda nada en el expediente del paciente hasta que guarde el resumen de sesión.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+111"/>
+        <source>New blank template</source>
+        <translation>Nueva plantilla en blanco</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+111"/>
+        <source>Revise template</source>
+        <translation>Revisar plantilla</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+59"/>
+        <source>Archive template</source>
+        <translation>Archivar plantilla</translation>
+    </message>
+    <message>
+        <location line="-53"/>
+        <source>Load selected template</source>
+        <translation>Cargar la plantilla seleccionada</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 — %2 — revision %3%4</source>
+        <translation>%1 — %2 — revisión %3%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (archived)</source>
+        <translation> (archivada)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Archive this shared template? Existing meeting summaries and all template revisions are retained.</source>
+        <translation>¿Archivar esta plantilla compartida? Se conservan los resúmenes de sesión existentes y todas las revisiones de la plantilla.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Replace draft note text</source>
+        <translation>Reemplazar el texto del borrador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace all five text fields in this open draft with the selected template? Existing draft text will be replaced. No patient record is saved by this action.</source>
+        <translation>¿Reemplazar los cinco campos de texto de este borrador abierto por la plantilla seleccionada? El texto actual del borrador se reemplazará. Esta acción no guarda ningún expediente de paciente.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The template changed or was archived. Refresh the selection before loading it.</source>
+        <translation>La plantilla cambió o se archivó. Actualice la selección antes de cargarla.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Author reusable prompts only. Templates are shared with clinic staff: do not include names, contact details, identifiable patient history or case-specific findings. This editor starts blank for a new template; the current meeting&apos;s content is never copied automatically. Authored text remains in the language you enter.</source>
+        <translation>Escriba solo indicaciones reutilizables. Las plantillas se comparten con el personal de la clínica: no incluya nombres, datos de contacto, antecedentes que identifiquen al paciente ni hallazgos de un caso concreto. Este editor empieza en blanco para una plantilla nueva; el contenido de la sesión actual nunca se copia automáticamente. El texto redactado queda en el idioma en que lo escriba.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Template name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save shared note template</source>
+        <translation>Guardar plantilla de nota compartida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save this reusable text as a shared clinic template? Confirm that it contains no identifiable patient information.</source>
+        <translation>¿Guardar este texto reutilizable como plantilla compartida de la clínica? Confirme que no contiene información que identifique a un paciente.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>¿Descartar los cambios hechos en esta ventana?</translation>
     </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-260"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-269"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-264"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -2831,7 +3166,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -2853,7 +3188,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Elija una carpeta de copia de seguridad fuera del espacio de trabajo.</translation>
     </message>
@@ -2955,7 +3290,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+255"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
