@@ -301,7 +301,7 @@
     <message>
         <location line="+41"/>
         <source>Final</source>
-        <translation>Окончательная</translation>
+        <translation>Окончательное</translation>
     </message>
     <message>
         <location line="+1"/>
