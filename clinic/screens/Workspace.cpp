@@ -1,5 +1,6 @@
 #include "clinic/screens/Workspace.h"
 
+#include "clinic/screens/PatientCare.h"
 #include "clinic/screens/SignIn.h"
 #include "recording/DetectorLog.h"
 #include "training/Duration.h"
@@ -287,7 +288,8 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     patientsBar->addWidget(m_search);
     patientsBar->addWidget(notYet(button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "New patient")), "clinicNewPatient")));
     patientsBar->addWidget(notYet(button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient details")), "clinicPatientDetails")));
-    patientsBar->addWidget(notYet(button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "History and meeting summaries")), "clinicPatientCare")));
+    auto* patientCare = button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "History and meeting summaries")), "clinicPatientCare");
+    patientsBar->addWidget(patientCare);
     m_assign = button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Assign therapists")), "clinicAssign");
     patientsBar->addWidget(m_assign);
     patientsLayout->addLayout(patientsBar);
@@ -373,6 +375,14 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
         const Row row = chosen(m_meetings, m_meetingRows, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Select an appointment first.")));
         if (!row.isEmpty())
             editMeeting(row);
+    });
+    connect(patientCare, &QPushButton::clicked, this, [this] {
+        const Row patient = selected(m_patients, m_patientRows);
+        if (patient.isEmpty())
+            return;
+        PatientCare care(store, patient.value(QStringLiteral("id")).toInt(), this);
+        care.exec();
+        reload();
     });
     connect(m_assign, &QPushButton::clicked, this, [this] { assignPatient(); });
     connect(m_newTherapist, &QPushButton::clicked, this, [this] { editStaff(Row()); });

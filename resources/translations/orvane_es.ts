@@ -169,15 +169,227 @@
         <translation>Compruebe el intervalo de fechas preferido y el estado de la lista de espera.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+245"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
         <source>Clinic operations</source>
         <translation>Operaciones de la clínica</translation>
     </message>
 </context>
 <context>
-    <name>ClinicReview</name>
+    <name>ClinicPatientCare</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <source>Reason for referral</source>
+        <translation>Motivo de derivación</translation>
+    </message>
     <message>
         <location line="+1"/>
+        <source>Personal and family history</source>
+        <translation>Antecedentes personales y familiares</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous treatment</source>
+        <translation>Tratamientos previos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relevant medical history and medication</source>
+        <translation>Antecedentes médicos relevantes y medicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment goals and important considerations</source>
+        <translation>Objetivos del tratamiento y aspectos importantes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Meeting topics and summary</source>
+        <translation>Temas de la reunión y resumen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training performed</source>
+        <translation>Entrenamiento realizado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient response</source>
+        <translation>Respuesta del paciente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist impression</source>
+        <translation>Impresión del terapeuta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instructions and next meeting</source>
+        <translation>Instrucciones y próxima reunión</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Personal history and meeting summaries</source>
+        <translation>Historia personal y resúmenes de sesión</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Patient: %1</source>
+        <translation>Paciente: %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save history</source>
+        <translation>Guardar historia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History versions</source>
+        <translation>Versiones de la historia</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Personal and treatment history</source>
+        <translation>Historia personal y de tratamiento</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+135"/>
+        <location line="+126"/>
+        <source>Therapist</source>
+        <translation>Terapeuta</translation>
+    </message>
+    <message>
+        <location line="-260"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New meeting summary</source>
+        <translation>Nuevo resumen de sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open summary</source>
+        <translation>Abrir resumen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary versions</source>
+        <translation>Versiones del resumen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Meeting summaries</source>
+        <translation>Resúmenes de sesión</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draft</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>History</source>
+        <translation>Historia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History saved.</source>
+        <translation>Historia guardada.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Meeting summary</source>
+        <translation>Resumen de sesión</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+145"/>
+        <source>Date and time</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <location line="-117"/>
+        <source>Meeting without a biofeedback recording</source>
+        <translation>Sesión sin grabación de biofeedback</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session %1 - %2</source>
+        <translation>Sesión %1 - %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Related training</source>
+        <translation>Entrenamiento relacionado</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Load note template</source>
+        <translation>Cargar plantilla de nota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save note template</source>
+        <translation>Guardar plantilla de nota</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a blank template editor. The current meeting text is not copied.</source>
+        <translation>Abre un editor de plantilla en blanco. El texto de la sesión actual no se copia.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Final summary</source>
+        <translation>Resumen definitivo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Required when correcting a final summary</source>
+        <translation>Obligatorio al corregir un resumen definitivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+92"/>
+        <source>Correction reason</source>
+        <translation>Motivo de la corrección</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>Revision history</source>
+        <translation>Historial de revisiones</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Version %1 - %2 - %3</source>
+        <translation>Versión %1 - %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Clinic overview and reports</source>
         <translation>Resumen de la clínica e informes</translation>
     </message>
@@ -329,15 +541,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+65"/>
-        <location line="+205"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+213"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-205"/>
-        <location line="+208"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-213"/>
+        <location line="+216"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -358,22 +570,25 @@
         <translation>Las contraseñas no coinciden.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-455"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+54"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>¿Descartar los cambios hechos en esta ventana?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
         <source>Planned</source>
         <translation>Prevista</translation>
     </message>
@@ -424,51 +639,51 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+368"/>
+        <location line="+377"/>
         <source>New appointment</source>
         <translation>Nueva cita</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+365"/>
+        <location line="-375"/>
+        <location line="+374"/>
         <source>Edit appointment</source>
         <translation>Editar cita</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-370"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+30"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <source>Patient</source>
         <translation>Paciente</translation>
     </message>
     <message>
-        <location line="-378"/>
-        <location line="+397"/>
+        <location line="-387"/>
+        <location line="+406"/>
         <source>Duration (minutes)</source>
         <translation>Duración (minutos)</translation>
     </message>
     <message>
-        <location line="-396"/>
-        <location line="+21"/>
+        <location line="-405"/>
+        <location line="+22"/>
         <location line="+17"/>
-        <location line="+365"/>
+        <location line="+373"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+407"/>
+        <location line="-412"/>
+        <location line="+416"/>
         <source>Purpose</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-413"/>
         <source>Today in the clinic</source>
         <translation>Hoy en la clínica</translation>
     </message>
@@ -493,35 +708,35 @@
         <translation>Historial y resúmenes de sesiones</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+282"/>
+        <location line="+2"/>
+        <location line="+290"/>
         <source>Assign therapists</source>
         <translation>Asignar terapeutas</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-287"/>
         <source>Patient number</source>
         <translation>Número de paciente</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+288"/>
+        <location line="+296"/>
         <source>Responsible therapist</source>
         <translation>Terapeuta responsable</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-292"/>
         <source>Patients</source>
         <translation>Pacientes</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+205"/>
+        <location line="+213"/>
         <source>New therapist</source>
         <translation>Nuevo terapeuta</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-201"/>
         <source>Therapists</source>
         <translation>Terapeutas</translation>
     </message>
@@ -561,7 +776,7 @@
         <translation>Seleccione primero una cita.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Select a staff member first.</source>
         <translation>Seleccione primero un miembro del personal.</translation>
     </message>
@@ -591,8 +806,8 @@
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="-358"/>
-        <location line="+204"/>
+        <location line="-366"/>
+        <location line="+212"/>
         <source>Edit therapist</source>
         <translation>Editar terapeuta</translation>
     </message>
@@ -623,21 +838,21 @@
         <translation>Déjelo vacío para conservar la contraseña actual</translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+217"/>
+        <location line="-219"/>
+        <location line="+225"/>
         <source>Contact details</source>
         <translation>Datos de contacto</translation>
     </message>
     <message>
-        <location line="-216"/>
-        <location line="+219"/>
+        <location line="-224"/>
+        <location line="+227"/>
         <source>Specialty</source>
         <translation>Especialidad</translation>
     </message>
     <message>
-        <location line="-258"/>
-        <location line="+52"/>
-        <location line="+125"/>
+        <location line="-267"/>
+        <location line="+53"/>
+        <location line="+133"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -650,8 +865,8 @@
         <translation>Administrador</translation>
     </message>
     <message>
-        <location line="-223"/>
-        <location line="+225"/>
+        <location line="-231"/>
+        <location line="+233"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
@@ -4655,35 +4870,155 @@
 <context>
     <name>NoteTemplatesUI</name>
     <message>
+        <location filename="../../clinic/screens/NoteTemplatesUI.cpp" line="+60"/>
+        <location line="+83"/>
+        <source>Template revisions</source>
+        <translation>Revisiones de la plantilla</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Revision %1 — %2 — %3</source>
+        <translation>Revisión %1 — %2 — %3</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-40"/>
         <source>Meeting topics and summary</source>
         <translation>Temas de la reunión y resumen</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Training performed</source>
         <translation>Entrenamiento realizado</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Patient response</source>
         <translation>Respuesta del paciente</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Therapist impression</source>
         <translation>Impresión del terapeuta</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Instructions and next meeting</source>
         <translation>Instrucciones y próxima reunión</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No template selected. Create a blank reusable template without patient-identifying details.</source>
+        <translation>No hay ninguna plantilla seleccionada. Cree una plantilla reutilizable en blanco sin datos que identifiquen al paciente.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Note templates</source>
+        <translation>Plantillas de nota</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+116"/>
+        <source>Load note template</source>
+        <translation>Cargar plantilla de nota</translation>
+    </message>
+    <message>
+        <location line="-112"/>
+        <source>Templates are shared with clinic staff. Loading changes only the five text fields in this open draft after confirmation. Patient, date, therapist, recording link and final-summary status are unchanged. Nothing is saved to the patient&apos;s record until you save the meeting summary.</source>
+        <translation>Las plantillas se comparten con el personal de la clínica. Al cargar una, tras confirmar, solo cambian los cinco campos de texto de este borrador abierto. El paciente, la fecha, el terapeuta, el vínculo con la grabación y el estado de resumen definitivo no cambian. No se guarda nada en el expediente del paciente hasta que guarde el resumen de sesión.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+111"/>
+        <source>New blank template</source>
+        <translation>Nueva plantilla en blanco</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+111"/>
+        <source>Revise template</source>
+        <translation>Revisar plantilla</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+59"/>
+        <source>Archive template</source>
+        <translation>Archivar plantilla</translation>
+    </message>
+    <message>
+        <location line="-53"/>
+        <source>Load selected template</source>
+        <translation>Cargar la plantilla seleccionada</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 — %2 — revision %3%4</source>
+        <translation>%1 — %2 — revisión %3%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (archived)</source>
+        <translation> (archivada)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Archive this shared template? Existing meeting summaries and all template revisions are retained.</source>
+        <translation>¿Archivar esta plantilla compartida? Se conservan los resúmenes de sesión existentes y todas las revisiones de la plantilla.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Replace draft note text</source>
+        <translation>Reemplazar el texto del borrador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace all five text fields in this open draft with the selected template? Existing draft text will be replaced. No patient record is saved by this action.</source>
+        <translation>¿Reemplazar los cinco campos de texto de este borrador abierto por la plantilla seleccionada? El texto actual del borrador se reemplazará. Esta acción no guarda ningún expediente de paciente.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The template changed or was archived. Refresh the selection before loading it.</source>
+        <translation>La plantilla cambió o se archivó. Actualice la selección antes de cargarla.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Author reusable prompts only. Templates are shared with clinic staff: do not include names, contact details, identifiable patient history or case-specific findings. This editor starts blank for a new template; the current meeting&apos;s content is never copied automatically. Authored text remains in the language you enter.</source>
+        <translation>Escriba solo indicaciones reutilizables. Las plantillas se comparten con el personal de la clínica: no incluya nombres, datos de contacto, antecedentes que identifiquen al paciente ni hallazgos de un caso concreto. Este editor empieza en blanco para una plantilla nueva; el contenido de la sesión actual nunca se copia automáticamente. El texto redactado queda en el idioma en que lo escriba.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Template name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save shared note template</source>
+        <translation>Guardar plantilla de nota compartida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save this reusable text as a shared clinic template? Confirm that it contains no identifiable patient information.</source>
+        <translation>¿Guardar este texto reutilizable como plantilla compartida de la clínica? Confirme que no contiene información que identifique a un paciente.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>¿Descartar los cambios hechos en esta ventana?</translation>
     </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-304"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>

@@ -169,15 +169,227 @@
         <translation>Vérifiez la période souhaitée et l’état de la liste d’attente.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+245"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
         <source>Clinic operations</source>
         <translation>Fonctionnement de la clinique</translation>
     </message>
 </context>
 <context>
-    <name>ClinicReview</name>
+    <name>ClinicPatientCare</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <source>Reason for referral</source>
+        <translation>Motif d’orientation</translation>
+    </message>
     <message>
         <location line="+1"/>
+        <source>Personal and family history</source>
+        <translation>Antécédents personnels et familiaux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous treatment</source>
+        <translation>Traitements antérieurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relevant medical history and medication</source>
+        <translation>Antécédents médicaux pertinents et médicaments</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment goals and important considerations</source>
+        <translation>Objectifs du traitement et points importants</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Meeting topics and summary</source>
+        <translation>Sujets de la séance et résumé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training performed</source>
+        <translation>Entraînement effectué</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient response</source>
+        <translation>Réponse du patient</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist impression</source>
+        <translation>Impression du thérapeute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instructions and next meeting</source>
+        <translation>Consignes et prochaine séance</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Personal history and meeting summaries</source>
+        <translation>Antécédents personnels et résumés de séance</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Patient: %1</source>
+        <translation>Patient : %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save history</source>
+        <translation>Enregistrer les antécédents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History versions</source>
+        <translation>Versions des antécédents</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Personal and treatment history</source>
+        <translation>Antécédents personnels et thérapeutiques</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+135"/>
+        <location line="+126"/>
+        <source>Therapist</source>
+        <translation>Thérapeute</translation>
+    </message>
+    <message>
+        <location line="-260"/>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New meeting summary</source>
+        <translation>Nouveau résumé de séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open summary</source>
+        <translation>Ouvrir le résumé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary versions</source>
+        <translation>Versions du résumé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Meeting summaries</source>
+        <translation>Résumés de séance</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Final</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draft</source>
+        <translation>Brouillon</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>History</source>
+        <translation>Antécédents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History saved.</source>
+        <translation>Antécédents enregistrés.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Meeting summary</source>
+        <translation>Résumé de séance</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+145"/>
+        <source>Date and time</source>
+        <translation>Date et heure</translation>
+    </message>
+    <message>
+        <location line="-117"/>
+        <source>Meeting without a biofeedback recording</source>
+        <translation>Séance sans enregistrement de biofeedback</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session %1 - %2</source>
+        <translation>Séance %1 - %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Related training</source>
+        <translation>Entraînement associé</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Load note template</source>
+        <translation>Charger un modèle de note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save note template</source>
+        <translation>Enregistrer un modèle de note</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a blank template editor. The current meeting text is not copied.</source>
+        <translation>Ouvre un éditeur de modèle vierge. Le texte de la séance en cours n’est pas copié.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Final summary</source>
+        <translation>Résumé définitif</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Required when correcting a final summary</source>
+        <translation>Obligatoire pour corriger un résumé définitif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+92"/>
+        <source>Correction reason</source>
+        <translation>Motif de correction</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>Revision history</source>
+        <translation>Historique des révisions</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Version %1 - %2 - %3</source>
+        <translation>Version %1 - %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Clinic overview and reports</source>
         <translation>Vue d’ensemble de la clinique et rapports</translation>
     </message>
@@ -329,15 +541,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+65"/>
-        <location line="+205"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+213"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-205"/>
-        <location line="+208"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-213"/>
+        <location line="+216"/>
         <source>Username</source>
         <translation>Nom d’utilisateur</translation>
     </message>
@@ -358,22 +570,25 @@
         <translation>Les mots de passe ne correspondent pas.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-455"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+54"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Modifications non enregistrées</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>Abandonner les modifications faites dans cette fenêtre ?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
         <source>Planned</source>
         <translation>Prévu</translation>
     </message>
@@ -424,51 +639,51 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+368"/>
+        <location line="+377"/>
         <source>New appointment</source>
         <translation>Nouveau rendez-vous</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+365"/>
+        <location line="-375"/>
+        <location line="+374"/>
         <source>Edit appointment</source>
         <translation>Modifier le rendez-vous</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-370"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+30"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-378"/>
-        <location line="+397"/>
+        <location line="-387"/>
+        <location line="+406"/>
         <source>Duration (minutes)</source>
         <translation>Durée (minutes)</translation>
     </message>
     <message>
-        <location line="-396"/>
-        <location line="+21"/>
+        <location line="-405"/>
+        <location line="+22"/>
         <location line="+17"/>
-        <location line="+365"/>
+        <location line="+373"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+407"/>
+        <location line="-412"/>
+        <location line="+416"/>
         <source>Purpose</source>
         <translation>Motif</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-413"/>
         <source>Today in the clinic</source>
         <translation>Aujourd’hui à la clinique</translation>
     </message>
@@ -493,35 +708,35 @@
         <translation>Antécédents et comptes rendus de séance</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+282"/>
+        <location line="+2"/>
+        <location line="+290"/>
         <source>Assign therapists</source>
         <translation>Attribuer des thérapeutes</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-287"/>
         <source>Patient number</source>
         <translation>Numéro de patient</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+288"/>
+        <location line="+296"/>
         <source>Responsible therapist</source>
         <translation>Thérapeute référent</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-292"/>
         <source>Patients</source>
         <translation>Patients</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+205"/>
+        <location line="+213"/>
         <source>New therapist</source>
         <translation>Nouveau thérapeute</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-201"/>
         <source>Therapists</source>
         <translation>Thérapeutes</translation>
     </message>
@@ -561,7 +776,7 @@
         <translation>Sélectionnez d’abord un rendez-vous.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Select a staff member first.</source>
         <translation>Sélectionnez d’abord un membre du personnel.</translation>
     </message>
@@ -591,8 +806,8 @@
         <translation>Date et heure</translation>
     </message>
     <message>
-        <location line="-358"/>
-        <location line="+204"/>
+        <location line="-366"/>
+        <location line="+212"/>
         <source>Edit therapist</source>
         <translation>Modifier le thérapeute</translation>
     </message>
@@ -623,21 +838,21 @@
         <translation>Laissez vide pour conserver le mot de passe actuel</translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+217"/>
+        <location line="-219"/>
+        <location line="+225"/>
         <source>Contact details</source>
         <translation>Coordonnées</translation>
     </message>
     <message>
-        <location line="-216"/>
-        <location line="+219"/>
+        <location line="-224"/>
+        <location line="+227"/>
         <source>Specialty</source>
         <translation>Spécialité</translation>
     </message>
     <message>
-        <location line="-258"/>
-        <location line="+52"/>
-        <location line="+125"/>
+        <location line="-267"/>
+        <location line="+53"/>
+        <location line="+133"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -650,8 +865,8 @@
         <translation>Administrateur</translation>
     </message>
     <message>
-        <location line="-223"/>
-        <location line="+225"/>
+        <location line="-231"/>
+        <location line="+233"/>
         <source>Role</source>
         <translation>Rôle</translation>
     </message>
@@ -4655,35 +4870,155 @@
 <context>
     <name>NoteTemplatesUI</name>
     <message>
+        <location filename="../../clinic/screens/NoteTemplatesUI.cpp" line="+60"/>
+        <location line="+83"/>
+        <source>Template revisions</source>
+        <translation>Révisions du modèle</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Revision %1 — %2 — %3</source>
+        <translation>Révision %1 — %2 — %3</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-40"/>
         <source>Meeting topics and summary</source>
         <translation>Sujets de la séance et résumé</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Training performed</source>
         <translation>Entraînement effectué</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Patient response</source>
         <translation>Réponse du patient</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Therapist impression</source>
         <translation>Impression du thérapeute</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Instructions and next meeting</source>
         <translation>Consignes et prochaine séance</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No template selected. Create a blank reusable template without patient-identifying details.</source>
+        <translation>Aucun modèle sélectionné. Créez un modèle réutilisable vierge sans données permettant d’identifier un patient.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Note templates</source>
+        <translation>Modèles de note</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+116"/>
+        <source>Load note template</source>
+        <translation>Charger un modèle de note</translation>
+    </message>
+    <message>
+        <location line="-112"/>
+        <source>Templates are shared with clinic staff. Loading changes only the five text fields in this open draft after confirmation. Patient, date, therapist, recording link and final-summary status are unchanged. Nothing is saved to the patient&apos;s record until you save the meeting summary.</source>
+        <translation>Les modèles sont partagés avec le personnel de la clinique. Le chargement ne modifie, après confirmation, que les cinq champs de texte de ce brouillon ouvert. Le patient, la date, le thérapeute, le lien vers l’enregistrement et l’état de résumé définitif restent inchangés. Rien n’est enregistré dans le dossier du patient tant que vous n’enregistrez pas le résumé de séance.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+111"/>
+        <source>New blank template</source>
+        <translation>Nouveau modèle vierge</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+111"/>
+        <source>Revise template</source>
+        <translation>Réviser le modèle</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+59"/>
+        <source>Archive template</source>
+        <translation>Archiver le modèle</translation>
+    </message>
+    <message>
+        <location line="-53"/>
+        <source>Load selected template</source>
+        <translation>Charger le modèle sélectionné</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 — %2 — revision %3%4</source>
+        <translation>%1 — %2 — révision %3%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (archived)</source>
+        <translation> (archivé)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Archive this shared template? Existing meeting summaries and all template revisions are retained.</source>
+        <translation>Archiver ce modèle partagé ? Les résumés de séance existants et toutes les révisions du modèle sont conservés.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Replace draft note text</source>
+        <translation>Remplacer le texte du brouillon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace all five text fields in this open draft with the selected template? Existing draft text will be replaced. No patient record is saved by this action.</source>
+        <translation>Remplacer les cinq champs de texte de ce brouillon ouvert par le modèle sélectionné ? Le texte existant du brouillon sera remplacé. Aucun dossier patient n’est enregistré par cette action.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The template changed or was archived. Refresh the selection before loading it.</source>
+        <translation>Le modèle a été modifié ou archivé. Actualisez la sélection avant de le charger.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Author reusable prompts only. Templates are shared with clinic staff: do not include names, contact details, identifiable patient history or case-specific findings. This editor starts blank for a new template; the current meeting&apos;s content is never copied automatically. Authored text remains in the language you enter.</source>
+        <translation>Rédigez uniquement des consignes réutilisables. Les modèles sont partagés avec le personnel de la clinique : n’y mettez ni noms, ni coordonnées, ni antécédents permettant d’identifier un patient, ni constatations propres à un cas. Cet éditeur démarre vierge pour un nouveau modèle ; le contenu de la séance en cours n’est jamais copié automatiquement. Le texte rédigé reste dans la langue de saisie.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Template name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save shared note template</source>
+        <translation>Enregistrer le modèle de note partagé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save this reusable text as a shared clinic template? Confirm that it contains no identifiable patient information.</source>
+        <translation>Enregistrer ce texte réutilisable comme modèle partagé de la clinique ? Confirmez qu’il ne contient aucune information permettant d’identifier un patient.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>Abandonner les modifications faites dans cette fenêtre ?</translation>
     </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-304"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>

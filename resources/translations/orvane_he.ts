@@ -169,15 +169,227 @@
         <translation>בדוק את טווח התאריכים המועדף ואת סטטוס רשימת ההמתנה.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+245"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
         <source>Clinic operations</source>
         <translation>תפעול המרפאה</translation>
     </message>
 </context>
 <context>
-    <name>ClinicReview</name>
+    <name>ClinicPatientCare</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <source>Reason for referral</source>
+        <translation>סיבת ההפניה</translation>
+    </message>
     <message>
         <location line="+1"/>
+        <source>Personal and family history</source>
+        <translation>היסטוריה אישית ומשפחתית</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous treatment</source>
+        <translation>טיפולים קודמים</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relevant medical history and medication</source>
+        <translation>היסטוריה רפואית רלוונטית ותרופות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment goals and important considerations</source>
+        <translation>מטרות הטיפול ונקודות חשובות</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Meeting topics and summary</source>
+        <translation>נושאי הפגישה וסיכום</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training performed</source>
+        <translation>האימון שבוצע</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient response</source>
+        <translation>תגובת המטופל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist impression</source>
+        <translation>התרשמות המטפל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instructions and next meeting</source>
+        <translation>הנחיות והפגישה הבאה</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Personal history and meeting summaries</source>
+        <translation>היסטוריה אישית וסיכומי פגישות</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Patient: %1</source>
+        <translation>מטופל: %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save history</source>
+        <translation>שמירת ההיסטוריה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History versions</source>
+        <translation>גרסאות ההיסטוריה</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Personal and treatment history</source>
+        <translation>היסטוריה אישית וטיפולית</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date</source>
+        <translation>תאריך</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+135"/>
+        <location line="+126"/>
+        <source>Therapist</source>
+        <translation>מטפל</translation>
+    </message>
+    <message>
+        <location line="-260"/>
+        <source>Status</source>
+        <translation>מצב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version</source>
+        <translation>גרסה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary</source>
+        <translation>סיכום</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New meeting summary</source>
+        <translation>סיכום פגישה חדש</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open summary</source>
+        <translation>פתיחת סיכום</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary versions</source>
+        <translation>גרסאות הסיכום</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Meeting summaries</source>
+        <translation>סיכומי פגישות</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Final</source>
+        <translation>סופי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draft</source>
+        <translation>טיוטה</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>History</source>
+        <translation>היסטוריה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History saved.</source>
+        <translation>ההיסטוריה נשמרה.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Meeting summary</source>
+        <translation>סיכום פגישה</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+145"/>
+        <source>Date and time</source>
+        <translation>תאריך ושעה</translation>
+    </message>
+    <message>
+        <location line="-117"/>
+        <source>Meeting without a biofeedback recording</source>
+        <translation>פגישה ללא הקלטת ביופידבק</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session %1 - %2</source>
+        <translation>מפגש %1 - %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Related training</source>
+        <translation>אימון קשור</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Load note template</source>
+        <translation>טעינת תבנית הערה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save note template</source>
+        <translation>שמירת תבנית הערה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a blank template editor. The current meeting text is not copied.</source>
+        <translation>פותח עורך תבנית ריק. טקסט הפגישה הנוכחית אינו מועתק.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Final summary</source>
+        <translation>סיכום סופי</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Required when correcting a final summary</source>
+        <translation>חובה בעת תיקון סיכום סופי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+92"/>
+        <source>Correction reason</source>
+        <translation>סיבת התיקון</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>Revision history</source>
+        <translation>היסטוריית גרסאות</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Version %1 - %2 - %3</source>
+        <translation>גרסה %1 - %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Clinic overview and reports</source>
         <translation>סקירת המרפאה ודוחות</translation>
     </message>
@@ -329,15 +541,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+65"/>
-        <location line="+205"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+213"/>
         <source>Name</source>
         <translation>שם</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-205"/>
-        <location line="+208"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-213"/>
+        <location line="+216"/>
         <source>Username</source>
         <translation>שם משתמש</translation>
     </message>
@@ -358,22 +570,25 @@
         <translation>הסיסמאות אינן תואמות.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-455"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+54"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>שינויים שלא נשמרו</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>לבטל את השינויים שנעשו בחלון זה?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
         <source>Planned</source>
         <translation>מתוכנן</translation>
     </message>
@@ -424,51 +639,51 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+368"/>
+        <location line="+377"/>
         <source>New appointment</source>
         <translation>תור חדש</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+365"/>
+        <location line="-375"/>
+        <location line="+374"/>
         <source>Edit appointment</source>
         <translation>עריכת תור</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-370"/>
         <source>Time</source>
         <translation>שעה</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+30"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <source>Patient</source>
         <translation>מטופל</translation>
     </message>
     <message>
-        <location line="-378"/>
-        <location line="+397"/>
+        <location line="-387"/>
+        <location line="+406"/>
         <source>Duration (minutes)</source>
         <translation>משך (דקות)</translation>
     </message>
     <message>
-        <location line="-396"/>
-        <location line="+21"/>
+        <location line="-405"/>
+        <location line="+22"/>
         <location line="+17"/>
-        <location line="+365"/>
+        <location line="+373"/>
         <source>Status</source>
         <translation>מצב</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+407"/>
+        <location line="-412"/>
+        <location line="+416"/>
         <source>Purpose</source>
         <translation>מטרה</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-413"/>
         <source>Today in the clinic</source>
         <translation>היום במרפאה</translation>
     </message>
@@ -493,35 +708,35 @@
         <translation>היסטוריה וסיכומי פגישות</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+282"/>
+        <location line="+2"/>
+        <location line="+290"/>
         <source>Assign therapists</source>
         <translation>שיוך מטפלים</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-287"/>
         <source>Patient number</source>
         <translation>מספר מטופל</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+288"/>
+        <location line="+296"/>
         <source>Responsible therapist</source>
         <translation>מטפל אחראי</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-292"/>
         <source>Patients</source>
         <translation>מטופלים</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+205"/>
+        <location line="+213"/>
         <source>New therapist</source>
         <translation>מטפל חדש</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-201"/>
         <source>Therapists</source>
         <translation>מטפלים</translation>
     </message>
@@ -561,7 +776,7 @@
         <translation>יש לבחור תחילה פגישה.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Select a staff member first.</source>
         <translation>יש לבחור תחילה איש צוות.</translation>
     </message>
@@ -591,8 +806,8 @@
         <translation>תאריך ושעה</translation>
     </message>
     <message>
-        <location line="-358"/>
-        <location line="+204"/>
+        <location line="-366"/>
+        <location line="+212"/>
         <source>Edit therapist</source>
         <translation>עריכת מטפל</translation>
     </message>
@@ -623,21 +838,21 @@
         <translation>השאירו ריק כדי לשמור על הסיסמה הקיימת</translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+217"/>
+        <location line="-219"/>
+        <location line="+225"/>
         <source>Contact details</source>
         <translation>פרטי התקשרות</translation>
     </message>
     <message>
-        <location line="-216"/>
-        <location line="+219"/>
+        <location line="-224"/>
+        <location line="+227"/>
         <source>Specialty</source>
         <translation>התמחות</translation>
     </message>
     <message>
-        <location line="-258"/>
-        <location line="+52"/>
-        <location line="+125"/>
+        <location line="-267"/>
+        <location line="+53"/>
+        <location line="+133"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -650,8 +865,8 @@
         <translation>מנהל</translation>
     </message>
     <message>
-        <location line="-223"/>
-        <location line="+225"/>
+        <location line="-231"/>
+        <location line="+233"/>
         <source>Role</source>
         <translation>תפקיד</translation>
     </message>
@@ -4655,35 +4870,155 @@
 <context>
     <name>NoteTemplatesUI</name>
     <message>
+        <location filename="../../clinic/screens/NoteTemplatesUI.cpp" line="+60"/>
+        <location line="+83"/>
+        <source>Template revisions</source>
+        <translation>גרסאות התבנית</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Revision %1 — %2 — %3</source>
+        <translation>גרסה %1 — %2 — %3</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-40"/>
         <source>Meeting topics and summary</source>
         <translation>נושאי הפגישה וסיכום</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Training performed</source>
         <translation>האימון שבוצע</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Patient response</source>
         <translation>תגובת המטופל</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Therapist impression</source>
         <translation>התרשמות המטפל</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Instructions and next meeting</source>
         <translation>הנחיות והפגישה הבאה</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No template selected. Create a blank reusable template without patient-identifying details.</source>
+        <translation>לא נבחרה תבנית. צרו תבנית ריקה לשימוש חוזר ללא פרטים מזהים של מטופל.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Note templates</source>
+        <translation>תבניות הערות</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+116"/>
+        <source>Load note template</source>
+        <translation>טעינת תבנית הערה</translation>
+    </message>
+    <message>
+        <location line="-112"/>
+        <source>Templates are shared with clinic staff. Loading changes only the five text fields in this open draft after confirmation. Patient, date, therapist, recording link and final-summary status are unchanged. Nothing is saved to the patient&apos;s record until you save the meeting summary.</source>
+        <translation>התבניות משותפות לצוות המרפאה. הטעינה משנה, לאחר אישור, רק את חמשת שדות הטקסט בטיוטה הפתוחה. המטופל, התאריך, המטפל, הקישור להקלטה ומצב הסיכום הסופי אינם משתנים. דבר אינו נשמר ברשומת המטופל עד שתשמרו את סיכום הפגישה.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+111"/>
+        <source>New blank template</source>
+        <translation>תבנית ריקה חדשה</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+111"/>
+        <source>Revise template</source>
+        <translation>עדכון תבנית</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+59"/>
+        <source>Archive template</source>
+        <translation>העברת תבנית לארכיון</translation>
+    </message>
+    <message>
+        <location line="-53"/>
+        <source>Load selected template</source>
+        <translation>טעינת התבנית שנבחרה</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 — %2 — revision %3%4</source>
+        <translation>%1 — %2 — גרסה %3%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (archived)</source>
+        <translation> (בארכיון)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Archive this shared template? Existing meeting summaries and all template revisions are retained.</source>
+        <translation>להעביר את התבנית המשותפת לארכיון? סיכומי הפגישות הקיימים וכל גרסאות התבנית נשמרים.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Replace draft note text</source>
+        <translation>החלפת טקסט הטיוטה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace all five text fields in this open draft with the selected template? Existing draft text will be replaced. No patient record is saved by this action.</source>
+        <translation>להחליף את כל חמשת שדות הטקסט בטיוטה הפתוחה בתבנית שנבחרה? הטקסט הקיים בטיוטה יוחלף. פעולה זו אינה שומרת דבר ברשומת המטופל.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The template changed or was archived. Refresh the selection before loading it.</source>
+        <translation>התבנית שונתה או הועברה לארכיון. רעננו את הבחירה לפני הטעינה.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Author reusable prompts only. Templates are shared with clinic staff: do not include names, contact details, identifiable patient history or case-specific findings. This editor starts blank for a new template; the current meeting&apos;s content is never copied automatically. Authored text remains in the language you enter.</source>
+        <translation>כתבו הנחיות לשימוש חוזר בלבד. התבניות משותפות לצוות המרפאה: אל תכללו שמות, פרטי קשר, היסטוריה מזהה של מטופל או ממצאים של מקרה מסוים. לתבנית חדשה העורך נפתח ריק; תוכן הפגישה הנוכחית לעולם אינו מועתק אוטומטית. הטקסט נשאר בשפה שבה הוקלד.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Template name</source>
+        <translation>שם התבנית</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save shared note template</source>
+        <translation>שמירת תבנית הערה משותפת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save this reusable text as a shared clinic template? Confirm that it contains no identifiable patient information.</source>
+        <translation>לשמור טקסט זה כתבנית משותפת של המרפאה? אשרו שאינו כולל מידע מזהה של מטופל.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Unsaved changes</source>
+        <translation>שינויים שלא נשמרו</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>לבטל את השינויים שנעשו בחלון זה?</translation>
     </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-304"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>

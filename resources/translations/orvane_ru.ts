@@ -169,15 +169,227 @@
         <translation>Проверьте желаемый диапазон дат и статус в листе ожидания.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+245"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
         <source>Clinic operations</source>
         <translation>Работа клиники</translation>
     </message>
 </context>
 <context>
-    <name>ClinicReview</name>
+    <name>ClinicPatientCare</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <source>Reason for referral</source>
+        <translation>Причина направления</translation>
+    </message>
     <message>
         <location line="+1"/>
+        <source>Personal and family history</source>
+        <translation>Личный и семейный анамнез</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous treatment</source>
+        <translation>Предыдущее лечение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relevant medical history and medication</source>
+        <translation>Значимый медицинский анамнез и лекарства</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment goals and important considerations</source>
+        <translation>Цели лечения и важные замечания</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Meeting topics and summary</source>
+        <translation>Темы встречи и итоги</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training performed</source>
+        <translation>Проведённая тренировка</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient response</source>
+        <translation>Реакция пациента</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist impression</source>
+        <translation>Впечатление терапевта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Instructions and next meeting</source>
+        <translation>Указания и следующая встреча</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Personal history and meeting summaries</source>
+        <translation>Анамнез и резюме встреч</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Patient: %1</source>
+        <translation>Пациент: %1</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save history</source>
+        <translation>Сохранить анамнез</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History versions</source>
+        <translation>Версии анамнеза</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Personal and treatment history</source>
+        <translation>Личный анамнез и анамнез лечения</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+135"/>
+        <location line="+126"/>
+        <source>Therapist</source>
+        <translation>Терапевт</translation>
+    </message>
+    <message>
+        <location line="-260"/>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version</source>
+        <translation>Версия</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary</source>
+        <translation>Резюме</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New meeting summary</source>
+        <translation>Новое резюме встречи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open summary</source>
+        <translation>Открыть резюме</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary versions</source>
+        <translation>Версии резюме</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Meeting summaries</source>
+        <translation>Резюме встреч</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Final</source>
+        <translation>Окончательное</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draft</source>
+        <translation>Черновик</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>History</source>
+        <translation>Анамнез</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History saved.</source>
+        <translation>Анамнез сохранён.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Meeting summary</source>
+        <translation>Резюме встречи</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <location line="+145"/>
+        <source>Date and time</source>
+        <translation>Дата и время</translation>
+    </message>
+    <message>
+        <location line="-117"/>
+        <source>Meeting without a biofeedback recording</source>
+        <translation>Встреча без записи биологической обратной связи</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session %1 - %2</source>
+        <translation>Сеанс %1 - %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Related training</source>
+        <translation>Связанная тренировка</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Load note template</source>
+        <translation>Загрузить шаблон заметки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save note template</source>
+        <translation>Сохранить шаблон заметки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open a blank template editor. The current meeting text is not copied.</source>
+        <translation>Открывает пустой редактор шаблона. Текст текущей встречи не копируется.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Final summary</source>
+        <translation>Окончательное резюме</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Required when correcting a final summary</source>
+        <translation>Обязательно при исправлении окончательного резюме</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+92"/>
+        <source>Correction reason</source>
+        <translation>Причина исправления</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>Revision history</source>
+        <translation>История изменений</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Version %1 - %2 - %3</source>
+        <translation>Версия %1 - %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicReview</name>
+    <message>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Clinic overview and reports</source>
         <translation>Обзор клиники и отчёты</translation>
     </message>
@@ -329,15 +541,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+65"/>
-        <location line="+205"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
+        <location line="+213"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-205"/>
-        <location line="+208"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-213"/>
+        <location line="+216"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -358,22 +570,25 @@
         <translation>Пароли не совпадают.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-455"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+54"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Несохранённые изменения</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>Отменить изменения, сделанные в этом окне?</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
         <source>Planned</source>
         <translation>Запланирован</translation>
     </message>
@@ -424,51 +639,51 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+368"/>
+        <location line="+377"/>
         <source>New appointment</source>
         <translation>Новый приём</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+365"/>
+        <location line="-375"/>
+        <location line="+374"/>
         <source>Edit appointment</source>
         <translation>Изменить приём</translation>
     </message>
     <message>
-        <location line="-361"/>
+        <location line="-370"/>
         <source>Time</source>
         <translation>Время</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+22"/>
+        <location line="+23"/>
         <location line="+30"/>
-        <location line="+328"/>
+        <location line="+336"/>
         <source>Patient</source>
         <translation>Пациент</translation>
     </message>
     <message>
-        <location line="-378"/>
-        <location line="+397"/>
+        <location line="-387"/>
+        <location line="+406"/>
         <source>Duration (minutes)</source>
         <translation>Длительность (минуты)</translation>
     </message>
     <message>
-        <location line="-396"/>
-        <location line="+21"/>
+        <location line="-405"/>
+        <location line="+22"/>
         <location line="+17"/>
-        <location line="+365"/>
+        <location line="+373"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+407"/>
+        <location line="-412"/>
+        <location line="+416"/>
         <source>Purpose</source>
         <translation>Цель</translation>
     </message>
     <message>
-        <location line="-404"/>
+        <location line="-413"/>
         <source>Today in the clinic</source>
         <translation>Сегодня в клинике</translation>
     </message>
@@ -493,35 +708,35 @@
         <translation>Анамнез и резюме встреч</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+282"/>
+        <location line="+2"/>
+        <location line="+290"/>
         <source>Assign therapists</source>
         <translation>Назначить терапевтов</translation>
     </message>
     <message>
-        <location line="-279"/>
+        <location line="-287"/>
         <source>Patient number</source>
         <translation>Номер пациента</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+288"/>
+        <location line="+296"/>
         <source>Responsible therapist</source>
         <translation>Ответственный терапевт</translation>
     </message>
     <message>
-        <location line="-284"/>
+        <location line="-292"/>
         <source>Patients</source>
         <translation>Пациенты</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+205"/>
+        <location line="+213"/>
         <source>New therapist</source>
         <translation>Новый терапевт</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-201"/>
         <source>Therapists</source>
         <translation>Терапевты</translation>
     </message>
@@ -561,7 +776,7 @@
         <translation>Сначала выберите приём.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>Select a staff member first.</source>
         <translation>Сначала выберите сотрудника.</translation>
     </message>
@@ -591,8 +806,8 @@
         <translation>Дата и время</translation>
     </message>
     <message>
-        <location line="-358"/>
-        <location line="+204"/>
+        <location line="-366"/>
+        <location line="+212"/>
         <source>Edit therapist</source>
         <translation>Изменить терапевта</translation>
     </message>
@@ -623,21 +838,21 @@
         <translation>Оставьте пустым, чтобы сохранить текущий пароль</translation>
     </message>
     <message>
-        <location line="-211"/>
-        <location line="+217"/>
+        <location line="-219"/>
+        <location line="+225"/>
         <source>Contact details</source>
         <translation>Контактные данные</translation>
     </message>
     <message>
-        <location line="-216"/>
-        <location line="+219"/>
+        <location line="-224"/>
+        <location line="+227"/>
         <source>Specialty</source>
         <translation>Специализация</translation>
     </message>
     <message>
-        <location line="-258"/>
-        <location line="+52"/>
-        <location line="+125"/>
+        <location line="-267"/>
+        <location line="+53"/>
+        <location line="+133"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -650,8 +865,8 @@
         <translation>Администратор</translation>
     </message>
     <message>
-        <location line="-223"/>
-        <location line="+225"/>
+        <location line="-231"/>
+        <location line="+233"/>
         <source>Role</source>
         <translation>Роль</translation>
     </message>
@@ -4655,35 +4870,155 @@
 <context>
     <name>NoteTemplatesUI</name>
     <message>
+        <location filename="../../clinic/screens/NoteTemplatesUI.cpp" line="+60"/>
+        <location line="+83"/>
+        <source>Template revisions</source>
+        <translation>Редакции шаблона</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Revision %1 — %2 — %3</source>
+        <translation>Редакция %1 — %2 — %3</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-40"/>
         <source>Meeting topics and summary</source>
         <translation>Темы встречи и итоги</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Training performed</source>
         <translation>Проведённая тренировка</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Patient response</source>
         <translation>Реакция пациента</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Therapist impression</source>
         <translation>Впечатление терапевта</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+1"/>
         <source>Instructions and next meeting</source>
         <translation>Указания и следующая встреча</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No template selected. Create a blank reusable template without patient-identifying details.</source>
+        <translation>Шаблон не выбран. Создайте пустой многоразовый шаблон без данных, позволяющих установить личность пациента.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Note templates</source>
+        <translation>Шаблоны заметок</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+116"/>
+        <source>Load note template</source>
+        <translation>Загрузить шаблон заметки</translation>
+    </message>
+    <message>
+        <location line="-112"/>
+        <source>Templates are shared with clinic staff. Loading changes only the five text fields in this open draft after confirmation. Patient, date, therapist, recording link and final-summary status are unchanged. Nothing is saved to the patient&apos;s record until you save the meeting summary.</source>
+        <translation>Шаблоны доступны всему персоналу клиники. Загрузка после подтверждения меняет только пять текстовых полей этого открытого черновика. Пациент, дата, терапевт, связь с записью и признак окончательного резюме не меняются. В карту пациента ничего не сохраняется, пока вы не сохраните резюме встречи.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+111"/>
+        <source>New blank template</source>
+        <translation>Новый пустой шаблон</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+111"/>
+        <source>Revise template</source>
+        <translation>Изменить шаблон</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+59"/>
+        <source>Archive template</source>
+        <translation>Архивировать шаблон</translation>
+    </message>
+    <message>
+        <location line="-53"/>
+        <source>Load selected template</source>
+        <translation>Загрузить выбранный шаблон</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>%1 — %2 — revision %3%4</source>
+        <translation>%1 — %2 — редакция %3%4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (archived)</source>
+        <translation> (в архиве)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Archive this shared template? Existing meeting summaries and all template revisions are retained.</source>
+        <translation>Архивировать этот общий шаблон? Существующие резюме встреч и все редакции шаблона сохранятся.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Replace draft note text</source>
+        <translation>Заменить текст черновика</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace all five text fields in this open draft with the selected template? Existing draft text will be replaced. No patient record is saved by this action.</source>
+        <translation>Заменить все пять текстовых полей этого открытого черновика выбранным шаблоном? Текущий текст черновика будет заменён. Это действие ничего не сохраняет в карту пациента.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The template changed or was archived. Refresh the selection before loading it.</source>
+        <translation>Шаблон изменён или перенесён в архив. Обновите выбор перед загрузкой.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Author reusable prompts only. Templates are shared with clinic staff: do not include names, contact details, identifiable patient history or case-specific findings. This editor starts blank for a new template; the current meeting&apos;s content is never copied automatically. Authored text remains in the language you enter.</source>
+        <translation>Пишите только многоразовые подсказки. Шаблоны доступны всему персоналу клиники: не указывайте имена, контактные данные, анамнез, позволяющий установить личность пациента, или находки конкретного случая. Для нового шаблона редактор открывается пустым; содержимое текущей встречи никогда не копируется автоматически. Написанный текст остаётся на языке ввода.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Template name</source>
+        <translation>Название шаблона</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Save shared note template</source>
+        <translation>Сохранить общий шаблон заметки</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save this reusable text as a shared clinic template? Confirm that it contains no identifiable patient information.</source>
+        <translation>Сохранить этот многоразовый текст как общий шаблон клиники? Подтвердите, что он не содержит данных, позволяющих установить личность пациента.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>Отменить изменения, сделанные в этом окне?</translation>
     </message>
 </context>
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-304"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>

@@ -149,7 +149,7 @@ private slots:
             QVERIFY2(!w.findChild<QPushButton*>(name)->isHidden(), name);
         // Screens that are not in the program yet are there, switched off.
         for (const char* name : {"openClinicOperations", "openClinicReview", "clinicNewPatient", "clinicPatientDetails",
-                                 "clinicPatientCare", "clinicProgressReport"})
+                                 "clinicProgressReport"})
             QVERIFY2(!w.findChild<QPushButton*>(name)->isEnabled(), name);
         QCOMPARE(w.findChild<QPushButton*>("clinicOnlineHelp")->shortcut(), QKeySequence(Qt::Key_F1));
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "clinic/store/Store.h"
+
+#include <QDialog>
+#include <QJsonObject>
+#include <QList>
+#include <QStringList>
+
+class QLabel;
+class QTableWidget;
+class QVBoxLayout;
+class QDialogButtonBox;
+
+// Pieces the clinic's record windows share: the store's error box, the
+// discard question, the never-sorted tables and the editing dialog that asks
+// before typed changes are thrown away. Texts are those of the clinic window.
+namespace Clinic::Screen {
+
+QString value(const Row& row, const char* key);
+void applyDirection(QWidget* widget);
+// The store's last error, as it is, in a box titled "Clinic".
+void error(Store& store, QWidget* parent);
+// True only when the user chose to discard the unsaved changes.
+bool discard(QWidget* parent);
+// The row's "content" as a JSON object; empty when it is missing or not an object.
+QJsonObject object(const Row& row);
+// A stored UTC time in local time, "yyyy-MM-dd HH:mm"; other text unchanged.
+QString date(const QVariant& value);
+// Stored text never goes through a rich-text engine: labels are plain, and
+// tooltips carry the text already converted.
+QLabel* plainLabel(QWidget* parent, const QString& objectName);
+QString plainTip(const QString& text);
+QTableWidget* table(QWidget* parent, const QStringList& labels);
+void fill(QTableWidget* table, const QList<QStringList>& rows);
+
+// Notices every change the user makes after the dialog was filled, and asks
+// before such changes are thrown away.
+class EditDialog : public QDialog
+{
+public:
+    explicit EditDialog(QWidget* parent);
+    ~EditDialog() override;
+
+    bool edited = false;
+
+    void watch();
+    void reject() override;
+};
+
+}
