@@ -1,5 +1,7 @@
 #include "clinic/screens/Editing.h"
 
+#include "recording/DetectorLog.h"
+
 #include "ui/LanguageManager.h"
 
 #include <QCheckBox>
@@ -41,6 +43,11 @@ QDateTime parseUtc(QString text)
 QString value(const Row& row, const char* key)
 {
     return row.value(QLatin1String(key)).toString();
+}
+
+QString shown(const QString& text)
+{
+    return QString::fromStdWString(VisibleText(text.toStdWString()));
 }
 
 void applyDirection(QWidget* widget)

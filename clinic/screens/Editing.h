@@ -18,6 +18,9 @@ class QDialogButtonBox;
 namespace Clinic::Screen {
 
 QString value(const Row& row, const char* key);
+// A stored name or text as shown: a direction override or control character
+// in it cannot reorder what stands around it.
+QString shown(const QString& text);
 void applyDirection(QWidget* widget);
 // The store's last error, as it is, in a box titled "Clinic".
 void error(Store& store, QWidget* parent);

@@ -66,7 +66,7 @@ void revisions(Store& store, QDialog* picker, int id)
     QStringList parts;
     for (const Row& row : store.noteTemplateVersions(id))
         parts << Tr(QT_TRANSLATE_NOOP("NoteTemplatesUI", "Revision %1 — %2 — %3"))
-                         .arg(Screen::value(row, "version"), Screen::value(row, "author"), Screen::value(row, "created_at"))
+                         .arg(Screen::value(row, "version"), Screen::shown(Screen::value(row, "author")), Screen::value(row, "created_at"))
                      + QLatin1Char('\n') + render(row);
     view->setPlainText(parts.join(QStringLiteral("\n\n")));
     layout->addWidget(view);

@@ -89,7 +89,7 @@ PatientCare::PatientCare(Store& store, int patientId, QWidget* parent)
         if (number(row, "id") != m_patientId)
             continue;
         auto* patient = plainLabel(this, QStringLiteral("clinicCarePatient"));
-        patient->setText(Tr(QT_TRANSLATE_NOOP("ClinicPatientCare", "Patient: %1")).arg(value(row, "display_name")));
+        patient->setText(Tr(QT_TRANSLATE_NOOP("ClinicPatientCare", "Patient: %1")).arg(shown(value(row, "display_name"))));
         layout->addWidget(patient);
         break;
     }
@@ -367,7 +367,7 @@ void PatientCare::showVersions(bool history)
 
     for (const Row& version : versions)
         list->addItem(Tr(QT_TRANSLATE_NOOP("ClinicPatientCare", "Version %1 - %2 - %3"))
-                          .arg(value(version, "version"), value(version, "author"), date(version.value(QStringLiteral("created_at")))));
+                          .arg(value(version, "version"), shown(value(version, "author")), date(version.value(QStringLiteral("created_at")))));
 
     const Rows staff = history ? Rows() : m_store.therapists(false);
     const QStringList keys = history ? QStringList{"0", "1", "2", "3", "4"} : NoteTemplatesUI::keys();

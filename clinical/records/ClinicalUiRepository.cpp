@@ -1,6 +1,7 @@
 #include "clinical/records/ClinicalUiRepository.h"
 
 #include "clinic/store/Store.h"
+#include "common/DurableFile.h"
 #include "common/WorkingDir.h"
 
 #include <QCoreApplication>
@@ -163,10 +164,10 @@ void ClinicalUiRepository::detectSchemaCapabilities()
 
 void ClinicalUiRepository::logMessage(const QString& message)
 {
-    QFile file(QDir(GetWorkingDirPath()).filePath(QStringLiteral("clinical_ui.log")));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;
-    file.write((NowIso() + QLatin1Char(' ') + message + QLatin1Char('\n')).toUtf8());
+    // As every log of the workspace: a FIFO there would block the window, a
+    // symbolic link would take the lines elsewhere.
+    DurableFile::appendTo(QDir(GetWorkingDirPath()).filePath(QStringLiteral("clinical_ui.log")),
+                          (NowIso() + QLatin1Char(' ') + message + QLatin1Char('\n')).toUtf8());
 }
 
 QList<ClinicalPatientListItem> ClinicalUiRepository::loadPatients(const QString& search, const QString& status)

@@ -103,7 +103,7 @@ private slots:
         QVERIFY(store.login("ada", "first secret"));
         QVERIFY(store.saveTherapist(0, "Tom", "tom", "tom secret", "", "", "therapist", true));
         QVERIFY(store.saveTherapist(0, "Ivy", "ivy", "ivy secret", "", "", "therapist", true));
-        TestSupport::sqlTool(m_db, "INSERT INTO patients(first_name,display_name) VALUES('x','<i>Bob</i> & co')");
+        TestSupport::sqlTool(m_db, "INSERT INTO patients(first_name,display_name) VALUES('x','<i>Bob</i> & co'||char(8238))");
         m_bob = query(m_db, "SELECT max(patient_id) FROM patients").toInt();
         QVERIFY(store.assign(m_bob, 2, true, true));
         QVERIFY(store.assign(m_bob, 3, true, false));
@@ -126,7 +126,7 @@ private slots:
         Store first(m_db), second(m_db);
         PatientCare a(first, m_bob, nullptr);
         PatientCare b(second, m_bob, nullptr);
-        QCOMPARE(a.findChild<QLabel*>("clinicCarePatient")->text(), QString("Patient: <i>Bob</i> & co"));
+        QCOMPARE(a.findChild<QLabel*>("clinicCarePatient")->text(), QString::fromUtf8("Patient: <i>Bob</i> & co\uFFFD"));
         QCOMPARE(a.findChild<QLabel*>("clinicCarePatient")->textFormat(), Qt::PlainText);
 
         typeInto(text(&a, "clinicHistory0"), "referred by A");
@@ -428,7 +428,7 @@ private slots:
         }, "clinicPatientCare");
         care->click();
         QCOMPARE(title, QString("Personal history and meeting summaries"));
-        QCOMPARE(patient, QString("Patient: <i>Bob</i> & co"));
+        QCOMPARE(patient, QString::fromUtf8("Patient: <i>Bob</i> & co\uFFFD"));
     }
 
     void revisionViewerShowsTheCorrectionReason()

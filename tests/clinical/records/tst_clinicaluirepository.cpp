@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <functional>
 
 using TestSupport::query;
@@ -428,6 +430,35 @@ private slots:
         const QRegularExpression line("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ \\S");
         for (const QString& l : log.split('\n', Qt::SkipEmptyParts))
             QVERIFY2(line.match(l).hasMatch(), qPrintable(l));
+    }
+
+    void logThatIsNoRegularFile_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("fifo") << true;
+        QTest::newRow("link outside") << false;
+    }
+
+    // A FIFO would block the window for good, a link would write outside the
+    // workspace: the save goes on and neither is touched.
+    void logThatIsNoRegularFile()
+    {
+        QFETCH(bool, fifo);
+        const QString log = m_dir.filePath(QStringLiteral("clinical_ui.log"));
+        QFile::remove(log);
+        QTemporaryDir outside;
+        const QString target = outside.filePath(QStringLiteral("elsewhere.log"));
+        if (fifo) {
+            QCOMPARE(::mkfifo(QFile::encodeName(log).constData(), 0600), 0);
+        } else {
+            QVERIFY(QFile::link(target, log));
+        }
+        ClinicalUiRepository repository(m_db);
+        ClinicalPatientRecord r = person("Logged Patient");
+        QString summary;
+        QVERIFY(repository.createPatient(r, summary));
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(QFile::remove(log));
     }
 
     void sessionHistoryMergesClinicalAndLegacyRows()
