@@ -29,21 +29,20 @@ QString studioTitle()
     return QCoreApplication::translate("TrainingStudio", "Training studio");
 }
 
+// The workshop runner's labels of its transitions (the runner owns them).
 QString workshopActionText(const QString& code)
 {
     if (code == QLatin1String("workshop_started"))
-        return QCoreApplication::translate("TrainingStudio", "Workshop started");
+        return QCoreApplication::translate("WorkshopPanel", "Workshop started");
     if (code == QLatin1String("workshop_step"))
-        return QCoreApplication::translate("TrainingStudio", "Workshop step");
+        return QCoreApplication::translate("WorkshopPanel", "Workshop step");
     if (code == QLatin1String("workshop_paused"))
-        return QCoreApplication::translate("TrainingStudio", "Workshop paused");
+        return QCoreApplication::translate("WorkshopPanel", "Workshop paused");
     if (code == QLatin1String("workshop_resumed"))
-        return QCoreApplication::translate("TrainingStudio", "Workshop resumed");
+        return QCoreApplication::translate("WorkshopPanel", "Workshop resumed");
     if (code == QLatin1String("workshop_completed"))
-        return QCoreApplication::translate("TrainingStudio", "Workshop completed");
-    if (code == QLatin1String("workshop_stopped"))
-        return QCoreApplication::translate("TrainingStudio", "Workshop stopped");
-    return QCoreApplication::translate("TrainingStudio", "Workshop");
+        return QCoreApplication::translate("WorkshopPanel", "Workshop completed");
+    return QCoreApplication::translate("WorkshopPanel", "Workshop stopped");
 }
 
 int roundHalfAway(double value)

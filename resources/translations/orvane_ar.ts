@@ -1428,9 +1428,9 @@
         <translation>ملف الصورة موجود بالفعل. سيُستبدل إذا تابعت.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
         <location line="+21"/>
-        <location line="+57"/>
+        <location line="+73"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>خطأ</translation>
@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1657,15 +1657,15 @@
         <location line="+91"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+50"/>
         <source>Pause</source>
         <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-189"/>
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
@@ -1686,7 +1686,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>الكاميرا</translation>
@@ -1809,7 +1809,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>النبض</translation>
     </message>
@@ -2030,7 +2030,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
@@ -2457,7 +2457,7 @@
         <translation>إشارات مشتقة</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+84"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>تعذّر حفظ التسجيل. حرّر مساحة على القرص واضغط إيقاف للمحاولة مرة أخرى.</translation>
     </message>
@@ -2473,7 +2473,7 @@
         <translation>جاهز.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-144"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>يرجى توصيل المستشعر بالحاسوب.</translation>
@@ -2534,7 +2534,7 @@
         <translation>تعذر إنشاء ملفات التسجيل.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>إعادة التشغيل</translation>
@@ -2546,12 +2546,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+120"/>
         <source>Resume</source>
         <translation>استئناف</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>مراجعة التسجيل</translation>
     </message>
@@ -2596,12 +2596,12 @@
         <translation>العودة إلى التكبير</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>جارٍ إنهاء تحليل الجلسة...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>أنهِ التسجيل أو أغلق المراجعة قبل فتح العيادة.</translation>
     </message>
@@ -2831,7 +2831,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>إلغاء</translation>
@@ -2843,17 +2843,201 @@
     </message>
 </context>
 <context>
+    <name>TrainingSessionTimer</name>
+    <message>
+        <location filename="../../training/studio/TrainingSessionTimer.cpp" line="+40"/>
+        <source>Set Session Timer</source>
+        <translation>ضبط مؤقت الجلسة</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recording duration (HH:MM:SS). Recording stops and saves automatically when the timer expires.</source>
+        <translation>مدة التسجيل (HH:MM:SS). يتوقف التسجيل ويُحفظ تلقائيًا عند انتهاء المؤقت.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Remaining: %1</source>
+        <translation>المتبقي: %1</translation>
+    </message>
+</context>
+<context>
     <name>TrainingStudio</name>
     <message>
-        <location line="+17"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
+        <location filename="../../training/StudioSession.cpp" line="+29"/>
         <source>Training studio</source>
         <translation>استوديو التدريب</translation>
+    </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="-6"/>
+        <source>Training data could not be saved. The original recording is preserved.</source>
+        <translation>تعذّر حفظ بيانات التدريب. التسجيل الأصلي محفوظ.</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Attention exercise results</source>
+        <translation>نتائج تمرين الانتباه</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Signal quality warning</source>
+        <translation>تحذير جودة الإشارة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HR input restored</source>
+        <translation>استعادة مدخل نبض القلب</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Baseline</source>
+        <translation>خط الأساس</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training</source>
+        <translation>التدريب</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery</source>
+        <translation>التعافي</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>مكتمل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Idle</source>
+        <translation>خامل</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
+        <translation>اختر قيمتين مختلفتين لنبض البداية ونبض الهدف، ومدة إجمالية أقل من 24 ساعة، وفترات حبس أقصر من دورة التنفس.</translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>Event timing is approximate for recordings without a sample timeline.</source>
+        <translation>توقيت الأحداث تقريبي في التسجيلات التي لا تحتوي على خط زمني للعينات.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No structured training data for this session.</source>
+        <translation>لا توجد بيانات تدريب منظم لهذه الجلسة.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session review</source>
+        <translation>مراجعة الجلسة</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+60"/>
+        <source>Waiting for HR data</source>
+        <translation>في انتظار بيانات نبض القلب</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>Breathing guide</source>
+        <translation>دليل التنفس</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+57"/>
+        <source>No current HR data</source>
+        <translation>لا توجد بيانات حالية لنبض القلب</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Recording without structured training. Stop recording to configure the training plan.</source>
+        <translation>تسجيل بدون تدريب منظم. أوقف التسجيل لضبط خطة التدريب.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready. Start a session from the main toolbar to run this plan.</source>
+        <translation>جاهز. ابدأ جلسة من شريط الأدوات الرئيسي لتشغيل هذه الخطة.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Structured training is off. Enable it before recording to use the plan, feedback and workshop.</source>
+        <translation>التدريب المنظم متوقف. فعّله قبل التسجيل لاستخدام الخطة والتغذية الراجعة والورشة.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Inhale</source>
+        <translation>شهيق</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exhale</source>
+        <translation>زفير</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold</source>
+        <translation>احبس</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Usable HR input</source>
+        <translation>مدخل نبض قلب صالح</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check sensor contact</source>
+        <translation>تحقق من تلامس المستشعر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flagged beat excluded</source>
+        <translation>تم استبعاد نبضة موسومة</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>HR target progress: %1%</source>
+        <translation>التقدم نحو هدف النبض: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopPanel</name>
+    <message>
+        <location line="-391"/>
+        <source>Workshop started</source>
+        <translation>بدأت الورشة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop step</source>
+        <translation>خطوة الورشة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop paused</source>
+        <translation>أُوقفت الورشة مؤقتًا</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop resumed</source>
+        <translation>استؤنفت الورشة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop completed</source>
+        <translation>اكتملت الورشة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Workshop stopped</source>
+        <translation>توقفت الورشة</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>اختر مجلد نسخ احتياطي خارج مساحة العمل.</translation>
     </message>
@@ -2955,7 +3139,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+255"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

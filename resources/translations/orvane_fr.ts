@@ -1428,9 +1428,9 @@
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
         <location line="+21"/>
-        <location line="+57"/>
+        <location line="+73"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Erreur</translation>
@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1657,15 +1657,15 @@
         <location line="+91"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+50"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-189"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -1686,7 +1686,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
@@ -1809,7 +1809,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -2030,7 +2030,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
@@ -2457,7 +2457,7 @@
         <translation>Signaux dérivés</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+84"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>L’enregistrement n’a pas pu être sauvegardé. Libérez de l’espace disque et appuyez sur Arrêter pour réessayer.</translation>
     </message>
@@ -2473,7 +2473,7 @@
         <translation>Prêt.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-144"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Veuillez connecter un capteur à l’ordinateur.</translation>
@@ -2534,7 +2534,7 @@
         <translation>Impossible de créer les fichiers d’enregistrement.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>Rejouer</translation>
@@ -2546,12 +2546,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+120"/>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>Revue de l’enregistrement</translation>
     </message>
@@ -2596,12 +2596,12 @@
         <translation>Revenir à la fenêtre agrandie</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>Finalisation de l’analyse de la séance...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Terminez l’enregistrement ou fermez la revue avant d’ouvrir la clinique.</translation>
     </message>
@@ -2831,7 +2831,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -2843,17 +2843,201 @@
     </message>
 </context>
 <context>
+    <name>TrainingSessionTimer</name>
+    <message>
+        <location filename="../../training/studio/TrainingSessionTimer.cpp" line="+40"/>
+        <source>Set Session Timer</source>
+        <translation>Minuterie de séance</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recording duration (HH:MM:SS). Recording stops and saves automatically when the timer expires.</source>
+        <translation>Durée de l’enregistrement (HH:MM:SS). L’enregistrement s’arrête et est sauvegardé automatiquement à l’expiration de la minuterie.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Remaining: %1</source>
+        <translation>Restant : %1</translation>
+    </message>
+</context>
+<context>
     <name>TrainingStudio</name>
     <message>
-        <location line="+17"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
+        <location filename="../../training/StudioSession.cpp" line="+29"/>
         <source>Training studio</source>
         <translation>Studio d’entraînement</translation>
+    </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="-6"/>
+        <source>Training data could not be saved. The original recording is preserved.</source>
+        <translation>Les données d’entraînement n’ont pas pu être enregistrées. L’enregistrement d’origine est conservé.</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Attention exercise results</source>
+        <translation>Résultats de l’exercice d’attention</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Signal quality warning</source>
+        <translation>Avertissement de qualité du signal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HR input restored</source>
+        <translation>Entrée de FC rétablie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Baseline</source>
+        <translation>Ligne de base</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery</source>
+        <translation>Récupération</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Idle</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
+        <translation>Choisissez des FC de départ et cible différentes, une durée totale inférieure à 24 heures et des pauses plus courtes que le cycle respiratoire.</translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>Event timing is approximate for recordings without a sample timeline.</source>
+        <translation>L’horodatage des événements est approximatif pour les enregistrements sans chronologie des échantillons.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No structured training data for this session.</source>
+        <translation>Aucune donnée d’entraînement structuré pour cette séance.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session review</source>
+        <translation>Revue de la séance</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+60"/>
+        <source>Waiting for HR data</source>
+        <translation>En attente des données de FC</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>Breathing guide</source>
+        <translation>Guide respiratoire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+57"/>
+        <source>No current HR data</source>
+        <translation>Aucune donnée de FC actuelle</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Recording without structured training. Stop recording to configure the training plan.</source>
+        <translation>Enregistrement sans entraînement structuré. Arrêtez l’enregistrement pour configurer le plan d’entraînement.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready. Start a session from the main toolbar to run this plan.</source>
+        <translation>Prêt. Démarrez une séance depuis la barre d’outils principale pour exécuter ce plan.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Structured training is off. Enable it before recording to use the plan, feedback and workshop.</source>
+        <translation>L’entraînement structuré est désactivé. Activez-le avant l’enregistrement pour utiliser le plan, le retour et l’atelier.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Inhale</source>
+        <translation>Inspirez</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exhale</source>
+        <translation>Expirez</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold</source>
+        <translation>Retenez</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Usable HR input</source>
+        <translation>Entrée de FC exploitable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check sensor contact</source>
+        <translation>Vérifiez le contact du capteur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flagged beat excluded</source>
+        <translation>Battement signalé exclu</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>HR target progress: %1%</source>
+        <translation>Progression vers la FC cible : %1%</translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopPanel</name>
+    <message>
+        <location line="-391"/>
+        <source>Workshop started</source>
+        <translation>Atelier commencé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop step</source>
+        <translation>Étape de l’atelier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop paused</source>
+        <translation>Atelier en pause</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop resumed</source>
+        <translation>Atelier repris</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop completed</source>
+        <translation>Atelier terminé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Workshop stopped</source>
+        <translation>Atelier arrêté</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Choisissez un dossier de sauvegarde hors de l&apos;espace de travail.</translation>
     </message>
@@ -2955,7 +3139,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+255"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

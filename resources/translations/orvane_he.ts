@@ -1428,9 +1428,9 @@
         <translation>קובץ התמונה כבר קיים. אם תמשיך, הוא יוחלף.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
         <location line="+21"/>
-        <location line="+57"/>
+        <location line="+73"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>שגיאה</translation>
@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1657,15 +1657,15 @@
         <location line="+91"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+50"/>
         <source>Pause</source>
         <translation>השהיה</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-189"/>
         <source>Stop</source>
         <translation>עצירה</translation>
     </message>
@@ -1686,7 +1686,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>מצלמה</translation>
@@ -1809,7 +1809,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>דופק</translation>
     </message>
@@ -2030,7 +2030,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
@@ -2457,7 +2457,7 @@
         <translation>אותות נגזרים</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+84"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>לא ניתן היה לשמור את ההקלטה. פנו מקום בדיסק ולחצו על עצירה כדי לנסות שוב.</translation>
     </message>
@@ -2473,7 +2473,7 @@
         <translation>מוכן.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-144"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>נא לחבר חיישן למחשב.</translation>
@@ -2534,7 +2534,7 @@
         <translation>לא ניתן ליצור את קובצי ההקלטה.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>הפעלה חוזרת</translation>
@@ -2546,12 +2546,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+120"/>
         <source>Resume</source>
         <translation>המשך</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>סקירת הקלטה</translation>
     </message>
@@ -2596,12 +2596,12 @@
         <translation>חזרה לחלון מוגדל</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>משלים את ניתוח המפגש...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>יש לסיים את ההקלטה או לסגור את הסקירה לפני פתיחת המרפאה.</translation>
     </message>
@@ -2831,7 +2831,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>ביטול</translation>
@@ -2843,17 +2843,201 @@
     </message>
 </context>
 <context>
+    <name>TrainingSessionTimer</name>
+    <message>
+        <location filename="../../training/studio/TrainingSessionTimer.cpp" line="+40"/>
+        <source>Set Session Timer</source>
+        <translation>הגדרת טיימר מפגש</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recording duration (HH:MM:SS). Recording stops and saves automatically when the timer expires.</source>
+        <translation>משך ההקלטה (HH:MM:SS). ההקלטה נעצרת ונשמרת אוטומטית כשהטיימר מסתיים.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Remaining: %1</source>
+        <translation>נותר: %1</translation>
+    </message>
+</context>
+<context>
     <name>TrainingStudio</name>
     <message>
-        <location line="+17"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
+        <location filename="../../training/StudioSession.cpp" line="+29"/>
         <source>Training studio</source>
         <translation>סטודיו אימון</translation>
+    </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="-6"/>
+        <source>Training data could not be saved. The original recording is preserved.</source>
+        <translation>לא ניתן היה לשמור את נתוני האימון. ההקלטה המקורית נשמרה.</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Attention exercise results</source>
+        <translation>תוצאות תרגיל קשב</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Signal quality warning</source>
+        <translation>אזהרת איכות אות</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HR input restored</source>
+        <translation>קלט הדופק חזר</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Baseline</source>
+        <translation>בסיס</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training</source>
+        <translation>אימון</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery</source>
+        <translation>התאוששות</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>הושלם</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Idle</source>
+        <translation>במנוחה</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
+        <translation>בחרו ערכי דופק התחלתי ויעד שונים, משך כולל של פחות מ-24 שעות והחזקות קצרות ממחזור הנשימה.</translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>Event timing is approximate for recordings without a sample timeline.</source>
+        <translation>תזמון האירועים משוער בהקלטות ללא ציר זמן של דגימות.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No structured training data for this session.</source>
+        <translation>אין נתוני אימון מובנה למפגש זה.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session review</source>
+        <translation>סקירת מפגש</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+60"/>
+        <source>Waiting for HR data</source>
+        <translation>ממתין לנתוני דופק</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>Breathing guide</source>
+        <translation>מדריך נשימה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+57"/>
+        <source>No current HR data</source>
+        <translation>אין נתוני דופק עדכניים</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Recording without structured training. Stop recording to configure the training plan.</source>
+        <translation>הקלטה ללא אימון מובנה. עצרו את ההקלטה כדי להגדיר את תוכנית האימון.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready. Start a session from the main toolbar to run this plan.</source>
+        <translation>מוכן. התחילו מפגש מסרגל הכלים הראשי כדי להריץ תוכנית זו.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Structured training is off. Enable it before recording to use the plan, feedback and workshop.</source>
+        <translation>האימון המובנה כבוי. הפעילו אותו לפני ההקלטה כדי להשתמש בתוכנית, במשוב ובסדנה.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Inhale</source>
+        <translation>שאיפה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exhale</source>
+        <translation>נשיפה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold</source>
+        <translation>החזקה</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Usable HR input</source>
+        <translation>קלט דופק תקין</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check sensor contact</source>
+        <translation>בדקו את מגע החיישן</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flagged beat excluded</source>
+        <translation>פעימה מסומנת הוחרגה</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>HR target progress: %1%</source>
+        <translation>התקדמות ליעד הדופק: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopPanel</name>
+    <message>
+        <location line="-391"/>
+        <source>Workshop started</source>
+        <translation>הסדנה התחילה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop step</source>
+        <translation>שלב בסדנה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop paused</source>
+        <translation>הסדנה הושהתה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop resumed</source>
+        <translation>הסדנה חודשה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop completed</source>
+        <translation>הסדנה הושלמה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Workshop stopped</source>
+        <translation>הסדנה נעצרה</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>בחרו תיקיית גיבוי מחוץ לסביבת העבודה.</translation>
     </message>
@@ -2955,7 +3139,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+255"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

@@ -1428,9 +1428,9 @@
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
         <location line="+21"/>
-        <location line="+57"/>
+        <location line="+73"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>Error</source>
         <translation>Ошибка</translation>
@@ -1457,7 +1457,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+88"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+89"/>
         <location line="+7"/>
         <location line="+4"/>
         <source>Export from DB</source>
@@ -1657,15 +1657,15 @@
         <location line="+91"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
-        <location line="+58"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
+        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+50"/>
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-160"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-176"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-189"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -1686,7 +1686,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+235"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+238"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
@@ -1809,7 +1809,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+212"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
         <source>HR</source>
         <translation>ЧСС</translation>
     </message>
@@ -2030,7 +2030,7 @@
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-173"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+196"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+193"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+56"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
@@ -2457,7 +2457,7 @@
         <translation>Производные сигналы</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+68"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+84"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
     </message>
@@ -2473,7 +2473,7 @@
         <translation>Готово.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-128"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-144"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Подключите датчик к компьютеру.</translation>
@@ -2534,7 +2534,7 @@
         <translation>Не удалось создать файлы записи.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-103"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
         <location line="+101"/>
         <source>Replay</source>
         <translation>Воспроизвести</translation>
@@ -2546,12 +2546,12 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+107"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+120"/>
         <source>Resume</source>
         <translation>Продолжить</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+119"/>
         <source>Recording review</source>
         <translation>Просмотр записи</translation>
     </message>
@@ -2596,12 +2596,12 @@
         <translation>Вернуть развёрнутое окно</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <source>Finalizing session analysis...</source>
         <translation>Завершение анализа сеанса...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+80"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Завершите запись или закройте просмотр, прежде чем открывать клинику.</translation>
     </message>
@@ -2831,7 +2831,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-79"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+36"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
@@ -2843,17 +2843,201 @@
     </message>
 </context>
 <context>
+    <name>TrainingSessionTimer</name>
+    <message>
+        <location filename="../../training/studio/TrainingSessionTimer.cpp" line="+40"/>
+        <source>Set Session Timer</source>
+        <translation>Таймер сеанса</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recording duration (HH:MM:SS). Recording stops and saves automatically when the timer expires.</source>
+        <translation>Длительность записи (ЧЧ:ММ:СС). Запись останавливается и сохраняется автоматически, когда время истекает.</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Remaining: %1</source>
+        <translation>Осталось: %1</translation>
+    </message>
+</context>
+<context>
     <name>TrainingStudio</name>
     <message>
-        <location line="+17"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
+        <location filename="../../training/StudioSession.cpp" line="+29"/>
         <source>Training studio</source>
         <translation>Тренировочная студия</translation>
+    </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="-6"/>
+        <source>Training data could not be saved. The original recording is preserved.</source>
+        <translation>Не удалось сохранить данные тренировки. Исходная запись сохранена.</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Attention exercise results</source>
+        <translation>Результаты упражнения на внимание</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Signal quality warning</source>
+        <translation>Предупреждение о качестве сигнала</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HR input restored</source>
+        <translation>Сигнал ЧСС восстановлен</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Baseline</source>
+        <translation>Исходный уровень</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training</source>
+        <translation>Тренировка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery</source>
+        <translation>Восстановление</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Completed</source>
+        <translation>Завершён</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Idle</source>
+        <translation>Ожидание</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
+        <translation>Выберите разные начальное и целевое значения ЧСС, общую длительность менее 24 часов и задержки короче дыхательного цикла.</translation>
+    </message>
+    <message>
+        <location line="+179"/>
+        <source>Event timing is approximate for recordings without a sample timeline.</source>
+        <translation>Время событий приблизительное для записей без временной шкалы отсчётов.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No structured training data for this session.</source>
+        <translation>Для этого сеанса нет данных структурированной тренировки.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session review</source>
+        <translation>Просмотр сеанса</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+60"/>
+        <source>Waiting for HR data</source>
+        <translation>Ожидание данных ЧСС</translation>
+    </message>
+    <message>
+        <location line="-57"/>
+        <source>Breathing guide</source>
+        <translation>Дыхательный ориентир</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+57"/>
+        <source>No current HR data</source>
+        <translation>Нет текущих данных ЧСС</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Recording without structured training. Stop recording to configure the training plan.</source>
+        <translation>Запись без структурированной тренировки. Остановите запись, чтобы настроить план тренировки.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ready. Start a session from the main toolbar to run this plan.</source>
+        <translation>Готово. Начните сеанс с главной панели инструментов, чтобы выполнить этот план.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Structured training is off. Enable it before recording to use the plan, feedback and workshop.</source>
+        <translation>Структурированная тренировка выключена. Включите её до начала записи, чтобы использовать план, обратную связь и практикум.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Inhale</source>
+        <translation>Вдох</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exhale</source>
+        <translation>Выдох</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold</source>
+        <translation>Задержка</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Usable HR input</source>
+        <translation>Пригодный сигнал ЧСС</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check sensor contact</source>
+        <translation>Проверьте контакт датчика</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flagged beat excluded</source>
+        <translation>Помеченный удар исключён</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>HR target progress: %1%</source>
+        <translation>Прогресс к целевой ЧСС: %1%</translation>
+    </message>
+</context>
+<context>
+    <name>WorkshopPanel</name>
+    <message>
+        <location line="-391"/>
+        <source>Workshop started</source>
+        <translation>Практикум начат</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop step</source>
+        <translation>Шаг практикума</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop paused</source>
+        <translation>Практикум приостановлен</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop resumed</source>
+        <translation>Практикум возобновлён</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Workshop completed</source>
+        <translation>Практикум завершён</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Workshop stopped</source>
+        <translation>Практикум остановлен</translation>
     </message>
 </context>
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+301"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+272"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Выберите папку для резервной копии вне рабочей папки.</translation>
     </message>
@@ -2955,7 +3139,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+251"/>
+        <location filename="../../app/StartupSequence.cpp" line="+255"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
