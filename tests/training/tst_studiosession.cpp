@@ -494,6 +494,13 @@ void TestStudioSession::notes()
     QCOMPARE(events.last().toObject().value("text").toString(), long500);
     QCOMPARE(f.studio.eventItems().last().text, "00:00:01  " + long500);
     QCOMPARE(f.studio.eventItems().first().text, "00:00:00  Baseline");
+    // A workshop transition without a step title still ends with ": ".
+    f.studio.addEvent(f.studio.sessionNowMs(), "workshop_step", "");
+    f.studio.addEvent(f.studio.sessionNowMs(), "workshop_started", "Breathe");
+    f.studio.addEvent(-20, "unknown", "");
+    QCOMPARE(f.studio.eventItems().at(2).text, "00:00:01  Workshop step: ");
+    QCOMPARE(f.studio.eventItems().at(3).text, "00:00:01  Workshop started: Breathe");
+    QCOMPARE(f.studio.eventItems().at(4).text, "00:00:00  Idle");
 }
 
 void TestStudioSession::review()
