@@ -5,6 +5,7 @@
 #include "training/Plan.h"
 #include "training/Record.h"
 #include "training/RecoveryObservation.h"
+#include "training/StudioSession.h"
 #include "training/Summary.h"
 #include "training/Timeline.h"
 
@@ -13,7 +14,11 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 
+#include "common/Clock.h"
+
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <cstdio>
 
 namespace {
@@ -34,6 +39,28 @@ double PeakResidentMiB()
             return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
+}
+
+// Time that moves only when the bench says so, so ticks cost no real waiting.
+class StepClock final : public Clock
+{
+public:
+    int64_t now = 0;
+    int64_t NowMs() override { return now; }
+    void SleepMs(int) override {}
+    bool WaitFor(std::unique_lock<std::mutex>&, std::condition_variable&, int, const std::function<bool()>& done) override
+    {
+        return done();
+    }
+};
+
+void PrintSpread(const char* name, std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    const std::string base(name);
+    Print((base + "_p50").c_str(), ms[ms.size() / 2], "ms");
+    Print((base + "_p95").c_str(), ms[ms.size() * 95 / 100], "ms");
+    Print((base + "_max").c_str(), ms.back(), "ms");
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point start)
@@ -122,6 +149,65 @@ int main(int argc, char** argv)
     Print("record_bytes", double(QFile(path).size()) / 1048576.0, "MiB");
     Print("record_write", writeSeconds * 1000, "ms");
     Print("record_read", readSeconds * 1000, "ms");
+
+    // The studio on the GUI thread with a 24-hour plan. The tick adds one
+    // time-map point a second and would write the growing record every 5 s on
+    // the way to 86,400 points, so the state is built through addEvent (a
+    // point per event, no write) instead: the run with 86,400 points also
+    // holds 86,400 events, more than the 5,000 asked for, and bounds that case
+    // from above; the run with 5,000 events holds 5,000 points.
+    const auto runStudio = [](const char* prefix, int points) {
+        StepClock clock;
+        Training::StudioSession studio(clock);
+        Training::Plan day;
+        day.enabled = true;
+        day.baselineSeconds = 28800;
+        day.trainingSeconds = 28800;
+        day.recoverySeconds = 28799;
+        studio.setFormPlan(day, false);
+        int samples = 0;
+        studio.sampleCount = [&samples] { return samples; };
+        studio.utcNowMs = [] { return qint64(1700000000000); };
+        QTemporaryDir studioDir;
+        studio.begin(studioDir.path(), 2, 1700000000000);
+        // two points a second, so 86,400 fit well inside the 24-hour plan
+        for (int step = 1; studio.timeMap().size() < points; ++step) {
+            clock.now = qint64(step) * 500;
+            samples = step * 30;
+            studio.acceptHr(60 + step % 40, 200, false, QStringLiteral("Polar"));
+            studio.addEvent(studio.sessionNowMs(), QStringLiteral("note"), QStringLiteral("Client reports calm breathing"));
+        }
+        std::vector<double> ticks;
+        std::vector<double> writes;
+        for (int i = 0; i < 1000; ++i) {
+            clock.now += 100;
+            samples += 6;
+            const auto one = std::chrono::steady_clock::now();
+            studio.refresh();
+            const double ms = SecondsSince(one) * 1000;
+            // the first tick and every 50th after it write the record (5 s)
+            (i % 50 == 0 ? writes : ticks).push_back(ms);
+        }
+        std::vector<double> persists;
+        for (int i = 0; i < 10; ++i) {
+            const auto one = std::chrono::steady_clock::now();
+            if (!studio.persist())
+                return false;
+            persists.push_back(SecondsSince(one) * 1000);
+        }
+        const std::string p(prefix);
+        Print((p + "_points").c_str(), double(studio.timeMap().size()), "points");
+        Print((p + "_events").c_str(), double(studio.events().size()), "events");
+        Print((p + "_record_bytes").c_str(), double(QFile(studio.recordPath()).size()) / 1048576.0, "MiB");
+        PrintSpread((p + "_tick").c_str(), ticks);
+        PrintSpread((p + "_tick_writing").c_str(), writes);
+        PrintSpread((p + "_persist").c_str(), persists);
+        return true;
+    };
+    if (!runStudio("studio_5000", 5000) || !runStudio("studio_86400", 86400)) {
+        std::fprintf(stderr, "studio write failed\n");
+        return 1;
+    }
     Print("peak_resident", PeakResidentMiB(), "MiB");
     return 0;
 }

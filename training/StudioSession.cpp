@@ -1,0 +1,543 @@
+#include "training/StudioSession.h"
+
+#include "common/Clock.h"
+#include "common/DurableFile.h"
+#include "training/Duration.h"
+#include "training/Record.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QJsonValue>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Training {
+
+namespace {
+
+QString saveFailedText()
+{
+    return QCoreApplication::translate("TrainingStudio",
+                                       "Training data could not be saved. The original recording is preserved.");
+}
+
+QString studioTitle()
+{
+    return QCoreApplication::translate("TrainingStudio", "Training studio");
+}
+
+// The workshop runner's labels of its transitions (the runner owns them).
+QString workshopActionText(const QString& code)
+{
+    if (code == QLatin1String("workshop_started"))
+        return QCoreApplication::translate("WorkshopPanel", "Workshop started");
+    if (code == QLatin1String("workshop_step"))
+        return QCoreApplication::translate("WorkshopPanel", "Workshop step");
+    if (code == QLatin1String("workshop_paused"))
+        return QCoreApplication::translate("WorkshopPanel", "Workshop paused");
+    if (code == QLatin1String("workshop_resumed"))
+        return QCoreApplication::translate("WorkshopPanel", "Workshop resumed");
+    if (code == QLatin1String("workshop_completed"))
+        return QCoreApplication::translate("WorkshopPanel", "Workshop completed");
+    return QCoreApplication::translate("WorkshopPanel", "Workshop stopped");
+}
+
+int roundHalfAway(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+}
+
+Breath breathingAt(const Plan& plan, qint64 planMs)
+{
+    if (!plan.valid())
+        return {QStringLiteral("idle"), 0};
+    const double cycle = 60.0 / plan.breathsPerMinute;
+    const double active = cycle - plan.holdAfterInhaleSeconds - plan.holdAfterExhaleSeconds;
+    const double inhale = active * plan.inhaleFraction;
+    const double exhale = active * (1 - plan.inhaleFraction);
+    const double r = std::fmod(static_cast<double>(std::max<qint64>(planMs, 0)) / 1000.0, cycle);
+    if (r < inhale)
+        return {QStringLiteral("inhale"), r / inhale};
+    if (r - inhale < plan.holdAfterInhaleSeconds)
+        return {QStringLiteral("hold_in"), 1};
+    const double out = r - inhale - plan.holdAfterInhaleSeconds;
+    if (out < exhale)
+        return {QStringLiteral("exhale"), 1 - out / exhale};
+    return {QStringLiteral("hold_out"), 0};
+}
+
+StudioSession::StudioSession(Clock& clock, QObject* parent)
+    : QObject(parent)
+    , m_clock(clock)
+{
+    utcNowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    m_tick.setInterval(100);
+    connect(&m_tick, &QTimer::timeout, this, &StudioSession::refresh);
+    m_tick.start();
+    setMode(false, false);
+}
+
+void StudioSession::notify()
+{
+    if (changed)
+        changed();
+}
+
+void StudioSession::setFormPlan(const Plan& plan, bool audioCues)
+{
+    m_formPlan = plan;
+    m_audioCues = audioCues;
+}
+
+qint64 StudioSession::sessionNowMs() const
+{
+    return std::max<qint64>(m_clock.NowMs() - m_planClockStart, 0) + m_planOffsetMs;
+}
+
+qint64 StudioSession::phaseStart(const QString& phase) const
+{
+    if (phase == QLatin1String("baseline"))
+        return 0;
+    if (phase == QLatin1String("training"))
+        return m_plan.trainingStartMs();
+    if (phase == QLatin1String("recovery"))
+        return m_plan.recoveryStartMs();
+    return m_plan.totalMs();
+}
+
+QString StudioSession::phaseText(const QString& code)
+{
+    if (code.startsWith(QLatin1String("workshop_")))
+        return workshopActionText(code);
+    if (code == QLatin1String("task_completed"))
+        return QCoreApplication::translate("TrainingStudio", "Attention exercise results");
+    if (code == QLatin1String("signal_excluded"))
+        return QCoreApplication::translate("TrainingStudio", "Signal quality warning");
+    if (code == QLatin1String("signal_restored"))
+        return QCoreApplication::translate("TrainingStudio", "HR input restored");
+    if (code == QLatin1String("baseline"))
+        return QCoreApplication::translate("TrainingStudio", "Baseline");
+    if (code == QLatin1String("training"))
+        return QCoreApplication::translate("TrainingStudio", "Training");
+    if (code == QLatin1String("recovery"))
+        return QCoreApplication::translate("TrainingStudio", "Recovery");
+    if (code == QLatin1String("completed"))
+        return QCoreApplication::translate("TrainingStudio", "Completed");
+    return QCoreApplication::translate("TrainingStudio", "Idle");
+}
+
+void StudioSession::clearSession()
+{
+    end();
+    m_sessionId = 0;
+    ++m_generation;
+    m_timeMap = {};
+    m_reviewTimeMap = {};
+    m_liveRecord = {};
+    m_reviewRecord = {};
+    m_recordPath.clear();
+    m_events = {};
+    m_stats.clear();
+    m_items.clear();
+    m_lastHr = -1;
+    m_lastFreshMs = -1;
+    setMode(false, false);
+    refresh();
+}
+
+bool StudioSession::validatePlan()
+{
+    if (!m_formPlan.enabled || m_formPlan.valid())
+        return true;
+    if (warn)
+        warn(studioTitle(), QCoreApplication::translate("TrainingStudio", "Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle."));
+    return false;
+}
+
+void StudioSession::begin(const QString& dir, int sessionId, qint64 sessionStartUtcMs)
+{
+    if (saveSettings)
+        saveSettings();
+    end();
+    m_recovery = {};
+    m_sessionId = 0;
+    ++m_generation;
+    m_timeMap = {};
+    m_reviewTimeMap = {};
+    m_liveRecord = {};
+    m_reviewRecord = {};
+    m_recordPath.clear();
+    m_events = {};
+    m_stats.clear();
+    m_lastPhase.clear();
+    m_lastBreathState.clear();
+    m_items.clear();
+    m_lastHr = -1;
+    m_lastFreshMs = -1;
+    m_accruedUntilMs = -1;
+    m_saveFailed = false;
+    m_hrInputState = 0;
+    m_plan = m_formPlan;
+    setMode(false, true);
+    if (!m_plan.enabled || sessionId < 1 || !m_plan.valid()) {
+        notify();
+        return;
+    }
+    const QString path = QDir(dir).filePath(recordFileName(sessionId));
+    // A record at this id belongs to another recording (a reused id, a
+    // restored workspace): it is never replaced, and nothing of this
+    // recording is written, so a retried stop cannot overwrite it either.
+    if (DurableFile::present(path)) {
+        m_saveFailed = true;
+        if (warn)
+            warn(studioTitle(), saveFailedText());
+        notify();
+        return;
+    }
+    m_recordPath = path;
+    m_liveRecord.insert(QStringLiteral("statistics_method"), QStringLiteral("quality_gated_hr_coverage_v2"));
+    m_liveRecord.insert(QStringLiteral("audio_cues"), m_audioCues);
+    m_liveRecord.insert(QStringLiteral("schema_version"), 1);
+    m_liveRecord.insert(QStringLiteral("session_id"), sessionId);
+    m_liveRecord.insert(QStringLiteral("started_utc_ms"), static_cast<double>(sessionStartUtcMs));
+    m_liveRecord.insert(QStringLiteral("plan"), m_plan.json());
+    m_liveRecord.insert(QStringLiteral("status"), QStringLiteral("recording"));
+    m_planRunning = true;
+    m_planClockStart = m_clock.NowMs();
+    const qint64 offset = (utcNowMs ? utcNowMs() : QDateTime::currentMSecsSinceEpoch()) - sessionStartUtcMs;
+    m_planOffsetMs = offset < 1 ? 0 : offset;
+    m_liveRecord.insert(QStringLiteral("plan_started_offset_ms"), static_cast<double>(m_planOffsetMs));
+    setMode(false, false);
+    refresh();
+    persist();
+}
+
+void StudioSession::credit(qint64 now)
+{
+    if (m_lastFreshMs < 0 || m_accruedUntilMs < 0)
+        return;
+    const qint64 to = std::min(now, m_lastFreshMs + 3000);
+    if (m_accruedUntilMs >= to)
+        return;
+    accrue(m_plan, m_stats, std::max<qint64>(m_accruedUntilMs - m_planOffsetMs, 0),
+           std::max<qint64>(to - m_planOffsetMs, 0), m_lastHr);
+    m_accruedUntilMs = to;
+}
+
+void StudioSession::acceptHr(double hr, int quality, bool flagged, const QString& sensorModel)
+{
+    if (!m_planRunning)
+        return;
+    const qint64 now = sessionNowMs();
+    credit(now);
+    int kind;
+    if (quality < 0 || !std::isfinite(hr) || hr < 20 || hr > 250)
+        kind = 0;
+    else if (flagged)
+        kind = 1;
+    else
+        kind = quality >= (sensorModel == QLatin1String("Tessan") ? 150 : 100) ? 3 : 2;
+    const qint64 planMs = std::max<qint64>(now - m_planOffsetMs, 0);
+    m_recovery.accept(m_plan, planMs, hr, kind == 3);
+    if (kind == 3) {
+        if (m_hrInputState == 1 || m_hrInputState == 2)
+            addEvent(now, QStringLiteral("signal_restored"), QString());
+        m_hrInputState = 3;
+        m_lastHr = hr;
+        m_lastFreshMs = now;
+        m_accruedUntilMs = now;
+        m_liveRecord.insert(QStringLiteral("hr_input_model"), sensorModel);
+        countBeat(m_plan, m_stats, planMs, hr);
+        return;
+    }
+    m_lastFreshMs = -1;
+    m_accruedUntilMs = -1;
+    const double excluded = m_liveRecord.value(QStringLiteral("excluded_hr_samples")).toDouble(0);
+    m_liveRecord.insert(QStringLiteral("excluded_hr_samples"), excluded + 1);
+    if (kind != m_hrInputState)
+        addEvent(now, QStringLiteral("signal_excluded"), QString());
+    m_hrInputState = kind;
+}
+
+void StudioSession::setMode(bool reviewing, bool recording)
+{
+    m_recordingActive = recording || m_planRunning;
+    m_view.exportBeatsEnabled = reviewing;
+    m_view.workshopTabEnabled = !reviewing;
+    if (!reviewing && m_reviewing && m_deferredHeld) {
+        m_formPlan = m_deferredPlan;
+        m_audioCues = m_deferredAudioCues;
+        m_deferredHeld = false;
+        if (applyPlan)
+            applyPlan(m_formPlan, m_audioCues);
+    }
+    m_reviewing = reviewing;
+    m_view.sessionToolsCurrent = reviewing;
+    if (!reviewing)
+        m_view.planTabEnabled = true;
+    m_view.formEnabled = !m_planRunning && !reviewing && !recording;
+    m_view.eventEntryEnabled = m_planRunning;
+    m_view.attentionEnabled = m_planRunning && !reviewing;
+    notify();
+}
+
+void StudioSession::loadReview(const QString& dir, int sessionId)
+{
+    if (!m_reviewing && !m_deferredHeld) {
+        m_deferredPlan = m_formPlan;
+        m_deferredAudioCues = m_audioCues;
+        m_deferredHeld = true;
+    }
+    end();
+    m_sessionId = sessionId;
+    setMode(true, false);
+    m_view.planTabEnabled = false;
+    m_reviewTimeMap = {};
+    m_recordPath.clear();
+    m_items.clear();
+    m_reviewRecord = {};
+    m_liveRecord = {};
+    m_events = {};
+    m_stats.clear();
+
+    QJsonObject record;
+    if (sessionId >= 1 && loadRecord(QDir(dir).filePath(recordFileName(sessionId)), sessionId, record)
+        && record.value(QStringLiteral("schema_version")).toInt(0) == 1)
+        m_reviewRecord = record;
+    if (!m_reviewRecord.isEmpty()) {
+        Plan plan;
+        if (Plan::read(m_reviewRecord.value(QStringLiteral("plan")).toObject(), plan)) {
+            m_formPlan = plan;
+            m_audioCues = m_reviewRecord.value(QStringLiteral("audio_cues")).toBool();
+            if (applyPlan)
+                applyPlan(m_formPlan, m_audioCues);
+            m_view.planTabEnabled = true;
+        }
+        m_reviewTimeMap = Timeline::read(m_reviewRecord.value(QStringLiteral("time_map")).toArray());
+        for (const QJsonValue& value : m_reviewRecord.value(QStringLiteral("events")).toArray()) {
+            const QJsonObject event = value.toObject();
+            const double ms = event.value(QStringLiteral("elapsed_ms")).toDouble(-1);
+            if (!std::isfinite(ms) || ms < 0 || ms > 86400000)
+                continue;
+            if (event.contains(QStringLiteral("sample_index"))) {
+                const QJsonValue sample = event.value(QStringLiteral("sample_index"));
+                if (!sample.isDouble() || sample.toDouble() < 0 || sample.toDouble() > 2147483647)
+                    continue;
+            }
+            displayEvent(static_cast<qint64>(ms), event.value(QStringLiteral("code")).toString(),
+                         event.value(QStringLiteral("text")).toString(), event);
+        }
+    }
+    m_view.eventsToolTip = !m_reviewRecord.isEmpty() && m_reviewTimeMap.isEmpty()
+        ? QCoreApplication::translate("TrainingStudio", "Event timing is approximate for recordings without a sample timeline.")
+        : QString();
+    const bool planTab = m_view.planTabEnabled;
+    setMode(true, false);
+    m_view.planTabEnabled = planTab;
+    m_view.phaseLabel = m_reviewRecord.isEmpty() ? QCoreApplication::translate("TrainingStudio", "No structured training data for this session.")
+                                                 : QCoreApplication::translate("TrainingStudio", "Session review");
+    notify();
+}
+
+void StudioSession::appendPoint(qint64 now)
+{
+    m_timeMap.append(now, std::max(sampleCount(), 0));
+}
+
+void StudioSession::observeTimeline(bool force)
+{
+    if (!m_planRunning || !sampleCount)
+        return;
+    const qint64 now = sessionNowMs();
+    if (!force && !m_timeMap.isEmpty() && now - m_timeMap.points().last().ms < 1000)
+        return;
+    appendPoint(now);
+}
+
+void StudioSession::refresh()
+{
+    if (!m_planRunning) {
+        m_view.inputLabel = QCoreApplication::translate("TrainingStudio", "Waiting for HR data");
+        m_view.breathState.clear();
+        m_view.breathValue = 0;
+        m_view.breathFormat = QCoreApplication::translate("TrainingStudio", "Breathing guide");
+        m_view.hrValue = 0;
+        m_view.hrFormat = QCoreApplication::translate("TrainingStudio", "No current HR data");
+        if (!m_reviewing) {
+            if (m_recordingActive)
+                m_view.phaseLabel = QCoreApplication::translate("TrainingStudio", "Recording without structured training. Stop recording to configure the training plan.");
+            else if (m_formPlan.enabled)
+                m_view.phaseLabel = QCoreApplication::translate("TrainingStudio", "Ready. Start a session from the main toolbar to run this plan.");
+            else
+                m_view.phaseLabel = QCoreApplication::translate("TrainingStudio", "Structured training is off. Enable it before recording to use the plan, feedback and workshop.");
+        }
+        notify();
+        return;
+    }
+    credit(sessionNowMs());
+    observeTimeline(false);
+    const qint64 planMs = std::max<qint64>(m_clock.NowMs() - m_planClockStart, 0);
+    const qint64 now = planMs + m_planOffsetMs;
+    const QString phase = phaseAt(m_plan, planMs);
+
+    // A late tick announces every boundary it passed, each at its own time.
+    static const char* const keys[] = {"baseline", "training", "recovery", "completed"};
+    bool announced = false;
+    for (const char* key : keys) {
+        const QString name = QString::fromLatin1(key);
+        const qint64 start = phaseStart(name);
+        if (start + m_planOffsetMs > now)
+            break;
+        if (m_lastPhase.isEmpty() || phaseStart(m_lastPhase) < start) {
+            addEvent(start + m_planOffsetMs, name, QString());
+            m_lastPhase = name;
+            announced = true;
+        }
+    }
+    if (announced)
+        persist();
+
+    m_view.phaseLabel = phaseText(phase);
+    const Breath breath = breathingAt(m_plan, planMs);
+    m_view.breathState = breath.state;
+    m_view.breathValue = roundHalfAway(breath.level * 100);
+    m_view.breathFormat = breath.state == QLatin1String("inhale") ? QCoreApplication::translate("TrainingStudio", "Inhale")
+        : breath.state == QLatin1String("exhale")                 ? QCoreApplication::translate("TrainingStudio", "Exhale")
+                                                                  : QCoreApplication::translate("TrainingStudio", "Hold");
+    if (breath.state != m_lastBreathState) {
+        if (m_audioCues && phase == QLatin1String("training") && beep)
+            beep();
+        m_lastBreathState = breath.state;
+    }
+    const bool fresh = m_lastFreshMs >= 0 && now - m_lastFreshMs < 3000;
+    if (fresh)
+        m_view.inputLabel = QCoreApplication::translate("TrainingStudio", "Usable HR input");
+    else if (m_hrInputState == 2)
+        m_view.inputLabel = QCoreApplication::translate("TrainingStudio", "Check sensor contact");
+    else if (m_hrInputState == 1)
+        m_view.inputLabel = QCoreApplication::translate("TrainingStudio", "Flagged beat excluded");
+    else
+        m_view.inputLabel = QCoreApplication::translate("TrainingStudio", "Waiting for HR data");
+    m_view.hrValue = fresh ? roundHalfAway(targetProgress(m_plan, m_lastHr)) : 0;
+    m_view.hrFormat = fresh ? QCoreApplication::translate("TrainingStudio", "HR target progress: %1%").arg(m_view.hrValue) : QCoreApplication::translate("TrainingStudio", "No current HR data");
+
+    if (m_planRunning && now - m_lastPersistMs >= 5000)
+        persist();
+    if (phase == QLatin1String("completed")) {
+        const qint64 generation = m_generation;
+        end();
+        if (requestStop) {
+            QTimer::singleShot(0, this, [this, generation] {
+                if (m_generation == generation && requestStop)
+                    requestStop();
+            });
+        }
+    }
+    notify();
+}
+
+void StudioSession::addEvent(qint64 sessionMs, const QString& code, const QString& text)
+{
+    if (m_planRunning && sampleCount)
+        appendPoint(sessionNowMs());
+    const QJsonObject event = recordEvent(sessionMs, code, text, m_timeMap);
+    m_events.append(event);
+    displayEvent(sessionMs, code, text, event);
+}
+
+void StudioSession::displayEvent(qint64 sessionMs, const QString& code, const QString& text, const QJsonObject& event)
+{
+    QString label;
+    if (code == QLatin1String("note"))
+        label = text;
+    else if (code.startsWith(QLatin1String("workshop_")))
+        label = phaseText(code) + QStringLiteral(": ") + text;
+    else
+        label = phaseText(code);
+    m_items.append({QStringLiteral("%1  %2").arg(duration(std::max<qint64>(sessionMs, 0) / 1000), label), event});
+    notify();
+}
+
+bool StudioSession::addNote(const QString& text)
+{
+    if (!m_planRunning)
+        return false;
+    const QString note = text.trimmed();
+    if (note.isEmpty())
+        return false;
+    addEvent(sessionNowMs(), QStringLiteral("note"), note);
+    persist();
+    return true;
+}
+
+void StudioSession::seekEvent(const QJsonObject& event)
+{
+    if (!m_reviewing || m_reviewRecord.isEmpty() || !seekReview)
+        return;
+    const qint64 ms = static_cast<qint64>(event.value(QStringLiteral("elapsed_ms")).toDouble(0));
+    qint64 sample;
+    if (event.contains(QStringLiteral("sample_index")))
+        sample = event.value(QStringLiteral("sample_index")).toInteger();
+    else if (!m_reviewTimeMap.isEmpty())
+        sample = m_reviewTimeMap.sampleAt(ms);
+    else
+        sample = std::min<qint64>(std::max<qint64>(ms, 0) * 60 / 1000, 2147483647);
+    seekReview(m_reviewRecord.value(QStringLiteral("session_id")).toInt(0), ms, static_cast<int>(sample));
+}
+
+bool StudioSession::persist()
+{
+    if (m_recordPath.isEmpty())
+        return false;
+    m_lastPersistMs = sessionNowMs();
+    m_liveRecord.insert(QStringLiteral("recovery_observation"), m_recovery.json(m_plan));
+    m_liveRecord.insert(QStringLiteral("time_map"), m_timeMap.json());
+    m_liveRecord.insert(QStringLiteral("events"), m_events);
+    m_liveRecord.insert(QStringLiteral("phase_statistics"), phaseStatisticsJson(m_stats));
+    if (writeRecord(m_recordPath, m_liveRecord)) {
+        m_saveFailed = false;
+        return true;
+    }
+    warnSaveFailed();
+    return false;
+}
+
+void StudioSession::warnSaveFailed()
+{
+    if (m_saveFailed)
+        return;
+    m_saveFailed = true;
+    if (warn)
+        warn(studioTitle(), saveFailedText());
+}
+
+void StudioSession::end()
+{
+    if (!m_planRunning)
+        return;
+    const qint64 now = sessionNowMs();
+    credit(now);
+    if (sampleCount)
+        appendPoint(now);
+    m_planRunning = false;
+    m_liveRecord.insert(QStringLiteral("ended_elapsed_ms"), static_cast<double>(now));
+    m_liveRecord.insert(QStringLiteral("status"), QStringLiteral("stopped"));
+    persist();
+    setMode(false, false);
+    refresh();
+}
+
+bool StudioSession::endForStop()
+{
+    end();
+    if (!m_saveFailed || m_recordPath.isEmpty())
+        return true;
+    return persist();
+}
+
+}

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "training/Plan.h"
+#include "training/RecoveryObservation.h"
+#include "training/Summary.h"
+#include "training/Timeline.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class Clock;
+
+namespace Training {
+
+// Breathing guide state at a plan time: "inhale", "hold_in", "exhale" or
+// "hold_out" with the bar level 0..1; "idle" at 0 for an invalid plan.
+struct Breath
+{
+    QString state;
+    double level = 0;
+};
+Breath breathingAt(const Plan& plan, qint64 planMs);
+
+// The studio's run of one recording without its widgets: the plan clock,
+// the heart-rate gate, phase events, the time map and the training record
+// on disk. The dialog shows what view() and events() hold and binds the
+// hooks; the main window drives begin/acceptHr/end/loadReview.
+//
+// Three clocks are kept apart: the recording start (UTC ms, given to begin),
+// the plan clock (monotonic, from clock) and session time = plan time +
+// the offset between the recording start and the plan start.
+//
+// GUI thread only. Late work (the stop request after completion) carries the
+// session generation and is dropped once a start or clear has changed it.
+class StudioSession : public QObject
+{
+    Q_OBJECT
+public:
+    struct View
+    {
+        QString phaseLabel;
+        QString inputLabel;
+        QString breathState;
+        int breathValue = 0;
+        QString breathFormat;
+        int hrValue = 0;
+        QString hrFormat;
+        QString eventsToolTip;
+        bool formEnabled = true;
+        bool eventEntryEnabled = false;
+        bool attentionEnabled = false;
+        bool exportBeatsEnabled = false;
+        bool workshopTabEnabled = true;
+        bool planTabEnabled = true;
+        bool sessionToolsCurrent = false;
+    };
+    struct EventItem
+    {
+        QString text;
+        QJsonObject event;
+    };
+
+    explicit StudioSession(Clock& clock, QObject* parent = nullptr);
+
+    // Hooks; an unbound hook is skipped.
+    std::function<void()> requestStop;
+    std::function<int()> sampleCount;
+    std::function<void(int sessionId, qint64 ms, int sample)> seekReview;
+    std::function<qint64()> utcNowMs;
+    std::function<void(const QString& title, const QString& text)> warn;
+    std::function<void()> beep;
+    std::function<void()> saveSettings;
+    // The form shows plan (review loading, leaving review).
+    std::function<void(const Plan& plan, bool audioCues)> applyPlan;
+    std::function<void()> changed;
+
+    // The form's plan ("enabled" is the "Use structured training" check box).
+    void setFormPlan(const Plan& plan, bool audioCues);
+    const Plan& formPlan() const { return m_formPlan; }
+    bool audioCues() const { return m_audioCues; }
+
+    void clearSession();
+    bool validatePlan();
+    void begin(const QString& dir, int sessionId, qint64 sessionStartUtcMs);
+    void acceptHr(double hr, int quality, bool flagged, const QString& sensorModel);
+    void setMode(bool reviewing, bool recording);
+    void loadReview(const QString& dir, int sessionId);
+
+    void refresh();
+    void end();
+    bool persist();
+    void addEvent(qint64 sessionMs, const QString& code, const QString& text);
+    void displayEvent(qint64 sessionMs, const QString& code, const QString& text, const QJsonObject& event);
+    // The operator's note ("Add event"); false when nothing was added.
+    bool addNote(const QString& text);
+    // Moves the review to an event of the list.
+    void seekEvent(const QJsonObject& event);
+
+    // The main window's stop: ends the plan and retries a failed write once.
+    // True when the record is on disk or there is none to write: a record
+    // refused at the start has no path, and a stop must not wait for it.
+    bool endForStop();
+
+    static QString phaseText(const QString& code);
+    qint64 phaseStart(const QString& phase) const;
+    qint64 sessionNowMs() const;
+
+    bool planRunning() const { return m_planRunning; }
+    bool reviewing() const { return m_reviewing; }
+    bool recordingActive() const { return m_recordingActive; }
+    bool saveFailed() const { return m_saveFailed; }
+    qint64 generation() const { return m_generation; }
+    int hrInputState() const { return m_hrInputState; }
+    int sessionId() const { return m_sessionId; }
+    QString recordPath() const { return m_recordPath; }
+    const QJsonObject& liveRecord() const { return m_liveRecord; }
+    const QJsonObject& reviewRecord() const { return m_reviewRecord; }
+    const QJsonArray& events() const { return m_events; }
+    const Timeline& timeMap() const { return m_timeMap; }
+    const Timeline& reviewTimeMap() const { return m_reviewTimeMap; }
+    const PhaseStatistics& phaseStatistics() const { return m_stats; }
+    const Plan& plan() const { return m_plan; }
+    const View& view() const { return m_view; }
+    const QList<EventItem>& eventItems() const { return m_items; }
+
+private:
+    void credit(qint64 now);
+    void observeTimeline(bool force);
+    void appendPoint(qint64 now);
+    void warnSaveFailed();
+    void notify();
+
+    Clock& m_clock;
+    Plan m_formPlan;
+    bool m_audioCues = false;
+    Plan m_deferredPlan;
+    bool m_deferredAudioCues = false;
+    bool m_deferredHeld = false;
+
+    Plan m_plan;
+    bool m_planRunning = false;
+    bool m_reviewing = false;
+    bool m_recordingActive = false;
+    bool m_saveFailed = false;
+    qint64 m_planClockStart = 0;
+    qint64 m_planOffsetMs = 0;
+    qint64 m_generation = 0;
+    int m_sessionId = 0;
+    double m_lastHr = -1;
+    qint64 m_lastFreshMs = -1;
+    qint64 m_accruedUntilMs = -1;
+    qint64 m_lastPersistMs = 0;
+    QString m_lastPhase;
+    QString m_lastBreathState;
+    int m_hrInputState = 0;
+    QJsonObject m_liveRecord;
+    QString m_recordPath;
+    QJsonObject m_reviewRecord;
+    Timeline m_timeMap;
+    Timeline m_reviewTimeMap;
+    QJsonArray m_events;
+    PhaseStatistics m_stats;
+    RecoveryObservation m_recovery;
+    View m_view;
+    QList<EventItem> m_items;
+    // The 100 ms tick, running for the object's whole life.
+    QTimer m_tick;
+};
+
+}
