@@ -377,7 +377,7 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
             editMeeting(row);
     });
     connect(patientCare, &QPushButton::clicked, this, [this] {
-        const Row patient = selected(m_patients, m_patientRows);
+        const Row patient = chosen(m_patients, m_patientRows, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Select a patient first.")));
         if (patient.isEmpty())
             return;
         PatientCare care(store, patient.value(QStringLiteral("id")).toInt(), this);

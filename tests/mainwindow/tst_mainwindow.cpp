@@ -355,6 +355,9 @@ private slots:
         // Without a face helper host the camera monitor cannot switch on: it
         // says so and stays off.
         const QString failed = QStringLiteral("Camera helper could not be started.");
+        // The display tick's first connection status comes once; wait for it
+        // so it cannot cover the camera's message.
+        QTRY_VERIFY(!window->statusBar()->currentMessage().isEmpty());
         camera->trigger();
         QVERIFY(window->statusBar()->currentMessage() != failed);
         QTRY_COMPARE(window->statusBar()->currentMessage(), failed);

@@ -350,9 +350,9 @@ private slots:
         QVERIFY(f.database->SetSessionTime(b, start));
         auto window = f.makeWindow(optionsFor(f));
         const QString exportDir = f.path(QStringLiteral("export/"));
-        touch(exportDir + QStringLiteral("_Ann-03_02_2025-10_15_00 face.mp4"));
+        touch(exportDir + QStringLiteral("_.Ann-03_02_2025-10_15_00 face.mp4"));
         QCOMPARE(window->ResolveReviewVideoPath(a),
-                 QFileInfo(exportDir + QStringLiteral("_Ann-03_02_2025-10_15_00 face.mp4")).absoluteFilePath());
+                 QFileInfo(exportDir + QStringLiteral("_.Ann-03_02_2025-10_15_00 face.mp4")).absoluteFilePath());
         QCOMPARE(window->ResolveReviewVideoPath(b), QString());
     }
 

@@ -346,14 +346,14 @@ private slots:
         signIn("ada", "first secret");
         Workspace w(m_db, nullptr);
         QStringList said;
-        for (const char* name : {"clinicEditAppointment", "clinicEditTherapist", "clinicAssign"}) {
+        for (const char* name : {"clinicEditAppointment", "clinicEditTherapist", "clinicAssign", "clinicPatientCare"}) {
             QString text;
             takeRefusal(&text);
             w.findChild<QPushButton*>(name)->click();
             said << text;
         }
         QCOMPARE(said, (QStringList{"Clinic|Select an appointment first.", "Clinic|Select a staff member first.",
-                                    "Clinic|Select a patient first."}));
+                                    "Clinic|Select a patient first.", "Clinic|Select a patient first."}));
     }
 
     void closingGivesRejected()
