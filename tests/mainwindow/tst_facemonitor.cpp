@@ -136,7 +136,7 @@ private slots:
         QVERIFY2(log.contains(QStringLiteral("Post-session camera helper restore: ready")), qPrintable(log));
 
         const QString prefix = FaceRecordingPrefix(window->BuildSessionExportBaseName(session), session);
-        QVERIFY2(prefix.startsWith(QStringLiteral("__Dana Levi-")), qPrintable(prefix));
+        QVERIFY2(prefix.startsWith(QStringLiteral("_._Dana Levi-")), qPrintable(prefix));
         const QString base = GetWorkingDirPath() + QStringLiteral("export/") + prefix;
         QProcess probe;
         probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "stream=codec_name", "-of", "csv=p=0", base + " face.mp4"});

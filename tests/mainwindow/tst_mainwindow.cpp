@@ -357,7 +357,8 @@ private slots:
         const QString failed = QStringLiteral("Camera helper could not be started.");
         // The display tick's first connection status comes once; wait for it
         // so it cannot cover the camera's message.
-        QTRY_VERIFY(!window->statusBar()->currentMessage().isEmpty());
+        QTRY_VERIFY(window->statusBar()->currentMessage() == QStringLiteral("Please, connect sensor to the PC.")
+                    || window->statusBar()->currentMessage() == QStringLiteral("Ready."));
         camera->trigger();
         QVERIFY(window->statusBar()->currentMessage() != failed);
         QTRY_COMPARE(window->statusBar()->currentMessage(), failed);

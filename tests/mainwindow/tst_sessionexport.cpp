@@ -360,8 +360,15 @@ private slots:
     void overlongBaseNameIsRefused()
     {
         m_export->SetNameForExport(m_session, QString(250, 'n'));
+        // Stop's export says its failure in a box as well as in the status bar.
+        QString said;
+        whenModal<QMessageBox>([&said](QMessageBox* box) {
+            said = box->text();
+            box->accept();
+        });
         m_export->ExportData(true);
         QCOMPARE(m_status->currentMessage(), mainText("Could not save the CSV file."));
+        QCOMPARE(said, mainText("Could not save the CSV file."));
         QString shown;
         whenModal<Export>([](Export* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("exportButton"))->click(); });
         whenModal<QMessageBox>([&shown](QMessageBox* box) {
