@@ -3247,7 +3247,12 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+116"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+69"/>
+        <source>The signed-in user may not export this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>The CSV files of the session were not written: the session was closed during the export.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3257,32 +3262,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Export data files already exist. Continuing will overwrite them.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+15"/>
-        <location line="+62"/>
+        <location line="+64"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>Exporting data ... </translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+101"/>
+        <location line="-66"/>
+        <location line="+103"/>
         <source>Export process is finished.</source>
         <translation>Export process is finished.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>Could not save the CSV file.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Export image file already exists. File will be rewrited after coninue.</source>
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
@@ -3293,9 +3298,10 @@
         <location line="+22"/>
         <location line="+20"/>
         <location line="+56"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
-        <location line="+83"/>
-        <location line="+65"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-177"/>
+        <location line="+59"/>
+        <location line="+86"/>
+        <location line="+67"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>

@@ -3259,7 +3259,12 @@
         <translation type="vanished">Capteur non connecté</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+116"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+69"/>
+        <source>The signed-in user may not export this session.</source>
+        <translation>L’utilisateur connecté n’est pas autorisé à exporter cette séance.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>The CSV files of the session were not written: the session was closed during the export.</source>
         <translation>Les fichiers CSV de la séance n&apos;ont pas été écrits : la séance a été fermée pendant l&apos;export.</translation>
     </message>
@@ -3269,32 +3274,32 @@
         <translation>Les fichiers CSV de la séance n&apos;ont pas été écrits : l&apos;utilisateur connecté n&apos;a pas le droit de l&apos;exporter.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Les fichiers d&apos;exportation existent déjà. Ils seront remplacés si vous continuez.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+15"/>
-        <location line="+62"/>
+        <location line="+64"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>Exportation des données ... </translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+101"/>
+        <location line="-66"/>
+        <location line="+103"/>
         <source>Export process is finished.</source>
         <translation>L&apos;exportation est terminée.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>Impossible d&apos;enregistrer le fichier CSV.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Export image file already exists. File will be rewrited after coninue.</source>
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
@@ -3305,9 +3310,10 @@
         <location line="+22"/>
         <location line="+20"/>
         <location line="+56"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
-        <location line="+83"/>
-        <location line="+65"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-177"/>
+        <location line="+59"/>
+        <location line="+86"/>
+        <location line="+67"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>

@@ -3259,7 +3259,12 @@
         <translation type="vanished">Датчик не подключён</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+116"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+69"/>
+        <source>The signed-in user may not export this session.</source>
+        <translation>Вошедший в систему пользователь не может экспортировать этот сеанс.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>The CSV files of the session were not written: the session was closed during the export.</source>
         <translation>CSV-файлы сеанса не записаны: сеанс был закрыт во время экспорта.</translation>
     </message>
@@ -3269,32 +3274,32 @@
         <translation>CSV-файлы сеанса не записаны: вошедшему пользователю нельзя экспортировать этот сеанс.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Файлы экспорта уже существуют. При продолжении они будут перезаписаны.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+15"/>
-        <location line="+62"/>
+        <location line="+64"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>Экспорт данных ... </translation>
     </message>
     <message>
-        <location line="-64"/>
-        <location line="+101"/>
+        <location line="-66"/>
+        <location line="+103"/>
         <source>Export process is finished.</source>
         <translation>Экспорт завершён.</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-100"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>Не удалось сохранить файл CSV.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Export image file already exists. File will be rewrited after coninue.</source>
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
@@ -3305,9 +3310,10 @@
         <location line="+22"/>
         <location line="+20"/>
         <location line="+56"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="-113"/>
-        <location line="+83"/>
-        <location line="+65"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-177"/>
+        <location line="+59"/>
+        <location line="+86"/>
+        <location line="+67"/>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
