@@ -63,6 +63,13 @@ bool MayExportSession(int legacySessionId)
     return Clinic::canSession(legacySessionId, true) || Clinic::canRecordSession(legacySessionId);
 }
 
+// An export the user asked for and may not have must not just do nothing.
+void SayExportRefused(QWidget* parent)
+{
+    QMessageBox::warning(parent, QCoreApplication::translate("MainWindow", "Error"),
+                         QCoreApplication::translate("MainWindow", "The signed-in user may not export this session."));
+}
+
 }
 
 SessionExport::SessionExport(DetectorLog& database, Window window)
@@ -121,7 +128,10 @@ void SessionExport::ExportData(bool automatic)
         QMessageBox::warning(m_window.parent, QCoreApplication::translate("MainWindow", "Error"), reason);
     };
     if (!MayExportSession(id)) {
-        notWritten();
+        if (automatic)
+            notWritten();
+        else
+            SayExportRefused(m_window.parent);
         return;
     }
 
@@ -213,8 +223,10 @@ void SessionExport::ExportData(bool automatic)
 void SessionExport::ExportPicture()
 {
     const int id = m_window.currentSessionId();
-    if (!Clinic::canSession(id, true))
+    if (!Clinic::canSession(id, true)) {
+        SayExportRefused(m_window.parent);
         return;
+    }
 
     const QString exportDir = exportFolder();
     QDir().mkpath(exportDir);

@@ -786,7 +786,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="-47"/>
+        <location line="+196"/>
         <source>Select a patient first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3492,7 +3493,12 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+117"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+70"/>
+        <source>The signed-in user may not export this session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>The CSV files of the session were not written: the session was closed during the export.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3502,32 +3508,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Export data files already exist. Continuing will overwrite them.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+15"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>Exporting data ... </translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location line="+116"/>
+        <location line="-76"/>
+        <location line="+118"/>
         <source>Export process is finished.</source>
         <translation>Export process is finished.</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>Could not save the CSV file.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>The export file name is too long for the file system.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3545,9 +3551,10 @@
         <location line="+20"/>
         <location line="+7"/>
         <location line="+58"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="-123"/>
-        <location line="+83"/>
-        <location line="+31"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
+        <location line="+59"/>
+        <location line="+86"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>

@@ -786,7 +786,8 @@
         <translation>Sesión iniciada: %1</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="-47"/>
+        <location line="+196"/>
         <source>Select a patient first.</source>
         <translation>Seleccione primero un paciente.</translation>
     </message>
@@ -3504,7 +3505,12 @@
         <translation type="vanished">Sensor no conectado</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionExport.cpp" line="+117"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+70"/>
+        <source>The signed-in user may not export this session.</source>
+        <translation>El usuario conectado no puede exportar esta sesión.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
         <source>The CSV files of the session were not written: the session was closed during the export.</source>
         <translation>No se escribieron los archivos CSV de la sesión: la sesión se cerró durante la exportación.</translation>
     </message>
@@ -3514,32 +3520,32 @@
         <translation>No se escribieron los archivos CSV de la sesión: el usuario conectado no puede exportarla.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>Export data files already exist. Files will be rewrited after coninue.</source>
         <translation>Los archivos de exportación ya existen. Se sobrescribirán si continúa.</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+15"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <location line="+7"/>
         <source>Exporting data ... </source>
         <translation>Exportando datos ... </translation>
     </message>
     <message>
-        <location line="-74"/>
-        <location line="+116"/>
+        <location line="-76"/>
+        <location line="+118"/>
         <source>Export process is finished.</source>
         <translation>La exportación ha finalizado.</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>No se pudo guardar el archivo CSV.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>The export file name is too long for the file system.</source>
         <translation>El nombre del archivo de exportación es demasiado largo para el sistema de archivos.</translation>
     </message>
@@ -3557,9 +3563,10 @@
         <location line="+20"/>
         <location line="+7"/>
         <location line="+58"/>
-        <location filename="../../mainwindow/SessionExport.cpp" line="-123"/>
-        <location line="+83"/>
-        <location line="+31"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
+        <location line="+59"/>
+        <location line="+86"/>
+        <location line="+33"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>

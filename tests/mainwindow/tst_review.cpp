@@ -4,6 +4,7 @@
 #include "tests/support/SqliteTool.h"
 #include "tests/support/WhenModal.h"
 
+#include "clinical/processing/ClinicalProcessor.h"
 #include "device/DeviceEngine.h"
 #include "mainwindow/ClinicalCustomersWindow.h"
 #include "mainwindow/MainQwtPlot.h"
@@ -97,6 +98,14 @@ void writeSession(const WindowFixture& f, int sessionId, int n, int cameraRecord
     }
 }
 
+// With the clinic on, what the program's post-session task does for a session
+// made after the window: the clinical session row that review reads.
+void processed(WindowFixture& f, int session)
+{
+    if (f.clinicUsers)
+        QVERIFY(ClinicalProcessor(f.db().toStdWString(), f.dir.path().toStdWString()).ProcessSessionEndSafe(session));
+}
+
 // A session row with files of n samples, opened for review through the review action.
 int openReview(WindowFixture& f, MainWindow& window, int n)
 {
@@ -104,6 +113,7 @@ int openReview(WindowFixture& f, MainWindow& window, int n)
         f.database->AddCustomer(L"Ann", L"");
     const int session = f.database->StartNewSession(f.database->FindCustomer(L"Ann"));
     writeSession(f, session, n);
+    processed(f, session);
     pickSession(session);
     window.on_actionReview_Session_triggered();
     return session;
@@ -395,6 +405,7 @@ private slots:
     {
         TestSupport::ManualClock clock(1000);
         WindowFixture f;
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = f.makeWindow(optionsFor(f, &clock));
         window->show();
         openReview(f, *window, 600); // 10 s
@@ -486,6 +497,7 @@ private slots:
     {
         TestSupport::ManualClock clock;
         WindowFixture f;
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = f.makeWindow(optionsFor(f, &clock));
         window->resize(1200, 800);
         window->show();
@@ -513,6 +525,7 @@ private slots:
     {
         TestSupport::ManualClock clock;
         WindowFixture f;
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         QVERIFY(f.database->AddCustomer(L"Ann", L""));
         const int session = f.database->StartNewSession(1);
         for (int t : {30, 90, 150, 210}) {
@@ -537,6 +550,7 @@ private slots:
     void refusedBrowserChangesNothing()
     {
         WindowFixture f;
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         QVERIFY(f.database->AddCustomer(L"Ann", L""));
         auto window = f.makeWindow(optionsFor(f));
         whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->reject(); });
@@ -559,6 +573,7 @@ private slots:
             QSKIP("ffmpeg is not installed");
         TestSupport::ManualClock clock;
         WindowFixture f;
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         QVERIFY(f.database->AddCustomer(L"Ann", L""));
         const int session = f.database->StartNewSession(1);
         writeSession(f, session, 1200);
@@ -628,6 +643,7 @@ private slots:
     void sourceRecordButton()
     {
         WindowFixture f;
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = f.makeWindow(optionsFor(f));
         window->show();
         QVERIFY(f.database->AddCustomer(L"Ann", L""));
@@ -635,6 +651,7 @@ private slots:
         writeSession(f, session, 120);
         touch(f.path(QStringLiteral("export/session_%1_source.json").arg(session)),
               QByteArray("{\"version\": 1, \"session_id\": 77}"));
+        processed(f, session);
         auto* button = window->findChild<QPushButton*>(QStringLiteral("importedSourceRecord"));
         QVERIFY(button);
         // The toolbar's action of the button says whether it is offered; a narrow

@@ -1,3 +1,4 @@
+#include "clinical/processing/ClinicalProcessor.h"
 #include "common/FileNames.h"
 #include "mainwindow/Export.h"
 #include "mainwindow/SessionExport.h"
@@ -67,6 +68,9 @@ class SessionExportTest : public QObject
     int m_start = 0;
     SessionSnapshot m_data;
     std::unique_ptr<SessionExport> m_export;
+    // The clinic as the program runs: on, the administrator signed in.
+    std::unique_ptr<ClinicUsers> m_clinic;
+    int m_patient = 0;
 
     QString exportDir() const { return m_work.path() + QStringLiteral("/export/"); }
 
@@ -131,10 +135,22 @@ private slots:
         window.newerDevice = [] { return false; };
         window.takeSnapshot = [this](SessionSnapshot& snapshot) { snapshot = m_data; };
         m_export = std::make_unique<SessionExport>(*m_database, window);
+
+        m_clinic = std::make_unique<ClinicUsers>(db);
+        QVERIFY2(m_clinic->ready, qPrintable(m_clinic->error));
+        // The post-session task of the program makes the clinical session row
+        // (and the patient) that the rights of an exported session are read from.
+        QVERIFY(ClinicalProcessor(db.toStdWString(), m_work.path().toStdWString()).ProcessSessionEndSafe(m_session));
+        m_patient = m_clinic->patientOf(customer);
+        QVERIFY(m_patient > 0);
     }
+
+    void cleanupTestCase() { m_clinic.reset(); }
 
     void init()
     {
+        Clinic::enabled = true;
+        QVERIFY(m_clinic->signInAdmin());
         m_current = m_session;
         m_busy = false;
         m_status->clearMessage();
@@ -181,25 +197,69 @@ private slots:
         QVERIFY(lines[126].startsWith("03/03/2025 14:05:11:83,00:00:02,"));
     }
 
-    // With the clinic on, a user who may neither open the session nor is its
-    // recorded operator gets no files from Stop's export, and is told so.
-    // (The operator's own export at Stop: tst_clinicsession.)
-    void automaticExportRefusedWithTheClinic()
+    // Who gets the files of Stop's export and of the Export button: the
+    // administrator, a therapist with the session's patient, and anyone with
+    // the clinic off; a therapist without the patient is told, with no files.
+    void exportRights_data()
     {
-        ClinicUsers clinic(m_work.filePath(QStringLiteral("Orvane.db")));
-        QVERIFY2(clinic.ready, qPrintable(clinic.error));
-        QVERIFY(clinic.signInTherapist());
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("administrator at Stop") << "administrator" << true << true;
+        QTest::newRow("administrator's button") << "administrator" << false << true;
+        QTest::newRow("other therapist at Stop") << "therapist" << true << false;
+        QTest::newRow("other therapist's button") << "therapist" << false << false;
+        QTest::newRow("assigned therapist at Stop") << "assigned" << true << true;
+        QTest::newRow("assigned therapist's button") << "assigned" << false << true;
+        QTest::newRow("clinic off at Stop") << "off" << true << true;
+    }
+
+    void exportRights()
+    {
+        QFETCH(QString, user);
+        QFETCH(bool, automatic);
+        QFETCH(bool, allowed);
+        if (user == QStringLiteral("therapist")) {
+            QVERIFY(m_clinic->signInTherapist());
+        } else if (user == QStringLiteral("assigned")) {
+            QVERIFY2(m_clinic->assignTherapist(m_patient), qPrintable(m_clinic->error));
+            QVERIFY(m_clinic->signInTherapist());
+        } else if (user == QStringLiteral("off")) {
+            Clinic::enabled = false;
+        }
         m_export->SetNameForExport(m_session, builtName);
         QString said;
         whenModal<QMessageBox>([&said](QMessageBox* box) {
             said = box->text();
             box->accept();
         });
-        m_export->ExportData(true);
-        QCOMPARE(said, mainText("The CSV files of the session were not written: the signed-in user may not export it."));
-        for (const QString& path : csvPaths(exportDir(), builtName))
-            QVERIFY(!QFileInfo::exists(path));
+        if (!automatic)
+            whenModal<Export>([](Export* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("exportButton"))->click(); });
+        m_export->ExportData(automatic);
         QVERIFY(!m_busy);
+        const QList<QString> paths = csvPaths(exportDir(), builtName);
+        if (allowed) {
+            QCOMPARE(said, QString());
+            QCOMPARE(m_status->currentMessage(), mainText("Export process is finished."));
+            for (const QString& path : paths)
+                QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
+            return;
+        }
+        QCOMPARE(said, automatic ? mainText("The CSV files of the session were not written: the signed-in user may not export it.")
+                                 : mainText("The signed-in user may not export this session."));
+        for (const QString& path : paths)
+            QVERIFY(!QFileInfo::exists(path));
+        if (automatic)
+            return;
+        // The picture is refused the same way, before its dialog.
+        said.clear();
+        whenModal<QMessageBox>([&said](QMessageBox* box) {
+            said = box->text();
+            box->accept();
+        });
+        m_export->ExportPicture();
+        QCOMPARE(said, mainText("The signed-in user may not export this session."));
+        QCOMPARE(QDir(exportDir()).entryList(QDir::Files), QStringList());
     }
 
     void busyWindowTurnsTheExportAway()

@@ -72,7 +72,9 @@ struct Rig
     uint8_t counter = 0;
     std::size_t written = 0;
 
-    bool start()
+    // The program runs with the clinic on and the administrator signed in;
+    // off is the mode the upload had before the clinic.
+    bool start(bool clinic = true)
     {
         if (!peer.start() || !sensor.isValid() || !sensor.linkAs(ports.path(), QStringLiteral("ttyUSB0")))
             return false;
@@ -91,6 +93,8 @@ struct Rig
         frames(1, 0);
         pulse = TestSupport::makePulse(TestSupport::steadyIntervals(72, 1200), TestSupport::PulseShape{});
         if (!f->database->AddCustomer(L"Upload", L""))
+            return false;
+        if (clinic && !f->clinic().ready)
             return false;
         MainWindowOptions options;
         options.autoExportCsv = false;
@@ -290,10 +294,12 @@ private slots:
         QTest::addColumn<bool>("consent");
         QTest::addColumn<uint32_t>("limit");
         QTest::addColumn<bool>("anything");
-        QTest::newRow("y, consent off") << 'y' << false << 3600u << false;
-        QTest::newRow("m, consent off") << 'm' << false << 3600u << false;
-        QTest::newRow("n, consent on") << 'n' << true << 3600u << false;
-        QTest::newRow("m, consent on, 4 s limit") << 'm' << true << 4u << true;
+        QTest::addColumn<bool>("clinic");
+        QTest::newRow("y, consent off") << 'y' << false << 3600u << false << true;
+        QTest::newRow("m, consent off") << 'm' << false << 3600u << false << true;
+        QTest::newRow("n, consent on") << 'n' << true << 3600u << false << true;
+        QTest::newRow("m, consent on, 4 s limit") << 'm' << true << 4u << true << true;
+        QTest::newRow("m, consent on, 4 s limit, clinic off") << 'm' << true << 4u << true << false;
     }
 
     // The consent switch and the server's mode and time limit, through the window.
@@ -303,8 +309,9 @@ private slots:
         QFETCH(bool, consent);
         QFETCH(uint32_t, limit);
         QFETCH(bool, anything);
+        QFETCH(bool, clinic);
         Rig rig;
-        QVERIFY(rig.start());
+        QVERIFY(rig.start(clinic));
         rig.setServer(0xFFFF, limit, mode);
         QAction* onOff = action(*rig.window, "actionOnOff");
         QVERIFY(onOff->isChecked());
@@ -399,10 +406,13 @@ private slots:
         beat.start(10);
         const bool done = QTest::qWaitFor([&] { return written.load(); }, 240000);
         const bool merged = done && QTest::qWaitFor([&] { return rig.window->DisplaySampleCount() == samples; }, 240000);
+        const std::size_t shown = rig.window->DisplaySampleCount();
+        const bool stillRecording = rig.window->IsRecording();
         rig.window->on_actionStop_triggered();
         beat.stop();
         writer.join();
-        QVERIFY(merged);
+        QVERIFY2(merged, qPrintable(QStringLiteral("%1 of %2 samples shown, %3").arg(shown).arg(samples)
+                                        .arg(stillRecording ? QStringLiteral("recording") : QStringLiteral("stopped"))));
         QVERIFY(rig.window->waitForSessionAnalysis());
         qInfo("longest GUI-thread gap %lld ms, %llu messages dropped", longest,
               static_cast<unsigned long long>(rig.link->DroppedMessages()));
