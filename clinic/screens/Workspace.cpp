@@ -1,5 +1,6 @@
 #include "clinic/screens/Workspace.h"
 
+#include "clinic/screens/Editing.h"
 #include "clinic/screens/PatientCare.h"
 #include "clinic/screens/SignIn.h"
 #include "recording/DetectorLog.h"
@@ -30,38 +31,13 @@
 
 namespace Clinic {
 
+using namespace Screen;
+
 namespace {
 
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("ClinicWorkspace", text);
-}
-
-QString value(const Row& row, const char* key)
-{
-    return row.value(QLatin1String(key)).toString();
-}
-
-// Stored names and texts as shown: a direction override or a control
-// character typed or imported into a name cannot reorder what is around it.
-QString shown(const QString& text)
-{
-    return QString::fromStdWString(VisibleText(text.toStdWString()));
-}
-
-void applyDirection(QWidget* widget)
-{
-    if (LanguageManager* languages = LanguageManager::instance())
-        widget->setLayoutDirection(languages->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-}
-
-// Store texts can carry names typed by users; they are shown as typed.
-QLabel* plainLabel(QWidget* parent, const QString& objectName)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(objectName);
-    label->setTextFormat(Qt::PlainText);
-    return label;
 }
 
 // Why an action did nothing, or the store's refusal.
@@ -70,60 +46,6 @@ void notice(QWidget* parent, const QString& text)
     QMessageBox box(QMessageBox::Warning, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Clinic")), text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
-}
-
-void error(Store& store, QWidget* parent)
-{
-    notice(parent, store.error);
-}
-
-bool discard(QWidget* parent)
-{
-    QMessageBox box(QMessageBox::Question, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Unsaved changes")),
-                    Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Discard the changes made in this window?")),
-                    QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Discard;
-}
-
-QTableWidget* table(QWidget* parent, const QStringList& labels)
-{
-    auto* table = new QTableWidget(0, int(labels.size()), parent);
-    table->setHorizontalHeaderLabels(labels);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setAlternatingRowColors(true);
-    table->setSortingEnabled(false);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
-}
-
-void fill(QTableWidget* table, const QList<QStringList>& rows)
-{
-    table->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size() && c < table->columnCount(); ++c)
-            table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
-}
-
-// Stored times are UTC; "yyyy-MM-dd HH:mm:ss" without a zone counts as UTC too.
-QDateTime parseUtc(QString text)
-{
-    if (text.size() == 19 && text.at(10) == QLatin1Char(' ')) {
-        text[10] = QLatin1Char('T');
-        text += QLatin1Char('Z');
-    }
-    return QDateTime::fromString(text, Qt::ISODate);
-}
-
-QString date(const QVariant& value)
-{
-    const QString text = value.toString();
-    const QDateTime time = parseUtc(text);
-    return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : text;
 }
 
 QString stateLabel(const QString& code)
@@ -163,42 +85,6 @@ QPushButton* notYet(QPushButton* b)
     b->setEnabled(false);
     return b;
 }
-
-// Notices every change the user makes after the dialog was filled, and asks
-// before such changes are thrown away.
-class EditDialog : public QDialog
-{
-public:
-    explicit EditDialog(QWidget* parent) : QDialog(parent) { applyDirection(this); }
-    ~EditDialog() override = default;
-
-    bool edited = false;
-
-    void watch()
-    {
-        const auto mark = [this] { edited = true; };
-        for (QLineEdit* w : findChildren<QLineEdit*>())
-            connect(w, &QLineEdit::textChanged, this, mark);
-        for (QPlainTextEdit* w : findChildren<QPlainTextEdit*>())
-            connect(w, &QPlainTextEdit::textChanged, this, mark);
-        for (QComboBox* w : findChildren<QComboBox*>())
-            connect(w, &QComboBox::currentIndexChanged, this, mark);
-        for (QCheckBox* w : findChildren<QCheckBox*>())
-            if (w->objectName() != QLatin1String("clinicShowPassword"))
-                connect(w, &QCheckBox::toggled, this, mark);
-        for (QDateTimeEdit* w : findChildren<QDateTimeEdit*>())
-            connect(w, &QDateTimeEdit::dateTimeChanged, this, mark);
-        for (QSpinBox* w : findChildren<QSpinBox*>())
-            connect(w, &QSpinBox::valueChanged, this, mark);
-    }
-
-    void reject() override
-    {
-        if (edited && !discard(this))
-            return;
-        QDialog::reject();
-    }
-};
 
 QDialogButtonBox* saveCancel(EditDialog* dialog, QVBoxLayout* layout)
 {
