@@ -355,13 +355,14 @@ private slots:
         // Without a face helper host the camera monitor cannot switch on: it
         // says so and stays off.
         const QString failed = QStringLiteral("Camera helper could not be started.");
-        // The display tick's first connection status comes once; wait for it
-        // so it cannot cover the camera's message.
-        QTRY_VERIFY(window->statusBar()->currentMessage() == QStringLiteral("Please, connect sensor to the PC.")
-                    || window->statusBar()->currentMessage() == QStringLiteral("Ready."));
+        // The display tick may put its connection status over the message
+        // at any time, so every message shown is kept.
+        QStringList shown;
+        connect(window->statusBar(), &QStatusBar::messageChanged, window.get(),
+                [&shown](const QString& message) { shown << message; });
         camera->trigger();
-        QVERIFY(window->statusBar()->currentMessage() != failed);
-        QTRY_COMPARE(window->statusBar()->currentMessage(), failed);
+        QVERIFY(!shown.contains(failed));
+        QTRY_VERIFY(shown.contains(failed));
         QVERIFY(!camera->isChecked());
         QVERIFY(!cameraBar->isVisible());
 
