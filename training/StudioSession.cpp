@@ -131,7 +131,9 @@ QString StudioSession::phaseText(const QString& code)
     return QCoreApplication::translate("TrainingStudio", "Idle");
 }
 
-void StudioSession::clearSession()
+// Ends the run and forgets it: a stop still queued for it is dropped by the
+// new generation.
+void StudioSession::forgetRun()
 {
     end();
     m_sessionId = 0;
@@ -146,6 +148,11 @@ void StudioSession::clearSession()
     m_items.clear();
     m_lastHr = -1;
     m_lastFreshMs = -1;
+}
+
+void StudioSession::clearSession()
+{
+    forgetRun();
     setMode(false, false);
     refresh();
 }
@@ -163,22 +170,10 @@ void StudioSession::begin(const QString& dir, int sessionId, qint64 sessionStart
 {
     if (saveSettings)
         saveSettings();
-    end();
+    forgetRun();
     m_recovery = {};
-    m_sessionId = 0;
-    ++m_generation;
-    m_timeMap = {};
-    m_reviewTimeMap = {};
-    m_liveRecord = {};
-    m_reviewRecord = {};
-    m_recordPath.clear();
-    m_events = {};
-    m_stats.clear();
     m_lastPhase.clear();
     m_lastBreathState.clear();
-    m_items.clear();
-    m_lastHr = -1;
-    m_lastFreshMs = -1;
     m_accruedUntilMs = -1;
     m_saveFailed = false;
     m_hrInputState = 0;

@@ -130,6 +130,7 @@ public:
     const QList<EventItem>& eventItems() const { return m_items; }
 
 private:
+    void forgetRun();
     void credit(qint64 now);
     void observeTimeline(bool force);
     void appendPoint(qint64 now);
