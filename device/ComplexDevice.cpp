@@ -120,6 +120,7 @@ void ComplexDevice::Close()
         ::close(serialFd);
         serialFd = -1;
     }
+    serialStart = serialEnd = 0;
     pendingLength = 0;
     if (!descriptor.bleId.empty())
         ReleaseBleSession(descriptor.bleId.c_str());
@@ -147,6 +148,7 @@ void ComplexDevice::OpenSerial(const std::string& path)
     if (fd < 0)
         return;
     serialFd = fd;
+    serialStart = serialEnd = 0;
     deviceStatus = 0;
 }
 
@@ -165,9 +167,17 @@ int ComplexDevice::GetData(char* buffer, int count)
         const int64_t start = NowMs();
         int got = 0;
         while (got < count) {
-            const ssize_t n = ::read(serialFd, buffer + got, static_cast<size_t>(count - got));
+            if (serialStart < serialEnd) {
+                const size_t take = std::min(serialEnd - serialStart, static_cast<size_t>(count - got));
+                std::memcpy(buffer + got, serialBytes + serialStart, take);
+                serialStart += take;
+                got += static_cast<int>(take);
+                continue;
+            }
+            const ssize_t n = ::read(serialFd, serialBytes, sizeof serialBytes);
             if (n > 0) {
-                got += static_cast<int>(n);
+                serialStart = 0;
+                serialEnd = static_cast<size_t>(n);
                 continue;
             }
             // With VTIME set an empty line answers EAGAIN; 0 means the line hung up

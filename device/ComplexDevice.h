@@ -68,6 +68,11 @@ public:
 
     DeviceDescriptor descriptor;
     int serialFd = -1;
+    // Bytes read from the serial line ahead of the frame reader: one read()
+    // takes what the line holds instead of a call per header and payload.
+    uint8_t serialBytes[4096];
+    size_t serialStart = 0;
+    size_t serialEnd = 0;
     int deviceStatus = 1; // 0 while open
     // Why the link refused to open, for the device log; empty when it opened
     // or failed for a reason the log already tells by the status alone.

@@ -166,10 +166,20 @@ QByteArray hashFile(const QString& path)
     return Sha256::ofFile(path);
 }
 
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+        && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
+        && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
 // Copies source to target through a temporary file beside it that is renamed
-// into place only when the bytes copied carry the expected digest.
+// into place only when the copy is whole. The source is read once: its digest
+// is taken from the bytes as they are copied. With an expected digest the
+// bytes must carry it (a restore); without one (a backup) the source must
+// not have changed while it was read, and the digest comes back in *digest.
 bool copyVerified(const QString& source, const QString& target, const QByteArray& expected,
-                  const WorkspaceBackup::Progress& progress)
+                  const WorkspaceBackup::Progress& progress, QByteArray* digestOut = nullptr, qint64* sizeOut = nullptr)
 {
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
@@ -211,13 +221,23 @@ bool copyVerified(const QString& source, const QString& target, const QByteArray
             break;
         }
     }
+    // A write into the source while it was read shows in its times or size;
+    // the copy would then hold a mix of old and new bytes.
+    struct stat after;
+    ok = ok && ::fstat(in, &after) == 0 && sameFile(st, after) && done == st.st_size;
     DurableFile::closeFd(in);
-    ok = ok && digest.hex() == expected && ::fchmod(out, 0600) == 0 && DurableFile::fsyncFd(out);
+    const QByteArray hex = digest.hex();
+    ok = ok && (expected.isEmpty() ? digestOut != nullptr : hex == expected);
+    ok = ok && ::fchmod(out, 0600) == 0 && DurableFile::fsyncFd(out);
     ok = DurableFile::closeFd(out) && ok;
     if (!ok || !DurableFile::renameNoReplace(temp, target)) {
         DurableFile::unlinkPath(temp);
         return false;
     }
+    if (digestOut)
+        *digestOut = hex;
+    if (sizeOut)
+        *sizeOut = done;
     return true;
 }
 
@@ -317,13 +337,18 @@ QString WorkspaceBackup::create(const QString& workspaceFolder, const QString& d
     if (!addEntry(entries, staging, QStringLiteral("Orvane.db")))
         return {};
     for (const QString& name : files) {
-        const QString source = workspace + QLatin1Char('/') + name;
-        const QByteArray before = hashFile(source);
-        if (before.isEmpty() || !copyVerified(source, staging + QLatin1Char('/') + name, before, progress)
-            || hashFile(source) != before || !addEntry(entries, staging, name)) {
+        const QString copy = staging + QLatin1Char('/') + name;
+        QByteArray sha;
+        qint64 size = 0;
+        // The copy is read back once, so what the manifest promises is what lies on disk.
+        if (!copyVerified(workspace + QLatin1Char('/') + name, copy, QByteArray(), progress, &sha, &size)
+            || hashFile(copy) != sha) {
             error = tr("A workspace file changed or could not be copied.");
             return {};
         }
+        entries.append(QJsonObject{{QStringLiteral("name"), name},
+                                   {QStringLiteral("size"), double(size)},
+                                   {QStringLiteral("sha256"), QString::fromLatin1(sha)}});
     }
     bool relisted = false;
     if (inventory(workspace, relisted) != files || !relisted || startVersion < 0 || dataVersion(live) != startVersion) {

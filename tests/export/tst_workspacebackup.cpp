@@ -248,6 +248,7 @@ private slots:
         QTest::newRow("named pipe") << "fifo" << "A workspace file could not be included safely.";
         QTest::newRow("manifest name") << "manifest" << "A workspace file could not be included safely.";
         QTest::newRow("cancel in a copy") << "cancel file" << "A workspace file changed or could not be copied.";
+        QTest::newRow("written while copied") << "change file" << "A workspace file changed or could not be copied.";
         QTest::newRow("cancel in the snapshot") << "cancel db" << "The database snapshot could not be created.";
     }
     void createRefusals()
@@ -274,13 +275,25 @@ private slots:
             Write(ws + "/workspace-manifest.json", "{}");
         if (fault == "cancel file")
             progress = [](std::int64_t done, std::int64_t total) { return total < 1024 * 1024 || done < total / 2; };
+        if (fault == "change file") {
+            // Bytes already copied change under the copy: same size, new content.
+            progress = [ws, changed = false](std::int64_t done, std::int64_t total) mutable {
+                if (total > 1024 * 1024 && done >= total / 2 && !changed) {
+                    QFile f(ws + "/sessions/1");
+                    changed = f.open(QIODevice::ReadWrite) && f.write("W") == 1;
+                }
+                return true;
+            };
+        }
         if (fault == "cancel db")
             progress = [](std::int64_t, std::int64_t total) { return total > 1024 * 1024; };
-        const auto before = TestSupport::snapshot(QFileInfo(dest).absolutePath());
+        // The folder around dest holds the workspace too, which one row changes on purpose.
+        const QString watched = fault == "change file" ? dest : QFileInfo(dest).absolutePath();
+        const auto before = TestSupport::snapshot(watched);
         QString error = "stale";
         QVERIFY(WorkspaceBackup::create(ws, dest, progress, error).isEmpty());
         QCOMPARE(error, message);
-        QVERIFY(TestSupport::snapshot(QFileInfo(dest).absolutePath()) == before);
+        QVERIFY(TestSupport::snapshot(watched) == before);
     }
 
     void backupWhileAnotherConnectionWrites()

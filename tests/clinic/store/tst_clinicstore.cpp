@@ -389,6 +389,35 @@ private slots:
         QVERIFY(query(m_db, "SELECT count(DISTINCT salt) FROM clinic_users").toInt() >= 4);
     }
 
+    // Rows written when the key was derived by Qt's PBKDF2: the derivation
+    // changed library, the stored hashes must not notice.
+    void accountsSavedByEarlierBuildsSignIn_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("salt");
+        QTest::addColumn<QString>("hash");
+        QTest::newRow("ascii") << QString("bench password") << QString("00112233445566778899aabbccddeeff")
+                               << QString("c0b9bc9ece2be73421b1f1e20bbf455216bf894b36e55eaa4e7f07874f9c44c0");
+        QTest::newRow("utf-8") << QString::fromUtf8("p\xc3\xa4ss w\xc3\xb6rd \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d")
+                               << QString("f0e1d2c3b4a5968778695a4b3c2d1e0f")
+                               << QString("fbfd0b594dd3bc677ad5e1fc711a3ac95bb498e1fbe43339317a91dfcb54335c");
+    }
+    void accountsSavedByEarlierBuildsSignIn()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, salt);
+        QFETCH(QString, hash);
+        const QString db = freshDatabase(QStringLiteral("earlier-%1.db").arg(QTest::currentDataTag()));
+        database = db;
+        Store store(db);
+        QVERIFY2(store.initialize(), qPrintable(store.error));
+        sql(db, QStringLiteral("INSERT INTO clinic_users(name,login,salt,password_hash,role,active) "
+                               "VALUES('Old Admin','old','%1','%2','admin',1)").arg(salt, hash));
+        QVERIFY2(store.login("old", password), qPrintable(store.error));
+        QCOMPARE(identity.role, QString("admin"));
+        QVERIFY(!store.login("old", password + "x"));
+    }
+
     void loginIsTrimmedAndCaseFolded()
     {
         Store store(m_db);
