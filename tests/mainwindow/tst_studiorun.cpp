@@ -30,7 +30,13 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QSet>
+#include <QTime>
+#include <QTimeEdit>
+
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 
 using TestSupport::PtySensor;
 using TestSupport::payloadBytes;
@@ -220,6 +226,30 @@ std::vector<uint16_t> scriptedPulse()
     return pulse.samples;
 }
 
+std::vector<uint16_t> steadyPulse()
+{
+    return TestSupport::makePulse(TestSupport::steadyIntervals(72, 120), TestSupport::PulseShape{}).samples;
+}
+
+const QString kRecordNotSaved = QStringLiteral("Training data could not be saved. The original recording is preserved.");
+const QString kRecordingNotSaved = QStringLiteral("The recording could not be saved. Free disk space and press Stop to retry.");
+
+// Lifts the file size limit again however the test ends.
+struct FileSizeLimit
+{
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { lift(); }
+    void lift() { setrlimit(RLIMIT_FSIZE, &saved); }
+    rlimit saved{};
+};
+
 }
 
 class TstStudioRun : public QObject
@@ -403,6 +433,124 @@ private slots:
         QVERIFY(!rig.window->IsReviewing());
         QVERIFY(!studio.reviewing());
         QVERIFY(timer->isVisibleTo(rig.window.get()));
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
+    }
+    void writeFailureStopsTheRecording_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("export folder replaced by a file") << false;
+        QTest::newRow("file size limit (full disk)") << true;
+    }
+
+    // A write of the record that fails warns once; the guard then stops the
+    // recording, whose Stop cannot save the record and keeps it open until
+    // the disk is mended.
+    void writeFailureStopsTheRecording()
+    {
+        QFETCH(bool, fullDisk);
+        Rig rig;
+        QVERIFY(rig.start(steadyPulse()));
+        Messages messages;
+        rig.studio().setFormPlan(shortPlan(), false);
+        const int session = rig.startRecording();
+        QVERIFY(session > 0);
+        QVERIFY(rig.frames(300));
+        QVERIFY(rig.settle());
+        const QString recordPath = rig.exportPath(QStringLiteral("session_%1_training.json").arg(session));
+        const QByteArray before = readBytes(recordPath);
+        QVERIFY(!before.isEmpty());
+
+        // No frames and a still clock from here: nothing else writes, so the
+        // note's write is the one that fails.
+        const QString folder = rig.f->path(QStringLiteral("export"));
+        std::unique_ptr<FileSizeLimit> limit;
+        if (fullDisk) {
+            limit = std::make_unique<FileSizeLimit>(static_cast<rlim_t>(before.size()));
+        } else {
+            QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(rig.studio().addNote(QStringLiteral("Breathing felt easy")));
+        QVERIFY(rig.studio().saveFailed());
+        // The studio's warning does not block, so the stop's box may come up over it.
+        QTRY_COMPARE(messages.texts.size(), 2);
+        QCOMPARE(QSet<QString>(messages.texts.begin(), messages.texts.end()),
+                 (QSet<QString>{kRecordNotSaved, kRecordingNotSaved}));
+        QVERIFY(!rig.window->IsRecording());
+        QCOMPARE(rig.window->CurrentSessionId(), session);
+        QTest::qWait(300);
+        QCOMPARE(messages.texts.size(), 2);
+
+        // Mended, Stop writes the record with the note and closes the recording.
+        if (fullDisk) {
+            limit->lift();
+        } else {
+            QVERIFY(QFile::remove(folder));
+            QVERIFY(QDir().rename(folder + QStringLiteral(".away"), folder));
+            QCOMPARE(readBytes(recordPath), before);
+        }
+        rig.window->on_actionStop_triggered();
+        QCOMPARE(rig.window->CurrentSessionId(), -1);
+        QCOMPARE(messages.texts.size(), 2);
+        const QJsonObject record = readJson(recordPath);
+        QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("stopped"));
+        const QJsonArray events = record.value(QStringLiteral("events")).toArray();
+        QCOMPARE(events.last().toObject().value(QStringLiteral("text")).toString(), QStringLiteral("Breathing felt easy"));
+        QVERIFY(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tmp"), Qt::CaseInsensitive).isEmpty());
+    }
+
+    // A record of another recording at the new session's id is never
+    // touched: the start warns, the guard ends the recording and its Stop
+    // closes it, since a record that was refused has nothing to wait for.
+    void reusedSessionIdKeepsTheOldRecord()
+    {
+        Rig rig;
+        QVERIFY(rig.start(steadyPulse()));
+        Messages messages;
+        QVERIFY(QDir().mkpath(rig.f->path(QStringLiteral("export"))));
+        QList<QByteArray> old;
+        for (int id = 1; id <= 3; ++id) {
+            old << QByteArray("{\"session_id\": ") + QByteArray::number(id) + "}\n";
+            QFile file(rig.exportPath(QStringLiteral("session_%1_training.json").arg(id)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old.last());
+        }
+        rig.studio().setFormPlan(shortPlan(), false);
+        const int session = rig.startRecording();
+        QVERIFY(session >= 1 && session <= 3);
+        QVERIFY(!rig.studio().planRunning());
+        QVERIFY(rig.studio().recordPath().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(rig.window->CurrentSessionId(), -1, 10000);
+        QVERIFY(!rig.window->IsRecording());
+        QCOMPARE(messages.texts, QStringList{kRecordNotSaved});
+        for (int id = 1; id <= 3; ++id)
+            QCOMPARE(readBytes(rig.exportPath(QStringLiteral("session_%1_training.json").arg(id))), old[id - 1]);
+        QVERIFY(QFileInfo::exists(rig.f->path(QStringLiteral("sessions/%1").arg(session))));
+    }
+
+    // The countdown in the status bar stops the recording at its deadline;
+    // without a plan no record is written.
+    void sessionTimerStopsTheRecording()
+    {
+        Rig rig;
+        QVERIFY(rig.start(steadyPulse()));
+        Messages messages;
+        auto* timer = rig.window->findChild<TrainingSessionTimer*>(QStringLiteral("recordingSessionTimer"));
+        QVERIFY(timer && rig.window->statusBar()->isAncestorOf(timer));
+        timer->timeEdit()->setTime(QTime(0, 0, 2));
+        const int session = rig.startRecording();
+        QVERIFY(session > 0);
+        QVERIFY(timer->armed());
+        QVERIFY(!timer->timeEdit()->isEnabled());
+        rig.clock.Advance(1500);
+        QTest::qWait(300);
+        QVERIFY(rig.window->IsRecording());
+        rig.clock.Advance(500);
+        QTRY_COMPARE(rig.window->CurrentSessionId(), -1);
+        QVERIFY(!timer->armed());
+        QVERIFY(timer->timeEdit()->isEnabled());
+        QVERIFY(!QFileInfo::exists(rig.exportPath(QStringLiteral("session_%1_training.json").arg(session))));
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
     }
 };
