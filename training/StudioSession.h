@@ -130,6 +130,10 @@ public:
     const QList<EventItem>& eventItems() const { return m_items; }
 
 private:
+    // The benchmark puts the state of a long run in place directly: built
+    // through the tick, it would cost a write of the growing record every 5 s.
+    friend struct StudioSessionBench;
+
     void forgetRun();
     void credit(qint64 now);
     void observeTimeline(bool force);

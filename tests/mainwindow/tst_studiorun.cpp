@@ -226,6 +226,16 @@ std::vector<uint16_t> scriptedPulse()
     return pulse.samples;
 }
 
+// Under Xvfb, with ORVANE_SCREENSHOT_DIR set, the screen as a person sees it.
+void shoot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("ORVANE_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QTest::qWait(500);
+    QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), dir + QLatin1Char('/') + name + QStringLiteral(".png")});
+}
+
 std::vector<uint16_t> steadyPulse()
 {
     return TestSupport::makePulse(TestSupport::steadyIntervals(72, 120), TestSupport::PulseShape{}).samples;
@@ -295,6 +305,8 @@ private slots:
             QVERIFY(rig.settle());
             beats = rig.window->StoredBeats();
             cut.push_back(beats.size());
+            if (p == 1)
+                shoot(QStringLiteral("studio-record-recording"));
             rig.clock.Advance(kPhaseSeconds * 1000);
             if (p < 2) {
                 QTRY_VERIFY(rig.studio().events().last().toObject().value(QStringLiteral("code"))
@@ -422,11 +434,7 @@ private slots:
         QCOMPARE(qint64(rig.window->CurrentSampleIndex()), recovery.value(QStringLiteral("sample_index")).toInteger());
         QCOMPARE(rig.window->ReviewCursorTime(), recovery.value(QStringLiteral("elapsed_ms")).toInteger());
 
-        if (!qEnvironmentVariableIsEmpty("ORVANE_SCREENSHOT_DIR")) {
-            QTest::qWait(500);
-            QProcess::execute(QStringLiteral("import"), {"-window", "root",
-                qEnvironmentVariable("ORVANE_SCREENSHOT_DIR") + QStringLiteral("/studio-record-review.png")});
-        }
+        shoot(QStringLiteral("studio-record-review"));
 
         // Back from the review: the studio is idle again, the timer shown.
         rig.window->on_actionStop_triggered();
