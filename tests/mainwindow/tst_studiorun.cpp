@@ -561,6 +561,70 @@ private slots:
         QVERIFY(!QFileInfo::exists(rig.exportPath(QStringLiteral("session_%1_training.json").arg(session))));
         QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
     }
+    // The replay file as the sensor and the real clock: a short plan runs
+    // to its end, stops the recording and leaves a record the review loads.
+    void replaySessionWithPlanIsReviewed()
+    {
+        WindowFixture f((qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat")).toStdString());
+        QVERIFY(f.database->AddCustomer(L"Replay", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        MainWindowOptions options;
+        options.autoExportCsv = false;
+        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        auto window = f.makeWindow(options);
+        window->resize(1400, 900);
+        window->show();
+        Messages messages;
+        QTRY_VERIFY_WITH_TIMEOUT(window->DisplaySampleCount() > 120, 20000);
+        auto& studio = *window->findChild<Training::StudioSession*>(QStringLiteral("trainingStudioSession"));
+        Training::Plan plan = shortPlan();
+        plan.baselineSeconds = plan.trainingSeconds = plan.recoverySeconds = 4;
+        studio.setFormPlan(plan, true);
+        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        window->on_actionStart_New_Session_triggered();
+        QVERIFY(window->IsRecording());
+        const int session = window->CurrentSessionId();
+        QTest::qWait(6000);
+        shoot(QStringLiteral("studio-replay-recording"));
+        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 20000);
+        QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
+
+        const QJsonObject record = readJson(f.path(QStringLiteral("export/session_%1_training.json").arg(session)));
+        QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("stopped"));
+        const qint64 offset = record.value(QStringLiteral("plan_started_offset_ms")).toInteger();
+        QStringList phases;
+        QList<qint64> times;
+        for (const QJsonValue& value : record.value(QStringLiteral("events")).toArray()) {
+            const QJsonObject event = value.toObject();
+            const QString code = event.value(QStringLiteral("code")).toString();
+            if (code.startsWith(QStringLiteral("signal_")))
+                continue;
+            phases << code;
+            times << event.value(QStringLiteral("elapsed_ms")).toInteger();
+        }
+        QCOMPARE(phases, (QStringList{"baseline", "training", "recovery", "completed"}));
+        QCOMPARE(times, (QList<qint64>{offset, offset + 4000, offset + 8000, offset + 12000}));
+        QVERIFY(record.value(QStringLiteral("ended_elapsed_ms")).toInteger() >= offset + 12000);
+        QVERIFY(record.value(QStringLiteral("time_map")).toArray().size() >= 12);
+
+        QVERIFY(window->waitForSessionAnalysis());
+        whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
+            auto* sessions = browser->findChild<QListWidget*>(QStringLiteral("clinicalSessionList"));
+            for (int i = 0; sessions && i < sessions->count(); ++i) {
+                if (sessions->item(i)->data(Qt::UserRole).toInt() == session)
+                    sessions->setCurrentRow(i);
+            }
+            browser->accept();
+        });
+        window->on_actionReview_Session_triggered();
+        QVERIFY(window->IsReviewing());
+        QCOMPARE(studio.reviewRecord(), record);
+        QCOMPARE(studio.view().phaseLabel, QStringLiteral("Session review"));
+        QCOMPARE(studio.eventItems().size(), record.value(QStringLiteral("events")).toArray().size());
+        shoot(QStringLiteral("studio-replay-review"));
+        window->on_actionStop_triggered();
+        QVERIFY(!window->IsReviewing());
+    }
 };
 
 QTEST_MAIN(TstStudioRun)
