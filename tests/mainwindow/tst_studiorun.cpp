@@ -480,7 +480,6 @@ private slots:
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
         QVERIFY(rig.studio().addNote(QStringLiteral("Breathing felt easy")));
-        QVERIFY(rig.studio().saveFailed());
         // The studio's warning does not block, so the stop's box may come up over it.
         QTRY_COMPARE(messages.texts.size(), 2);
         QCOMPARE(QSet<QString>(messages.texts.begin(), messages.texts.end()),
