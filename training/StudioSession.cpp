@@ -589,6 +589,8 @@ void StudioSession::end()
 bool StudioSession::endForStop()
 {
     end();
+    // A background write still in flight decides whether the retry is due.
+    collectWrite(true);
     if (!m_saveFailed || m_recordPath.isEmpty())
         return true;
     return persist();
