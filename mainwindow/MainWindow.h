@@ -55,7 +55,11 @@ class SessionAudioRecorder;
 class FaceHelperHost;
 class SessionExport;
 class TrainingRecordWriter;
+class TrainingSessionTimer;
 class Ui_MainWindow;
+namespace Training {
+class StudioSession;
+}
 
 // The working folder's "export" folder: exports and the recording's side files.
 QString RuntimeExportDirPath();
@@ -589,4 +593,20 @@ private:
     std::mutex m_cameraMutex;
     std::mutex m_displayMutex;
     std::mutex m_sessionHrvMutex;
+
+    // Training studio run: the plan and record of a recording beside it, and
+    // the status bar's recording countdown (MainWindowStudio.cpp).
+    Training::StudioSession* m_studioSession = nullptr;
+    TrainingSessionTimer* m_sessionTimer = nullptr;
+    void BuildStudioSession();
+    bool StartStudioRun(const QString& exportFolder);
+    void LoadStudioReview(int sessionId);
+    void SeekReviewFromStudio(int sessionId, qint64 ms, int sample);
+    void StudioAcceptBeat(const HRVGraphPacket& beat);
+    bool StudioValidatePlan();
+    // The studio follows the window's modes; the countdown shows outside review.
+    void StudioSetMode(bool review, bool recording);
+    void StudioClearSession();
+    void StudioStopTimer();
+    void EndStudioRun();
 };

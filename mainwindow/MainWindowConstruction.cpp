@@ -75,6 +75,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
 
     BuildSessionMediaBar();
     BuildTrainingStudioAction();
+    BuildStudioSession();
     ReadDeviceModelAndLineThickness();
 
     m_exportedFilesAction = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), tr("Exported Files"), this);

@@ -17,6 +17,7 @@
 // so that a late call finds none.
 MainWindow::~MainWindow()
 {
+    EndStudioRun();
     qApp->removeEventFilter(this);
     if (ui && ui->questionsView)
         ui->questionsView->viewport()->removeEventFilter(this);

@@ -164,8 +164,10 @@ void MainWindow::drainSessionHrv()
         fresh.assign(m_storedBeats.begin() + static_cast<std::ptrdiff_t>(m_drainedBeats), m_storedBeats.end());
         m_drainedBeats = m_storedBeats.size();
     }
-    for (const HRVGraphPacket& record : fresh)
+    for (const HRVGraphPacket& record : fresh) {
         AppendDerivedSignalsFromPacket(record);
+        StudioAcceptBeat(record);
+    }
 }
 
 std::vector<HRVGraphPacket> MainWindow::StoredBeats()

@@ -82,6 +82,7 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     }
     if (m_cameraChoice)
         m_cameraChoice->setEnabled(!review && !m_recording.load() && !m_cameraChoiceInProgress);
+    StudioSetMode(review, false);
 
     EnsureFaceEmotionBlocks();
     SyncDerivedSignalsToolbar();
@@ -194,6 +195,7 @@ void MainWindow::SetSessionMode()
     if (m_cameraChoice)
         m_cameraChoice->setEnabled(false);
     SyncDerivedSignalsToolbar();
+    StudioSetMode(false, true);
     if (Communication* link = m_options.serverLink)
         link->ResetSession();
     ApplyRecordingToolbars();
@@ -243,6 +245,7 @@ void MainWindow::ApplyRecordingToolbars()
 
 void MainWindow::ClearOldData()
 {
+    StudioClearSession();
     m_packetCount.store(0);
     ClearDerivedSignals();
     {

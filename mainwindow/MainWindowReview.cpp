@@ -144,6 +144,7 @@ void MainWindow::on_actionReview_Session_triggered()
     }
     // No recording writes a clock file yet, so the review runs on the sample clock.
     SetReviewTimeline({}, -1);
+    LoadStudioReview(sessionId);
     SetMainMode(true, !m_reviewVideoPath.isEmpty());
     SetTitle(patientName.toStdWString());
     SessionExports().SetNameForExport(sessionId, BuildSessionExportBaseName(sessionId));

@@ -112,6 +112,8 @@ void MainWindow::on_actionStart_New_Session_triggered()
     if (customerId <= 0)
         return;
 
+    if (!StudioValidatePlan())
+        return;
     if (Communication* link = m_options.serverLink) {
         unsigned long v1 = 0, v2 = 0, v3 = 0, v4 = 0, v5 = 0;
         std::string text;
@@ -221,7 +223,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
         return;
     }
 
-    if (m_recording.load() && m_currentSessionId > 0) {
+    if (m_recording.load() && m_currentSessionId > 0 && StartStudioRun(exportFolder)) {
         m_deviceEngine.sessionActive.store(true);
         m_deviceEngine.sessionStateRequested.store(true);
         SetUploadFlag(true);
@@ -256,12 +258,8 @@ void MainWindow::on_actionStop_triggered()
         drainSessionHrv();
 
     const bool audioSaved = !m_sessionAudio || m_sessionAudio->stopCapture();
-    bool recordSaved = true;
-    if (m_trainingRecord) {
-        m_trainingRecord->end();
-        if (m_trainingRecord->saveFailed())
-            recordSaved = m_trainingRecord->hasRecordPath() && m_trainingRecord->persist();
-    }
+    const bool recordSaved = !m_trainingRecord || m_trainingRecord->endForStop();
+    StudioStopTimer();
 
     const bool wasReviewing = m_review;
     const int sessionId = m_currentSessionId;

@@ -28,4 +28,13 @@ public:
     virtual void end() = 0;
     // Writes the whole record; false when it has no path or the write fails.
     virtual bool persist() = 0;
+    // Stop's part: ends the plan and retries a failed write once. True when
+    // the record is on disk or there is none to write: a record refused at
+    // the start has no path, and a Stop that waited for it could never close
+    // the recording.
+    virtual bool endForStop()
+    {
+        end();
+        return !saveFailed() || !hasRecordPath() || persist();
+    }
 };

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace Training {
@@ -82,6 +83,12 @@ StudioSession::StudioSession(Clock& clock, QObject* parent)
     setMode(false, false);
 }
 
+StudioSession::~StudioSession()
+{
+    if (m_write.valid())
+        m_write.wait();
+}
+
 void StudioSession::notify()
 {
     if (changed)
@@ -136,6 +143,8 @@ QString StudioSession::phaseText(const QString& code)
 void StudioSession::forgetRun()
 {
     end();
+    collectWrite(true);
+    m_writeDue = false;
     m_sessionId = 0;
     ++m_generation;
     m_timeMap = {};
@@ -356,6 +365,7 @@ void StudioSession::observeTimeline(bool force)
 
 void StudioSession::refresh()
 {
+    collectWrite(false);
     if (!m_planRunning) {
         m_view.inputLabel = QCoreApplication::translate("TrainingStudio", "Waiting for HR data");
         m_view.breathState.clear();
@@ -395,7 +405,7 @@ void StudioSession::refresh()
         }
     }
     if (announced)
-        persist();
+        persistLater();
 
     m_view.phaseLabel = phaseText(phase);
     const Breath breath = breathingAt(m_plan, planMs);
@@ -421,8 +431,8 @@ void StudioSession::refresh()
     m_view.hrValue = fresh ? roundHalfAway(targetProgress(m_plan, m_lastHr)) : 0;
     m_view.hrFormat = fresh ? QCoreApplication::translate("TrainingStudio", "HR target progress: %1%").arg(m_view.hrValue) : QCoreApplication::translate("TrainingStudio", "No current HR data");
 
-    if (m_planRunning && now - m_lastPersistMs >= 5000)
-        persist();
+    if (m_planRunning && (now - m_lastPersistMs >= 5000 || m_writeDue))
+        persistLater();
     if (phase == QLatin1String("completed")) {
         const qint64 generation = m_generation;
         end();
@@ -466,7 +476,8 @@ bool StudioSession::addNote(const QString& text)
     if (note.isEmpty())
         return false;
     addEvent(sessionNowMs(), QStringLiteral("note"), note);
-    persist();
+    // The operator's click does not wait for the write either.
+    persistLater();
     return true;
 }
 
@@ -487,6 +498,8 @@ void StudioSession::seekEvent(const QJsonObject& event)
 
 bool StudioSession::persist()
 {
+    collectWrite(true);
+    m_writeDue = false;
     if (m_recordPath.isEmpty())
         return false;
     m_lastPersistMs = sessionNowMs();
@@ -500,6 +513,52 @@ bool StudioSession::persist()
     }
     warnSaveFailed();
     return false;
+}
+
+void StudioSession::persistLater()
+{
+    collectWrite(false);
+    if (m_recordPath.isEmpty())
+        return;
+    if (m_write.valid()) {
+        m_writeDue = true;
+        return;
+    }
+    m_writeDue = false;
+    m_lastPersistMs = sessionNowMs();
+    m_liveRecord.insert(QStringLiteral("recovery_observation"), m_recovery.json(m_plan));
+    m_liveRecord.insert(QStringLiteral("events"), m_events);
+    m_liveRecord.insert(QStringLiteral("phase_statistics"), phaseStatisticsJson(m_stats));
+    // Copies share their data with the originals until either changes, so
+    // the thread works on the record as it is now.
+    QJsonObject record = m_liveRecord;
+    const Timeline map = m_timeMap;
+    const QString path = m_recordPath;
+    m_write = std::async(std::launch::async, [record, map, path]() mutable {
+        record.insert(QStringLiteral("time_map"), map.json());
+        return writeRecord(path, record);
+    });
+}
+
+void StudioSession::collectWrite(bool wait)
+{
+    if (!m_write.valid())
+        return;
+    if (!wait && m_write.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    if (m_write.get())
+        m_saveFailed = false;
+    else
+        warnSaveFailed();
+}
+
+void StudioSession::waitForWrite()
+{
+    collectWrite(true);
+    if (m_writeDue) {
+        persistLater();
+        collectWrite(true);
+    }
 }
 
 void StudioSession::warnSaveFailed()
@@ -530,6 +589,8 @@ void StudioSession::end()
 bool StudioSession::endForStop()
 {
     end();
+    // A background write still in flight decides whether the retry is due.
+    collectWrite(true);
     if (!m_saveFailed || m_recordPath.isEmpty())
         return true;
     return persist();

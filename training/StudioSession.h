@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <future>
 
 class Clock;
 
@@ -67,6 +68,8 @@ public:
     };
 
     explicit StudioSession(Clock& clock, QObject* parent = nullptr);
+    // Waits for a write still in flight.
+    ~StudioSession() override;
 
     // Hooks; an unbound hook is skipped.
     std::function<void()> requestStop;
@@ -95,6 +98,14 @@ public:
     void refresh();
     void end();
     bool persist();
+    // The tick's write: the record is serialised and written on a thread of
+    // its own, so a long record never holds the GUI thread for a write; the
+    // result counts at the next tick, or at the next persist, which waits
+    // for it first. One write is in flight at a time; a write due meanwhile
+    // follows it.
+    void persistLater();
+    // Waits until every write due is done and takes the results.
+    void waitForWrite();
     void addEvent(qint64 sessionMs, const QString& code, const QString& text);
     void displayEvent(qint64 sessionMs, const QString& code, const QString& text, const QJsonObject& event);
     // The operator's note ("Add event"); false when nothing was added.
@@ -130,11 +141,16 @@ public:
     const QList<EventItem>& eventItems() const { return m_items; }
 
 private:
+    // The benchmark puts the state of a long run in place directly: built
+    // through the tick, it would cost a write of the growing record every 5 s.
+    friend struct StudioSessionBench;
+
     void forgetRun();
     void credit(qint64 now);
     void observeTimeline(bool force);
     void appendPoint(qint64 now);
     void warnSaveFailed();
+    void collectWrite(bool wait);
     void notify();
 
     Clock& m_clock;
@@ -172,6 +188,8 @@ private:
     QList<EventItem> m_items;
     // The 100 ms tick, running for the object's whole life.
     QTimer m_tick;
+    std::future<bool> m_write;
+    bool m_writeDue = false;
 };
 
 }

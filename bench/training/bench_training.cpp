@@ -54,6 +54,32 @@ public:
     }
 };
 
+}
+
+namespace Training {
+
+struct StudioSessionBench
+{
+    // A run that has reached `points` time-map points (two a second) and
+    // holds `events` notes spread over it, as if the tick had built it.
+    static void preload(StudioSession& studio, int points, int events)
+    {
+        Timeline map;
+        for (int i = 0; i < points; ++i)
+            map.append(qint64(i) * 500, i * 30);
+        QJsonArray list;
+        const qint64 step = qint64(points) * 500 / std::max(events, 1);
+        for (int i = 0; i < events; ++i)
+            list.append(recordEvent(qint64(i) * step, QStringLiteral("note"), QStringLiteral("Client reports calm breathing"), map));
+        studio.m_timeMap = map;
+        studio.m_events = list;
+    }
+};
+
+}
+
+namespace {
+
 void PrintSpread(const char* name, std::vector<double> ms)
 {
     std::sort(ms.begin(), ms.end());
@@ -150,12 +176,9 @@ int main(int argc, char** argv)
     Print("record_write", writeSeconds * 1000, "ms");
     Print("record_read", readSeconds * 1000, "ms");
 
-    // The studio on the GUI thread with a 24-hour plan. The tick adds one
-    // time-map point a second and would write the growing record every 5 s on
-    // the way to 86,400 points, so the state is built through addEvent (a
-    // point per event, no write) instead: the run with 86,400 points also
-    // holds 86,400 events, more than the 5,000 asked for, and bounds that case
-    // from above; the run with 5,000 events holds 5,000 points.
+    // The studio on the GUI thread with a 24-hour plan, its state built
+    // through addEvent (a point per event, no write): the run with 5,000
+    // events holds 5,000 points, the one with 86,400 points as many events.
     const auto runStudio = [](const char* prefix, int points) {
         StepClock clock;
         Training::StudioSession studio(clock);
@@ -204,6 +227,55 @@ int main(int argc, char** argv)
         PrintSpread((p + "_persist").c_str(), persists);
         return true;
     };
+    // The case asked for: 86,400 points and 5,000 events, put in place
+    // directly, then the same ticks and writes.
+    const auto runExact = [&]() {
+        StepClock clock;
+        Training::StudioSession studio(clock);
+        Training::Plan day;
+        day.enabled = true;
+        day.baselineSeconds = 28800;
+        day.trainingSeconds = 28800;
+        day.recoverySeconds = 28799;
+        studio.setFormPlan(day, false);
+        int samples = 0;
+        studio.sampleCount = [&samples] { return samples; };
+        studio.utcNowMs = [] { return qint64(1700000000000); };
+        QTemporaryDir studioDir;
+        studio.begin(studioDir.path(), 3, 1700000000000);
+        Training::StudioSessionBench::preload(studio, 86400, 5000);
+        clock.now = qint64(86400) * 500;
+        samples = 86400 * 30;
+        std::vector<double> ticks;
+        std::vector<double> writes;
+        for (int i = 0; i < 1000; ++i) {
+            clock.now += 100;
+            samples += 6;
+            studio.acceptHr(70, 200, false, QStringLiteral("Polar"));
+            const auto one = std::chrono::steady_clock::now();
+            studio.refresh();
+            const double ms = SecondsSince(one) * 1000;
+            (i % 50 == 0 ? writes : ticks).push_back(ms);
+        }
+        std::vector<double> persists;
+        for (int i = 0; i < 20; ++i) {
+            const auto one = std::chrono::steady_clock::now();
+            if (!studio.persist())
+                return false;
+            persists.push_back(SecondsSince(one) * 1000);
+        }
+        Print("studio_exact_points", double(studio.timeMap().size()), "points");
+        Print("studio_exact_events", double(studio.events().size()), "events");
+        Print("studio_exact_record_bytes", double(QFile(studio.recordPath()).size()) / 1048576.0, "MiB");
+        PrintSpread("studio_exact_tick", ticks);
+        PrintSpread("studio_exact_tick_writing", writes);
+        PrintSpread("studio_exact_persist", persists);
+        return true;
+    };
+    if (!runExact()) {
+        std::fprintf(stderr, "studio write failed\n");
+        return 1;
+    }
     if (!runStudio("studio_5000", 5000) || !runStudio("studio_86400", 86400)) {
         std::fprintf(stderr, "studio write failed\n");
         return 1;

@@ -225,7 +225,8 @@ void TestStudioSession::lateTickAnnouncesEveryBoundary()
     QCOMPARE(events.at(1).toObject().value("elapsed_ms").toInteger(), 60250);
     QCOMPARE(events.at(2).toObject().value("elapsed_ms").toInteger(), 120250);
     QCOMPARE(f.studio.view().phaseLabel, "Recovery");
-    // Already on disk after that tick.
+    // Written by that tick (on the writer's thread).
+    f.studio.waitForWrite();
     QCOMPARE(codes(fileRecord(f.path()).value("events").toArray()), codes(events));
 
     // The next tick announces nothing again.
@@ -430,6 +431,7 @@ void TestStudioSession::failedWritesWarnOncePerRun()
     Fixture f;
     f.studio.begin(f.dir.path(), 7, startUtc);
     f.run(1000);
+    f.studio.waitForWrite();
     const QByteArray before = fileBytes(f.path());
     QVERIFY(!before.isEmpty());
 
@@ -490,6 +492,7 @@ void TestStudioSession::notes()
     QVERIFY(!f.studio.addNote("   "));
     const QString long500(500, QChar('x'));
     QVERIFY(f.studio.addNote("  " + long500 + " "));
+    f.studio.waitForWrite();
     const QJsonArray events = fileRecord(f.path()).value("events").toArray();
     QCOMPARE(events.last().toObject().value("text").toString(), long500);
     QCOMPARE(f.studio.eventItems().last().text, "00:00:01  " + long500);
