@@ -11,6 +11,7 @@
 #include "mainwindow/RecordingTimeline.h"
 #include "mainwindow/SessionEndProcessor.h"
 #include "recording/HRVGraphPacket.h"
+#include "training/studio/GraphViews.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -55,6 +56,10 @@ class SessionAudioRecorder;
 class FaceHelperHost;
 class SessionExport;
 class TrainingRecordWriter;
+class TrainingStudio;
+namespace Training {
+class StudioSession;
+}
 class Ui_MainWindow;
 
 // The working folder's "export" folder: exports and the recording's side files.
@@ -589,4 +594,17 @@ private:
     std::mutex m_cameraMutex;
     std::mutex m_displayMutex;
     std::mutex m_sessionHrvMutex;
+
+    // Training studio dialog and its graph views.
+public:
+    TrainingStudio* TrainingStudioDialog() const { return m_trainingStudio; }
+    // The graphs a graph view can show now, and showing exactly the named ones.
+    QList<GraphViews::Binding> GraphViewBindings() const;
+    bool ApplyGraphView(const QList<QString>& names);
+
+private:
+    void BuildTrainingStudio();
+    void ShowTrainingStudio();
+    Training::StudioSession* m_studioSession = nullptr;
+    TrainingStudio* m_trainingStudio = nullptr;
 };

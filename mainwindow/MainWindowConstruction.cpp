@@ -16,6 +16,7 @@
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/TrainingToolbar.h"
 #include "mainwindow/WorkspaceMenus.h"
+#include "training/StudioSession.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -75,6 +76,8 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
 
     BuildSessionMediaBar();
     BuildTrainingStudioAction();
+    m_studioSession = new Training::StudioSession(Clock::System(), this);
+    BuildTrainingStudio();
     ReadDeviceModelAndLineThickness();
 
     m_exportedFilesAction = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), tr("Exported Files"), this);
