@@ -448,6 +448,16 @@ private slots:
         QVERIFY(studio.session.audioCues());
         QCOMPARE(onDisk(path, "TrainingStudio/rate").toDouble(), 5.5);
         QCOMPARE(onDisk(path, "TrainingStudio/audioCue").toString(), QStringLiteral("true"));
+
+        // The next recording runs the loaded plan and keeps it in its record.
+        QTemporaryDir exportDir;
+        studio.session.begin(exportDir.path(), 9, startUtc);
+        QVERIFY(studio.session.planRunning());
+        studio.session.end();
+        const QJsonObject record = QJsonDocument::fromJson(fileBytes(exportDir.filePath(Training::recordFileName(9)))).object();
+        QCOMPARE(record.value("plan").toObject(), otherPlan().json());
+        QCOMPARE(record.value("audio_cues").toBool(), true);
+        QCOMPARE(record.value("status").toString(), QStringLiteral("stopped"));
     }
 
     // While a plan runs the form is locked, loading and saving templates are
