@@ -214,9 +214,16 @@ bool GraphViewsPanel::saveView(const QString& name, bool replace)
 bool GraphViewsPanel::persist(const QList<GraphViews::Preset>& views)
 {
     QSettings settings(m_settingsPath, QSettings::IniFormat);
+    const QVariant previous = settings.value(QLatin1String(presetsKey));
     settings.setValue(QLatin1String(presetsKey), GraphViews::encode(views));
     settings.sync();
     if (settings.status() != QSettings::NoError) {
+        // The refused list must not stay pending in this process's settings
+        // and reach the file with some later write.
+        if (previous.isValid())
+            settings.setValue(QLatin1String(presetsKey), previous);
+        else
+            settings.remove(QLatin1String(presetsKey));
         setStatus(tr("Graph views could not be saved. Check that the settings folder is writable."));
         return false;
     }

@@ -457,6 +457,15 @@ private slots:
         QCOMPARE(status, QStringLiteral("Graph views could not be saved. Check that the settings folder is writable."));
         QCOMPARE(panel.views(), QList<Preset>({{"Rest", {"actionHR"}}}));
         QCOMPARE(fileBytes(path), before);
+        // A later write of this process does not carry the refused list along.
+        {
+            QSettings other(path, QSettings::IniFormat);
+            other.setValue("Setting/lang", "en");
+        }
+        const QByteArray after = fileBytes(path);
+        QVERIFY(after.contains("Setting"));
+        QVERIFY(after.contains("Rest"));
+        QVERIFY(!after.contains("Second"));
     }
 };
 
