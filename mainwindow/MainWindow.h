@@ -11,6 +11,7 @@
 #include "mainwindow/RecordingTimeline.h"
 #include "mainwindow/SessionEndProcessor.h"
 #include "recording/HRVGraphPacket.h"
+#include "training/studio/GraphViews.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -56,6 +57,7 @@ class FaceHelperHost;
 class SessionExport;
 class TrainingRecordWriter;
 class TrainingSessionTimer;
+class TrainingStudio;
 class Ui_MainWindow;
 namespace Training {
 class StudioSession;
@@ -609,4 +611,15 @@ private:
     void StudioClearSession();
     void StudioStopTimer();
     void EndStudioRun();
+    // Training studio dialog and its graph views.
+public:
+    TrainingStudio* TrainingStudioDialog() const { return m_trainingStudio; }
+    // The graphs a graph view can show now, and showing exactly the named ones.
+    QList<GraphViews::Binding> GraphViewBindings() const;
+    bool ApplyGraphView(const QList<QString>& names);
+
+private:
+    void BuildTrainingStudio();
+    void ShowTrainingStudio();
+    TrainingStudio* m_trainingStudio = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/TrainingToolbar.h"
 #include "mainwindow/WorkspaceMenus.h"
+#include "training/StudioSession.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -76,6 +77,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     BuildSessionMediaBar();
     BuildTrainingStudioAction();
     BuildStudioSession();
+    BuildTrainingStudio();
     ReadDeviceModelAndLineThickness();
 
     m_exportedFilesAction = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), tr("Exported Files"), this);

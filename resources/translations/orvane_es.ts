@@ -169,7 +169,7 @@
         <translation>Compruebe el intervalo de fechas preferido y el estado de la lista de espera.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
         <source>Clinic operations</source>
         <translation>Operaciones de la clínica</translation>
     </message>
@@ -571,24 +571,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>¿Descartar los cambios hechos en esta ventana?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>Prevista</translation>
     </message>
@@ -613,7 +611,7 @@
         <translation>No asistió</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>Clínica de biorretroalimentación</translation>
     </message>
@@ -3453,6 +3451,110 @@
     </message>
 </context>
 <context>
+    <name>GraphViewsPanel</name>
+    <message>
+        <location filename="../../training/studio/GraphViewsPanel.cpp" line="+34"/>
+        <location line="+232"/>
+        <source>Graph views</source>
+        <translation>Vistas de gráficos</translation>
+    </message>
+    <message>
+        <location line="-226"/>
+        <source>Save a named combination of graphs. Applying a view changes only which graphs are displayed.</source>
+        <translation>Guarde una combinación de gráficos con nombre. Aplicar una vista solo cambia qué gráficos se muestran.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>View name</source>
+        <translation>Nombre de la vista</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Use current graphs</source>
+        <translation>Usar los gráficos actuales</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save view</source>
+        <translation>Guardar vista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apply view</source>
+        <translation>Aplicar vista</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete view</source>
+        <translation>Eliminar vista</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Saved graph views cannot be read. Existing settings were preserved.</source>
+        <translation>No se pueden leer las vistas de gráficos guardadas. Se conservó la configuración existente.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Graph selection becomes available when session graphs are loaded.</source>
+        <translation>La selección de gráficos estará disponible cuando se carguen los gráficos de la sesión.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose graphs, then save or apply the view.</source>
+        <translation>Elija los gráficos y luego guarde o aplique la vista.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Unavailable graph: %1</source>
+        <translation>Gráfico no disponible: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This view includes graphs unavailable in the current session. Use current graphs to create a compatible view.</source>
+        <translation>Esta vista incluye gráficos no disponibles en la sesión actual. Use los gráficos actuales para crear una vista compatible.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Enter a name of up to 80 characters and select at least one available graph. Up to 40 views can be saved.</source>
+        <translation>Escriba un nombre de hasta 80 caracteres y seleccione al menos un gráfico disponible. Se pueden guardar hasta 40 vistas.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Graph view saved.</source>
+        <translation>Vista de gráficos guardada.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Graph views could not be saved. Check that the settings folder is writable.</source>
+        <translation>No se pudieron guardar las vistas de gráficos. Compruebe que la carpeta de configuración admite escritura.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Graph view applied.</source>
+        <translation>Vista de gráficos aplicada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The view could not be applied. Select graphs available in the current session. The displayed graphs were preserved.</source>
+        <translation>No se pudo aplicar la vista. Seleccione gráficos disponibles en la sesión actual. Se conservaron los gráficos mostrados.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Graph view deleted.</source>
+        <translation>Vista de gráficos eliminada.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Replace the saved view &quot;%1&quot;?</source>
+        <translation>¿Reemplazar la vista guardada &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Delete the saved view &quot;%1&quot;?</source>
+        <translation>¿Eliminar la vista guardada &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>LanguageManager</name>
     <message>
         <location filename="../../ui/LanguageManager.cpp" line="+93"/>
@@ -3860,7 +3962,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+254"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
@@ -4203,14 +4305,14 @@
         <translation>Activar el envío de datos al servidor.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-187"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Exported Files</source>
         <translation>Archivos exportados</translation>
     </message>
@@ -5027,6 +5129,7 @@
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+176"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Ayuda en línea</translation>
@@ -5226,6 +5329,8 @@
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
+        <location line="+549"/>
         <location filename="../../training/StudioSession.cpp" line="+29"/>
         <source>Training studio</source>
         <translation>Estudio de entrenamiento</translation>
@@ -5251,37 +5356,219 @@
         <translation>Entrada de FC restablecida</translation>
     </message>
     <message>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-532"/>
+        <source>Training plan</source>
+        <translation>Plan de entrenamiento</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Session tools</source>
+        <translation>Herramientas de sesión</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Patient screen</source>
+        <translation>Pantalla del paciente</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Open patient display</source>
+        <translation>Abrir la pantalla del paciente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Patient display</source>
+        <translation>Pantalla del paciente</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Use structured training</source>
+        <translation>Usar entrenamiento estructurado</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+421"/>
+        <location line="+6"/>
+        <source>Save template</source>
+        <translation>Guardar plantilla</translation>
+    </message>
+    <message>
+        <location line="-426"/>
+        <location line="+441"/>
+        <source>Delete template</source>
+        <translation>Eliminar plantilla</translation>
+    </message>
+    <message>
+        <location line="-422"/>
+        <source>Breathing sound cues</source>
+        <translation>Señales sonoras de respiración</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Baseline (HH:MM:SS)</source>
+        <translation>Línea base (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training (HH:MM:SS)</source>
+        <translation>Entrenamiento (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovery (HH:MM:SS)</source>
+        <translation>Recuperación (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breaths per minute</source>
+        <translation>Respiraciones por minuto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inhale (% excluding holds)</source>
+        <translation>Inhalación (% sin pausas)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold after inhale (seconds)</source>
+        <translation>Pausa tras inhalar (segundos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold after exhale (seconds)</source>
+        <translation>Pausa tras exhalar (segundos)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starting HR (bpm)</source>
+        <translation>FC inicial (lpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target HR (bpm)</source>
+        <translation>FC objetivo (lpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovery target hold (seconds)</source>
+        <translation>Mantenimiento del objetivo en recuperación (segundos)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The plan ends recording automatically. The session timer may stop it earlier. Pause does not extend either deadline.</source>
+        <translation>El plan finaliza la grabación automáticamente. El temporizador de sesión puede detenerla antes. La pausa no amplía ninguno de los plazos.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
+        <translation>La información sobre la FC objetivo es progreso de la tarea, no una puntuación clínica. La guía de respiración no mide la respiración.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Baseline</source>
         <translation>Línea base</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Training</source>
         <translation>Entrenamiento</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>Recuperación</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>Instructions for this phase and language</source>
+        <translation>Instrucciones para esta fase e idioma</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save instructions</source>
+        <translation>Guardar instrucciones</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Graph views</source>
+        <translation>Vistas de gráficos</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add event</source>
+        <translation>Añadir evento</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export plan report (PDF)</source>
+        <translation>Exportar informe del plan (PDF)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attention exercises</source>
+        <translation>Ejercicios de atención</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export beat data (CSV)</source>
+        <translation>Exportar datos de latidos (CSV)</translation>
+    </message>
+    <message>
+        <location line="+318"/>
+        <source>Template name</source>
+        <translation>Nombre de la plantilla</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Replace existing template?</source>
+        <translation>¿Reemplazar la plantilla existente?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The template could not be saved. Check its name and training settings.</source>
+        <translation>No se pudo guardar la plantilla. Compruebe su nombre y la configuración del entrenamiento.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete selected template?</source>
+        <translation>¿Eliminar la plantilla seleccionada?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The training settings could not be saved. Check that the settings folder is writable.</source>
+        <translation>No se pudo guardar la configuración del entrenamiento. Compruebe que la carpeta de configuración admite escritura.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Saved templates cannot be read. Existing settings were preserved.</source>
+        <translation>No se pueden leer las plantillas guardadas. Se conservó la configuración existente.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved instructions cannot be read. Existing settings were preserved.</source>
+        <translation>No se pueden leer las instrucciones guardadas. Se conservó la configuración existente.</translation>
+    </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Completed</source>
         <translation>Completada</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-540"/>
+        <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Idle</source>
         <translation>Inactivo</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../../training/StudioSession.cpp" line="+34"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Elija valores de FC inicial y objetivo distintos, una duración total inferior a 24 horas y pausas más cortas que el ciclo respiratorio.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>La hora de los eventos es aproximada en grabaciones sin línea temporal de muestras.</translation>
     </message>
@@ -5296,13 +5583,14 @@
         <translation>Revisión de la sesión</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+113"/>
+        <location filename="../../training/StudioSession.cpp" line="+22"/>
         <location line="+60"/>
         <source>Waiting for HR data</source>
         <translation>Esperando datos de FC</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location filename="../../training/StudioSession.cpp" line="-57"/>
         <source>Breathing guide</source>
         <translation>Guía de respiración</translation>
     </message>
@@ -5366,7 +5654,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location line="-386"/>
         <source>Workshop started</source>
         <translation>Taller iniciado</translation>
     </message>
@@ -5394,6 +5682,11 @@
         <location line="+1"/>
         <source>Workshop stopped</source>
         <translation>Taller detenido</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <source>Workshop</source>
+        <translation>Taller</translation>
     </message>
 </context>
 <context>

@@ -169,7 +169,7 @@
         <translation>Vérifiez la période souhaitée et l’état de la liste d’attente.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
         <source>Clinic operations</source>
         <translation>Fonctionnement de la clinique</translation>
     </message>
@@ -571,24 +571,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Modifications non enregistrées</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>Abandonner les modifications faites dans cette fenêtre ?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>Prévu</translation>
     </message>
@@ -613,7 +611,7 @@
         <translation>Absent</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>Clinique de biofeedback</translation>
     </message>
@@ -3453,6 +3451,110 @@
     </message>
 </context>
 <context>
+    <name>GraphViewsPanel</name>
+    <message>
+        <location filename="../../training/studio/GraphViewsPanel.cpp" line="+34"/>
+        <location line="+232"/>
+        <source>Graph views</source>
+        <translation>Vues de graphiques</translation>
+    </message>
+    <message>
+        <location line="-226"/>
+        <source>Save a named combination of graphs. Applying a view changes only which graphs are displayed.</source>
+        <translation>Enregistrez une combinaison nommée de graphiques. Appliquer une vue change seulement les graphiques affichés.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>View name</source>
+        <translation>Nom de la vue</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Use current graphs</source>
+        <translation>Utiliser les graphiques actuels</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save view</source>
+        <translation>Enregistrer la vue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apply view</source>
+        <translation>Appliquer la vue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete view</source>
+        <translation>Supprimer la vue</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Saved graph views cannot be read. Existing settings were preserved.</source>
+        <translation>Les vues de graphiques enregistrées sont illisibles. Les réglages existants ont été conservés.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Graph selection becomes available when session graphs are loaded.</source>
+        <translation>La sélection des graphiques sera disponible une fois les graphiques de la séance chargés.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose graphs, then save or apply the view.</source>
+        <translation>Choisissez les graphiques, puis enregistrez ou appliquez la vue.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Unavailable graph: %1</source>
+        <translation>Graphique indisponible : %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This view includes graphs unavailable in the current session. Use current graphs to create a compatible view.</source>
+        <translation>Cette vue contient des graphiques indisponibles dans la séance actuelle. Utilisez les graphiques actuels pour créer une vue compatible.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Enter a name of up to 80 characters and select at least one available graph. Up to 40 views can be saved.</source>
+        <translation>Saisissez un nom de 80 caractères au plus et sélectionnez au moins un graphique disponible. Jusqu’à 40 vues peuvent être enregistrées.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Graph view saved.</source>
+        <translation>Vue de graphiques enregistrée.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Graph views could not be saved. Check that the settings folder is writable.</source>
+        <translation>Impossible d’enregistrer les vues de graphiques. Vérifiez que le dossier des réglages est accessible en écriture.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Graph view applied.</source>
+        <translation>Vue de graphiques appliquée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The view could not be applied. Select graphs available in the current session. The displayed graphs were preserved.</source>
+        <translation>Impossible d’appliquer la vue. Sélectionnez des graphiques disponibles dans la séance actuelle. Les graphiques affichés ont été conservés.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Graph view deleted.</source>
+        <translation>Vue de graphiques supprimée.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Replace the saved view &quot;%1&quot;?</source>
+        <translation>Remplacer la vue enregistrée « %1 » ?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Delete the saved view &quot;%1&quot;?</source>
+        <translation>Supprimer la vue enregistrée « %1 » ?</translation>
+    </message>
+</context>
+<context>
     <name>LanguageManager</name>
     <message>
         <location filename="../../ui/LanguageManager.cpp" line="+93"/>
@@ -3860,7 +3962,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+254"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
@@ -4203,14 +4305,14 @@
         <translation>Activer l’envoi des données au serveur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-187"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Exported Files</source>
         <translation>Fichiers exportés</translation>
     </message>
@@ -5027,6 +5129,7 @@
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+176"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Aide en ligne</translation>
@@ -5226,6 +5329,8 @@
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
+        <location line="+549"/>
         <location filename="../../training/StudioSession.cpp" line="+29"/>
         <source>Training studio</source>
         <translation>Studio d’entraînement</translation>
@@ -5251,37 +5356,219 @@
         <translation>Entrée de FC rétablie</translation>
     </message>
     <message>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-532"/>
+        <source>Training plan</source>
+        <translation>Plan d’entraînement</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Session tools</source>
+        <translation>Outils de séance</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Patient screen</source>
+        <translation>Écran du patient</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Open patient display</source>
+        <translation>Ouvrir l’affichage patient</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Patient display</source>
+        <translation>Affichage patient</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Use structured training</source>
+        <translation>Utiliser l’entraînement structuré</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+421"/>
+        <location line="+6"/>
+        <source>Save template</source>
+        <translation>Enregistrer le modèle</translation>
+    </message>
+    <message>
+        <location line="-426"/>
+        <location line="+441"/>
+        <source>Delete template</source>
+        <translation>Supprimer le modèle</translation>
+    </message>
+    <message>
+        <location line="-422"/>
+        <source>Breathing sound cues</source>
+        <translation>Signaux sonores de respiration</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Baseline (HH:MM:SS)</source>
+        <translation>Référence (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training (HH:MM:SS)</source>
+        <translation>Entraînement (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovery (HH:MM:SS)</source>
+        <translation>Récupération (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breaths per minute</source>
+        <translation>Respirations par minute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inhale (% excluding holds)</source>
+        <translation>Inspiration (% hors pauses)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold after inhale (seconds)</source>
+        <translation>Pause après l’inspiration (secondes)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold after exhale (seconds)</source>
+        <translation>Pause après l’expiration (secondes)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starting HR (bpm)</source>
+        <translation>FC de départ (bpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target HR (bpm)</source>
+        <translation>FC cible (bpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovery target hold (seconds)</source>
+        <translation>Maintien de la cible en récupération (secondes)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The plan ends recording automatically. The session timer may stop it earlier. Pause does not extend either deadline.</source>
+        <translation>Le plan termine l’enregistrement automatiquement. Le minuteur de séance peut l’arrêter plus tôt. La pause ne prolonge aucune des échéances.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
+        <translation>Le retour sur la FC cible indique la progression de la tâche, pas un score clinique. Le guide respiratoire ne mesure pas la respiration.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Baseline</source>
         <translation>Ligne de base</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Training</source>
         <translation>Entraînement</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>Récupération</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>Instructions for this phase and language</source>
+        <translation>Consignes pour cette phase et cette langue</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save instructions</source>
+        <translation>Enregistrer les consignes</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Graph views</source>
+        <translation>Vues de graphiques</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add event</source>
+        <translation>Ajouter un événement</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export plan report (PDF)</source>
+        <translation>Exporter le rapport du plan (PDF)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attention exercises</source>
+        <translation>Exercices d’attention</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export beat data (CSV)</source>
+        <translation>Exporter les données de battements (CSV)</translation>
+    </message>
+    <message>
+        <location line="+318"/>
+        <source>Template name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Replace existing template?</source>
+        <translation>Remplacer le modèle existant ?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The template could not be saved. Check its name and training settings.</source>
+        <translation>Impossible d’enregistrer le modèle. Vérifiez son nom et les réglages de l’entraînement.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete selected template?</source>
+        <translation>Supprimer le modèle sélectionné ?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The training settings could not be saved. Check that the settings folder is writable.</source>
+        <translation>Impossible d’enregistrer les réglages de l’entraînement. Vérifiez que le dossier des réglages est accessible en écriture.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Saved templates cannot be read. Existing settings were preserved.</source>
+        <translation>Les modèles enregistrés sont illisibles. Les réglages existants ont été conservés.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved instructions cannot be read. Existing settings were preserved.</source>
+        <translation>Les consignes enregistrées sont illisibles. Les réglages existants ont été conservés.</translation>
+    </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Completed</source>
         <translation>Terminé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-540"/>
+        <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Idle</source>
         <translation>Inactif</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../../training/StudioSession.cpp" line="+34"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Choisissez des FC de départ et cible différentes, une durée totale inférieure à 24 heures et des pauses plus courtes que le cycle respiratoire.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>L’horodatage des événements est approximatif pour les enregistrements sans chronologie des échantillons.</translation>
     </message>
@@ -5296,13 +5583,14 @@
         <translation>Revue de la séance</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+113"/>
+        <location filename="../../training/StudioSession.cpp" line="+22"/>
         <location line="+60"/>
         <source>Waiting for HR data</source>
         <translation>En attente des données de FC</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location filename="../../training/StudioSession.cpp" line="-57"/>
         <source>Breathing guide</source>
         <translation>Guide respiratoire</translation>
     </message>
@@ -5366,7 +5654,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location line="-386"/>
         <source>Workshop started</source>
         <translation>Atelier commencé</translation>
     </message>
@@ -5394,6 +5682,11 @@
         <location line="+1"/>
         <source>Workshop stopped</source>
         <translation>Atelier arrêté</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <source>Workshop</source>
+        <translation>Atelier</translation>
     </message>
 </context>
 <context>

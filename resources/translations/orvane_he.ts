@@ -169,7 +169,7 @@
         <translation>בדוק את טווח התאריכים המועדף ואת סטטוס רשימת ההמתנה.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
         <source>Clinic operations</source>
         <translation>תפעול המרפאה</translation>
     </message>
@@ -571,24 +571,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>שינויים שלא נשמרו</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>לבטל את השינויים שנעשו בחלון זה?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>מתוכנן</translation>
     </message>
@@ -613,7 +611,7 @@
         <translation>לא הגיע</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>מרפאת ביופידבק</translation>
     </message>
@@ -3453,6 +3451,110 @@
     </message>
 </context>
 <context>
+    <name>GraphViewsPanel</name>
+    <message>
+        <location filename="../../training/studio/GraphViewsPanel.cpp" line="+34"/>
+        <location line="+232"/>
+        <source>Graph views</source>
+        <translation>תצוגות גרפים</translation>
+    </message>
+    <message>
+        <location line="-226"/>
+        <source>Save a named combination of graphs. Applying a view changes only which graphs are displayed.</source>
+        <translation>שמרו שילוב גרפים בשם. החלת תצוגה משנה רק אילו גרפים מוצגים.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>View name</source>
+        <translation>שם התצוגה</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Use current graphs</source>
+        <translation>השתמש בגרפים הנוכחיים</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save view</source>
+        <translation>שמור תצוגה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apply view</source>
+        <translation>החל תצוגה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete view</source>
+        <translation>מחק תצוגה</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Saved graph views cannot be read. Existing settings were preserved.</source>
+        <translation>לא ניתן לקרוא את תצוגות הגרפים השמורות. ההגדרות הקיימות נשמרו.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Graph selection becomes available when session graphs are loaded.</source>
+        <translation>בחירת גרפים תתאפשר כשגרפי המפגש ייטענו.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose graphs, then save or apply the view.</source>
+        <translation>בחרו גרפים, ואז שמרו או החילו את התצוגה.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Unavailable graph: %1</source>
+        <translation>גרף לא זמין: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This view includes graphs unavailable in the current session. Use current graphs to create a compatible view.</source>
+        <translation>תצוגה זו כוללת גרפים שאינם זמינים במפגש הנוכחי. השתמשו בגרפים הנוכחיים כדי ליצור תצוגה תואמת.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Enter a name of up to 80 characters and select at least one available graph. Up to 40 views can be saved.</source>
+        <translation>הזינו שם של עד 80 תווים ובחרו לפחות גרף זמין אחד. ניתן לשמור עד 40 תצוגות.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Graph view saved.</source>
+        <translation>תצוגת הגרפים נשמרה.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Graph views could not be saved. Check that the settings folder is writable.</source>
+        <translation>לא ניתן היה לשמור את תצוגות הגרפים. ודאו שניתן לכתוב לתיקיית ההגדרות.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Graph view applied.</source>
+        <translation>תצוגת הגרפים הוחלה.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The view could not be applied. Select graphs available in the current session. The displayed graphs were preserved.</source>
+        <translation>לא ניתן היה להחיל את התצוגה. בחרו גרפים הזמינים במפגש הנוכחי. הגרפים המוצגים נשמרו.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Graph view deleted.</source>
+        <translation>תצוגת הגרפים נמחקה.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Replace the saved view &quot;%1&quot;?</source>
+        <translation>להחליף את התצוגה השמורה &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Delete the saved view &quot;%1&quot;?</source>
+        <translation>למחוק את התצוגה השמורה &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>LanguageManager</name>
     <message>
         <location filename="../../ui/LanguageManager.cpp" line="+93"/>
@@ -3860,7 +3962,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+254"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>מצלמה</translation>
@@ -4203,14 +4305,14 @@
         <translation>הפעלת שליחת נתונים לשרת.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-187"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Exported Files</source>
         <translation>קבצים שיוצאו</translation>
     </message>
@@ -5027,6 +5129,7 @@
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+176"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>עזרה מקוונת</translation>
@@ -5226,6 +5329,8 @@
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
+        <location line="+549"/>
         <location filename="../../training/StudioSession.cpp" line="+29"/>
         <source>Training studio</source>
         <translation>סטודיו אימון</translation>
@@ -5251,37 +5356,219 @@
         <translation>קלט הדופק חזר</translation>
     </message>
     <message>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-532"/>
+        <source>Training plan</source>
+        <translation>תוכנית אימון</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Session tools</source>
+        <translation>כלי מפגש</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Patient screen</source>
+        <translation>מסך המטופל</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Open patient display</source>
+        <translation>פתח תצוגת מטופל</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Patient display</source>
+        <translation>תצוגת מטופל</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Use structured training</source>
+        <translation>השתמש באימון מובנה</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+421"/>
+        <location line="+6"/>
+        <source>Save template</source>
+        <translation>שמור תבנית</translation>
+    </message>
+    <message>
+        <location line="-426"/>
+        <location line="+441"/>
+        <source>Delete template</source>
+        <translation>מחק תבנית</translation>
+    </message>
+    <message>
+        <location line="-422"/>
+        <source>Breathing sound cues</source>
+        <translation>רמזי קול לנשימה</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Baseline (HH:MM:SS)</source>
+        <translation>בסיס (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training (HH:MM:SS)</source>
+        <translation>אימון (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovery (HH:MM:SS)</source>
+        <translation>התאוששות (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breaths per minute</source>
+        <translation>נשימות לדקה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inhale (% excluding holds)</source>
+        <translation>שאיפה (% ללא עצירות)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold after inhale (seconds)</source>
+        <translation>עצירה אחרי שאיפה (שניות)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold after exhale (seconds)</source>
+        <translation>עצירה אחרי נשיפה (שניות)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starting HR (bpm)</source>
+        <translation>דופק התחלתי (פעימות לדקה)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target HR (bpm)</source>
+        <translation>דופק יעד (פעימות לדקה)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovery target hold (seconds)</source>
+        <translation>החזקת יעד בהתאוששות (שניות)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The plan ends recording automatically. The session timer may stop it earlier. Pause does not extend either deadline.</source>
+        <translation>התוכנית מסיימת את ההקלטה אוטומטית. טיימר המפגש עשוי לעצור אותה מוקדם יותר. השהיה אינה מאריכה אף אחד מהמועדים.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
+        <translation>משוב יעד הדופק הוא התקדמות במשימה, לא ציון קליני. מדריך הנשימה אינו מודד נשימה.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Baseline</source>
         <translation>בסיס</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Training</source>
         <translation>אימון</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>התאוששות</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>Instructions for this phase and language</source>
+        <translation>הנחיות לשלב ולשפה אלה</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save instructions</source>
+        <translation>שמור הנחיות</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Graph views</source>
+        <translation>תצוגות גרפים</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add event</source>
+        <translation>הוסף אירוע</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export plan report (PDF)</source>
+        <translation>ייצא דוח תוכנית (PDF)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attention exercises</source>
+        <translation>תרגילי קשב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export beat data (CSV)</source>
+        <translation>ייצא נתוני פעימות (CSV)</translation>
+    </message>
+    <message>
+        <location line="+318"/>
+        <source>Template name</source>
+        <translation>שם התבנית</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Replace existing template?</source>
+        <translation>להחליף את התבנית הקיימת?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The template could not be saved. Check its name and training settings.</source>
+        <translation>לא ניתן היה לשמור את התבנית. בדקו את שמה ואת הגדרות האימון.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete selected template?</source>
+        <translation>למחוק את התבנית שנבחרה?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The training settings could not be saved. Check that the settings folder is writable.</source>
+        <translation>לא ניתן היה לשמור את הגדרות האימון. ודאו שניתן לכתוב לתיקיית ההגדרות.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Saved templates cannot be read. Existing settings were preserved.</source>
+        <translation>לא ניתן לקרוא את התבניות השמורות. ההגדרות הקיימות נשמרו.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved instructions cannot be read. Existing settings were preserved.</source>
+        <translation>לא ניתן לקרוא את ההנחיות השמורות. ההגדרות הקיימות נשמרו.</translation>
+    </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Completed</source>
         <translation>הושלם</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-540"/>
+        <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Idle</source>
         <translation>במנוחה</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../../training/StudioSession.cpp" line="+34"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>בחרו ערכי דופק התחלתי ויעד שונים, משך כולל של פחות מ-24 שעות והחזקות קצרות ממחזור הנשימה.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>תזמון האירועים משוער בהקלטות ללא ציר זמן של דגימות.</translation>
     </message>
@@ -5296,13 +5583,14 @@
         <translation>סקירת מפגש</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+113"/>
+        <location filename="../../training/StudioSession.cpp" line="+22"/>
         <location line="+60"/>
         <source>Waiting for HR data</source>
         <translation>ממתין לנתוני דופק</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location filename="../../training/StudioSession.cpp" line="-57"/>
         <source>Breathing guide</source>
         <translation>מדריך נשימה</translation>
     </message>
@@ -5366,7 +5654,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location line="-386"/>
         <source>Workshop started</source>
         <translation>הסדנה התחילה</translation>
     </message>
@@ -5394,6 +5682,11 @@
         <location line="+1"/>
         <source>Workshop stopped</source>
         <translation>הסדנה נעצרה</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <source>Workshop</source>
+        <translation>סדנה</translation>
     </message>
 </context>
 <context>

@@ -169,7 +169,7 @@
         <translation>Проверьте желаемый диапазон дат и статус в листе ожидания.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
         <source>Clinic operations</source>
         <translation>Работа клиники</translation>
     </message>
@@ -571,24 +571,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Несохранённые изменения</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>Отменить изменения, сделанные в этом окне?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>Запланирован</translation>
     </message>
@@ -613,7 +611,7 @@
         <translation>Не пришёл</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>Клиника биологической обратной связи</translation>
     </message>
@@ -3453,6 +3451,110 @@
     </message>
 </context>
 <context>
+    <name>GraphViewsPanel</name>
+    <message>
+        <location filename="../../training/studio/GraphViewsPanel.cpp" line="+34"/>
+        <location line="+232"/>
+        <source>Graph views</source>
+        <translation>Виды графиков</translation>
+    </message>
+    <message>
+        <location line="-226"/>
+        <source>Save a named combination of graphs. Applying a view changes only which graphs are displayed.</source>
+        <translation>Сохраните именованный набор графиков. Применение вида меняет только то, какие графики отображаются.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>View name</source>
+        <translation>Имя вида</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Use current graphs</source>
+        <translation>Взять текущие графики</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Save view</source>
+        <translation>Сохранить вид</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Apply view</source>
+        <translation>Применить вид</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete view</source>
+        <translation>Удалить вид</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Saved graph views cannot be read. Existing settings were preserved.</source>
+        <translation>Не удаётся прочитать сохранённые виды графиков. Имеющиеся настройки сохранены.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Graph selection becomes available when session graphs are loaded.</source>
+        <translation>Выбор графиков станет доступен после загрузки графиков сеанса.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Choose graphs, then save or apply the view.</source>
+        <translation>Выберите графики, затем сохраните или примените вид.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Unavailable graph: %1</source>
+        <translation>Недоступный график: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This view includes graphs unavailable in the current session. Use current graphs to create a compatible view.</source>
+        <translation>Этот вид включает графики, недоступные в текущем сеансе. Возьмите текущие графики, чтобы создать совместимый вид.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Enter a name of up to 80 characters and select at least one available graph. Up to 40 views can be saved.</source>
+        <translation>Введите имя длиной до 80 символов и выберите хотя бы один доступный график. Можно сохранить не более 40 видов.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Graph view saved.</source>
+        <translation>Вид графиков сохранён.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Graph views could not be saved. Check that the settings folder is writable.</source>
+        <translation>Не удалось сохранить виды графиков. Проверьте, что папка настроек доступна для записи.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Graph view applied.</source>
+        <translation>Вид графиков применён.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The view could not be applied. Select graphs available in the current session. The displayed graphs were preserved.</source>
+        <translation>Не удалось применить вид. Выберите графики, доступные в текущем сеансе. Отображаемые графики сохранены.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Graph view deleted.</source>
+        <translation>Вид графиков удалён.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Replace the saved view &quot;%1&quot;?</source>
+        <translation>Заменить сохранённый вид &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Delete the saved view &quot;%1&quot;?</source>
+        <translation>Удалить сохранённый вид &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>LanguageManager</name>
     <message>
         <location filename="../../ui/LanguageManager.cpp" line="+93"/>
@@ -3860,7 +3962,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+254"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
@@ -4203,14 +4305,14 @@
         <translation>Включить передачу данных на сервер.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-187"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>Exported Files</source>
         <translation>Экспортированные файлы</translation>
     </message>
@@ -5027,6 +5129,7 @@
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+176"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Онлайн-справка</translation>
@@ -5226,6 +5329,8 @@
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
+        <location line="+549"/>
         <location filename="../../training/StudioSession.cpp" line="+29"/>
         <source>Training studio</source>
         <translation>Тренировочная студия</translation>
@@ -5251,37 +5356,219 @@
         <translation>Сигнал ЧСС восстановлен</translation>
     </message>
     <message>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-532"/>
+        <source>Training plan</source>
+        <translation>План тренировки</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Session tools</source>
+        <translation>Инструменты сеанса</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Patient screen</source>
+        <translation>Экран пациента</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Open patient display</source>
+        <translation>Открыть экран пациента</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Patient display</source>
+        <translation>Экран пациента</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>Use structured training</source>
+        <translation>Использовать структурированную тренировку</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+421"/>
+        <location line="+6"/>
+        <source>Save template</source>
+        <translation>Сохранить шаблон</translation>
+    </message>
+    <message>
+        <location line="-426"/>
+        <location line="+441"/>
+        <source>Delete template</source>
+        <translation>Удалить шаблон</translation>
+    </message>
+    <message>
+        <location line="-422"/>
+        <source>Breathing sound cues</source>
+        <translation>Звуковые сигналы дыхания</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Baseline (HH:MM:SS)</source>
+        <translation>Исходный уровень (ЧЧ:ММ:СС)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Training (HH:MM:SS)</source>
+        <translation>Тренировка (ЧЧ:ММ:СС)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovery (HH:MM:SS)</source>
+        <translation>Восстановление (ЧЧ:ММ:СС)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breaths per minute</source>
+        <translation>Вдохов в минуту</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inhale (% excluding holds)</source>
+        <translation>Вдох (% без задержек)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold after inhale (seconds)</source>
+        <translation>Задержка после вдоха (секунды)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hold after exhale (seconds)</source>
+        <translation>Задержка после выдоха (секунды)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starting HR (bpm)</source>
+        <translation>Начальный ЧСС (уд/мин)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Target HR (bpm)</source>
+        <translation>Целевой ЧСС (уд/мин)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recovery target hold (seconds)</source>
+        <translation>Удержание цели при восстановлении (секунды)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The plan ends recording automatically. The session timer may stop it earlier. Pause does not extend either deadline.</source>
+        <translation>План завершает запись автоматически. Таймер сеанса может остановить её раньше. Пауза не продлевает ни один из сроков.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
+        <translation>Обратная связь по целевому ЧСС — это прогресс задания, а не клиническая оценка. Дыхательный ориентир не измеряет дыхание.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Baseline</source>
         <translation>Исходный уровень</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Training</source>
         <translation>Тренировка</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>Восстановление</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>Instructions for this phase and language</source>
+        <translation>Инструкции для этой фазы и языка</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save instructions</source>
+        <translation>Сохранить инструкции</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Graph views</source>
+        <translation>Виды графиков</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Add event</source>
+        <translation>Добавить событие</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Export plan report (PDF)</source>
+        <translation>Экспорт отчёта о плане (PDF)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attention exercises</source>
+        <translation>Упражнения на внимание</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export beat data (CSV)</source>
+        <translation>Экспорт данных о сокращениях (CSV)</translation>
+    </message>
+    <message>
+        <location line="+318"/>
+        <source>Template name</source>
+        <translation>Имя шаблона</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Replace existing template?</source>
+        <translation>Заменить существующий шаблон?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The template could not be saved. Check its name and training settings.</source>
+        <translation>Не удалось сохранить шаблон. Проверьте его имя и настройки тренировки.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Delete selected template?</source>
+        <translation>Удалить выбранный шаблон?</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>The training settings could not be saved. Check that the settings folder is writable.</source>
+        <translation>Не удалось сохранить настройки тренировки. Проверьте, что папка настроек доступна для записи.</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>Saved templates cannot be read. Existing settings were preserved.</source>
+        <translation>Не удаётся прочитать сохранённые шаблоны. Имеющиеся настройки сохранены.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Saved instructions cannot be read. Existing settings were preserved.</source>
+        <translation>Не удаётся прочитать сохранённые инструкции. Имеющиеся настройки сохранены.</translation>
+    </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="+2"/>
         <source>Completed</source>
         <translation>Завершён</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-540"/>
+        <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Idle</source>
         <translation>Ожидание</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location filename="../../training/StudioSession.cpp" line="+34"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Выберите разные начальное и целевое значения ЧСС, общую длительность менее 24 часов и задержки короче дыхательного цикла.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>Время событий приблизительное для записей без временной шкалы отсчётов.</translation>
     </message>
@@ -5296,13 +5583,14 @@
         <translation>Просмотр сеанса</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+113"/>
+        <location filename="../../training/StudioSession.cpp" line="+22"/>
         <location line="+60"/>
         <source>Waiting for HR data</source>
         <translation>Ожидание данных ЧСС</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location filename="../../training/StudioSession.cpp" line="-57"/>
         <source>Breathing guide</source>
         <translation>Дыхательный ориентир</translation>
     </message>
@@ -5366,7 +5654,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location line="-386"/>
         <source>Workshop started</source>
         <translation>Практикум начат</translation>
     </message>
@@ -5394,6 +5682,11 @@
         <location line="+1"/>
         <source>Workshop stopped</source>
         <translation>Практикум остановлен</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <source>Workshop</source>
+        <translation>Практикум</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,62 @@
+#include "mainwindow/MainWindow.h"
+
+#include "clinic/store/Store.h"
+#include "mainwindow/MainQwtPlot.h"
+#include "training/StudioSession.h"
+#include "training/studio/GraphViewsPanel.h"
+#include "training/studio/TrainingStudio.h"
+#include "ui_MainWindow.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+// The one studio dialog of the window: the toolbar action shows it, its graph
+// views list and switch the window's graphs.
+void MainWindow::BuildTrainingStudio()
+{
+    m_trainingStudio = new TrainingStudio(m_settingsPath, *m_studioSession, this);
+    GraphViewsPanel* views = m_trainingStudio->graphViews();
+    views->bindings = [this] { return GraphViewBindings(); };
+    views->applyView = [this](const QList<QString>& names) { return ApplyGraphView(names); };
+    connect(m_trainingStudioAction, &QAction::triggered, this, &MainWindow::ShowTrainingStudio);
+}
+
+void MainWindow::ShowTrainingStudio()
+{
+    if (!Clinic::loggedIn() || (m_review && !Clinic::canSession(m_currentSessionId, true)))
+        return;
+    m_trainingStudio->show();
+    m_trainingStudio->raise();
+    m_trainingStudio->activateWindow();
+}
+
+QList<GraphViews::Binding> MainWindow::GraphViewBindings() const
+{
+    QList<GraphViews::Binding> bindings;
+    const std::size_t sensors = std::min(m_sensorBlockCount, m_blockActions.size());
+    for (std::size_t i = 0; i < sensors; ++i) {
+        QAction* action = m_blockActions.at(i);
+        if (action && !action->objectName().isEmpty())
+            bindings.append({action->objectName(), action});
+    }
+    if (m_recording.load() || m_review) {
+        bindings.append({QStringLiteral("actionHRV"), ui->actionHRV});
+        for (QAction* action : m_derivedActions) {
+            if (action)
+                bindings.append({action->objectName(), action});
+        }
+    }
+    return bindings;
+}
+
+bool MainWindow::ApplyGraphView(const QList<QString>& names)
+{
+    if (!GraphViews::apply(GraphViewBindings(), names))
+        return false;
+    RecalculateVidibleBlocks();
+    if (m_hrvPlot)
+        m_hrvPlot->setVisible(ui->actionHRV->isChecked());
+    update();
+    return true;
+}

@@ -1,0 +1,125 @@
+#include "WindowFixture.h"
+
+#include "mainwindow/MainQwtPlot.h"
+#include "training/StudioSession.h"
+#include "training/studio/GraphViews.h"
+#include "training/studio/GraphViewsPanel.h"
+#include "training/studio/TrainingStudio.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+QStringList checkedNames(const QList<GraphViews::Binding>& bindings)
+{
+    QStringList names;
+    for (const GraphViews::Binding& binding : bindings) {
+        if (binding.action->isChecked())
+            names << binding.name;
+    }
+    return names;
+}
+
+void check(QListWidget* list, const QStringList& channels)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        item->setCheckState(channels.contains(item->data(Qt::UserRole).toString()) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+}
+
+class TstStudioDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    // The toolbar action shows the one studio only to a signed-in user.
+    void actionShowsTheStudio()
+    {
+        WindowFixture f;
+        QVERIFY(f.clinic().ready);
+        auto window = f.makeWindow();
+        TrainingStudio* studio = window->TrainingStudioDialog();
+        QVERIFY(studio);
+        QCOMPARE(window->findChildren<TrainingStudio*>().size(), 1);
+        QCOMPARE(studio->parent(), window.get());
+        auto* action = window->findChild<QAction*>("trainingStudioAction");
+        QVERIFY(action);
+        f.clinic().signOut();
+        action->trigger();
+        QVERIFY(!studio->isVisible());
+        QVERIFY(f.clinic().signInTherapist());
+        action->trigger();
+        QVERIFY(studio->isVisible());
+        QVERIFY(!studio->isModal());
+        // The form's plan reaches the window's session.
+        studio->findChild<QAbstractButton*>("structuredTrainingEnabled")->click();
+        QVERIFY(studio->session().formPlan().enabled);
+        QCOMPARE(QSettings(f.ini(), QSettings::IniFormat).value("TrainingStudio/enabled").toBool(), true);
+    }
+
+    // The graph views panel offers the window's graphs and switches them.
+    void graphViewsSwitchTheWindowsGraphs()
+    {
+        WindowFixture f;
+        QVERIFY(f.clinic().ready);
+        auto window = f.makeWindow();
+        window->FillBlocks(false);
+        GraphViewsPanel* panel = window->TrainingStudioDialog()->graphViews();
+
+        // Idle: the eight sensor graphs.
+        QList<GraphViews::Binding> bindings = window->GraphViewBindings();
+        QCOMPARE(bindings.size(), 8);
+        QCOMPARE(bindings.first().name, QStringLiteral("actionBVP"));
+        QCOMPARE(bindings.last().name, QStringLiteral("actionCO2"));
+
+        // Recording: the HRV plot and the seven derived traces follow.
+        window->SetRecording(true);
+        bindings = window->GraphViewBindings();
+        QCOMPARE(bindings.size(), 16);
+        QCOMPARE(bindings.at(8).name, QStringLiteral("actionHRV"));
+        QCOMPARE(bindings.at(9).name, QStringLiteral("derivedBreathing"));
+        QCOMPARE(bindings.at(15).name, QStringLiteral("derivedCoherence"));
+
+        window->TrainingStudioDialog()->show();
+        QTest::mouseClick(window->TrainingStudioDialog()->findChild<QPushButton*>("openGraphViews"), Qt::LeftButton);
+        QVERIFY(panel->isVisible());
+        auto* list = panel->findChild<QListWidget*>("graphViewChannels");
+        QCOMPARE(list->count(), 16);
+        QCOMPARE(list->item(0)->text(), bindings.at(0).action->text().remove('&'));
+
+        check(list, {"actionBVP", "actionHRV", "derivedHR"});
+        QTest::mouseClick(panel->findChild<QPushButton*>("graphViewApply"), Qt::LeftButton);
+        QCOMPARE(panel->status(), QStringLiteral("Graph view applied."));
+        QCOMPARE(checkedNames(bindings), QStringList({"actionBVP", "actionHRV", "derivedHR"}));
+        QCOMPARE(window->VisibleBlockCount(), 2);
+        QVERIFY(window->HrvPlot() == nullptr || window->HrvPlot()->isVisibleTo(window.get()));
+
+        // Saved, then a view naming a graph the window does not offer: nothing changes.
+        panel->findChild<QComboBox*>("graphViewNames")->setEditText("Pulse");
+        QTest::mouseClick(panel->findChild<QPushButton*>("graphViewSave"), Qt::LeftButton);
+        QCOMPARE(panel->status(), QStringLiteral("Graph view saved."));
+        QVERIFY(!window->ApplyGraphView({"actionBVP", "actionEDA"}));
+        QVERIFY(!window->ApplyGraphView({}));
+        QCOMPARE(checkedNames(bindings), QStringList({"actionBVP", "actionHRV", "derivedHR"}));
+        QCOMPARE(window->VisibleBlockCount(), 2);
+
+        // After the recording the derived traces are no longer offered: the
+        // saved view shows them as unavailable and cannot be applied.
+        window->SetRecording(false);
+        QVERIFY(panel->selectView("pulse"));
+        QCOMPARE(list->count(), 8 + 2);
+        QTest::mouseClick(panel->findChild<QPushButton*>("graphViewApply"), Qt::LeftButton);
+        QCOMPARE(panel->status(), QStringLiteral("The view could not be applied. Select graphs available in the current session. The displayed graphs were preserved."));
+        QCOMPARE(checkedNames(bindings), QStringList({"actionBVP", "actionHRV", "derivedHR"}));
+    }
+};
+
+QTEST_MAIN(TstStudioDialog)
+#include "tst_studiodialog.moc"
