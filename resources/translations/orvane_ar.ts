@@ -169,7 +169,7 @@
         <translation>تحقق من نطاق التواريخ المفضل وحالة قائمة الانتظار.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
         <source>Clinic operations</source>
         <translation>عمليات العيادة</translation>
     </message>
@@ -571,24 +571,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>تغييرات غير محفوظة</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>هل تريد تجاهل التغييرات التي أُجريت في هذه النافذة؟</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>مخطط</translation>
     </message>
@@ -613,7 +611,7 @@
         <translation>لم يحضر</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>عيادة الارتجاع البيولوجي</translation>
     </message>
@@ -5190,6 +5188,178 @@
     </message>
 </context>
 <context>
+    <name>TrainingExperience</name>
+    <message>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <source>Breathing and target</source>
+        <translation>التنفس والهدف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation scene</source>
+        <translation>مشهد الاسترخاء</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local video feedback</source>
+        <translation>تغذية راجعة بفيديو محلي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image feedback</source>
+        <translation>تغذية راجعة بالصورة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local audio feedback</source>
+        <translation>تغذية راجعة بصوت محلي</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Feedback scene</source>
+        <translation>مشهد التغذية الراجعة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soft light</source>
+        <translation>ضوء ناعم</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balloon flight</source>
+        <translation>رحلة المنطاد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quiet garden</source>
+        <translation>حديقة هادئة</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+173"/>
+        <source>Choose local video</source>
+        <translation>اختيار فيديو محلي</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+27"/>
+        <source>Play / pause media</source>
+        <translation>تشغيل / إيقاف مؤقت للوسائط</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Link media volume to target</source>
+        <translation>ربط مستوى صوت الوسائط بالهدف</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+149"/>
+        <source>Choose feedback image</source>
+        <translation>اختيار صورة التغذية الراجعة</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>The image becomes clearer as eligible HR approaches the target. Without current eligible HR, the image is hidden.</source>
+        <translation>تزداد الصورة وضوحًا كلما اقترب معدل ضربات القلب المؤهل من الهدف. بدون معدل مؤهل حالي تُخفى الصورة.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+153"/>
+        <source>Choose local audio</source>
+        <translation>اختيار صوت محلي</translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>Link audio volume to target</source>
+        <translation>ربط مستوى الصوت بالهدف</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linked audio is muted without current eligible HR. This player does not monitor the recording microphone.</source>
+        <translation>يُكتم الصوت المرتبط عند عدم وجود معدل ضربات قلب مؤهل حالي. لا يراقب هذا المشغل ميكروفون التسجيل.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The image could not be opened.</source>
+        <translation>تعذر فتح الصورة.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Approach the configured HR target to lift the balloon.</source>
+        <translation>اقترب من هدف معدل ضربات القلب المحدد لرفع المنطاد.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Approach the configured HR target to open the flowers.</source>
+        <translation>اقترب من هدف معدل ضربات القلب المحدد لتتفتح الأزهار.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The light grows as HR approaches the configured target.</source>
+        <translation>يكبر الضوء كلما اقترب معدل ضربات القلب من الهدف المحدد.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feedback follows current eligible HR.</source>
+        <translation>تتبع التغذية الراجعة معدل ضربات القلب المؤهل الحالي.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Feedback unavailable: no current eligible HR.</source>
+        <translation>التغذية الراجعة غير متاحة: لا يوجد معدل ضربات قلب مؤهل حالي.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>الصور (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov);;All files (*)</source>
+        <translation>فيديو (*.mp4 *.mkv *.avi *.wmv *.mov);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</source>
+        <translation>صوت (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The media could not be played. Choose another local file.</source>
+        <translation>تعذر تشغيل الوسائط. اختر ملفًا محليًا آخر.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose an available local media file.</source>
+        <translation>اختر ملف وسائط محليًا متاحًا.</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingFeedbackImage.cpp" line="+26"/>
+        <source>The file does not exist.</source>
+        <translation>الملف غير موجود.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a regular file.</source>
+        <translation>ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file is not a readable picture.</source>
+        <translation>الملف ليس صورة قابلة للقراءة.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It has more than 64 million pixels.</source>
+        <translation>تحتوي على أكثر من 64 مليون بكسل.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture data is damaged.</source>
+        <translation>بيانات الصورة تالفة.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
@@ -5276,12 +5446,12 @@
         <translation>خامل</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+36"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>اختر قيمتين مختلفتين لنبض البداية ونبض الهدف، ومدة إجمالية أقل من 24 ساعة، وفترات حبس أقصر من دورة التنفس.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>توقيت الأحداث تقريبي في التسجيلات التي لا تحتوي على خط زمني للعينات.</translation>
     </message>
@@ -5297,23 +5467,23 @@
     </message>
     <message>
         <location line="+22"/>
-        <location line="+60"/>
+        <location line="+65"/>
         <source>Waiting for HR data</source>
         <translation>في انتظار بيانات نبض القلب</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>Breathing guide</source>
         <translation>دليل التنفس</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>No current HR data</source>
         <translation>لا توجد بيانات حالية لنبض القلب</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-59"/>
         <source>Recording without structured training. Stop recording to configure the training plan.</source>
         <translation>تسجيل بدون تدريب منظم. أوقف التسجيل لضبط خطة التدريب.</translation>
     </message>
@@ -5328,7 +5498,7 @@
         <translation>التدريب المنظم متوقف. فعّله قبل التسجيل لاستخدام الخطة والتغذية الراجعة والورشة.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Inhale</source>
         <translation>شهيق</translation>
     </message>
@@ -5362,11 +5532,37 @@
         <source>HR target progress: %1%</source>
         <translation>التقدم نحو هدف النبض: %1%</translation>
     </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplay.cpp" line="+187"/>
+        <source>Exit full screen</source>
+        <translation>الخروج من ملء الشاشة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+95"/>
+        <source>Full screen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="-45"/>
+        <source>Patient screen</source>
+        <translation>شاشة المريض</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open patient display</source>
+        <translation>فتح عرض المريض</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Patient display</source>
+        <translation>عرض المريض</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location filename="../../training/StudioSession.cpp" line="-393"/>
         <source>Workshop started</source>
         <translation>بدأت الورشة</translation>
     </message>

@@ -169,7 +169,7 @@
         <translation>Compruebe el intervalo de fechas preferido y el estado de la lista de espera.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
         <source>Clinic operations</source>
         <translation>Operaciones de la clínica</translation>
     </message>
@@ -571,24 +571,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>¿Descartar los cambios hechos en esta ventana?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>Prevista</translation>
     </message>
@@ -613,7 +611,7 @@
         <translation>No asistió</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>Clínica de biorretroalimentación</translation>
     </message>
@@ -5190,6 +5188,178 @@
     </message>
 </context>
 <context>
+    <name>TrainingExperience</name>
+    <message>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <source>Breathing and target</source>
+        <translation>Respiración y objetivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation scene</source>
+        <translation>Escena de relajación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local video feedback</source>
+        <translation>Retroalimentación con vídeo local</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image feedback</source>
+        <translation>Retroalimentación con imagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local audio feedback</source>
+        <translation>Retroalimentación con audio local</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Feedback scene</source>
+        <translation>Escena de retroalimentación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soft light</source>
+        <translation>Luz suave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balloon flight</source>
+        <translation>Vuelo en globo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quiet garden</source>
+        <translation>Jardín tranquilo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+173"/>
+        <source>Choose local video</source>
+        <translation>Elegir vídeo local</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+27"/>
+        <source>Play / pause media</source>
+        <translation>Reproducir / pausar medio</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Link media volume to target</source>
+        <translation>Vincular el volumen del medio al objetivo</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+149"/>
+        <source>Choose feedback image</source>
+        <translation>Elegir imagen de retroalimentación</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>The image becomes clearer as eligible HR approaches the target. Without current eligible HR, the image is hidden.</source>
+        <translation>La imagen se vuelve más nítida a medida que la FC válida se acerca al objetivo. Sin FC válida actual, la imagen se oculta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+153"/>
+        <source>Choose local audio</source>
+        <translation>Elegir audio local</translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>Link audio volume to target</source>
+        <translation>Vincular el volumen del audio al objetivo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linked audio is muted without current eligible HR. This player does not monitor the recording microphone.</source>
+        <translation>El audio vinculado se silencia sin FC válida actual. Este reproductor no monitoriza el micrófono de la grabación.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The image could not be opened.</source>
+        <translation>No se pudo abrir la imagen.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Approach the configured HR target to lift the balloon.</source>
+        <translation>Acérquese al objetivo de FC configurado para elevar el globo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Approach the configured HR target to open the flowers.</source>
+        <translation>Acérquese al objetivo de FC configurado para abrir las flores.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The light grows as HR approaches the configured target.</source>
+        <translation>La luz crece a medida que la FC se acerca al objetivo configurado.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feedback follows current eligible HR.</source>
+        <translation>La retroalimentación sigue la FC válida actual.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Feedback unavailable: no current eligible HR.</source>
+        <translation>Retroalimentación no disponible: no hay FC válida actual.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov);;All files (*)</source>
+        <translation>Vídeo (*.mp4 *.mkv *.avi *.wmv *.mov);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</source>
+        <translation>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The media could not be played. Choose another local file.</source>
+        <translation>No se pudo reproducir el medio. Elija otro archivo local.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose an available local media file.</source>
+        <translation>Elija un archivo multimedia local disponible.</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingFeedbackImage.cpp" line="+26"/>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file is not a readable picture.</source>
+        <translation>El archivo no es una imagen legible.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It has more than 64 million pixels.</source>
+        <translation>Tiene más de 64 millones de píxeles.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture data is damaged.</source>
+        <translation>Los datos de la imagen están dañados.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
@@ -5276,12 +5446,12 @@
         <translation>Inactivo</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+36"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Elija valores de FC inicial y objetivo distintos, una duración total inferior a 24 horas y pausas más cortas que el ciclo respiratorio.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>La hora de los eventos es aproximada en grabaciones sin línea temporal de muestras.</translation>
     </message>
@@ -5297,23 +5467,23 @@
     </message>
     <message>
         <location line="+22"/>
-        <location line="+60"/>
+        <location line="+65"/>
         <source>Waiting for HR data</source>
         <translation>Esperando datos de FC</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>Breathing guide</source>
         <translation>Guía de respiración</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>No current HR data</source>
         <translation>Sin datos actuales de FC</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-59"/>
         <source>Recording without structured training. Stop recording to configure the training plan.</source>
         <translation>Grabación sin entrenamiento estructurado. Detenga la grabación para configurar el plan de entrenamiento.</translation>
     </message>
@@ -5328,7 +5498,7 @@
         <translation>El entrenamiento estructurado está desactivado. Actívelo antes de grabar para usar el plan, la retroalimentación y el taller.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Inhale</source>
         <translation>Inhalar</translation>
     </message>
@@ -5362,11 +5532,37 @@
         <source>HR target progress: %1%</source>
         <translation>Progreso hacia la FC objetivo: %1%</translation>
     </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplay.cpp" line="+187"/>
+        <source>Exit full screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+95"/>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="-45"/>
+        <source>Patient screen</source>
+        <translation>Pantalla del paciente</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open patient display</source>
+        <translation>Abrir la pantalla del paciente</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Patient display</source>
+        <translation>Pantalla del paciente</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location filename="../../training/StudioSession.cpp" line="-393"/>
         <source>Workshop started</source>
         <translation>Taller iniciado</translation>
     </message>

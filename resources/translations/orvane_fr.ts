@@ -169,7 +169,7 @@
         <translation>Vérifiez la période souhaitée et l’état de la liste d’attente.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
         <source>Clinic operations</source>
         <translation>Fonctionnement de la clinique</translation>
     </message>
@@ -571,24 +571,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Modifications non enregistrées</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>Abandonner les modifications faites dans cette fenêtre ?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>Prévu</translation>
     </message>
@@ -613,7 +611,7 @@
         <translation>Absent</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>Clinique de biofeedback</translation>
     </message>
@@ -5190,6 +5188,178 @@
     </message>
 </context>
 <context>
+    <name>TrainingExperience</name>
+    <message>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <source>Breathing and target</source>
+        <translation>Respiration et objectif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation scene</source>
+        <translation>Scène de relaxation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local video feedback</source>
+        <translation>Rétroaction par vidéo locale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image feedback</source>
+        <translation>Rétroaction par image</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local audio feedback</source>
+        <translation>Rétroaction par audio local</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Feedback scene</source>
+        <translation>Scène de rétroaction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soft light</source>
+        <translation>Lumière douce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balloon flight</source>
+        <translation>Vol en montgolfière</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quiet garden</source>
+        <translation>Jardin paisible</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+173"/>
+        <source>Choose local video</source>
+        <translation>Choisir une vidéo locale</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+27"/>
+        <source>Play / pause media</source>
+        <translation>Lire / mettre en pause le média</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Link media volume to target</source>
+        <translation>Lier le volume du média à l&apos;objectif</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+149"/>
+        <source>Choose feedback image</source>
+        <translation>Choisir l&apos;image de rétroaction</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>The image becomes clearer as eligible HR approaches the target. Without current eligible HR, the image is hidden.</source>
+        <translation>L&apos;image devient plus nette à mesure que la FC exploitable approche de l&apos;objectif. Sans FC exploitable actuelle, l&apos;image est masquée.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+153"/>
+        <source>Choose local audio</source>
+        <translation>Choisir un audio local</translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>Link audio volume to target</source>
+        <translation>Lier le volume audio à l&apos;objectif</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linked audio is muted without current eligible HR. This player does not monitor the recording microphone.</source>
+        <translation>L&apos;audio lié est coupé sans FC exploitable actuelle. Ce lecteur ne surveille pas le microphone de l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The image could not be opened.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Approach the configured HR target to lift the balloon.</source>
+        <translation>Approchez de l&apos;objectif de FC configuré pour faire monter la montgolfière.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Approach the configured HR target to open the flowers.</source>
+        <translation>Approchez de l&apos;objectif de FC configuré pour ouvrir les fleurs.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The light grows as HR approaches the configured target.</source>
+        <translation>La lumière grandit à mesure que la FC approche de l&apos;objectif configuré.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feedback follows current eligible HR.</source>
+        <translation>La rétroaction suit la FC exploitable actuelle.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Feedback unavailable: no current eligible HR.</source>
+        <translation>Rétroaction indisponible : aucune FC exploitable actuelle.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov);;All files (*)</source>
+        <translation>Vidéo (*.mp4 *.mkv *.avi *.wmv *.mov);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</source>
+        <translation>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The media could not be played. Choose another local file.</source>
+        <translation>Impossible de lire le média. Choisissez un autre fichier local.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose an available local media file.</source>
+        <translation>Choisissez un fichier média local disponible.</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingFeedbackImage.cpp" line="+26"/>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file is not a readable picture.</source>
+        <translation>Le fichier n&apos;est pas une image lisible.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It has more than 64 million pixels.</source>
+        <translation>Elle compte plus de 64 millions de pixels.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture data is damaged.</source>
+        <translation>Les données de l&apos;image sont endommagées.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
@@ -5276,12 +5446,12 @@
         <translation>Inactif</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+36"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Choisissez des FC de départ et cible différentes, une durée totale inférieure à 24 heures et des pauses plus courtes que le cycle respiratoire.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>L’horodatage des événements est approximatif pour les enregistrements sans chronologie des échantillons.</translation>
     </message>
@@ -5297,23 +5467,23 @@
     </message>
     <message>
         <location line="+22"/>
-        <location line="+60"/>
+        <location line="+65"/>
         <source>Waiting for HR data</source>
         <translation>En attente des données de FC</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>Breathing guide</source>
         <translation>Guide respiratoire</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>No current HR data</source>
         <translation>Aucune donnée de FC actuelle</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-59"/>
         <source>Recording without structured training. Stop recording to configure the training plan.</source>
         <translation>Enregistrement sans entraînement structuré. Arrêtez l’enregistrement pour configurer le plan d’entraînement.</translation>
     </message>
@@ -5328,7 +5498,7 @@
         <translation>L’entraînement structuré est désactivé. Activez-le avant l’enregistrement pour utiliser le plan, le retour et l’atelier.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Inhale</source>
         <translation>Inspirez</translation>
     </message>
@@ -5362,11 +5532,37 @@
         <source>HR target progress: %1%</source>
         <translation>Progression vers la FC cible : %1%</translation>
     </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplay.cpp" line="+187"/>
+        <source>Exit full screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+95"/>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="-45"/>
+        <source>Patient screen</source>
+        <translation>Écran du patient</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open patient display</source>
+        <translation>Ouvrir l&apos;affichage patient</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Patient display</source>
+        <translation>Affichage patient</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location filename="../../training/StudioSession.cpp" line="-393"/>
         <source>Workshop started</source>
         <translation>Atelier commencé</translation>
     </message>

@@ -169,7 +169,7 @@
         <translation>בדוק את טווח התאריכים המועדף ואת סטטוס רשימת ההמתנה.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
         <source>Clinic operations</source>
         <translation>תפעול המרפאה</translation>
     </message>
@@ -571,24 +571,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>שינויים שלא נשמרו</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>לבטל את השינויים שנעשו בחלון זה?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>מתוכנן</translation>
     </message>
@@ -613,7 +611,7 @@
         <translation>לא הגיע</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>מרפאת ביופידבק</translation>
     </message>
@@ -5190,6 +5188,178 @@
     </message>
 </context>
 <context>
+    <name>TrainingExperience</name>
+    <message>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <source>Breathing and target</source>
+        <translation>נשימה ויעד</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation scene</source>
+        <translation>סצנת הרפיה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local video feedback</source>
+        <translation>משוב וידאו מקומי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image feedback</source>
+        <translation>משוב תמונה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local audio feedback</source>
+        <translation>משוב שמע מקומי</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Feedback scene</source>
+        <translation>סצנת משוב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soft light</source>
+        <translation>אור רך</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balloon flight</source>
+        <translation>טיסת כדור פורח</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quiet garden</source>
+        <translation>גן שקט</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+173"/>
+        <source>Choose local video</source>
+        <translation>בחירת וידאו מקומי</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+27"/>
+        <source>Play / pause media</source>
+        <translation>הפעלה / השהיה של מדיה</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Link media volume to target</source>
+        <translation>קישור עוצמת המדיה ליעד</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+149"/>
+        <source>Choose feedback image</source>
+        <translation>בחירת תמונת משוב</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>The image becomes clearer as eligible HR approaches the target. Without current eligible HR, the image is hidden.</source>
+        <translation>התמונה מתבהרת ככל שדופק תקף מתקרב ליעד. ללא דופק תקף עדכני התמונה מוסתרת.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+153"/>
+        <source>Choose local audio</source>
+        <translation>בחירת שמע מקומי</translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>Link audio volume to target</source>
+        <translation>קישור עוצמת השמע ליעד</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linked audio is muted without current eligible HR. This player does not monitor the recording microphone.</source>
+        <translation>שמע מקושר מושתק כשאין דופק תקף עדכני. נגן זה אינו מנטר את מיקרופון ההקלטה.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The image could not be opened.</source>
+        <translation>לא ניתן לפתוח את התמונה.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Approach the configured HR target to lift the balloon.</source>
+        <translation>התקרבו ליעד הדופק שהוגדר כדי להרים את הכדור הפורח.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Approach the configured HR target to open the flowers.</source>
+        <translation>התקרבו ליעד הדופק שהוגדר כדי לפתוח את הפרחים.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The light grows as HR approaches the configured target.</source>
+        <translation>האור גדל ככל שהדופק מתקרב ליעד שהוגדר.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feedback follows current eligible HR.</source>
+        <translation>המשוב עוקב אחר הדופק התקף העדכני.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Feedback unavailable: no current eligible HR.</source>
+        <translation>משוב אינו זמין: אין דופק תקף עדכני.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>תמונות (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov);;All files (*)</source>
+        <translation>וידאו (*.mp4 *.mkv *.avi *.wmv *.mov);;כל הקבצים (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</source>
+        <translation>שמע (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The media could not be played. Choose another local file.</source>
+        <translation>לא ניתן להפעיל את המדיה. בחרו קובץ מקומי אחר.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose an available local media file.</source>
+        <translation>בחרו קובץ מדיה מקומי זמין.</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingFeedbackImage.cpp" line="+26"/>
+        <source>The file does not exist.</source>
+        <translation>הקובץ אינו קיים.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a regular file.</source>
+        <translation>זה אינו קובץ רגיל.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file is not a readable picture.</source>
+        <translation>הקובץ אינו תמונה קריאה.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It has more than 64 million pixels.</source>
+        <translation>יש בה יותר מ־64 מיליון פיקסלים.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture data is damaged.</source>
+        <translation>נתוני התמונה פגומים.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
@@ -5276,12 +5446,12 @@
         <translation>במנוחה</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+36"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>בחרו ערכי דופק התחלתי ויעד שונים, משך כולל של פחות מ-24 שעות והחזקות קצרות ממחזור הנשימה.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>תזמון האירועים משוער בהקלטות ללא ציר זמן של דגימות.</translation>
     </message>
@@ -5297,23 +5467,23 @@
     </message>
     <message>
         <location line="+22"/>
-        <location line="+60"/>
+        <location line="+65"/>
         <source>Waiting for HR data</source>
         <translation>ממתין לנתוני דופק</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>Breathing guide</source>
         <translation>מדריך נשימה</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>No current HR data</source>
         <translation>אין נתוני דופק עדכניים</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-59"/>
         <source>Recording without structured training. Stop recording to configure the training plan.</source>
         <translation>הקלטה ללא אימון מובנה. עצרו את ההקלטה כדי להגדיר את תוכנית האימון.</translation>
     </message>
@@ -5328,7 +5498,7 @@
         <translation>האימון המובנה כבוי. הפעילו אותו לפני ההקלטה כדי להשתמש בתוכנית, במשוב ובסדנה.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Inhale</source>
         <translation>שאיפה</translation>
     </message>
@@ -5362,11 +5532,37 @@
         <source>HR target progress: %1%</source>
         <translation>התקדמות ליעד הדופק: %1%</translation>
     </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplay.cpp" line="+187"/>
+        <source>Exit full screen</source>
+        <translation>יציאה ממסך מלא</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+95"/>
+        <source>Full screen</source>
+        <translation>מסך מלא</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="-45"/>
+        <source>Patient screen</source>
+        <translation>מסך המטופל</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open patient display</source>
+        <translation>פתיחת תצוגת המטופל</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Patient display</source>
+        <translation>תצוגת המטופל</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location filename="../../training/StudioSession.cpp" line="-393"/>
         <source>Workshop started</source>
         <translation>הסדנה התחילה</translation>
     </message>

@@ -169,7 +169,7 @@
         <translation>Проверьте желаемый диапазон дат и статус в листе ожидания.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
         <source>Clinic operations</source>
         <translation>Работа клиники</translation>
     </message>
@@ -571,24 +571,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Несохранённые изменения</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>Отменить изменения, сделанные в этом окне?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>Запланирован</translation>
     </message>
@@ -613,7 +611,7 @@
         <translation>Не пришёл</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>Клиника биологической обратной связи</translation>
     </message>
@@ -5190,6 +5188,178 @@
     </message>
 </context>
 <context>
+    <name>TrainingExperience</name>
+    <message>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <source>Breathing and target</source>
+        <translation>Дыхание и цель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation scene</source>
+        <translation>Сцена расслабления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local video feedback</source>
+        <translation>Обратная связь: локальное видео</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image feedback</source>
+        <translation>Обратная связь: изображение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local audio feedback</source>
+        <translation>Обратная связь: локальный звук</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Feedback scene</source>
+        <translation>Сцена обратной связи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soft light</source>
+        <translation>Мягкий свет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balloon flight</source>
+        <translation>Полёт на воздушном шаре</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quiet garden</source>
+        <translation>Тихий сад</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+173"/>
+        <source>Choose local video</source>
+        <translation>Выбрать локальное видео</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+27"/>
+        <source>Play / pause media</source>
+        <translation>Воспроизведение / пауза</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Link media volume to target</source>
+        <translation>Связать громкость с целью</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+149"/>
+        <source>Choose feedback image</source>
+        <translation>Выбрать изображение для обратной связи</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>The image becomes clearer as eligible HR approaches the target. Without current eligible HR, the image is hidden.</source>
+        <translation>Изображение становится чётче по мере приближения пригодного пульса к цели. Без текущего пригодного пульса изображение скрыто.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+153"/>
+        <source>Choose local audio</source>
+        <translation>Выбрать локальный звук</translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>Link audio volume to target</source>
+        <translation>Связать громкость звука с целью</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linked audio is muted without current eligible HR. This player does not monitor the recording microphone.</source>
+        <translation>Связанный звук отключается без текущего пригодного пульса. Этот проигрыватель не прослушивает микрофон записи.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The image could not be opened.</source>
+        <translation>Не удалось открыть изображение.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Approach the configured HR target to lift the balloon.</source>
+        <translation>Приблизьтесь к заданному целевому пульсу, чтобы поднять шар.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Approach the configured HR target to open the flowers.</source>
+        <translation>Приблизьтесь к заданному целевому пульсу, чтобы раскрыть цветы.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The light grows as HR approaches the configured target.</source>
+        <translation>Свет растёт по мере приближения пульса к заданной цели.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feedback follows current eligible HR.</source>
+        <translation>Обратная связь следует за текущим пригодным пульсом.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Feedback unavailable: no current eligible HR.</source>
+        <translation>Обратная связь недоступна: нет текущего пригодного пульса.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov);;All files (*)</source>
+        <translation>Видео (*.mp4 *.mkv *.avi *.wmv *.mov);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</source>
+        <translation>Аудио (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The media could not be played. Choose another local file.</source>
+        <translation>Не удалось воспроизвести файл. Выберите другой локальный файл.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose an available local media file.</source>
+        <translation>Выберите доступный локальный медиафайл.</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingFeedbackImage.cpp" line="+26"/>
+        <source>The file does not exist.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file is not a readable picture.</source>
+        <translation>Файл не является читаемым изображением.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It has more than 64 million pixels.</source>
+        <translation>В нём больше 64 миллионов пикселей.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture data is damaged.</source>
+        <translation>Данные изображения повреждены.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
@@ -5276,12 +5446,12 @@
         <translation>Ожидание</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+36"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Выберите разные начальное и целевое значения ЧСС, общую длительность менее 24 часов и задержки короче дыхательного цикла.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>Время событий приблизительное для записей без временной шкалы отсчётов.</translation>
     </message>
@@ -5297,23 +5467,23 @@
     </message>
     <message>
         <location line="+22"/>
-        <location line="+60"/>
+        <location line="+65"/>
         <source>Waiting for HR data</source>
         <translation>Ожидание данных ЧСС</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-62"/>
         <source>Breathing guide</source>
         <translation>Дыхательный ориентир</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>No current HR data</source>
         <translation>Нет текущих данных ЧСС</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-59"/>
         <source>Recording without structured training. Stop recording to configure the training plan.</source>
         <translation>Запись без структурированной тренировки. Остановите запись, чтобы настроить план тренировки.</translation>
     </message>
@@ -5328,7 +5498,7 @@
         <translation>Структурированная тренировка выключена. Включите её до начала записи, чтобы использовать план, обратную связь и практикум.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Inhale</source>
         <translation>Вдох</translation>
     </message>
@@ -5362,11 +5532,37 @@
         <source>HR target progress: %1%</source>
         <translation>Прогресс к целевой ЧСС: %1%</translation>
     </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplay.cpp" line="+187"/>
+        <source>Exit full screen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+95"/>
+        <source>Full screen</source>
+        <translation>Во весь экран</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="-45"/>
+        <source>Patient screen</source>
+        <translation>Экран пациента</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Open patient display</source>
+        <translation>Открыть экран пациента</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Patient display</source>
+        <translation>Экран пациента</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location filename="../../training/StudioSession.cpp" line="-393"/>
         <source>Workshop started</source>
         <translation>Практикум начат</translation>
     </message>
