@@ -84,6 +84,9 @@ void PatientDisplayController::open()
         QFont font = m_phase->font();
         font.setPointSize(26);
         m_phase->setFont(font);
+        // The idle texts are long sentences: unwrapped at 26 points they would
+        // make the window wider than a small patient screen.
+        m_phase->setWordWrap(true);
         m_instruction = new QLabel(m_display);
         m_instruction->setTextFormat(Qt::PlainText);
         m_instruction->setWordWrap(true);

@@ -347,6 +347,10 @@ void PatientDisplayTest::displayFollowsSession()
     QCOMPARE(controller.targetBar()->value(), 0);
     QCOMPARE(controller.phaseLabel()->text(), session.view().phaseLabel);
 
+    // The long idle sentence wraps instead of widening the window.
+    QVERIFY(controller.phaseLabel()->wordWrap());
+    QVERIFY(controller.display()->minimumSizeHint().width() < 800);
+
     QVERIFY(controller.display()->isVisible());
     session.clearSession();
     QVERIFY(!controller.display()->isVisible());
