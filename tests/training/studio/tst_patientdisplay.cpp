@@ -8,6 +8,7 @@
 #include "training/studio/TrainingFeedbackImage.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
@@ -59,6 +60,8 @@ private slots:
     void leavingScreenMovesDisplay();
     void fullScreenToggle();
     void displayFollowsSession();
+    void workshopStepOnDisplay();
+    void systemScreens();
 };
 
 void PatientDisplayTest::fitIntoArea_data()
@@ -354,6 +357,61 @@ void PatientDisplayTest::displayFollowsSession()
     QVERIFY(controller.display()->isVisible());
     session.clearSession();
     QVERIFY(!controller.display()->isVisible());
+}
+
+// A workshop step takes over the display's texts until the workshop ends;
+// closing the display resets the feedback.
+void PatientDisplayTest::workshopStepOnDisplay()
+{
+    Screens s;
+    QTemporaryDir exportDir;
+    TestSupport::ManualClock clock(1000);
+    QWidget studio;
+    Training::StudioSession session(clock, &studio);
+    Training::Plan plan;
+    plan.enabled = true;
+    plan.baselineSeconds = 60;
+    session.setFormPlan(plan, false);
+    PatientDisplayController controller(s.settings, session, &studio, &s.screens);
+    controller.showWorkshopStep("Step", "Look", QString());
+    QVERIFY(!controller.display()); // nothing without a running plan
+
+    session.begin(exportDir.path(), 4, 1'700'000'000'000);
+    controller.showWorkshopStep("Grounding", "Feel your feet on the floor.", QString());
+    QVERIFY(controller.display() && controller.display()->isVisible());
+    QVERIFY(controller.feedback()->workshopActive());
+    clock.Advance(100);
+    session.refresh();
+    QCOMPARE(controller.phaseLabel()->text(), QStringLiteral("Grounding"));
+    QCOMPARE(controller.instructionLabel()->text(), QStringLiteral("Feel your feet on the floor."));
+    controller.pauseWorkshopMedia(true);
+    QVERIFY(controller.feedback()->workshopHeld());
+    controller.pauseWorkshopMedia(false);
+    QVERIFY(!controller.feedback()->workshopHeld());
+
+    controller.endWorkshop();
+    QVERIFY(!controller.feedback()->workshopActive());
+    session.acceptHr(80, 100, false, QStringLiteral("Polar"));
+    clock.Advance(100);
+    session.refresh();
+    QCOMPARE(controller.phaseLabel()->text(), QStringLiteral("Baseline"));
+    QVERIFY(controller.feedback()->feedbackValid());
+
+    controller.display()->close();
+    QVERIFY(!controller.feedback()->feedbackValid());
+    QCOMPARE(controller.feedback()->image()->opacity(), 0.0);
+}
+
+// The program's own list: what QGuiApplication reports, keyed by its four names.
+void PatientDisplayTest::systemScreens()
+{
+    QTemporaryDir dir;
+    PatientScreenChoice choice(dir.filePath("Orvane.ini"));
+    QCOMPARE(choice.count(), QGuiApplication::screens().size());
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QCOMPARE(choice.currentData().toString(), PatientScreenChoice::key(primary));
+    QCOMPARE(PatientScreenChoice::key(primary), primary->name() + "|" + primary->manufacturer() + "|" + primary->model() + "|" + primary->serialNumber());
+    QCOMPARE(PatientScreenChoice::key(nullptr), QString());
 }
 
 QTEST_MAIN(PatientDisplayTest)
