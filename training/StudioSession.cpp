@@ -162,6 +162,8 @@ void StudioSession::forgetRun()
 void StudioSession::clearSession()
 {
     forgetRun();
+    if (patientDisplay)
+        patientDisplay(PatientStep::Clear);
     setMode(false, false);
     refresh();
 }
@@ -381,6 +383,11 @@ void StudioSession::refresh()
             else
                 m_view.phaseLabel = QCoreApplication::translate("TrainingStudio", "Structured training is off. Enable it before recording to use the plan, feedback and workshop.");
         }
+        m_view.phase.clear();
+        m_view.feedbackProgress = 0;
+        m_view.feedbackValid = false;
+        if (patientDisplay)
+            patientDisplay(PatientStep::Refresh);
         notify();
         return;
     }
@@ -430,6 +437,11 @@ void StudioSession::refresh()
         m_view.inputLabel = QCoreApplication::translate("TrainingStudio", "Waiting for HR data");
     m_view.hrValue = fresh ? roundHalfAway(targetProgress(m_plan, m_lastHr)) : 0;
     m_view.hrFormat = fresh ? QCoreApplication::translate("TrainingStudio", "HR target progress: %1%").arg(m_view.hrValue) : QCoreApplication::translate("TrainingStudio", "No current HR data");
+    m_view.phase = phase;
+    m_view.feedbackProgress = m_lastHr >= 0 ? targetProgress(m_plan, m_lastHr) : -1;
+    m_view.feedbackValid = fresh;
+    if (patientDisplay)
+        patientDisplay(PatientStep::Refresh);
 
     if (m_planRunning && (now - m_lastPersistMs >= 5000 || m_writeDue))
         persistLater();
@@ -572,6 +584,8 @@ void StudioSession::warnSaveFailed()
 
 void StudioSession::end()
 {
+    if (patientDisplay)
+        patientDisplay(PatientStep::End);
     if (!m_planRunning)
         return;
     const qint64 now = sessionNowMs();

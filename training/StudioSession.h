@@ -60,6 +60,12 @@ public:
         bool workshopTabEnabled = true;
         bool planTabEnabled = true;
         bool sessionToolsCurrent = false;
+        // What the patient display shows: the current phase key (empty while
+        // no plan runs), the HR target progress (-1 before any HR) and
+        // whether that HR is current.
+        QString phase;
+        double feedbackProgress = 0;
+        bool feedbackValid = false;
     };
     struct EventItem
     {
@@ -82,6 +88,10 @@ public:
     // The form shows plan (review loading, leaving review).
     std::function<void(const Plan& plan, bool audioCues)> applyPlan;
     std::function<void()> changed;
+    // The patient display's share of a tick, of the end of a plan and of a
+    // cleared session; bound once the display exists.
+    enum class PatientStep { Refresh, End, Clear };
+    std::function<void(PatientStep step)> patientDisplay;
 
     // The form's plan ("enabled" is the "Use structured training" check box).
     void setFormPlan(const Plan& plan, bool audioCues);

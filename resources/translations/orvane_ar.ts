@@ -3454,12 +3454,12 @@
     <name>GraphViewsPanel</name>
     <message>
         <location filename="../../training/studio/GraphViewsPanel.cpp" line="+34"/>
-        <location line="+232"/>
+        <location line="+239"/>
         <source>Graph views</source>
         <translation>طرق عرض الرسوم</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-233"/>
         <source>Save a named combination of graphs. Applying a view changes only which graphs are displayed.</source>
         <translation>احفظ مجموعة مسماة من الرسوم. تطبيق طريقة العرض يغيّر الرسوم المعروضة فقط.</translation>
     </message>
@@ -3524,7 +3524,7 @@
         <translation>تم حفظ طريقة عرض الرسوم.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Graph views could not be saved. Check that the settings folder is writable.</source>
         <translation>تعذّر حفظ طرق عرض الرسوم. تحقّق من إمكانية الكتابة في مجلد الإعدادات.</translation>
     </message>
@@ -3657,14 +3657,14 @@
         <translation>ملف الصورة موجود بالفعل. سيُستبدل إذا تابعت.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+141"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
         <location line="+7"/>
         <location line="+12"/>
         <location line="+11"/>
         <location line="+22"/>
         <location line="+20"/>
         <location line="+7"/>
-        <location line="+58"/>
+        <location line="+54"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
         <location line="+86"/>
@@ -3928,9 +3928,9 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
         <location line="+72"/>
-        <location line="+95"/>
+        <location line="+97"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
         <location line="+60"/>
@@ -3940,8 +3940,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-227"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-166"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-225"/>
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
@@ -4307,7 +4307,7 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-187"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -4733,7 +4733,7 @@
         <translation>إشارات مشتقة</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+94"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+90"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>تعذّر حفظ التسجيل. حرّر مساحة على القرص واضغط إيقاف للمحاولة مرة أخرى.</translation>
     </message>
@@ -4749,7 +4749,7 @@
         <translation>جاهز.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-179"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>يرجى توصيل المستشعر بالحاسوب.</translation>
@@ -4800,7 +4800,7 @@
         <translation>سعة BVP: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+45"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation>انتهى تشغيل ملف الإعادة. أعد تشغيل Orvane للتسجيل منه مرة أخرى.</translation>
     </message>
@@ -4838,7 +4838,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+112"/>
         <source>Resume</source>
         <translation>استئناف</translation>
     </message>
@@ -4868,17 +4868,17 @@
         <translation>سرعة إعادة التشغيل</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-132"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-133"/>
         <source>Export beat intervals</source>
         <translation>تصدير الفواصل بين النبضات</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+193"/>
         <source>Full screen</source>
         <translation>ملء الشاشة</translation>
     </message>
@@ -4928,7 +4928,7 @@
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
         <location line="+37"/>
         <location line="+10"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-177"/>
         <location line="+72"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
@@ -5128,8 +5128,8 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="+176"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>المساعدة عبر الإنترنت</translation>
@@ -5293,6 +5293,178 @@
     </message>
 </context>
 <context>
+    <name>TrainingExperience</name>
+    <message>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <source>Breathing and target</source>
+        <translation>التنفس والهدف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation scene</source>
+        <translation>مشهد الاسترخاء</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local video feedback</source>
+        <translation>تغذية راجعة بفيديو محلي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image feedback</source>
+        <translation>تغذية راجعة بالصورة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local audio feedback</source>
+        <translation>تغذية راجعة بصوت محلي</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Feedback scene</source>
+        <translation>مشهد التغذية الراجعة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soft light</source>
+        <translation>ضوء ناعم</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balloon flight</source>
+        <translation>رحلة المنطاد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quiet garden</source>
+        <translation>حديقة هادئة</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+173"/>
+        <source>Choose local video</source>
+        <translation>اختيار فيديو محلي</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+27"/>
+        <source>Play / pause media</source>
+        <translation>تشغيل / إيقاف مؤقت للوسائط</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Link media volume to target</source>
+        <translation>ربط مستوى صوت الوسائط بالهدف</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+149"/>
+        <source>Choose feedback image</source>
+        <translation>اختيار صورة التغذية الراجعة</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>The image becomes clearer as eligible HR approaches the target. Without current eligible HR, the image is hidden.</source>
+        <translation>تزداد الصورة وضوحًا كلما اقترب معدل ضربات القلب المؤهل من الهدف. بدون معدل مؤهل حالي تُخفى الصورة.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+153"/>
+        <source>Choose local audio</source>
+        <translation>اختيار صوت محلي</translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>Link audio volume to target</source>
+        <translation>ربط مستوى الصوت بالهدف</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linked audio is muted without current eligible HR. This player does not monitor the recording microphone.</source>
+        <translation>يُكتم الصوت المرتبط عند عدم وجود معدل ضربات قلب مؤهل حالي. لا يراقب هذا المشغل ميكروفون التسجيل.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The image could not be opened.</source>
+        <translation>تعذر فتح الصورة.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Approach the configured HR target to lift the balloon.</source>
+        <translation>اقترب من هدف معدل ضربات القلب المحدد لرفع المنطاد.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Approach the configured HR target to open the flowers.</source>
+        <translation>اقترب من هدف معدل ضربات القلب المحدد لتتفتح الأزهار.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The light grows as HR approaches the configured target.</source>
+        <translation>يكبر الضوء كلما اقترب معدل ضربات القلب من الهدف المحدد.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feedback follows current eligible HR.</source>
+        <translation>تتبع التغذية الراجعة معدل ضربات القلب المؤهل الحالي.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Feedback unavailable: no current eligible HR.</source>
+        <translation>التغذية الراجعة غير متاحة: لا يوجد معدل ضربات قلب مؤهل حالي.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>الصور (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov);;All files (*)</source>
+        <translation>فيديو (*.mp4 *.mkv *.avi *.wmv *.mov);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</source>
+        <translation>صوت (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The media could not be played. Choose another local file.</source>
+        <translation>تعذر تشغيل الوسائط. اختر ملفًا محليًا آخر.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose an available local media file.</source>
+        <translation>اختر ملف وسائط محليًا متاحًا.</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingFeedbackImage.cpp" line="+26"/>
+        <source>The file does not exist.</source>
+        <translation>الملف غير موجود.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a regular file.</source>
+        <translation>ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file is not a readable picture.</source>
+        <translation>الملف ليس صورة قابلة للقراءة.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It has more than 64 million pixels.</source>
+        <translation>تحتوي على أكثر من 64 مليون بكسل.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture data is damaged.</source>
+        <translation>بيانات الصورة تالفة.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
@@ -5330,8 +5502,8 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
-        <location line="+549"/>
-        <location filename="../../training/StudioSession.cpp" line="+29"/>
+        <location line="+552"/>
+        <location filename="../../training/StudioSession.cpp" line="+30"/>
         <source>Training studio</source>
         <translation>استوديو التدريب</translation>
     </message>
@@ -5341,7 +5513,7 @@
         <translation>تعذّر حفظ بيانات التدريب. التسجيل الأصلي محفوظ.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+101"/>
         <source>Attention exercise results</source>
         <translation>نتائج تمرين الانتباه</translation>
     </message>
@@ -5356,7 +5528,7 @@
         <translation>استعادة مدخل نبض القلب</translation>
     </message>
     <message>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="-532"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-535"/>
         <source>Training plan</source>
         <translation>خطة التدريب</translation>
     </message>
@@ -5366,40 +5538,43 @@
         <translation>أدوات الجلسة</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+50"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+8"/>
         <source>Patient screen</source>
         <translation>شاشة المريض</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+2"/>
         <source>Open patient display</source>
         <translation>افتح عرض المريض</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+27"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+3"/>
         <source>Patient display</source>
         <translation>عرض المريض</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+71"/>
         <source>Use structured training</source>
         <translation>استخدم التدريب المنظّم</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+421"/>
+        <location line="+424"/>
         <location line="+6"/>
         <source>Save template</source>
         <translation>احفظ القالب</translation>
     </message>
     <message>
-        <location line="-426"/>
-        <location line="+441"/>
+        <location line="-429"/>
+        <location line="+444"/>
         <source>Delete template</source>
         <translation>احذف القالب</translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-425"/>
         <source>Breathing sound cues</source>
         <translation>إشارات صوتية للتنفس</translation>
     </message>
@@ -5517,7 +5692,7 @@
         <translation>صدّر بيانات النبضات (CSV)</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+321"/>
         <source>Template name</source>
         <translation>اسم القالب</translation>
     </message>
@@ -5557,13 +5732,13 @@
         <translation>مكتمل</translation>
     </message>
     <message>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="-540"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-543"/>
         <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Idle</source>
         <translation>خامل</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+34"/>
+        <location filename="../../training/StudioSession.cpp" line="+38"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>اختر قيمتين مختلفتين لنبض البداية ونبض الهدف، ومدة إجمالية أقل من 24 ساعة، وفترات حبس أقصر من دورة التنفس.</translation>
     </message>
@@ -5584,24 +5759,24 @@
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+113"/>
-        <location filename="../../training/StudioSession.cpp" line="+22"/>
-        <location line="+60"/>
+        <location filename="../../training/StudioSession.cpp" line="+23"/>
+        <location line="+65"/>
         <source>Waiting for HR data</source>
         <translation>في انتظار بيانات نبض القلب</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="-57"/>
+        <location filename="../../training/StudioSession.cpp" line="-62"/>
         <source>Breathing guide</source>
         <translation>دليل التنفس</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>No current HR data</source>
         <translation>لا توجد بيانات حالية لنبض القلب</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-59"/>
         <source>Recording without structured training. Stop recording to configure the training plan.</source>
         <translation>تسجيل بدون تدريب منظم. أوقف التسجيل لضبط خطة التدريب.</translation>
     </message>
@@ -5616,7 +5791,7 @@
         <translation>التدريب المنظم متوقف. فعّله قبل التسجيل لاستخدام الخطة والتغذية الراجعة والورشة.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Inhale</source>
         <translation>شهيق</translation>
     </message>
@@ -5650,11 +5825,22 @@
         <source>HR target progress: %1%</source>
         <translation>التقدم نحو هدف النبض: %1%</translation>
     </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplay.cpp" line="+187"/>
+        <source>Exit full screen</source>
+        <translation>الخروج من ملء الشاشة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+19"/>
+        <source>Full screen</source>
+        <translation>ملء الشاشة</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-386"/>
+        <location filename="../../training/StudioSession.cpp" line="-402"/>
         <source>Workshop started</source>
         <translation>بدأت الورشة</translation>
     </message>
@@ -5692,7 +5878,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+280"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+300"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>اختر مجلد نسخ احتياطي خارج مساحة العمل.</translation>
     </message>
@@ -5718,12 +5904,12 @@
         <translation>لا يمكن الكتابة في مجلد الوجهة.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>A workspace file changed or could not be copied.</source>
         <translation>تغيّر أحد ملفات مساحة العمل أو تعذّر نسخه.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>The workspace changed during backup. Try again when it is idle.</source>
         <translation>تغيّرت مساحة العمل أثناء النسخ الاحتياطي. حاول مرة أخرى عندما تكون خاملة.</translation>
     </message>

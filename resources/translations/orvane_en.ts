@@ -3454,12 +3454,12 @@
     <name>GraphViewsPanel</name>
     <message>
         <location filename="../../training/studio/GraphViewsPanel.cpp" line="+34"/>
-        <location line="+232"/>
+        <location line="+239"/>
         <source>Graph views</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-233"/>
         <source>Save a named combination of graphs. Applying a view changes only which graphs are displayed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3524,7 +3524,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Graph views could not be saved. Check that the settings folder is writable.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3645,14 +3645,14 @@
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+141"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
         <location line="+7"/>
         <location line="+12"/>
         <location line="+11"/>
         <location line="+22"/>
         <location line="+20"/>
         <location line="+7"/>
-        <location line="+58"/>
+        <location line="+54"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
         <location line="+86"/>
@@ -3916,9 +3916,9 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
         <location line="+72"/>
-        <location line="+95"/>
+        <location line="+97"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
         <location line="+60"/>
@@ -3928,8 +3928,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-227"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-166"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-225"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -4295,7 +4295,7 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-187"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -4721,7 +4721,7 @@
         <translation>Derived signals</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+94"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+90"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
     </message>
@@ -4737,7 +4737,7 @@
         <translation>Ready.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-179"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Please connect a sensor to the computer.</translation>
@@ -4788,7 +4788,7 @@
         <translation>BVP Amplitude: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+45"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4826,7 +4826,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+112"/>
         <source>Resume</source>
         <translation>Resume</translation>
     </message>
@@ -4856,17 +4856,17 @@
         <translation>Replay speed</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-132"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-133"/>
         <source>Export beat intervals</source>
         <translation>Export beat intervals</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Back</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+193"/>
         <source>Full screen</source>
         <translation>Full screen</translation>
     </message>
@@ -4916,7 +4916,7 @@
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
         <location line="+37"/>
         <location line="+10"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-177"/>
         <location line="+72"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
@@ -5116,8 +5116,8 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="+176"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation type="unfinished"></translation>
@@ -5281,6 +5281,178 @@
     </message>
 </context>
 <context>
+    <name>TrainingExperience</name>
+    <message>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <source>Breathing and target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local video feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local audio feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Feedback scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soft light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balloon flight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quiet garden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+173"/>
+        <source>Choose local video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+27"/>
+        <source>Play / pause media</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Link media volume to target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+149"/>
+        <source>Choose feedback image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>The image becomes clearer as eligible HR approaches the target. Without current eligible HR, the image is hidden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+153"/>
+        <source>Choose local audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>Link audio volume to target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linked audio is muted without current eligible HR. This player does not monitor the recording microphone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The image could not be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Approach the configured HR target to lift the balloon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Approach the configured HR target to open the flowers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The light grows as HR approaches the configured target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feedback follows current eligible HR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Feedback unavailable: no current eligible HR.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The media could not be played. Choose another local file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose an available local media file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingFeedbackImage.cpp" line="+26"/>
+        <source>The file does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a regular file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file is not a readable picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It has more than 64 million pixels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
@@ -5318,8 +5490,8 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
-        <location line="+549"/>
-        <location filename="../../training/StudioSession.cpp" line="+29"/>
+        <location line="+552"/>
+        <location filename="../../training/StudioSession.cpp" line="+30"/>
         <source>Training studio</source>
         <translation>Training studio</translation>
     </message>
@@ -5329,7 +5501,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+101"/>
         <source>Attention exercise results</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5344,7 +5516,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="-532"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-535"/>
         <source>Training plan</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5354,40 +5526,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+50"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+8"/>
         <source>Patient screen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+2"/>
         <source>Open patient display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+27"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+3"/>
         <source>Patient display</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+71"/>
         <source>Use structured training</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+421"/>
+        <location line="+424"/>
         <location line="+6"/>
         <source>Save template</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-426"/>
-        <location line="+441"/>
+        <location line="-429"/>
+        <location line="+444"/>
         <source>Delete template</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-425"/>
         <source>Breathing sound cues</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5505,7 +5680,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+321"/>
         <source>Template name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5545,13 +5720,13 @@
         <translation type="unfinished">Completed</translation>
     </message>
     <message>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="-540"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-543"/>
         <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Idle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+34"/>
+        <location filename="../../training/StudioSession.cpp" line="+38"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5572,24 +5747,24 @@
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+113"/>
-        <location filename="../../training/StudioSession.cpp" line="+22"/>
-        <location line="+60"/>
+        <location filename="../../training/StudioSession.cpp" line="+23"/>
+        <location line="+65"/>
         <source>Waiting for HR data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="-57"/>
+        <location filename="../../training/StudioSession.cpp" line="-62"/>
         <source>Breathing guide</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>No current HR data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-59"/>
         <source>Recording without structured training. Stop recording to configure the training plan.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5604,7 +5779,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Inhale</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5638,11 +5813,22 @@
         <source>HR target progress: %1%</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplay.cpp" line="+187"/>
+        <source>Exit full screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+19"/>
+        <source>Full screen</source>
+        <translation type="unfinished">Full screen</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-386"/>
+        <location filename="../../training/StudioSession.cpp" line="-402"/>
         <source>Workshop started</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5680,7 +5866,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+280"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+300"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Choose a backup folder outside the workspace.</translation>
     </message>
@@ -5706,12 +5892,12 @@
         <translation>The destination folder is not writable.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>A workspace file changed or could not be copied.</source>
         <translation>A workspace file changed or could not be copied.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>The workspace changed during backup. Try again when it is idle.</source>
         <translation>The workspace changed during backup. Try again when it is idle.</translation>
     </message>

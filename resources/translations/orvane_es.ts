@@ -3454,12 +3454,12 @@
     <name>GraphViewsPanel</name>
     <message>
         <location filename="../../training/studio/GraphViewsPanel.cpp" line="+34"/>
-        <location line="+232"/>
+        <location line="+239"/>
         <source>Graph views</source>
         <translation>Vistas de gráficos</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-233"/>
         <source>Save a named combination of graphs. Applying a view changes only which graphs are displayed.</source>
         <translation>Guarde una combinación de gráficos con nombre. Aplicar una vista solo cambia qué gráficos se muestran.</translation>
     </message>
@@ -3524,7 +3524,7 @@
         <translation>Vista de gráficos guardada.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Graph views could not be saved. Check that the settings folder is writable.</source>
         <translation>No se pudieron guardar las vistas de gráficos. Compruebe que la carpeta de configuración admite escritura.</translation>
     </message>
@@ -3657,14 +3657,14 @@
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+141"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
         <location line="+7"/>
         <location line="+12"/>
         <location line="+11"/>
         <location line="+22"/>
         <location line="+20"/>
         <location line="+7"/>
-        <location line="+58"/>
+        <location line="+54"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
         <location line="+86"/>
@@ -3928,9 +3928,9 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
         <location line="+72"/>
-        <location line="+95"/>
+        <location line="+97"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
         <location line="+60"/>
@@ -3940,8 +3940,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-227"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-166"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-225"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -4307,7 +4307,7 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-187"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -4733,7 +4733,7 @@
         <translation>Señales derivadas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+94"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+90"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
     </message>
@@ -4749,7 +4749,7 @@
         <translation>Listo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-179"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Conecte un sensor al ordenador.</translation>
@@ -4800,7 +4800,7 @@
         <translation>Amplitud BVP: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+45"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation>El archivo de reproducción ha llegado a su fin. Reinicie Orvane para volver a grabar desde él.</translation>
     </message>
@@ -4838,7 +4838,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+112"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
@@ -4868,17 +4868,17 @@
         <translation>Velocidad de reproducción</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-132"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-133"/>
         <source>Export beat intervals</source>
         <translation>Exportar intervalos entre latidos</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Back</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+193"/>
         <source>Full screen</source>
         <translation>Pantalla completa</translation>
     </message>
@@ -4928,7 +4928,7 @@
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
         <location line="+37"/>
         <location line="+10"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-177"/>
         <location line="+72"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
@@ -5128,8 +5128,8 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="+176"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Ayuda en línea</translation>
@@ -5293,6 +5293,178 @@
     </message>
 </context>
 <context>
+    <name>TrainingExperience</name>
+    <message>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <source>Breathing and target</source>
+        <translation>Respiración y objetivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation scene</source>
+        <translation>Escena de relajación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local video feedback</source>
+        <translation>Retroalimentación con vídeo local</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image feedback</source>
+        <translation>Retroalimentación con imagen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local audio feedback</source>
+        <translation>Retroalimentación con audio local</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Feedback scene</source>
+        <translation>Escena de retroalimentación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soft light</source>
+        <translation>Luz suave</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balloon flight</source>
+        <translation>Vuelo en globo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quiet garden</source>
+        <translation>Jardín tranquilo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+173"/>
+        <source>Choose local video</source>
+        <translation>Elegir vídeo local</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+27"/>
+        <source>Play / pause media</source>
+        <translation>Reproducir / pausar medio</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Link media volume to target</source>
+        <translation>Vincular el volumen del medio al objetivo</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+149"/>
+        <source>Choose feedback image</source>
+        <translation>Elegir imagen de retroalimentación</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>The image becomes clearer as eligible HR approaches the target. Without current eligible HR, the image is hidden.</source>
+        <translation>La imagen se vuelve más nítida a medida que la FC válida se acerca al objetivo. Sin FC válida actual, la imagen se oculta.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+153"/>
+        <source>Choose local audio</source>
+        <translation>Elegir audio local</translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>Link audio volume to target</source>
+        <translation>Vincular el volumen del audio al objetivo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linked audio is muted without current eligible HR. This player does not monitor the recording microphone.</source>
+        <translation>El audio vinculado se silencia sin FC válida actual. Este reproductor no monitoriza el micrófono de la grabación.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The image could not be opened.</source>
+        <translation>No se pudo abrir la imagen.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Approach the configured HR target to lift the balloon.</source>
+        <translation>Acérquese al objetivo de FC configurado para elevar el globo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Approach the configured HR target to open the flowers.</source>
+        <translation>Acérquese al objetivo de FC configurado para abrir las flores.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The light grows as HR approaches the configured target.</source>
+        <translation>La luz crece a medida que la FC se acerca al objetivo configurado.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feedback follows current eligible HR.</source>
+        <translation>La retroalimentación sigue la FC válida actual.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Feedback unavailable: no current eligible HR.</source>
+        <translation>Retroalimentación no disponible: no hay FC válida actual.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov);;All files (*)</source>
+        <translation>Vídeo (*.mp4 *.mkv *.avi *.wmv *.mov);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</source>
+        <translation>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The media could not be played. Choose another local file.</source>
+        <translation>No se pudo reproducir el medio. Elija otro archivo local.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose an available local media file.</source>
+        <translation>Elija un archivo multimedia local disponible.</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingFeedbackImage.cpp" line="+26"/>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file is not a readable picture.</source>
+        <translation>El archivo no es una imagen legible.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It has more than 64 million pixels.</source>
+        <translation>Tiene más de 64 millones de píxeles.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture data is damaged.</source>
+        <translation>Los datos de la imagen están dañados.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
@@ -5330,8 +5502,8 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
-        <location line="+549"/>
-        <location filename="../../training/StudioSession.cpp" line="+29"/>
+        <location line="+552"/>
+        <location filename="../../training/StudioSession.cpp" line="+30"/>
         <source>Training studio</source>
         <translation>Estudio de entrenamiento</translation>
     </message>
@@ -5341,7 +5513,7 @@
         <translation>No se pudieron guardar los datos del entrenamiento. La grabación original se conserva.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+101"/>
         <source>Attention exercise results</source>
         <translation>Resultados del ejercicio de atención</translation>
     </message>
@@ -5356,7 +5528,7 @@
         <translation>Entrada de FC restablecida</translation>
     </message>
     <message>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="-532"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-535"/>
         <source>Training plan</source>
         <translation>Plan de entrenamiento</translation>
     </message>
@@ -5366,40 +5538,43 @@
         <translation>Herramientas de sesión</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+50"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+8"/>
         <source>Patient screen</source>
         <translation>Pantalla del paciente</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+2"/>
         <source>Open patient display</source>
         <translation>Abrir la pantalla del paciente</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+27"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+3"/>
         <source>Patient display</source>
         <translation>Pantalla del paciente</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+71"/>
         <source>Use structured training</source>
         <translation>Usar entrenamiento estructurado</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+421"/>
+        <location line="+424"/>
         <location line="+6"/>
         <source>Save template</source>
         <translation>Guardar plantilla</translation>
     </message>
     <message>
-        <location line="-426"/>
-        <location line="+441"/>
+        <location line="-429"/>
+        <location line="+444"/>
         <source>Delete template</source>
         <translation>Eliminar plantilla</translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-425"/>
         <source>Breathing sound cues</source>
         <translation>Señales sonoras de respiración</translation>
     </message>
@@ -5517,7 +5692,7 @@
         <translation>Exportar datos de latidos (CSV)</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+321"/>
         <source>Template name</source>
         <translation>Nombre de la plantilla</translation>
     </message>
@@ -5557,13 +5732,13 @@
         <translation>Completada</translation>
     </message>
     <message>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="-540"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-543"/>
         <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Idle</source>
         <translation>Inactivo</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+34"/>
+        <location filename="../../training/StudioSession.cpp" line="+38"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Elija valores de FC inicial y objetivo distintos, una duración total inferior a 24 horas y pausas más cortas que el ciclo respiratorio.</translation>
     </message>
@@ -5584,24 +5759,24 @@
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+113"/>
-        <location filename="../../training/StudioSession.cpp" line="+22"/>
-        <location line="+60"/>
+        <location filename="../../training/StudioSession.cpp" line="+23"/>
+        <location line="+65"/>
         <source>Waiting for HR data</source>
         <translation>Esperando datos de FC</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="-57"/>
+        <location filename="../../training/StudioSession.cpp" line="-62"/>
         <source>Breathing guide</source>
         <translation>Guía de respiración</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>No current HR data</source>
         <translation>Sin datos actuales de FC</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-59"/>
         <source>Recording without structured training. Stop recording to configure the training plan.</source>
         <translation>Grabación sin entrenamiento estructurado. Detenga la grabación para configurar el plan de entrenamiento.</translation>
     </message>
@@ -5616,7 +5791,7 @@
         <translation>El entrenamiento estructurado está desactivado. Actívelo antes de grabar para usar el plan, la retroalimentación y el taller.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Inhale</source>
         <translation>Inhalar</translation>
     </message>
@@ -5650,11 +5825,22 @@
         <source>HR target progress: %1%</source>
         <translation>Progreso hacia la FC objetivo: %1%</translation>
     </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplay.cpp" line="+187"/>
+        <source>Exit full screen</source>
+        <translation>Salir de pantalla completa</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+19"/>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-386"/>
+        <location filename="../../training/StudioSession.cpp" line="-402"/>
         <source>Workshop started</source>
         <translation>Taller iniciado</translation>
     </message>
@@ -5692,7 +5878,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+280"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+300"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Elija una carpeta de copia de seguridad fuera del espacio de trabajo.</translation>
     </message>
@@ -5718,12 +5904,12 @@
         <translation>No se puede escribir en la carpeta de destino.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>A workspace file changed or could not be copied.</source>
         <translation>Un archivo del espacio de trabajo cambió o no se pudo copiar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>The workspace changed during backup. Try again when it is idle.</source>
         <translation>El espacio de trabajo cambió durante la copia de seguridad. Inténtelo de nuevo cuando esté inactivo.</translation>
     </message>

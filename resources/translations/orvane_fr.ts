@@ -3454,12 +3454,12 @@
     <name>GraphViewsPanel</name>
     <message>
         <location filename="../../training/studio/GraphViewsPanel.cpp" line="+34"/>
-        <location line="+232"/>
+        <location line="+239"/>
         <source>Graph views</source>
         <translation>Vues de graphiques</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-233"/>
         <source>Save a named combination of graphs. Applying a view changes only which graphs are displayed.</source>
         <translation>Enregistrez une combinaison nommée de graphiques. Appliquer une vue change seulement les graphiques affichés.</translation>
     </message>
@@ -3524,7 +3524,7 @@
         <translation>Vue de graphiques enregistrée.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Graph views could not be saved. Check that the settings folder is writable.</source>
         <translation>Impossible d’enregistrer les vues de graphiques. Vérifiez que le dossier des réglages est accessible en écriture.</translation>
     </message>
@@ -3657,14 +3657,14 @@
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+141"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
         <location line="+7"/>
         <location line="+12"/>
         <location line="+11"/>
         <location line="+22"/>
         <location line="+20"/>
         <location line="+7"/>
-        <location line="+58"/>
+        <location line="+54"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
         <location line="+86"/>
@@ -3928,9 +3928,9 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
         <location line="+72"/>
-        <location line="+95"/>
+        <location line="+97"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
         <location line="+60"/>
@@ -3940,8 +3940,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-227"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-166"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-225"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -4307,7 +4307,7 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-187"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -4733,7 +4733,7 @@
         <translation>Signaux dérivés</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+94"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+90"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>L’enregistrement n’a pas pu être sauvegardé. Libérez de l’espace disque et appuyez sur Arrêter pour réessayer.</translation>
     </message>
@@ -4749,7 +4749,7 @@
         <translation>Prêt.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-179"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Veuillez connecter un capteur à l’ordinateur.</translation>
@@ -4800,7 +4800,7 @@
         <translation>Amplitude BVP : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+45"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation>Le fichier rejoué est arrivé à sa fin. Redémarrez Orvane pour enregistrer à nouveau à partir de celui-ci.</translation>
     </message>
@@ -4838,7 +4838,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+112"/>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
@@ -4868,17 +4868,17 @@
         <translation>Vitesse de lecture</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-132"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-133"/>
         <source>Export beat intervals</source>
         <translation>Exporter les intervalles entre battements</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+193"/>
         <source>Full screen</source>
         <translation>Plein écran</translation>
     </message>
@@ -4928,7 +4928,7 @@
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
         <location line="+37"/>
         <location line="+10"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-177"/>
         <location line="+72"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
@@ -5128,8 +5128,8 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="+176"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Aide en ligne</translation>
@@ -5293,6 +5293,178 @@
     </message>
 </context>
 <context>
+    <name>TrainingExperience</name>
+    <message>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <source>Breathing and target</source>
+        <translation>Respiration et objectif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation scene</source>
+        <translation>Scène de relaxation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local video feedback</source>
+        <translation>Rétroaction par vidéo locale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image feedback</source>
+        <translation>Rétroaction par image</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local audio feedback</source>
+        <translation>Rétroaction par audio local</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Feedback scene</source>
+        <translation>Scène de rétroaction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soft light</source>
+        <translation>Lumière douce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balloon flight</source>
+        <translation>Vol en montgolfière</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quiet garden</source>
+        <translation>Jardin paisible</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+173"/>
+        <source>Choose local video</source>
+        <translation>Choisir une vidéo locale</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+27"/>
+        <source>Play / pause media</source>
+        <translation>Lire / mettre en pause le média</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Link media volume to target</source>
+        <translation>Lier le volume du média à l&apos;objectif</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+149"/>
+        <source>Choose feedback image</source>
+        <translation>Choisir l&apos;image de rétroaction</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>The image becomes clearer as eligible HR approaches the target. Without current eligible HR, the image is hidden.</source>
+        <translation>L&apos;image devient plus nette à mesure que la FC exploitable approche de l&apos;objectif. Sans FC exploitable actuelle, l&apos;image est masquée.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+153"/>
+        <source>Choose local audio</source>
+        <translation>Choisir un audio local</translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>Link audio volume to target</source>
+        <translation>Lier le volume audio à l&apos;objectif</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linked audio is muted without current eligible HR. This player does not monitor the recording microphone.</source>
+        <translation>L&apos;audio lié est coupé sans FC exploitable actuelle. Ce lecteur ne surveille pas le microphone de l&apos;enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The image could not be opened.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;image.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Approach the configured HR target to lift the balloon.</source>
+        <translation>Approchez de l&apos;objectif de FC configuré pour faire monter la montgolfière.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Approach the configured HR target to open the flowers.</source>
+        <translation>Approchez de l&apos;objectif de FC configuré pour ouvrir les fleurs.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The light grows as HR approaches the configured target.</source>
+        <translation>La lumière grandit à mesure que la FC approche de l&apos;objectif configuré.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feedback follows current eligible HR.</source>
+        <translation>La rétroaction suit la FC exploitable actuelle.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Feedback unavailable: no current eligible HR.</source>
+        <translation>Rétroaction indisponible : aucune FC exploitable actuelle.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov);;All files (*)</source>
+        <translation>Vidéo (*.mp4 *.mkv *.avi *.wmv *.mov);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</source>
+        <translation>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The media could not be played. Choose another local file.</source>
+        <translation>Impossible de lire le média. Choisissez un autre fichier local.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose an available local media file.</source>
+        <translation>Choisissez un fichier média local disponible.</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingFeedbackImage.cpp" line="+26"/>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file is not a readable picture.</source>
+        <translation>Le fichier n&apos;est pas une image lisible.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It has more than 64 million pixels.</source>
+        <translation>Elle compte plus de 64 millions de pixels.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture data is damaged.</source>
+        <translation>Les données de l&apos;image sont endommagées.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
@@ -5330,8 +5502,8 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
-        <location line="+549"/>
-        <location filename="../../training/StudioSession.cpp" line="+29"/>
+        <location line="+552"/>
+        <location filename="../../training/StudioSession.cpp" line="+30"/>
         <source>Training studio</source>
         <translation>Studio d’entraînement</translation>
     </message>
@@ -5341,7 +5513,7 @@
         <translation>Les données d’entraînement n’ont pas pu être enregistrées. L’enregistrement d’origine est conservé.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+101"/>
         <source>Attention exercise results</source>
         <translation>Résultats de l’exercice d’attention</translation>
     </message>
@@ -5356,7 +5528,7 @@
         <translation>Entrée de FC rétablie</translation>
     </message>
     <message>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="-532"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-535"/>
         <source>Training plan</source>
         <translation>Plan d’entraînement</translation>
     </message>
@@ -5366,40 +5538,43 @@
         <translation>Outils de séance</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+50"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+8"/>
         <source>Patient screen</source>
         <translation>Écran du patient</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+2"/>
         <source>Open patient display</source>
         <translation>Ouvrir l’affichage patient</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+27"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+3"/>
         <source>Patient display</source>
         <translation>Affichage patient</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+71"/>
         <source>Use structured training</source>
         <translation>Utiliser l’entraînement structuré</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+421"/>
+        <location line="+424"/>
         <location line="+6"/>
         <source>Save template</source>
         <translation>Enregistrer le modèle</translation>
     </message>
     <message>
-        <location line="-426"/>
-        <location line="+441"/>
+        <location line="-429"/>
+        <location line="+444"/>
         <source>Delete template</source>
         <translation>Supprimer le modèle</translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-425"/>
         <source>Breathing sound cues</source>
         <translation>Signaux sonores de respiration</translation>
     </message>
@@ -5517,7 +5692,7 @@
         <translation>Exporter les données de battements (CSV)</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+321"/>
         <source>Template name</source>
         <translation>Nom du modèle</translation>
     </message>
@@ -5557,13 +5732,13 @@
         <translation>Terminé</translation>
     </message>
     <message>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="-540"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-543"/>
         <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Idle</source>
         <translation>Inactif</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+34"/>
+        <location filename="../../training/StudioSession.cpp" line="+38"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Choisissez des FC de départ et cible différentes, une durée totale inférieure à 24 heures et des pauses plus courtes que le cycle respiratoire.</translation>
     </message>
@@ -5584,24 +5759,24 @@
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+113"/>
-        <location filename="../../training/StudioSession.cpp" line="+22"/>
-        <location line="+60"/>
+        <location filename="../../training/StudioSession.cpp" line="+23"/>
+        <location line="+65"/>
         <source>Waiting for HR data</source>
         <translation>En attente des données de FC</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="-57"/>
+        <location filename="../../training/StudioSession.cpp" line="-62"/>
         <source>Breathing guide</source>
         <translation>Guide respiratoire</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>No current HR data</source>
         <translation>Aucune donnée de FC actuelle</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-59"/>
         <source>Recording without structured training. Stop recording to configure the training plan.</source>
         <translation>Enregistrement sans entraînement structuré. Arrêtez l’enregistrement pour configurer le plan d’entraînement.</translation>
     </message>
@@ -5616,7 +5791,7 @@
         <translation>L’entraînement structuré est désactivé. Activez-le avant l’enregistrement pour utiliser le plan, le retour et l’atelier.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Inhale</source>
         <translation>Inspirez</translation>
     </message>
@@ -5650,11 +5825,22 @@
         <source>HR target progress: %1%</source>
         <translation>Progression vers la FC cible : %1%</translation>
     </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplay.cpp" line="+187"/>
+        <source>Exit full screen</source>
+        <translation>Quitter le plein écran</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+19"/>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-386"/>
+        <location filename="../../training/StudioSession.cpp" line="-402"/>
         <source>Workshop started</source>
         <translation>Atelier commencé</translation>
     </message>
@@ -5692,7 +5878,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+280"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+300"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Choisissez un dossier de sauvegarde hors de l&apos;espace de travail.</translation>
     </message>
@@ -5718,12 +5904,12 @@
         <translation>Le dossier de destination n&apos;est pas accessible en écriture.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>A workspace file changed or could not be copied.</source>
         <translation>Un fichier de l&apos;espace de travail a changé ou n&apos;a pas pu être copié.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>The workspace changed during backup. Try again when it is idle.</source>
         <translation>L&apos;espace de travail a changé pendant la sauvegarde. Réessayez lorsqu&apos;il est inactif.</translation>
     </message>

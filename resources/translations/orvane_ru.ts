@@ -3454,12 +3454,12 @@
     <name>GraphViewsPanel</name>
     <message>
         <location filename="../../training/studio/GraphViewsPanel.cpp" line="+34"/>
-        <location line="+232"/>
+        <location line="+239"/>
         <source>Graph views</source>
         <translation>Виды графиков</translation>
     </message>
     <message>
-        <location line="-226"/>
+        <location line="-233"/>
         <source>Save a named combination of graphs. Applying a view changes only which graphs are displayed.</source>
         <translation>Сохраните именованный набор графиков. Применение вида меняет только то, какие графики отображаются.</translation>
     </message>
@@ -3524,7 +3524,7 @@
         <translation>Вид графиков сохранён.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>Graph views could not be saved. Check that the settings folder is writable.</source>
         <translation>Не удалось сохранить виды графиков. Проверьте, что папка настроек доступна для записи.</translation>
     </message>
@@ -3657,14 +3657,14 @@
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+141"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
         <location line="+7"/>
         <location line="+12"/>
         <location line="+11"/>
         <location line="+22"/>
         <location line="+20"/>
         <location line="+7"/>
-        <location line="+58"/>
+        <location line="+54"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
         <location line="+86"/>
@@ -3928,9 +3928,9 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
         <location line="+72"/>
-        <location line="+95"/>
+        <location line="+97"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
         <location line="+60"/>
@@ -3940,8 +3940,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-227"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-166"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-225"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -4307,7 +4307,7 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-187"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -4733,7 +4733,7 @@
         <translation>Производные сигналы</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+94"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+90"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
     </message>
@@ -4749,7 +4749,7 @@
         <translation>Готово.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-179"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Подключите датчик к компьютеру.</translation>
@@ -4800,7 +4800,7 @@
         <translation>Амплитуда BVP: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+45"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation>Файл воспроизведения проигран до конца. Перезапустите Orvane, чтобы снова записывать из него.</translation>
     </message>
@@ -4838,7 +4838,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+112"/>
         <source>Resume</source>
         <translation>Продолжить</translation>
     </message>
@@ -4868,17 +4868,17 @@
         <translation>Скорость воспроизведения</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-132"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-133"/>
         <source>Export beat intervals</source>
         <translation>Экспорт межударных интервалов</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+64"/>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+193"/>
         <source>Full screen</source>
         <translation>Полный экран</translation>
     </message>
@@ -4928,7 +4928,7 @@
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
         <location line="+37"/>
         <location line="+10"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-177"/>
         <location line="+72"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
@@ -5128,8 +5128,8 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="+176"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Онлайн-справка</translation>
@@ -5293,6 +5293,178 @@
     </message>
 </context>
 <context>
+    <name>TrainingExperience</name>
+    <message>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <source>Breathing and target</source>
+        <translation>Дыхание и цель</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relaxation scene</source>
+        <translation>Сцена расслабления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local video feedback</source>
+        <translation>Обратная связь: локальное видео</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Image feedback</source>
+        <translation>Обратная связь: изображение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local audio feedback</source>
+        <translation>Обратная связь: локальный звук</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Feedback scene</source>
+        <translation>Сцена обратной связи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Soft light</source>
+        <translation>Мягкий свет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Balloon flight</source>
+        <translation>Полёт на воздушном шаре</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quiet garden</source>
+        <translation>Тихий сад</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+173"/>
+        <source>Choose local video</source>
+        <translation>Выбрать локальное видео</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+27"/>
+        <source>Play / pause media</source>
+        <translation>Воспроизведение / пауза</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Link media volume to target</source>
+        <translation>Связать громкость с целью</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+149"/>
+        <source>Choose feedback image</source>
+        <translation>Выбрать изображение для обратной связи</translation>
+    </message>
+    <message>
+        <location line="-145"/>
+        <source>The image becomes clearer as eligible HR approaches the target. Without current eligible HR, the image is hidden.</source>
+        <translation>Изображение становится чётче по мере приближения пригодного пульса к цели. Без текущего пригодного пульса изображение скрыто.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+153"/>
+        <source>Choose local audio</source>
+        <translation>Выбрать локальный звук</translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>Link audio volume to target</source>
+        <translation>Связать громкость звука с целью</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Linked audio is muted without current eligible HR. This player does not monitor the recording microphone.</source>
+        <translation>Связанный звук отключается без текущего пригодного пульса. Этот проигрыватель не прослушивает микрофон записи.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>The image could not be opened.</source>
+        <translation>Не удалось открыть изображение.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Approach the configured HR target to lift the balloon.</source>
+        <translation>Приблизьтесь к заданному целевому пульсу, чтобы поднять шар.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Approach the configured HR target to open the flowers.</source>
+        <translation>Приблизьтесь к заданному целевому пульсу, чтобы раскрыть цветы.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The light grows as HR approaches the configured target.</source>
+        <translation>Свет растёт по мере приближения пульса к заданной цели.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Feedback follows current eligible HR.</source>
+        <translation>Обратная связь следует за текущим пригодным пульсом.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Feedback unavailable: no current eligible HR.</source>
+        <translation>Обратная связь недоступна: нет текущего пригодного пульса.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov);;All files (*)</source>
+        <translation>Видео (*.mp4 *.mkv *.avi *.wmv *.mov);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Audio (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</source>
+        <translation>Аудио (*.wav *.mp3 *.flac *.ogg *.aac *.m4a)</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>The media could not be played. Choose another local file.</source>
+        <translation>Не удалось воспроизвести файл. Выберите другой локальный файл.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose an available local media file.</source>
+        <translation>Выберите доступный локальный медиафайл.</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/TrainingFeedbackImage.cpp" line="+26"/>
+        <source>The file does not exist.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The file is not a readable picture.</source>
+        <translation>Файл не является читаемым изображением.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It has more than 64 million pixels.</source>
+        <translation>В нём больше 64 миллионов пикселей.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The picture data is damaged.</source>
+        <translation>Данные изображения повреждены.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
@@ -5330,8 +5502,8 @@
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
-        <location line="+549"/>
-        <location filename="../../training/StudioSession.cpp" line="+29"/>
+        <location line="+552"/>
+        <location filename="../../training/StudioSession.cpp" line="+30"/>
         <source>Training studio</source>
         <translation>Тренировочная студия</translation>
     </message>
@@ -5341,7 +5513,7 @@
         <translation>Не удалось сохранить данные тренировки. Исходная запись сохранена.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+101"/>
         <source>Attention exercise results</source>
         <translation>Результаты упражнения на внимание</translation>
     </message>
@@ -5356,7 +5528,7 @@
         <translation>Сигнал ЧСС восстановлен</translation>
     </message>
     <message>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="-532"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-535"/>
         <source>Training plan</source>
         <translation>План тренировки</translation>
     </message>
@@ -5366,40 +5538,43 @@
         <translation>Инструменты сеанса</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+50"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+8"/>
         <source>Patient screen</source>
         <translation>Экран пациента</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+2"/>
         <source>Open patient display</source>
         <translation>Открыть экран пациента</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+27"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+3"/>
         <source>Patient display</source>
         <translation>Экран пациента</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+71"/>
         <source>Use structured training</source>
         <translation>Использовать структурированную тренировку</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+421"/>
+        <location line="+424"/>
         <location line="+6"/>
         <source>Save template</source>
         <translation>Сохранить шаблон</translation>
     </message>
     <message>
-        <location line="-426"/>
-        <location line="+441"/>
+        <location line="-429"/>
+        <location line="+444"/>
         <source>Delete template</source>
         <translation>Удалить шаблон</translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-425"/>
         <source>Breathing sound cues</source>
         <translation>Звуковые сигналы дыхания</translation>
     </message>
@@ -5517,7 +5692,7 @@
         <translation>Экспорт данных о сокращениях (CSV)</translation>
     </message>
     <message>
-        <location line="+318"/>
+        <location line="+321"/>
         <source>Template name</source>
         <translation>Имя шаблона</translation>
     </message>
@@ -5557,13 +5732,13 @@
         <translation>Завершён</translation>
     </message>
     <message>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="-540"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="-543"/>
         <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Idle</source>
         <translation>Ожидание</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+34"/>
+        <location filename="../../training/StudioSession.cpp" line="+38"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Выберите разные начальное и целевое значения ЧСС, общую длительность менее 24 часов и задержки короче дыхательного цикла.</translation>
     </message>
@@ -5584,24 +5759,24 @@
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+113"/>
-        <location filename="../../training/StudioSession.cpp" line="+22"/>
-        <location line="+60"/>
+        <location filename="../../training/StudioSession.cpp" line="+23"/>
+        <location line="+65"/>
         <source>Waiting for HR data</source>
         <translation>Ожидание данных ЧСС</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="-57"/>
+        <location filename="../../training/StudioSession.cpp" line="-62"/>
         <source>Breathing guide</source>
         <translation>Дыхательный ориентир</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+57"/>
+        <location line="+62"/>
         <source>No current HR data</source>
         <translation>Нет текущих данных ЧСС</translation>
     </message>
     <message>
-        <location line="-54"/>
+        <location line="-59"/>
         <source>Recording without structured training. Stop recording to configure the training plan.</source>
         <translation>Запись без структурированной тренировки. Остановите запись, чтобы настроить план тренировки.</translation>
     </message>
@@ -5616,7 +5791,7 @@
         <translation>Структурированная тренировка выключена. Включите её до начала записи, чтобы использовать план, обратную связь и практикум.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+37"/>
         <source>Inhale</source>
         <translation>Вдох</translation>
     </message>
@@ -5650,11 +5825,22 @@
         <source>HR target progress: %1%</source>
         <translation>Прогресс к целевой ЧСС: %1%</translation>
     </message>
+    <message>
+        <location filename="../../training/studio/PatientDisplay.cpp" line="+187"/>
+        <source>Exit full screen</source>
+        <translation>Выйти из полноэкранного режима</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../training/studio/PatientDisplayController.cpp" line="+19"/>
+        <source>Full screen</source>
+        <translation>Во весь экран</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-386"/>
+        <location filename="../../training/StudioSession.cpp" line="-402"/>
         <source>Workshop started</source>
         <translation>Практикум начат</translation>
     </message>
@@ -5692,7 +5878,7 @@
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+280"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+300"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Выберите папку для резервной копии вне рабочей папки.</translation>
     </message>
@@ -5718,12 +5904,12 @@
         <translation>Нет доступа на запись в папку назначения.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>A workspace file changed or could not be copied.</source>
         <translation>Файл рабочей папки изменился или не может быть скопирован.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>The workspace changed during backup. Try again when it is idle.</source>
         <translation>Рабочая папка изменилась во время резервного копирования. Повторите попытку, когда она не используется.</translation>
     </message>
