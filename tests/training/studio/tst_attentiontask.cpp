@@ -2,6 +2,7 @@
 #include "training/Record.h"
 #include "training/StudioSession.h"
 #include "training/studio/AttentionTask.h"
+#include "ui/LanguageManager.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -203,6 +204,7 @@ private slots:
     void escapeDuringThirdTrial();
     void escapeOnIdleOnlyHides();
     void closingCancels();
+    void languageCapturedAtStart();
 
     void exerciseStoredInRecord();
     void refusedAfterSessionChanged_data();
@@ -553,6 +555,25 @@ void TestAttentionTask::closingCancels()
                           {"outcome", "aborted"}}));
 }
 
+void TestAttentionTask::languageCapturedAtStart()
+{
+    QTemporaryDir dir;
+    LanguageManager languages;
+    QVERIFY(languages.initialize(dir.filePath("settings.ini"), "he"));
+    TaskFixture f({colour(2), colour(1)}, 1);
+    QCOMPARE(f.task.windowTitle(), QString::fromUtf8("תרגילי קשב"));
+    QVERIFY(f.show());
+    QVERIFY(f.start());
+    // The word in the interface language, the ink as drawn.
+    QCOMPARE(f.task.canvas()->text(), QString::fromUtf8("ירוק"));
+    QCOMPARE(f.task.canvas()->color(), QColor(90, 150, 255));
+    QTest::keyClick(&f.task, Qt::Key_Escape);
+    QCOMPARE(f.results.size(), 1);
+    QCOMPARE(f.results.at(0).value("ui_language").toString(), "he");
+    QVERIFY(f.task.noteLabel()->text().startsWith(QString::fromUtf8("ניסיונות שהושלמו: 0")));
+    QVERIFY(languages.initialize(dir.filePath("settings.ini"), "en"));
+}
+
 void TestAttentionTask::exerciseStoredInRecord()
 {
     SessionFixture f;
@@ -586,7 +607,7 @@ void TestAttentionTask::exerciseStoredInRecord()
     const QJsonObject onDisk = fileRecord(f.path());
     QCOMPARE(onDisk.value("attention_tasks").toArray(), tasks);
     QProcess python;
-    python.start("python3", {qEnvironmentVariable("ORVANE_SOURCE_DIR") + "/tests/training/read_record.py", f.path()});
+    python.start("python3", {QFINDTESTDATA("../read_record.py"), f.path()});
     QVERIFY(python.waitForFinished(30000));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
