@@ -130,6 +130,9 @@ AttentionTask* AttentionTask::showForSession(Training::StudioSession& session, Q
     if (studio) {
         if (AttentionTask* old = studio->findChild<AttentionTask*>(windowName, Qt::FindDirectChildrenOnly)) {
             if (old->running()) {
+                // A minimised stimulus is never painted, so its trial would
+                // never end.
+                old->setWindowState(old->windowState() & ~Qt::WindowMinimized);
                 old->show();
                 old->raise();
                 old->activateWindow();

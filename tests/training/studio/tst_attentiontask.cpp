@@ -750,6 +750,10 @@ void TestAttentionTask::openingRules()
     // A running exercise is only raised.
     QVERIFY(QTest::qWaitForWindowExposed(first));
     QTest::mouseClick(first->startButton(), Qt::LeftButton);
+    first->showMinimized();
+    QCOMPARE(f.open({}), first);
+    QVERIFY(first->isVisible());
+    QVERIFY(!(first->windowState() & Qt::WindowMinimized));
     first->hide();
     QCOMPARE(f.open({}), first);
     QVERIFY(first->isVisible());
