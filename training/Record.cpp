@@ -2,6 +2,7 @@
 
 #include "common/DurableFile.h"
 #include "common/StrictJson.h"
+#include "training/AttentionTrial.h"
 #include "training/Plan.h"
 #include "training/RecoveryObservation.h"
 
@@ -227,10 +228,10 @@ public:
                 return fail(at, "response key 0 is no key");
             // an aborted trial shows only through its outcome; any other must
             // be the one its keys give
-            const QString derived = expected != 0
-                ? (response < 0 ? QStringLiteral("omission")
-                                : response == expected ? QStringLiteral("correct") : QStringLiteral("incorrect"))
-                : (response < 0 ? QStringLiteral("correct_inhibition") : QStringLiteral("commission"));
+            AttentionTrial keys;
+            keys.expectedKey = expected;
+            keys.responseKey = response;
+            const QString derived = keys.outcome();
             if (outcome != QLatin1String("aborted") && outcome != derived)
                 return fail(at, "outcome does not follow from the keys");
             if ((response < 0) != (trial.value(QLatin1String("reaction_ms")).toInt() < 0) && outcome != QLatin1String("aborted"))

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QJsonValue>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -586,6 +587,8 @@ void StudioSession::end()
 {
     if (patientDisplay)
         patientDisplay(PatientStep::End);
+    if (endExercise)
+        endExercise();
     if (!m_planRunning)
         return;
     const qint64 now = sessionNowMs();
@@ -598,6 +601,33 @@ void StudioSession::end()
     persist();
     setMode(false, false);
     refresh();
+}
+
+std::function<void(const QJsonObject&)> StudioSession::exerciseResultHook()
+{
+    const qint64 generation = m_generation;
+    const int sessionId = m_liveRecord.value(QStringLiteral("session_id")).toInt(0);
+    // The window may outlive this object.
+    return [session = QPointer<StudioSession>(this), generation, sessionId](const QJsonObject& result) {
+        if (session)
+            session->storeExerciseResult(generation, sessionId, result);
+    };
+}
+
+bool StudioSession::storeExerciseResult(qint64 generation, int sessionId, QJsonObject result)
+{
+    if (sessionId < 1 || generation != m_generation
+        || sessionId != m_liveRecord.value(QStringLiteral("session_id")).toInt(0))
+        return false;
+    const qint64 now = sessionNowMs();
+    result.insert(QStringLiteral("session_id"), sessionId);
+    result.insert(QStringLiteral("ended_elapsed_ms"), static_cast<double>(now));
+    QJsonArray tasks = m_liveRecord.value(QStringLiteral("attention_tasks")).toArray();
+    tasks.append(result);
+    m_liveRecord.insert(QStringLiteral("attention_tasks"), tasks);
+    addEvent(now, QStringLiteral("task_completed"), QString());
+    persist();
+    return true;
 }
 
 bool StudioSession::endForStop()

@@ -123,6 +123,18 @@ public:
     // Moves the review to an event of the list.
     void seekEvent(const QJsonObject& event);
 
+    // Attention exercises. endExercise is bound by whoever opens the exercise
+    // window: end() calls it first, while the plan still runs, so an exercise
+    // cancelled by the end of the plan is still stored.
+    std::function<void()> endExercise;
+    bool canOpenExercise() const { return m_planRunning && !m_reviewing; }
+    // The result hook for an exercise opened now: it stores the result only
+    // while this recording's run (generation and session id) still holds.
+    std::function<void(const QJsonObject&)> exerciseResultHook();
+    // Appends result to attention_tasks with the "task_completed" event and
+    // writes the record; false, with nothing changed, once that run is gone.
+    bool storeExerciseResult(qint64 generation, int sessionId, QJsonObject result);
+
     // The main window's stop: ends the plan and retries a failed write once.
     // True when the record is on disk or there is none to write: a record
     // refused at the start has no path, and a stop must not wait for it.

@@ -131,6 +131,94 @@
     </message>
 </context>
 <context>
+    <name>AttentionTask</name>
+    <message>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+81"/>
+        <source>Attention exercises</source>
+        <translation>تمارين الانتباه</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Go / No-go</source>
+        <translation>Go / No-go</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color-word task</source>
+        <translation>مهمة اللون والكلمة</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Trials: </source>
+        <translation>المحاولات: </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Start exercise</source>
+        <translation>بدء التمرين</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training exercise; results depend on computer timing.</source>
+        <translation>تمرين تدريبي؛ تعتمد النتائج على توقيت الحاسوب.</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Press Space for green. Do not press for red.</source>
+        <translation>اضغط مفتاح المسافة للأخضر. لا تضغط للأحمر.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the ink color: 1 Red, 2 Green, 3 Blue, 4 Yellow. Ignore the word.</source>
+        <translation>اختر لون الحبر: 1 أحمر، 2 أخضر، 3 أزرق، 4 أصفر. تجاهل الكلمة.</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Completed trials: %1</source>
+        <translation>المحاولات المكتملة: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct responses: %1</source>
+        <translation>الاستجابات الصحيحة: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missed responses: %1</source>
+        <translation>الاستجابات الفائتة: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect responses: %1</source>
+        <translation>الاستجابات الخاطئة: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Responses to stop signals: %1</source>
+        <translation>الاستجابات لإشارات التوقف: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -5503,7 +5591,7 @@
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+30"/>
+        <location filename="../../training/StudioSession.cpp" line="+31"/>
         <source>Training studio</source>
         <translation>استوديو التدريب</translation>
     </message>

@@ -131,6 +131,94 @@
     </message>
 </context>
 <context>
+    <name>AttentionTask</name>
+    <message>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+81"/>
+        <source>Attention exercises</source>
+        <translation>Ejercicios de atención</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Go / No-go</source>
+        <translation>Go / No-go</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color-word task</source>
+        <translation>Tarea color-palabra</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Trials: </source>
+        <translation>Ensayos: </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Start exercise</source>
+        <translation>Iniciar ejercicio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training exercise; results depend on computer timing.</source>
+        <translation>Ejercicio de entrenamiento; los resultados dependen de la precisión temporal del ordenador.</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yellow</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Press Space for green. Do not press for red.</source>
+        <translation>Pulse Espacio para el verde. No pulse para el rojo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the ink color: 1 Red, 2 Green, 3 Blue, 4 Yellow. Ignore the word.</source>
+        <translation>Elija el color de la tinta: 1 rojo, 2 verde, 3 azul, 4 amarillo. Ignore la palabra.</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Completed trials: %1</source>
+        <translation>Ensayos completados: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct responses: %1</source>
+        <translation>Respuestas correctas: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missed responses: %1</source>
+        <translation>Respuestas omitidas: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect responses: %1</source>
+        <translation>Respuestas incorrectas: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Responses to stop signals: %1</source>
+        <translation>Respuestas a señales de parada: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -5503,7 +5591,7 @@
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+30"/>
+        <location filename="../../training/StudioSession.cpp" line="+31"/>
         <source>Training studio</source>
         <translation>Estudio de entrenamiento</translation>
     </message>

@@ -131,6 +131,94 @@
     </message>
 </context>
 <context>
+    <name>AttentionTask</name>
+    <message>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+81"/>
+        <source>Attention exercises</source>
+        <translation>תרגילי קשב</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Go / No-go</source>
+        <translation>Go / No-go</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color-word task</source>
+        <translation>משימת צבע-מילה</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Trials: </source>
+        <translation>ניסיונות: </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Start exercise</source>
+        <translation>התחלת התרגיל</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training exercise; results depend on computer timing.</source>
+        <translation>תרגיל אימון; התוצאות תלויות בתזמון המחשב.</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Red</source>
+        <translation>אדום</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Green</source>
+        <translation>ירוק</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Blue</source>
+        <translation>כחול</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yellow</source>
+        <translation>צהוב</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Press Space for green. Do not press for red.</source>
+        <translation>יש ללחוץ על מקש הרווח עבור ירוק. אין ללחוץ עבור אדום.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the ink color: 1 Red, 2 Green, 3 Blue, 4 Yellow. Ignore the word.</source>
+        <translation>יש לבחור את צבע הדיו: 1 אדום, 2 ירוק, 3 כחול, 4 צהוב. יש להתעלם מהמילה.</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Completed trials: %1</source>
+        <translation>ניסיונות שהושלמו: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct responses: %1</source>
+        <translation>תגובות נכונות: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missed responses: %1</source>
+        <translation>תגובות שהוחמצו: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect responses: %1</source>
+        <translation>תגובות שגויות: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Responses to stop signals: %1</source>
+        <translation>תגובות לאותות עצירה: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -5503,7 +5591,7 @@
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+30"/>
+        <location filename="../../training/StudioSession.cpp" line="+31"/>
         <source>Training studio</source>
         <translation>סטודיו אימון</translation>
     </message>

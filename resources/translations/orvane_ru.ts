@@ -131,6 +131,94 @@
     </message>
 </context>
 <context>
+    <name>AttentionTask</name>
+    <message>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+81"/>
+        <source>Attention exercises</source>
+        <translation>Упражнения на внимание</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Go / No-go</source>
+        <translation>Go / No-go</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Color-word task</source>
+        <translation>Задание «цвет — слово»</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Trials: </source>
+        <translation>Попыток: </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Start exercise</source>
+        <translation>Начать упражнение</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training exercise; results depend on computer timing.</source>
+        <translation>Тренировочное упражнение; результаты зависят от точности времени компьютера.</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Yellow</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Press Space for green. Do not press for red.</source>
+        <translation>Нажимайте Пробел на зелёный. Не нажимайте на красный.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the ink color: 1 Red, 2 Green, 3 Blue, 4 Yellow. Ignore the word.</source>
+        <translation>Выберите цвет шрифта: 1 красный, 2 зелёный, 3 синий, 4 жёлтый. Не обращайте внимания на слово.</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>Completed trials: %1</source>
+        <translation>Выполнено попыток: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Correct responses: %1</source>
+        <translation>Правильных ответов: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missed responses: %1</source>
+        <translation>Пропущенных ответов: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect responses: %1</source>
+        <translation>Неправильных ответов: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Responses to stop signals: %1</source>
+        <translation>Ответов на стоп-сигналы: %1</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -5503,7 +5591,7 @@
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+30"/>
+        <location filename="../../training/StudioSession.cpp" line="+31"/>
         <source>Training studio</source>
         <translation>Тренировочная студия</translation>
     </message>
