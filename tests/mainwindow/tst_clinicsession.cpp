@@ -4,7 +4,7 @@
 #include "tests/support/TestWorkspace.h"
 #include "tests/support/WhenModal.h"
 
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "recording/GraphPacket.h"
 #include "recording/SaverEngine.h"
@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QMessageBox>
 #include <QTest>
 #include <QToolBar>
@@ -93,10 +93,10 @@ void pickFirstPatient()
 void pickSession(int sessionId)
 {
     whenModal<ClinicalCustomersWindow>([sessionId](ClinicalCustomersWindow* browser) {
-        auto* sessions = browser->findChild<QListWidget*>(QStringLiteral("clinicalSessionList"));
-        for (int i = 0; sessions && i < sessions->count(); ++i) {
-            if (sessions->item(i)->data(Qt::UserRole).toInt() == sessionId)
-                sessions->setCurrentRow(i);
+        auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
+        for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
+            if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == sessionId)
+                sessions->selectRow(i);
         }
         browser->accept();
     });
@@ -150,7 +150,7 @@ private slots:
 
         QString listed;
         whenModal<ClinicalCustomersWindow>([&listed](ClinicalCustomersWindow* browser) {
-            listed = browser->findChild<QListWidget*>(QStringLiteral("clinicalPatientList"))->item(0)->text();
+            listed = browser->findChild<QTableWidget*>(QStringLiteral("clinicalPatientTable"))->item(0, 1)->text();
             browser->accept();
         });
         action(*window, "actionStart_New_Session")->trigger();

@@ -6,7 +6,7 @@
 
 #include "clinical/processing/ClinicalProcessor.h"
 #include "device/DeviceEngine.h"
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/ReviewTimeMap.h"
 #include "mainwindow/ReviewVideoPanel.h"
@@ -24,7 +24,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QPushButton>
@@ -65,10 +65,10 @@ MainWindowOptions optionsFor(const WindowFixture& f, TestSupport::ManualClock* c
 void pickSession(int sessionId)
 {
     whenModal<ClinicalCustomersWindow>([sessionId](ClinicalCustomersWindow* browser) {
-        auto* sessions = browser->findChild<QListWidget*>(QStringLiteral("clinicalSessionList"));
-        for (int i = 0; sessions && i < sessions->count(); ++i) {
-            if (sessions->item(i)->data(Qt::UserRole).toInt() == sessionId)
-                sessions->setCurrentRow(i);
+        auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
+        for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
+            if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == sessionId)
+                sessions->selectRow(i);
         }
         browser->accept();
     });
