@@ -306,7 +306,7 @@ private slots:
         QVERIFY(action(*window, "actionStart_New_Session")->isEnabled());
     }
 
-    // A therapist without the patient gets the clinic's reason and no session.
+    // A therapist without the patient is not offered it, and no session starts.
     void unassignedTherapistIsRefused()
     {
         WindowFixture f(replayFile().toStdString());
@@ -316,9 +316,14 @@ private slots:
         QVERIFY(f.clinic().signInTherapist());
         QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
         Messages messages;
-        pickFirstPatient();
+        int offered = -1;
+        whenModal<ClinicalCustomersWindow>([&offered](ClinicalCustomersWindow* browser) {
+            offered = browser->patientRowCount();
+            browser->reject();
+        });
         window->on_actionStart_New_Session_triggered();
-        QCOMPARE(messages.texts().size(), 1);
+        QCOMPARE(offered, 0);
+        QVERIFY(messages.texts().isEmpty());
         QVERIFY(!window->IsRecording());
         QCOMPARE(count(f, QStringLiteral("SELECT count(*) FROM sessions;")), 0);
         QCOMPARE(signalNames(*window), kSensorToggles);

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QMediaPlayer>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
@@ -557,13 +558,23 @@ private slots:
         window->on_actionReview_Session_triggered();
         QVERIFY(!window->IsReviewing());
         QCOMPARE(window->CurrentSessionId(), -1);
-        // A patient without sessions cannot be accepted for review.
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) {
+        // A patient without sessions cannot be accepted for review: the
+        // button is off and an accept says why.
+        bool buttonOff = false;
+        QString said;
+        whenModal<ClinicalCustomersWindow>([&](ClinicalCustomersWindow* browser) {
+            buttonOff = !browser->findChild<QPushButton*>(QStringLiteral("clinicalAcceptPatient"))->isEnabled();
+            whenModal<QMessageBox>([&said](QMessageBox* box) {
+                said = box->text();
+                box->accept();
+            });
             browser->accept();
             browser->reject();
         });
         window->on_actionReview_Session_triggered();
         QVERIFY(!window->IsReviewing());
+        QVERIFY(buttonOff);
+        QCOMPARE(said, QStringLiteral("Please select a session for review."));
     }
 
     void videoPanelFollowsTheCursor()

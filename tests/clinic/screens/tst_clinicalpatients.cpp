@@ -5,6 +5,7 @@
 #include "clinic/store/Store.h"
 #include "tests/support/SqliteTool.h"
 #include "tests/support/WhenModal.h"
+#include "ui/LanguageManager.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -507,6 +508,33 @@ private slots:
         QCOMPARE(count("SELECT count(*) FROM clinical_sessions"), 40);
         QCOMPARE(details.sessionHistoryRowCount(), 40);
         QVERIFY2(ticks > 0, "the event loop did not run during the catch-up");
+    }
+
+    // Under Hebrew the window runs right to left, but the date of birth,
+    // phone and e-mail still read left to right.
+    void hebrewKeepsNumbersLeftToRight()
+    {
+        const int id = addPatient("Dana Levi");
+        sqlTool(m_db, QString("UPDATE patients SET date_of_birth='1984-03-09', mobile_phone='+972 50 123 4567', "
+                              "email='dana@example.org', primary_language='he' WHERE patient_id=%1").arg(id));
+        LanguageManager languages;
+        QVERIFY(languages.initialize(m_dir.filePath("none.ini"), "he"));
+        ClinicalPatientDetailsWindow details(id, false, nullptr);
+        QCOMPARE(details.layoutDirection(), Qt::RightToLeft);
+        QVERIFY(details.windowTitle() != QString("Clinical Patient Details"));
+        for (const char* name : {"patientDateOfBirthField", "patientMobilePhoneField", "patientEmailField"})
+            QCOMPARE(details.findChild<QLineEdit*>(name)->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(details.findChild<QLineEdit*>("patientFirstNameField")->layoutDirection(), Qt::RightToLeft);
+        ClinicalCustomersWindow browser(nullptr, true, false);
+        QCOMPARE(browser.layoutDirection(), Qt::RightToLeft);
+        // ORVANE_SCREENSHOTS names a folder for the pictures of the handbook.
+        const QString shots = qEnvironmentVariable("ORVANE_SCREENSHOTS");
+        if (!shots.isEmpty()) {
+            details.resize(1180, 860);
+            details.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&details));
+            QVERIFY(details.grab().save(shots + "/patient-details-hebrew.png"));
+        }
     }
 
     void displayHelpers_data()
