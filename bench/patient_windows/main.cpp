@@ -11,6 +11,7 @@
 #include "clinic/store/Store.h"
 #include "clinical/processing/ClinicalCatchUp.h"
 #include "clinical/processing/ClinicalSchema.h"
+#include "clinical/records/ClinicalUiRepository.h"
 #include "recording/DetectorLog.h"
 
 #include <QApplication>
@@ -142,6 +143,14 @@ int main(int argc, char** argv)
     Clinic::identity = Clinic::Identity{1, QStringLiteral("Admin"), QStringLiteral("admin")};
 
     int rows = 0;
+    {
+        // The list query alone, to tell the table's share of the first paint.
+        ClinicalUiRepository repository(path);
+        QElapsedTimer q;
+        q.start();
+        rows = int(repository.loadPatients(QString(), QStringLiteral("active")).size());
+        std::printf("browser_list_query_10000_patients %.1f ms (%d rows)\n", q.nsecsElapsed() / 1e6, rows);
+    }
     const double browser = firstPaintMs([&] {
         auto w = std::make_unique<ClinicalCustomersWindow>(nullptr, true, false);
         rows = w->patientRowCount();
