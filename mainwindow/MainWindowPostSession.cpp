@@ -8,7 +8,7 @@
 #include "feeds/Communication.h"
 #include "legacy/Customers.h"
 #include "legacy/Questions.h"
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/SessionExport.h"
 #include "ui_MainWindow.h"
 
@@ -222,7 +222,7 @@ void MainWindow::openClinicalCustomersPage()
         customers.exec();
         return;
     }
-    ClinicalCustomersWindow browser(m_database, this, false, false);
+    ClinicalCustomersWindow browser(this, false, false);
     browser.exec();
 }
 

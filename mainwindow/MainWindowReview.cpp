@@ -4,7 +4,7 @@
 
 #include "clinic/store/Store.h"
 #include "common/WinShims.h"
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/SessionExport.h"
 #include "mainwindow/SessionSourceRecord.h"
 #include "recording/DetectorLog.h"
@@ -101,7 +101,7 @@ void MainWindow::on_actionReview_Session_triggered()
     if (!Clinic::loggedIn())
         return;
 
-    auto browser = std::make_unique<ClinicalCustomersWindow>(m_database, this, true, true);
+    auto browser = std::make_unique<ClinicalCustomersWindow>(this, true, true);
     browser->exec();
     const int customerId = browser->selectedLegacyCustomerId();
     const int sessionId = browser->selectedLegacySessionId();

@@ -7,7 +7,7 @@
 #include "device/DeviceEngine.h"
 #include "feeds/Communication.h"
 #include "hrv/HRVEngine.h"
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/RecordingSideFiles.h"
 #include "mainwindow/RecordingTimeline.h"
 #include "mainwindow/SessionExport.h"
@@ -104,7 +104,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
     int customerId = -1;
     std::wstring patientName;
     {
-        ClinicalCustomersWindow browser(m_database, this, true, false);
+        ClinicalCustomersWindow browser(this, true, false);
         browser.exec();
         customerId = browser.selectedLegacyCustomerId();
         patientName = browser.selectedPatientDisplayName().toStdWString();

@@ -1,5 +1,6 @@
 #include "clinic/screens/Workspace.h"
 
+#include "clinic/screens/ClinicalPatientDetailsWindow.h"
 #include "clinic/screens/Editing.h"
 #include "clinic/screens/PatientCare.h"
 #include "clinic/screens/SignIn.h"
@@ -172,8 +173,10 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     m_search->setObjectName(QStringLiteral("clinicSearch"));
     m_search->setPlaceholderText(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Search patients")));
     patientsBar->addWidget(m_search);
-    patientsBar->addWidget(notYet(button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "New patient")), "clinicNewPatient")));
-    patientsBar->addWidget(notYet(button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient details")), "clinicPatientDetails")));
+    auto* newPatientButton = button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "New patient")), "clinicNewPatient");
+    patientsBar->addWidget(newPatientButton);
+    auto* patientDetails = button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient details")), "clinicPatientDetails");
+    patientsBar->addWidget(patientDetails);
     auto* patientCare = button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "History and meeting summaries")), "clinicPatientCare");
     patientsBar->addWidget(patientCare);
     m_assign = button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Assign therapists")), "clinicAssign");
@@ -262,14 +265,10 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
         if (!row.isEmpty())
             editMeeting(row);
     });
-    connect(patientCare, &QPushButton::clicked, this, [this] {
-        const Row patient = chosen(m_patients, m_patientRows, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Select a patient first.")));
-        if (patient.isEmpty())
-            return;
-        PatientCare care(store, patient.value(QStringLiteral("id")).toInt(), this);
-        care.exec();
-        reload();
-    });
+    connect(newPatientButton, &QPushButton::clicked, this, [this] { newPatient(); });
+    connect(patientDetails, &QPushButton::clicked, this, [this] { openPatient(false); });
+    connect(patientCare, &QPushButton::clicked, this, [this] { openPatient(true); });
+    connect(m_patients, &QTableWidget::cellDoubleClicked, this, [this] { openPatient(true); });
     connect(m_assign, &QPushButton::clicked, this, [this] { assignPatient(); });
     connect(m_newTherapist, &QPushButton::clicked, this, [this] { editStaff(Row()); });
     connect(m_editTherapist, &QPushButton::clicked, this, [this] {
@@ -281,6 +280,31 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
 }
 
 Workspace::~Workspace() = default;
+
+void Workspace::newPatient()
+{
+    {
+        ClinicalPatientDetailsWindow details(-1, true, this);
+        details.exec();
+    }
+    reload();
+}
+
+void Workspace::openPatient(bool care)
+{
+    const Row patient = chosen(m_patients, m_patientRows, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Select a patient first.")));
+    if (patient.isEmpty())
+        return;
+    const int id = patient.value(QStringLiteral("id")).toInt();
+    if (care) {
+        PatientCare window(store, id, this);
+        window.exec();
+    } else {
+        ClinicalPatientDetailsWindow details(id, false, this);
+        details.exec();
+    }
+    reload();
+}
 
 Row Workspace::selected(const QTableWidget* table, const Rows& list)
 {

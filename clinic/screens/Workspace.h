@@ -46,6 +46,11 @@ public:
     // The appointment editor: an empty row makes a new appointment, a row of
     // meetings() edits that appointment.
     void editMeeting(const Row& row);
+    // The patient details window on a new patient; the details window
+    // (care false) or the patient-care window (care true) of the patient
+    // selected in the patients tab. The lists are read again afterwards.
+    void newPatient();
+    void openPatient(bool care);
 
 private:
     // The row of list that table's current row shows, or an empty row.

@@ -257,7 +257,7 @@
         <translation>تحقق من نطاق التواريخ المفضل وحالة قائمة الانتظار.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
         <source>Clinic operations</source>
         <translation>عمليات العيادة</translation>
     </message>
@@ -629,15 +629,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
-        <location line="+213"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
+        <location line="+234"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-213"/>
-        <location line="+216"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-234"/>
+        <location line="+237"/>
         <source>Username</source>
         <translation>اسم المستخدم</translation>
     </message>
@@ -659,7 +659,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -725,51 +725,51 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+377"/>
+        <location line="+400"/>
         <source>New appointment</source>
         <translation>موعد جديد</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+374"/>
+        <location line="-398"/>
+        <location line="+397"/>
         <source>Edit appointment</source>
         <translation>تحرير الموعد</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-393"/>
         <source>Time</source>
         <translation>الوقت</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <location line="+30"/>
-        <location line="+336"/>
+        <location line="+357"/>
         <source>Patient</source>
         <translation>المريض</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+406"/>
+        <location line="-410"/>
+        <location line="+429"/>
         <source>Duration (minutes)</source>
         <translation>المدة (بالدقائق)</translation>
     </message>
     <message>
-        <location line="-405"/>
-        <location line="+22"/>
+        <location line="-428"/>
+        <location line="+24"/>
         <location line="+17"/>
-        <location line="+373"/>
+        <location line="+394"/>
         <source>Status</source>
         <translation>الحالة</translation>
     </message>
     <message>
-        <location line="-412"/>
-        <location line="+416"/>
+        <location line="-435"/>
+        <location line="+439"/>
         <source>Purpose</source>
         <translation>الغرض</translation>
     </message>
     <message>
-        <location line="-413"/>
+        <location line="-436"/>
         <source>Today in the clinic</source>
         <translation>اليوم في العيادة</translation>
     </message>
@@ -784,45 +784,45 @@
         <translation>مريض جديد</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient details</source>
         <translation>تفاصيل المريض</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>History and meeting summaries</source>
         <translation>السجل وملخصات الجلسات</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+290"/>
+        <location line="+311"/>
         <source>Assign therapists</source>
         <translation>تعيين المعالجين</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-308"/>
         <source>Patient number</source>
         <translation>رقم المريض</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+296"/>
+        <location line="+317"/>
         <source>Responsible therapist</source>
         <translation>المعالج المسؤول</translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location line="-313"/>
         <source>Patients</source>
         <translation>المرضى</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+213"/>
+        <location line="+234"/>
         <source>New therapist</source>
         <translation>معالج جديد</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-222"/>
         <source>Therapists</source>
         <translation>المعالجون</translation>
     </message>
@@ -862,18 +862,18 @@
         <translation>اختر موعدًا أولًا.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Select a staff member first.</source>
         <translation>اختر موظفًا أولًا.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+62"/>
         <source>Signed in: %1</source>
         <translation>مسجّل الدخول: %1</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+196"/>
+        <location line="-42"/>
+        <location line="+191"/>
         <source>Select a patient first.</source>
         <translation>اختر مريضًا أولًا.</translation>
     </message>
@@ -893,8 +893,8 @@
         <translation>التاريخ والوقت</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+212"/>
+        <location line="-387"/>
+        <location line="+233"/>
         <source>Edit therapist</source>
         <translation>تعديل المعالج</translation>
     </message>
@@ -925,21 +925,21 @@
         <translation>اتركه فارغًا للإبقاء على كلمة المرور الحالية</translation>
     </message>
     <message>
-        <location line="-219"/>
-        <location line="+225"/>
+        <location line="-240"/>
+        <location line="+246"/>
         <source>Contact details</source>
         <translation>بيانات الاتصال</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+227"/>
+        <location line="-245"/>
+        <location line="+248"/>
         <source>Specialty</source>
         <translation>التخصص</translation>
     </message>
     <message>
-        <location line="-267"/>
-        <location line="+53"/>
-        <location line="+133"/>
+        <location line="-290"/>
+        <location line="+55"/>
+        <location line="+154"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -952,8 +952,8 @@
         <translation>مسؤول</translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+233"/>
+        <location line="-252"/>
+        <location line="+254"/>
         <source>Role</source>
         <translation>الدور</translation>
     </message>
@@ -968,29 +968,824 @@
 <context>
     <name>ClinicalCustomersWindow</name>
     <message>
-        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+23"/>
+        <location filename="../../clinic/screens/ClinicalCustomersWindow.cpp" line="+77"/>
         <source>Select Patient and Session for Review</source>
         <translation>اختر المريض والجلسة للمراجعة</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+251"/>
+        <source>Select Clinical Patient</source>
+        <translation>اختيار مريض سريري</translation>
+    </message>
+    <message>
+        <location line="-249"/>
+        <location line="+159"/>
+        <location line="+166"/>
+        <source>Clinical Patients</source>
+        <translation>المرضى السريريون</translation>
+    </message>
+    <message>
+        <location line="-315"/>
+        <source>Search by display name, first name, last name, phone, or email</source>
+        <translation>البحث بالاسم المعروض أو الاسم الأول أو اسم العائلة أو الهاتف أو البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Active</source>
+        <translation>نشط</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archived</source>
+        <translation>مؤرشف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All</source>
+        <translation>الكل</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>New Patient</source>
+        <translation>مريض جديد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Patient</source>
+        <translation>تعديل المريض</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+286"/>
+        <source>Archive Patient</source>
+        <translation>أرشفة المريض</translation>
+    </message>
+    <message>
+        <location line="-285"/>
+        <location line="+285"/>
+        <source>Restore Patient</source>
+        <translation>استعادة المريض</translation>
+    </message>
+    <message>
+        <location line="-275"/>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Patient ID</source>
+        <translation>معرّف المريض</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Display Name</source>
+        <translation>الاسم المعروض</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mobile Phone</source>
+        <translation>الهاتف المحمول</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Email</source>
+        <translation>البريد الإلكتروني</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total Sessions</source>
+        <translation>إجمالي الجلسات</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last Session Date</source>
+        <translation>تاريخ آخر جلسة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall Progress</source>
+        <translation>التقدم العام</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sessions for the selected patient</source>
+        <translation>جلسات المريض المحدد</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Session Number</source>
+        <translation>رقم الجلسة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Session Date</source>
+        <translation>تاريخ الجلسة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Length</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outcome</source>
+        <translation>النتيجة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Progress</source>
+        <translation>التقدم</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Select Patient</source>
         <translation>اختيار مريض</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Patients</source>
-        <translation>المرضى</translation>
+        <source>Open Review Session</source>
+        <translation>فتح جلسة للمراجعة</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+178"/>
+        <source>Please select a patient.</source>
+        <translation>يرجى اختيار مريض.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Patient %1 is archived. Restore the patient before recording a new session.</source>
+        <translation>المريض %1 مؤرشف. استعد المريض قبل تسجيل جلسة جديدة.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unable to prepare the selected patient for a new session.</source>
+        <translation>تعذر تجهيز المريض المحدد لجلسة جديدة.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Select Review Session</source>
+        <translation>اختيار جلسة للمراجعة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please select a session for review.</source>
+        <translation>يرجى اختيار جلسة للمراجعة.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Archive patient %1? This keeps all session history intact.</source>
+        <translation>أرشفة المريض %1؟ يبقى سجل الجلسات كاملاً.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore patient %1 to active status?</source>
+        <translation>استعادة المريض %1 إلى الحالة النشطة؟</translation>
+    </message>
+    <message>
+        <source>Patients</source>
+        <translation type="vanished">المرضى</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <source>Patient %1</source>
         <translation>المريض %1</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>Session %1, %2</source>
-        <translation>الجلسة %1، %2</translation>
+        <translation type="vanished">الجلسة %1، %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalPatientDetailsWindow</name>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsLayout.cpp" line="+85"/>
+        <source>Patient Master Data</source>
+        <translation>البيانات الأساسية للمريض</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Active</source>
+        <translation>نشط</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inactive</source>
+        <translation>غير نشط</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archived</source>
+        <translation>مؤرشف</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unknown</source>
+        <translation>غير معروف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Granted</source>
+        <translation>ممنوحة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Denied</source>
+        <translation>مرفوضة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revoked</source>
+        <translation>مسحوبة</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Patient ID:</source>
+        <translation>معرّف المريض:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy Customer ID:</source>
+        <translation>معرّف العميل القديم:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Version:</source>
+        <translation>إصدار السجل:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updated At:</source>
+        <translation>تاريخ التحديث:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status:</source>
+        <translation>الحالة:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First Name:</source>
+        <translation>الاسم الأول:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Name:</source>
+        <translation>اسم العائلة:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Name:</source>
+        <translation>الاسم المعروض:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date of Birth:</source>
+        <translation>تاريخ الميلاد:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile Phone:</source>
+        <translation>الهاتف المحمول:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>البريد الإلكتروني:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primary Language:</source>
+        <translation>اللغة الأساسية:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consent Status:</source>
+        <translation>حالة الموافقة:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Presenting Complaint:</source>
+        <translation>الشكوى الرئيسية:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment Goal:</source>
+        <translation>هدف العلاج:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contraindications:</source>
+        <translation>موانع الاستعمال:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>السجل وملخصات الجلسات</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Edit</source>
+        <translation>تعديل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Patient Info</source>
+        <translation>معلومات المريض</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Read-Only Session History</source>
+        <translation>سجل الجلسات للقراءة فقط</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session Number</source>
+        <translation>رقم الجلسة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Session Date</source>
+        <translation>تاريخ الجلسة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Duration</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outcome</source>
+        <translation>النتيجة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+136"/>
+        <source>Confidence</source>
+        <translation>الثقة</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <source>Progression</source>
+        <translation>التطور</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rule Engine</source>
+        <translation>محرك القواعد</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rule Version</source>
+        <translation>إصدار القواعد</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Selected Session Details</source>
+        <translation>تفاصيل الجلسة المحددة</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+36"/>
+        <location line="+80"/>
+        <location line="+8"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+539"/>
+        <location line="+29"/>
+        <source>Selected session: none</source>
+        <translation>الجلسة المحددة: لا شيء</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Session Date:</source>
+        <translation>تاريخ الجلسة:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Duration:</source>
+        <translation>المدة:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outcome:</source>
+        <translation>النتيجة:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+37"/>
+        <location line="+56"/>
+        <source>Confidence:</source>
+        <translation>الثقة:</translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <location line="+37"/>
+        <source>Progression:</source>
+        <translation>التطور:</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Has HR Data:</source>
+        <translation>توجد بيانات نبض:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Has HRV Data:</source>
+        <translation>توجد بيانات HRV:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Has Camera File:</source>
+        <translation>يوجد ملف كاميرا:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration Valid:</source>
+        <translation>المدة صالحة:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Session History</source>
+        <translation>سجل الجلسات</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Save as PDF</source>
+        <translation>حفظ كملف PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print</source>
+        <translation>طباعة</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Selected Session Clinical Intelligence</source>
+        <translation>التحليل السريري للجلسة المحددة</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Overall Outcome:</source>
+        <translation>النتيجة العامة:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+56"/>
+        <source>Score Total:</source>
+        <translation>المجموع الكلي:</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+56"/>
+        <source>Score Adjusted:</source>
+        <translation>الدرجة المعدلة:</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <source>Score Label:</source>
+        <translation>تصنيف الدرجة:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+55"/>
+        <source>Session Quality:</source>
+        <translation>جودة الجلسة:</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>Next Session Focus:</source>
+        <translation>تركيز الجلسة التالية:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rolling Trend:</source>
+        <translation>الاتجاه المتحرك:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Score Delta:</source>
+        <translation>فرق الدرجة عن السابقة:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous Confidence Delta:</source>
+        <translation>فرق الثقة عن السابقة:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous HR Delta:</source>
+        <translation>فرق النبض عن السابقة:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous RMSSD Delta:</source>
+        <translation>فرق RMSSD عن السابقة:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous GSR Delta:</source>
+        <translation>فرق GSR عن السابقة:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous Resp Regularity Delta:</source>
+        <translation>فرق انتظام التنفس عن السابقة:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Narrative Review</source>
+        <translation>المراجعة السردية</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Summary Short:</source>
+        <translation>ملخص قصير:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation Short:</source>
+        <translation>توصية قصيرة:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Summary Detailed:</source>
+        <translation>ملخص مفصل:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation Detailed:</source>
+        <translation>توصية مفصلة:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Visual Snapshot</source>
+        <translation>لمحة مرئية</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Detailed Structured Values</source>
+        <translation>القيم المنظمة المفصلة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Metric</source>
+        <translation>المقياس</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Physiology:</source>
+        <translation>الفسيولوجيا:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Relaxation:</source>
+        <translation>الاسترخاء:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Regulation:</source>
+        <translation>التنظيم:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stability:</source>
+        <translation>الاستقرار:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Quality:</source>
+        <translation>جودة البيانات:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clinical Intelligence</source>
+        <translation>التحليل السريري</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Priority</source>
+        <translation>الأولوية</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Code</source>
+        <translation>الرمز</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recommendation</source>
+        <translation>التوصية</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Justification</source>
+        <translation>المبرر</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recommendations</source>
+        <translation>التوصيات</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rule Code</source>
+        <translation>رمز القاعدة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rule Name</source>
+        <translation>اسم القاعدة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Explanation</source>
+        <translation>الشرح</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fired At</source>
+        <translation>وقت التفعيل</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rules Fired</source>
+        <translation>القواعد المفعّلة</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Total Sessions:</source>
+        <translation>إجمالي الجلسات:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Session Date:</source>
+        <translation>تاريخ آخر جلسة:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall Progress:</source>
+        <translation>التقدم العام:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HRV Trend:</source>
+        <translation>اتجاه HRV:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR Trend:</source>
+        <translation>اتجاه GSR:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adherence Trend:</source>
+        <translation>اتجاه الالتزام:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Recomputed:</source>
+        <translation>آخر إعادة حساب:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Sessions Progress Report</source>
+        <translation>تقرير التقدم لجميع الجلسات</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Progress Summary</source>
+        <translation>ملخص التقدم</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-480"/>
+        <source>Clinical Patient Details</source>
+        <translation>تفاصيل المريض السريري</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New Clinical Patient</source>
+        <translation>مريض سريري جديد</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Processing recorded sessions...</source>
+        <translation>جارٍ معالجة الجلسات المسجلة...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+15"/>
+        <location line="+14"/>
+        <location line="+262"/>
+        <source>Clinical Patients</source>
+        <translation>المرضى السريريون</translation>
+    </message>
+    <message>
+        <location line="-233"/>
+        <source>(new patient)</source>
+        <translation>(مريض جديد)</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <location line="+295"/>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <location line="-295"/>
+        <location line="+295"/>
+        <source>No</source>
+        <translation>لا</translation>
+    </message>
+    <message>
+        <location line="-208"/>
+        <source>Status must be Active, Inactive, or Archived.</source>
+        <translation>يجب أن تكون الحالة نشط أو غير نشط أو مؤرشف.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Consent status must not be empty.</source>
+        <translation>يجب ألا تكون حالة الموافقة فارغة.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please enter a display name or at least one patient name field.</source>
+        <translation>يرجى إدخال اسم معروض أو حقل اسم واحد على الأقل للمريض.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The email address format is not valid.</source>
+        <translation>تنسيق عنوان البريد الإلكتروني غير صالح.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date of birth must use a valid ISO date such as YYYY-MM-DD.</source>
+        <translation>يجب أن يكون تاريخ الميلاد تاريخ ISO صالحًا مثل YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>New patient created successfully.</source>
+        <translation>تم إنشاء المريض الجديد بنجاح.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Patient master data was saved successfully.</source>
+        <translation>تم حفظ البيانات الأساسية للمريض بنجاح.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Discard Changes</source>
+        <translation>تجاهل التغييرات</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You have unsaved changes. Discard them?</source>
+        <translation>لديك تغييرات غير محفوظة. هل تريد تجاهلها؟</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Selected session: %1</source>
+        <translation>الجلسة المحددة: %1</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>No session is selected.</source>
+        <translation>لم يتم تحديد أي جلسة.</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Select a session from Session History to review its post-session clinical intelligence.</source>
+        <translation>اختر جلسة من سجل الجلسات لمراجعة تحليلها السريري بعد الجلسة.</translation>
     </message>
 </context>
 <context>
@@ -5215,7 +6010,7 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-336"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>

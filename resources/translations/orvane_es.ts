@@ -257,7 +257,7 @@
         <translation>Compruebe el intervalo de fechas preferido y el estado de la lista de espera.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
         <source>Clinic operations</source>
         <translation>Operaciones de la clínica</translation>
     </message>
@@ -629,15 +629,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
-        <location line="+213"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
+        <location line="+234"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-213"/>
-        <location line="+216"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-234"/>
+        <location line="+237"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -659,7 +659,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -725,51 +725,51 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+377"/>
+        <location line="+400"/>
         <source>New appointment</source>
         <translation>Nueva cita</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+374"/>
+        <location line="-398"/>
+        <location line="+397"/>
         <source>Edit appointment</source>
         <translation>Editar cita</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-393"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <location line="+30"/>
-        <location line="+336"/>
+        <location line="+357"/>
         <source>Patient</source>
         <translation>Paciente</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+406"/>
+        <location line="-410"/>
+        <location line="+429"/>
         <source>Duration (minutes)</source>
         <translation>Duración (minutos)</translation>
     </message>
     <message>
-        <location line="-405"/>
-        <location line="+22"/>
+        <location line="-428"/>
+        <location line="+24"/>
         <location line="+17"/>
-        <location line="+373"/>
+        <location line="+394"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="-412"/>
-        <location line="+416"/>
+        <location line="-435"/>
+        <location line="+439"/>
         <source>Purpose</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location line="-413"/>
+        <location line="-436"/>
         <source>Today in the clinic</source>
         <translation>Hoy en la clínica</translation>
     </message>
@@ -784,45 +784,45 @@
         <translation>Nuevo paciente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient details</source>
         <translation>Datos del paciente</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>History and meeting summaries</source>
         <translation>Historial y resúmenes de sesiones</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+290"/>
+        <location line="+311"/>
         <source>Assign therapists</source>
         <translation>Asignar terapeutas</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-308"/>
         <source>Patient number</source>
         <translation>Número de paciente</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+296"/>
+        <location line="+317"/>
         <source>Responsible therapist</source>
         <translation>Terapeuta responsable</translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location line="-313"/>
         <source>Patients</source>
         <translation>Pacientes</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+213"/>
+        <location line="+234"/>
         <source>New therapist</source>
         <translation>Nuevo terapeuta</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-222"/>
         <source>Therapists</source>
         <translation>Terapeutas</translation>
     </message>
@@ -862,18 +862,18 @@
         <translation>Seleccione primero una cita.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Select a staff member first.</source>
         <translation>Seleccione primero un miembro del personal.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+62"/>
         <source>Signed in: %1</source>
         <translation>Sesión iniciada: %1</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+196"/>
+        <location line="-42"/>
+        <location line="+191"/>
         <source>Select a patient first.</source>
         <translation>Seleccione primero un paciente.</translation>
     </message>
@@ -893,8 +893,8 @@
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+212"/>
+        <location line="-387"/>
+        <location line="+233"/>
         <source>Edit therapist</source>
         <translation>Editar terapeuta</translation>
     </message>
@@ -925,21 +925,21 @@
         <translation>Déjelo vacío para conservar la contraseña actual</translation>
     </message>
     <message>
-        <location line="-219"/>
-        <location line="+225"/>
+        <location line="-240"/>
+        <location line="+246"/>
         <source>Contact details</source>
         <translation>Datos de contacto</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+227"/>
+        <location line="-245"/>
+        <location line="+248"/>
         <source>Specialty</source>
         <translation>Especialidad</translation>
     </message>
     <message>
-        <location line="-267"/>
-        <location line="+53"/>
-        <location line="+133"/>
+        <location line="-290"/>
+        <location line="+55"/>
+        <location line="+154"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -952,8 +952,8 @@
         <translation>Administrador</translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+233"/>
+        <location line="-252"/>
+        <location line="+254"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
@@ -968,29 +968,824 @@
 <context>
     <name>ClinicalCustomersWindow</name>
     <message>
-        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+23"/>
+        <location filename="../../clinic/screens/ClinicalCustomersWindow.cpp" line="+77"/>
         <source>Select Patient and Session for Review</source>
         <translation>Seleccione el paciente y la sesión para revisar</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+251"/>
+        <source>Select Clinical Patient</source>
+        <translation>Seleccionar paciente clínico</translation>
+    </message>
+    <message>
+        <location line="-249"/>
+        <location line="+159"/>
+        <location line="+166"/>
+        <source>Clinical Patients</source>
+        <translation>Pacientes clínicos</translation>
+    </message>
+    <message>
+        <location line="-315"/>
+        <source>Search by display name, first name, last name, phone, or email</source>
+        <translation>Buscar por nombre visible, nombre, apellido, teléfono o correo electrónico</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archived</source>
+        <translation>Archivado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>New Patient</source>
+        <translation>Nuevo paciente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Patient</source>
+        <translation>Editar paciente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+286"/>
+        <source>Archive Patient</source>
+        <translation>Archivar paciente</translation>
+    </message>
+    <message>
+        <location line="-285"/>
+        <location line="+285"/>
+        <source>Restore Patient</source>
+        <translation>Restaurar paciente</translation>
+    </message>
+    <message>
+        <location line="-275"/>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Patient ID</source>
+        <translation>ID del paciente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Display Name</source>
+        <translation>Nombre visible</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mobile Phone</source>
+        <translation>Teléfono móvil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total Sessions</source>
+        <translation>Sesiones totales</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last Session Date</source>
+        <translation>Fecha de la última sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall Progress</source>
+        <translation>Progreso general</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sessions for the selected patient</source>
+        <translation>Sesiones del paciente seleccionado</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Session Number</source>
+        <translation>Número de sesión</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Session Date</source>
+        <translation>Fecha de la sesión</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Select Patient</source>
         <translation>Seleccionar paciente</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Patients</source>
-        <translation>Pacientes</translation>
+        <source>Open Review Session</source>
+        <translation>Abrir sesión para revisión</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+178"/>
+        <source>Please select a patient.</source>
+        <translation>Seleccione un paciente.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Patient %1 is archived. Restore the patient before recording a new session.</source>
+        <translation>El paciente %1 está archivado. Restaure al paciente antes de grabar una nueva sesión.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unable to prepare the selected patient for a new session.</source>
+        <translation>No se pudo preparar al paciente seleccionado para una nueva sesión.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Select Review Session</source>
+        <translation>Seleccionar sesión para revisión</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please select a session for review.</source>
+        <translation>Seleccione una sesión para revisar.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Archive patient %1? This keeps all session history intact.</source>
+        <translation>¿Archivar al paciente %1? Todo el historial de sesiones se conserva.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore patient %1 to active status?</source>
+        <translation>¿Restaurar al paciente %1 al estado activo?</translation>
+    </message>
+    <message>
+        <source>Patients</source>
+        <translation type="vanished">Pacientes</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <source>Patient %1</source>
         <translation>Paciente %1</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>Session %1, %2</source>
-        <translation>Sesión %1, %2</translation>
+        <translation type="vanished">Sesión %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalPatientDetailsWindow</name>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsLayout.cpp" line="+85"/>
+        <source>Patient Master Data</source>
+        <translation>Datos maestros del paciente</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inactive</source>
+        <translation>Inactivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archived</source>
+        <translation>Archivado</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>YYYY-MM-DD</source>
+        <translation>AAAA-MM-DD</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Granted</source>
+        <translation>Otorgado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Denied</source>
+        <translation>Denegado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revoked</source>
+        <translation>Revocado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Patient ID:</source>
+        <translation>ID del paciente:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy Customer ID:</source>
+        <translation>ID de cliente anterior:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Version:</source>
+        <translation>Versión del registro:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updated At:</source>
+        <translation>Actualizado el:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Name:</source>
+        <translation>Apellido:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Name:</source>
+        <translation>Nombre visible:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date of Birth:</source>
+        <translation>Fecha de nacimiento:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile Phone:</source>
+        <translation>Teléfono móvil:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>Correo electrónico:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primary Language:</source>
+        <translation>Idioma principal:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consent Status:</source>
+        <translation>Estado del consentimiento:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Presenting Complaint:</source>
+        <translation>Motivo de consulta:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment Goal:</source>
+        <translation>Objetivo del tratamiento:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contraindications:</source>
+        <translation>Contraindicaciones:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>Historial y resúmenes de reuniones</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Patient Info</source>
+        <translation>Información del paciente</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Read-Only Session History</source>
+        <translation>Historial de sesiones (solo lectura)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session Number</source>
+        <translation>Número de sesión</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Session Date</source>
+        <translation>Fecha de la sesión</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+136"/>
+        <source>Confidence</source>
+        <translation>Confianza</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <source>Progression</source>
+        <translation>Evolución</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rule Engine</source>
+        <translation>Motor de reglas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rule Version</source>
+        <translation>Versión de reglas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Selected Session Details</source>
+        <translation>Detalles de la sesión seleccionada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+36"/>
+        <location line="+80"/>
+        <location line="+8"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+539"/>
+        <location line="+29"/>
+        <source>Selected session: none</source>
+        <translation>Sesión seleccionada: ninguna</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Session Date:</source>
+        <translation>Fecha de la sesión:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Duration:</source>
+        <translation>Duración:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outcome:</source>
+        <translation>Resultado:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+37"/>
+        <location line="+56"/>
+        <source>Confidence:</source>
+        <translation>Confianza:</translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <location line="+37"/>
+        <source>Progression:</source>
+        <translation>Evolución:</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Has HR Data:</source>
+        <translation>Tiene datos de FC:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Has HRV Data:</source>
+        <translation>Tiene datos de VFC:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Has Camera File:</source>
+        <translation>Tiene archivo de cámara:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration Valid:</source>
+        <translation>Duración válida:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Session History</source>
+        <translation>Historial de sesiones</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Selected Session Clinical Intelligence</source>
+        <translation>Análisis clínico de la sesión seleccionada</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Overall Outcome:</source>
+        <translation>Resultado general:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+56"/>
+        <source>Score Total:</source>
+        <translation>Puntuación total:</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+56"/>
+        <source>Score Adjusted:</source>
+        <translation>Puntuación ajustada:</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <source>Score Label:</source>
+        <translation>Etiqueta de puntuación:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+55"/>
+        <source>Session Quality:</source>
+        <translation>Calidad de la sesión:</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>Next Session Focus:</source>
+        <translation>Enfoque de la próxima sesión:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rolling Trend:</source>
+        <translation>Tendencia móvil:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Score Delta:</source>
+        <translation>Diferencia de puntuación con la anterior:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous Confidence Delta:</source>
+        <translation>Diferencia de confianza con la anterior:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous HR Delta:</source>
+        <translation>Diferencia de FC con la anterior:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous RMSSD Delta:</source>
+        <translation>Diferencia de RMSSD con la anterior:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous GSR Delta:</source>
+        <translation>Diferencia de GSR con la anterior:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous Resp Regularity Delta:</source>
+        <translation>Diferencia de regularidad respiratoria con la anterior:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Narrative Review</source>
+        <translation>Revisión narrativa</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Summary Short:</source>
+        <translation>Resumen breve:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation Short:</source>
+        <translation>Recomendación breve:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Summary Detailed:</source>
+        <translation>Resumen detallado:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation Detailed:</source>
+        <translation>Recomendación detallada:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Visual Snapshot</source>
+        <translation>Vista visual</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Detailed Structured Values</source>
+        <translation>Valores estructurados detallados</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Metric</source>
+        <translation>Métrica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Physiology:</source>
+        <translation>Fisiología:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Relaxation:</source>
+        <translation>Relajación:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Regulation:</source>
+        <translation>Regulación:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stability:</source>
+        <translation>Estabilidad:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Quality:</source>
+        <translation>Calidad de los datos:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clinical Intelligence</source>
+        <translation>Análisis clínico</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recommendation</source>
+        <translation>Recomendación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Justification</source>
+        <translation>Justificación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recommendations</source>
+        <translation>Recomendaciones</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rule Code</source>
+        <translation>Código de regla</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rule Name</source>
+        <translation>Nombre de regla</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Explanation</source>
+        <translation>Explicación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fired At</source>
+        <translation>Activada el</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rules Fired</source>
+        <translation>Reglas activadas</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Total Sessions:</source>
+        <translation>Sesiones totales:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Session Date:</source>
+        <translation>Fecha de la última sesión:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall Progress:</source>
+        <translation>Progreso general:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HRV Trend:</source>
+        <translation>Tendencia de VFC:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR Trend:</source>
+        <translation>Tendencia de GSR:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adherence Trend:</source>
+        <translation>Tendencia de adherencia:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Recomputed:</source>
+        <translation>Último recálculo:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Sessions Progress Report</source>
+        <translation>Informe de progreso de todas las sesiones</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Progress Summary</source>
+        <translation>Resumen de progreso</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-480"/>
+        <source>Clinical Patient Details</source>
+        <translation>Detalles del paciente clínico</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New Clinical Patient</source>
+        <translation>Nuevo paciente clínico</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Processing recorded sessions...</source>
+        <translation>Procesando las sesiones grabadas...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+15"/>
+        <location line="+14"/>
+        <location line="+262"/>
+        <source>Clinical Patients</source>
+        <translation>Pacientes clínicos</translation>
+    </message>
+    <message>
+        <location line="-233"/>
+        <source>(new patient)</source>
+        <translation>(nuevo paciente)</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <location line="+295"/>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <location line="-295"/>
+        <location line="+295"/>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location line="-208"/>
+        <source>Status must be Active, Inactive, or Archived.</source>
+        <translation>El estado debe ser Activo, Inactivo o Archivado.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Consent status must not be empty.</source>
+        <translation>El estado del consentimiento no puede estar vacío.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please enter a display name or at least one patient name field.</source>
+        <translation>Introduzca un nombre visible o al menos un campo de nombre del paciente.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The email address format is not valid.</source>
+        <translation>El formato de la dirección de correo no es válido.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date of birth must use a valid ISO date such as YYYY-MM-DD.</source>
+        <translation>La fecha de nacimiento debe ser una fecha ISO válida, como AAAA-MM-DD.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>New patient created successfully.</source>
+        <translation>El nuevo paciente se creó correctamente.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Patient master data was saved successfully.</source>
+        <translation>Los datos maestros del paciente se guardaron correctamente.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Discard Changes</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You have unsaved changes. Discard them?</source>
+        <translation>Hay cambios sin guardar. ¿Descartarlos?</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Selected session: %1</source>
+        <translation>Sesión seleccionada: %1</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>No session is selected.</source>
+        <translation>No hay ninguna sesión seleccionada.</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Select a session from Session History to review its post-session clinical intelligence.</source>
+        <translation>Seleccione una sesión del historial para revisar su análisis clínico posterior.</translation>
     </message>
 </context>
 <context>
@@ -5215,7 +6010,7 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-336"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>

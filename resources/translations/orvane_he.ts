@@ -257,7 +257,7 @@
         <translation>בדוק את טווח התאריכים המועדף ואת סטטוס רשימת ההמתנה.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
         <source>Clinic operations</source>
         <translation>תפעול המרפאה</translation>
     </message>
@@ -629,15 +629,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
-        <location line="+213"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
+        <location line="+234"/>
         <source>Name</source>
         <translation>שם</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-213"/>
-        <location line="+216"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-234"/>
+        <location line="+237"/>
         <source>Username</source>
         <translation>שם משתמש</translation>
     </message>
@@ -659,7 +659,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
@@ -725,51 +725,51 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+377"/>
+        <location line="+400"/>
         <source>New appointment</source>
         <translation>תור חדש</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+374"/>
+        <location line="-398"/>
+        <location line="+397"/>
         <source>Edit appointment</source>
         <translation>עריכת תור</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-393"/>
         <source>Time</source>
         <translation>שעה</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <location line="+30"/>
-        <location line="+336"/>
+        <location line="+357"/>
         <source>Patient</source>
         <translation>מטופל</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+406"/>
+        <location line="-410"/>
+        <location line="+429"/>
         <source>Duration (minutes)</source>
         <translation>משך (דקות)</translation>
     </message>
     <message>
-        <location line="-405"/>
-        <location line="+22"/>
+        <location line="-428"/>
+        <location line="+24"/>
         <location line="+17"/>
-        <location line="+373"/>
+        <location line="+394"/>
         <source>Status</source>
         <translation>מצב</translation>
     </message>
     <message>
-        <location line="-412"/>
-        <location line="+416"/>
+        <location line="-435"/>
+        <location line="+439"/>
         <source>Purpose</source>
         <translation>מטרה</translation>
     </message>
     <message>
-        <location line="-413"/>
+        <location line="-436"/>
         <source>Today in the clinic</source>
         <translation>היום במרפאה</translation>
     </message>
@@ -784,45 +784,45 @@
         <translation>מטופל חדש</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient details</source>
         <translation>פרטי המטופל</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>History and meeting summaries</source>
         <translation>היסטוריה וסיכומי פגישות</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+290"/>
+        <location line="+311"/>
         <source>Assign therapists</source>
         <translation>שיוך מטפלים</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-308"/>
         <source>Patient number</source>
         <translation>מספר מטופל</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+296"/>
+        <location line="+317"/>
         <source>Responsible therapist</source>
         <translation>מטפל אחראי</translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location line="-313"/>
         <source>Patients</source>
         <translation>מטופלים</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+213"/>
+        <location line="+234"/>
         <source>New therapist</source>
         <translation>מטפל חדש</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-222"/>
         <source>Therapists</source>
         <translation>מטפלים</translation>
     </message>
@@ -862,18 +862,18 @@
         <translation>יש לבחור תחילה פגישה.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Select a staff member first.</source>
         <translation>יש לבחור תחילה איש צוות.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+62"/>
         <source>Signed in: %1</source>
         <translation>מחובר: %1</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+196"/>
+        <location line="-42"/>
+        <location line="+191"/>
         <source>Select a patient first.</source>
         <translation>יש לבחור תחילה מטופל.</translation>
     </message>
@@ -893,8 +893,8 @@
         <translation>תאריך ושעה</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+212"/>
+        <location line="-387"/>
+        <location line="+233"/>
         <source>Edit therapist</source>
         <translation>עריכת מטפל</translation>
     </message>
@@ -925,21 +925,21 @@
         <translation>השאירו ריק כדי לשמור על הסיסמה הקיימת</translation>
     </message>
     <message>
-        <location line="-219"/>
-        <location line="+225"/>
+        <location line="-240"/>
+        <location line="+246"/>
         <source>Contact details</source>
         <translation>פרטי התקשרות</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+227"/>
+        <location line="-245"/>
+        <location line="+248"/>
         <source>Specialty</source>
         <translation>התמחות</translation>
     </message>
     <message>
-        <location line="-267"/>
-        <location line="+53"/>
-        <location line="+133"/>
+        <location line="-290"/>
+        <location line="+55"/>
+        <location line="+154"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -952,8 +952,8 @@
         <translation>מנהל</translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+233"/>
+        <location line="-252"/>
+        <location line="+254"/>
         <source>Role</source>
         <translation>תפקיד</translation>
     </message>
@@ -968,29 +968,824 @@
 <context>
     <name>ClinicalCustomersWindow</name>
     <message>
-        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+23"/>
+        <location filename="../../clinic/screens/ClinicalCustomersWindow.cpp" line="+77"/>
         <source>Select Patient and Session for Review</source>
         <translation>בחירת מטופל ומפגש לסקירה</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+251"/>
+        <source>Select Clinical Patient</source>
+        <translation>בחירת מטופל קליני</translation>
+    </message>
+    <message>
+        <location line="-249"/>
+        <location line="+159"/>
+        <location line="+166"/>
+        <source>Clinical Patients</source>
+        <translation>מטופלים קליניים</translation>
+    </message>
+    <message>
+        <location line="-315"/>
+        <source>Search by display name, first name, last name, phone, or email</source>
+        <translation>חיפוש לפי שם תצוגה, שם פרטי, שם משפחה, טלפון או דוא&quot;ל</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Active</source>
+        <translation>פעיל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archived</source>
+        <translation>בארכיון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All</source>
+        <translation>הכול</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>New Patient</source>
+        <translation>מטופל חדש</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Patient</source>
+        <translation>עריכת מטופל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+286"/>
+        <source>Archive Patient</source>
+        <translation>העברת מטופל לארכיון</translation>
+    </message>
+    <message>
+        <location line="-285"/>
+        <location line="+285"/>
+        <source>Restore Patient</source>
+        <translation>שחזור מטופל</translation>
+    </message>
+    <message>
+        <location line="-275"/>
+        <source>Refresh</source>
+        <translation>רענון</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Patient ID</source>
+        <translation>מזהה מטופל</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Display Name</source>
+        <translation>שם תצוגה</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mobile Phone</source>
+        <translation>טלפון נייד</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Email</source>
+        <translation>דוא&quot;ל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>סטטוס</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total Sessions</source>
+        <translation>סך המפגשים</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last Session Date</source>
+        <translation>תאריך המפגש האחרון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall Progress</source>
+        <translation>התקדמות כוללת</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sessions for the selected patient</source>
+        <translation>מפגשים של המטופל הנבחר</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Session Number</source>
+        <translation>מספר מפגש</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Session Date</source>
+        <translation>תאריך המפגש</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Length</source>
+        <translation>אורך</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outcome</source>
+        <translation>תוצאה</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Progress</source>
+        <translation>התקדמות</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Select Patient</source>
         <translation>בחירת מטופל</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Patients</source>
-        <translation>מטופלים</translation>
+        <source>Open Review Session</source>
+        <translation>פתיחת מפגש לסקירה</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+178"/>
+        <source>Please select a patient.</source>
+        <translation>נא לבחור מטופל.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Patient %1 is archived. Restore the patient before recording a new session.</source>
+        <translation>המטופל %1 נמצא בארכיון. יש לשחזר את המטופל לפני הקלטת מפגש חדש.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unable to prepare the selected patient for a new session.</source>
+        <translation>לא ניתן להכין את המטופל הנבחר למפגש חדש.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Select Review Session</source>
+        <translation>בחירת מפגש לסקירה</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please select a session for review.</source>
+        <translation>נא לבחור מפגש לסקירה.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Archive patient %1? This keeps all session history intact.</source>
+        <translation>להעביר את המטופל %1 לארכיון? כל היסטוריית המפגשים נשמרת.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore patient %1 to active status?</source>
+        <translation>לשחזר את המטופל %1 לסטטוס פעיל?</translation>
+    </message>
+    <message>
+        <source>Patients</source>
+        <translation type="vanished">מטופלים</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <source>Patient %1</source>
         <translation>מטופל %1</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>Session %1, %2</source>
-        <translation>מפגש %1, %2</translation>
+        <translation type="vanished">מפגש %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalPatientDetailsWindow</name>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsLayout.cpp" line="+85"/>
+        <source>Patient Master Data</source>
+        <translation>נתוני יסוד של המטופל</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Active</source>
+        <translation>פעיל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inactive</source>
+        <translation>לא פעיל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archived</source>
+        <translation>בארכיון</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unknown</source>
+        <translation>לא ידוע</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Granted</source>
+        <translation>ניתנה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Denied</source>
+        <translation>נדחתה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revoked</source>
+        <translation>בוטלה</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Patient ID:</source>
+        <translation>מזהה מטופל:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy Customer ID:</source>
+        <translation>מזהה לקוח ישן:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Version:</source>
+        <translation>גרסת רשומה:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updated At:</source>
+        <translation>עודכן ב:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status:</source>
+        <translation>סטטוס:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First Name:</source>
+        <translation>שם פרטי:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Name:</source>
+        <translation>שם משפחה:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Name:</source>
+        <translation>שם תצוגה:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date of Birth:</source>
+        <translation>תאריך לידה:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile Phone:</source>
+        <translation>טלפון נייד:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>דוא&quot;ל:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primary Language:</source>
+        <translation>שפה עיקרית:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consent Status:</source>
+        <translation>מצב הסכמה:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Presenting Complaint:</source>
+        <translation>תלונה עיקרית:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment Goal:</source>
+        <translation>מטרת הטיפול:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contraindications:</source>
+        <translation>התוויות נגד:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>היסטוריה וסיכומי פגישות</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Edit</source>
+        <translation>עריכה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>רענון</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Patient Info</source>
+        <translation>פרטי המטופל</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Read-Only Session History</source>
+        <translation>היסטוריית מפגשים לקריאה בלבד</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session Number</source>
+        <translation>מספר מפגש</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Session Date</source>
+        <translation>תאריך המפגש</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Duration</source>
+        <translation>משך</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outcome</source>
+        <translation>תוצאה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+136"/>
+        <source>Confidence</source>
+        <translation>ודאות</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <source>Progression</source>
+        <translation>מגמה</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rule Engine</source>
+        <translation>מנוע כללים</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rule Version</source>
+        <translation>גרסת כללים</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Selected Session Details</source>
+        <translation>פרטי המפגש הנבחר</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+36"/>
+        <location line="+80"/>
+        <location line="+8"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+539"/>
+        <location line="+29"/>
+        <source>Selected session: none</source>
+        <translation>מפגש נבחר: אין</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Session Date:</source>
+        <translation>תאריך המפגש:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Duration:</source>
+        <translation>משך:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outcome:</source>
+        <translation>תוצאה:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+37"/>
+        <location line="+56"/>
+        <source>Confidence:</source>
+        <translation>ודאות:</translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <location line="+37"/>
+        <source>Progression:</source>
+        <translation>מגמה:</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Has HR Data:</source>
+        <translation>יש נתוני דופק:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Has HRV Data:</source>
+        <translation>יש נתוני HRV:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Has Camera File:</source>
+        <translation>יש קובץ מצלמה:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration Valid:</source>
+        <translation>משך תקין:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Session History</source>
+        <translation>היסטוריית מפגשים</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Save as PDF</source>
+        <translation>שמירה כ-PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print</source>
+        <translation>הדפסה</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Selected Session Clinical Intelligence</source>
+        <translation>ניתוח קליני של המפגש הנבחר</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Overall Outcome:</source>
+        <translation>תוצאה כוללת:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+56"/>
+        <source>Score Total:</source>
+        <translation>ציון כולל:</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+56"/>
+        <source>Score Adjusted:</source>
+        <translation>ציון מתוקנן:</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <source>Score Label:</source>
+        <translation>תווית ציון:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+55"/>
+        <source>Session Quality:</source>
+        <translation>איכות המפגש:</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>Next Session Focus:</source>
+        <translation>מוקד המפגש הבא:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rolling Trend:</source>
+        <translation>מגמה מתגלגלת:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Score Delta:</source>
+        <translation>הפרש ציון מהקודם:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous Confidence Delta:</source>
+        <translation>הפרש ודאות מהקודם:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous HR Delta:</source>
+        <translation>הפרש דופק מהקודם:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous RMSSD Delta:</source>
+        <translation>הפרש RMSSD מהקודם:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous GSR Delta:</source>
+        <translation>הפרש GSR מהקודם:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous Resp Regularity Delta:</source>
+        <translation>הפרש סדירות נשימה מהקודם:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Narrative Review</source>
+        <translation>סקירה מילולית</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Summary Short:</source>
+        <translation>סיכום קצר:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation Short:</source>
+        <translation>המלצה קצרה:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Summary Detailed:</source>
+        <translation>סיכום מפורט:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation Detailed:</source>
+        <translation>המלצה מפורטת:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Visual Snapshot</source>
+        <translation>תמונת מצב חזותית</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Detailed Structured Values</source>
+        <translation>ערכים מובנים מפורטים</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Metric</source>
+        <translation>מדד</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>ערך</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Physiology:</source>
+        <translation>פיזיולוגיה:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Relaxation:</source>
+        <translation>הרפיה:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Regulation:</source>
+        <translation>ויסות:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stability:</source>
+        <translation>יציבות:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Quality:</source>
+        <translation>איכות הנתונים:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clinical Intelligence</source>
+        <translation>ניתוח קליני</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Priority</source>
+        <translation>עדיפות</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Code</source>
+        <translation>קוד</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recommendation</source>
+        <translation>המלצה</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Justification</source>
+        <translation>נימוק</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recommendations</source>
+        <translation>המלצות</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rule Code</source>
+        <translation>קוד כלל</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rule Name</source>
+        <translation>שם כלל</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Explanation</source>
+        <translation>הסבר</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fired At</source>
+        <translation>הופעל ב</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rules Fired</source>
+        <translation>כללים שהופעלו</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Total Sessions:</source>
+        <translation>סך המפגשים:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Session Date:</source>
+        <translation>תאריך המפגש האחרון:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall Progress:</source>
+        <translation>התקדמות כוללת:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HRV Trend:</source>
+        <translation>מגמת HRV:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR Trend:</source>
+        <translation>מגמת GSR:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adherence Trend:</source>
+        <translation>מגמת היענות:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Recomputed:</source>
+        <translation>חושב לאחרונה:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Sessions Progress Report</source>
+        <translation>דוח התקדמות לכל המפגשים</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Progress Summary</source>
+        <translation>סיכום התקדמות</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-480"/>
+        <source>Clinical Patient Details</source>
+        <translation>פרטי מטופל קליני</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New Clinical Patient</source>
+        <translation>מטופל קליני חדש</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Processing recorded sessions...</source>
+        <translation>מעבד מפגשים מוקלטים...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+15"/>
+        <location line="+14"/>
+        <location line="+262"/>
+        <source>Clinical Patients</source>
+        <translation>מטופלים קליניים</translation>
+    </message>
+    <message>
+        <location line="-233"/>
+        <source>(new patient)</source>
+        <translation>(מטופל חדש)</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <location line="+295"/>
+        <source>Yes</source>
+        <translation>כן</translation>
+    </message>
+    <message>
+        <location line="-295"/>
+        <location line="+295"/>
+        <source>No</source>
+        <translation>לא</translation>
+    </message>
+    <message>
+        <location line="-208"/>
+        <source>Status must be Active, Inactive, or Archived.</source>
+        <translation>הסטטוס חייב להיות פעיל, לא פעיל או בארכיון.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Consent status must not be empty.</source>
+        <translation>מצב ההסכמה לא יכול להיות ריק.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please enter a display name or at least one patient name field.</source>
+        <translation>נא להזין שם תצוגה או לפחות שדה שם אחד של המטופל.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The email address format is not valid.</source>
+        <translation>תבנית כתובת הדוא&quot;ל אינה תקינה.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date of birth must use a valid ISO date such as YYYY-MM-DD.</source>
+        <translation>תאריך הלידה חייב להיות תאריך ISO תקין, למשל YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>New patient created successfully.</source>
+        <translation>המטופל החדש נוצר בהצלחה.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Patient master data was saved successfully.</source>
+        <translation>נתוני היסוד של המטופל נשמרו בהצלחה.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Discard Changes</source>
+        <translation>ביטול השינויים</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You have unsaved changes. Discard them?</source>
+        <translation>יש שינויים שלא נשמרו. לבטל אותם?</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Selected session: %1</source>
+        <translation>מפגש נבחר: %1</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>No session is selected.</source>
+        <translation>לא נבחר מפגש.</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Select a session from Session History to review its post-session clinical intelligence.</source>
+        <translation>יש לבחור מפגש מהיסטוריית המפגשים כדי לסקור את הניתוח הקליני שלאחר המפגש.</translation>
     </message>
 </context>
 <context>
@@ -5215,7 +6010,7 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-336"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>

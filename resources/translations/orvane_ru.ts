@@ -257,7 +257,7 @@
         <translation>Проверьте желаемый диапазон дат и статус в листе ожидания.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
         <source>Clinic operations</source>
         <translation>Работа клиники</translation>
     </message>
@@ -629,15 +629,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
-        <location line="+213"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
+        <location line="+234"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-213"/>
-        <location line="+216"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-234"/>
+        <location line="+237"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -659,7 +659,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -725,51 +725,51 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+377"/>
+        <location line="+400"/>
         <source>New appointment</source>
         <translation>Новый приём</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+374"/>
+        <location line="-398"/>
+        <location line="+397"/>
         <source>Edit appointment</source>
         <translation>Изменить приём</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-393"/>
         <source>Time</source>
         <translation>Время</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+23"/>
+        <location line="+25"/>
         <location line="+30"/>
-        <location line="+336"/>
+        <location line="+357"/>
         <source>Patient</source>
         <translation>Пациент</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+406"/>
+        <location line="-410"/>
+        <location line="+429"/>
         <source>Duration (minutes)</source>
         <translation>Длительность (минуты)</translation>
     </message>
     <message>
-        <location line="-405"/>
-        <location line="+22"/>
+        <location line="-428"/>
+        <location line="+24"/>
         <location line="+17"/>
-        <location line="+373"/>
+        <location line="+394"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
     <message>
-        <location line="-412"/>
-        <location line="+416"/>
+        <location line="-435"/>
+        <location line="+439"/>
         <source>Purpose</source>
         <translation>Цель</translation>
     </message>
     <message>
-        <location line="-413"/>
+        <location line="-436"/>
         <source>Today in the clinic</source>
         <translation>Сегодня в клинике</translation>
     </message>
@@ -784,45 +784,45 @@
         <translation>Новый пациент</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Patient details</source>
         <translation>Данные пациента</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>History and meeting summaries</source>
         <translation>Анамнез и резюме встреч</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+290"/>
+        <location line="+311"/>
         <source>Assign therapists</source>
         <translation>Назначить терапевтов</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-308"/>
         <source>Patient number</source>
         <translation>Номер пациента</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+296"/>
+        <location line="+317"/>
         <source>Responsible therapist</source>
         <translation>Ответственный терапевт</translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location line="-313"/>
         <source>Patients</source>
         <translation>Пациенты</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+213"/>
+        <location line="+234"/>
         <source>New therapist</source>
         <translation>Новый терапевт</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-222"/>
         <source>Therapists</source>
         <translation>Терапевты</translation>
     </message>
@@ -862,18 +862,18 @@
         <translation>Сначала выберите приём.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
         <source>Select a staff member first.</source>
         <translation>Сначала выберите сотрудника.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+62"/>
         <source>Signed in: %1</source>
         <translation>Вход выполнен: %1</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+196"/>
+        <location line="-42"/>
+        <location line="+191"/>
         <source>Select a patient first.</source>
         <translation>Сначала выберите пациента.</translation>
     </message>
@@ -893,8 +893,8 @@
         <translation>Дата и время</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+212"/>
+        <location line="-387"/>
+        <location line="+233"/>
         <source>Edit therapist</source>
         <translation>Изменить терапевта</translation>
     </message>
@@ -925,21 +925,21 @@
         <translation>Оставьте пустым, чтобы сохранить текущий пароль</translation>
     </message>
     <message>
-        <location line="-219"/>
-        <location line="+225"/>
+        <location line="-240"/>
+        <location line="+246"/>
         <source>Contact details</source>
         <translation>Контактные данные</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+227"/>
+        <location line="-245"/>
+        <location line="+248"/>
         <source>Specialty</source>
         <translation>Специализация</translation>
     </message>
     <message>
-        <location line="-267"/>
-        <location line="+53"/>
-        <location line="+133"/>
+        <location line="-290"/>
+        <location line="+55"/>
+        <location line="+154"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -952,8 +952,8 @@
         <translation>Администратор</translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+233"/>
+        <location line="-252"/>
+        <location line="+254"/>
         <source>Role</source>
         <translation>Роль</translation>
     </message>
@@ -968,29 +968,824 @@
 <context>
     <name>ClinicalCustomersWindow</name>
     <message>
-        <location filename="../../mainwindow/ClinicalCustomersWindow.cpp" line="+23"/>
+        <location filename="../../clinic/screens/ClinicalCustomersWindow.cpp" line="+77"/>
         <source>Select Patient and Session for Review</source>
         <translation>Выберите пациента и сеанс для просмотра</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+251"/>
+        <source>Select Clinical Patient</source>
+        <translation>Выбор клинического пациента</translation>
+    </message>
+    <message>
+        <location line="-249"/>
+        <location line="+159"/>
+        <location line="+166"/>
+        <source>Clinical Patients</source>
+        <translation>Клинические пациенты</translation>
+    </message>
+    <message>
+        <location line="-315"/>
+        <source>Search by display name, first name, last name, phone, or email</source>
+        <translation>Поиск по отображаемому имени, имени, фамилии, телефону или электронной почте</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Active</source>
+        <translation>Активный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archived</source>
+        <translation>В архиве</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>New Patient</source>
+        <translation>Новый пациент</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit Patient</source>
+        <translation>Изменить пациента</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+286"/>
+        <source>Archive Patient</source>
+        <translation>Архивировать пациента</translation>
+    </message>
+    <message>
+        <location line="-285"/>
+        <location line="+285"/>
+        <source>Restore Patient</source>
+        <translation>Восстановить пациента</translation>
+    </message>
+    <message>
+        <location line="-275"/>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Patient ID</source>
+        <translation>ID пациента</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Display Name</source>
+        <translation>Отображаемое имя</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mobile Phone</source>
+        <translation>Мобильный телефон</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Total Sessions</source>
+        <translation>Всего сеансов</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Last Session Date</source>
+        <translation>Дата последнего сеанса</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall Progress</source>
+        <translation>Общий прогресс</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Sessions for the selected patient</source>
+        <translation>Сеансы выбранного пациента</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Session Number</source>
+        <translation>Номер сеанса</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Session Date</source>
+        <translation>Дата сеанса</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Length</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outcome</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Progress</source>
+        <translation>Прогресс</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Select Patient</source>
         <translation>Выбор пациента</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Patients</source>
-        <translation>Пациенты</translation>
+        <source>Open Review Session</source>
+        <translation>Открыть сеанс для просмотра</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+178"/>
+        <source>Please select a patient.</source>
+        <translation>Выберите пациента.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Patient %1 is archived. Restore the patient before recording a new session.</source>
+        <translation>Пациент %1 в архиве. Восстановите пациента, прежде чем записывать новый сеанс.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unable to prepare the selected patient for a new session.</source>
+        <translation>Не удалось подготовить выбранного пациента к новому сеансу.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Select Review Session</source>
+        <translation>Выбор сеанса для просмотра</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Please select a session for review.</source>
+        <translation>Выберите сеанс для просмотра.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Archive patient %1? This keeps all session history intact.</source>
+        <translation>Архивировать пациента %1? Вся история сеансов сохранится.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restore patient %1 to active status?</source>
+        <translation>Вернуть пациенту %1 активный статус?</translation>
+    </message>
+    <message>
+        <source>Patients</source>
+        <translation type="vanished">Пациенты</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <source>Patient %1</source>
         <translation>Пациент %1</translation>
     </message>
     <message>
-        <location line="+39"/>
         <source>Session %1, %2</source>
-        <translation>Сеанс %1, %2</translation>
+        <translation type="vanished">Сеанс %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClinicalPatientDetailsWindow</name>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsLayout.cpp" line="+85"/>
+        <source>Patient Master Data</source>
+        <translation>Основные данные пациента</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Active</source>
+        <translation>Активный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inactive</source>
+        <translation>Неактивный</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archived</source>
+        <translation>В архиве</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>YYYY-MM-DD</source>
+        <translation>ГГГГ-ММ-ДД</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unknown</source>
+        <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Granted</source>
+        <translation>Дано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Denied</source>
+        <translation>Отказано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Revoked</source>
+        <translation>Отозвано</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Patient ID:</source>
+        <translation>ID пациента:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Legacy Customer ID:</source>
+        <translation>ID клиента (старый):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record Version:</source>
+        <translation>Версия записи:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Updated At:</source>
+        <translation>Обновлено:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Status:</source>
+        <translation>Статус:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Name:</source>
+        <translation>Фамилия:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display Name:</source>
+        <translation>Отображаемое имя:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date of Birth:</source>
+        <translation>Дата рождения:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile Phone:</source>
+        <translation>Мобильный телефон:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Primary Language:</source>
+        <translation>Основной язык:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consent Status:</source>
+        <translation>Статус согласия:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Presenting Complaint:</source>
+        <translation>Основная жалоба:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment Goal:</source>
+        <translation>Цель лечения:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contraindications:</source>
+        <translation>Противопоказания:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History and meeting summaries</source>
+        <translation>История и резюме встреч</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Patient Info</source>
+        <translation>Сведения о пациенте</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Read-Only Session History</source>
+        <translation>История сеансов (только чтение)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session Number</source>
+        <translation>Номер сеанса</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Session Date</source>
+        <translation>Дата сеанса</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Duration</source>
+        <translation>Длительность</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outcome</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+136"/>
+        <source>Confidence</source>
+        <translation>Достоверность</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <source>Progression</source>
+        <translation>Динамика</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rule Engine</source>
+        <translation>Механизм правил</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rule Version</source>
+        <translation>Версия правил</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Selected Session Details</source>
+        <translation>Сведения о выбранном сеансе</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+36"/>
+        <location line="+80"/>
+        <location line="+8"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+539"/>
+        <location line="+29"/>
+        <source>Selected session: none</source>
+        <translation>Выбранный сеанс: нет</translation>
+    </message>
+    <message>
+        <location line="-122"/>
+        <source>Session Date:</source>
+        <translation>Дата сеанса:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Duration:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Outcome:</source>
+        <translation>Результат:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+37"/>
+        <location line="+56"/>
+        <source>Confidence:</source>
+        <translation>Достоверность:</translation>
+    </message>
+    <message>
+        <location line="-92"/>
+        <location line="+37"/>
+        <source>Progression:</source>
+        <translation>Динамика:</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>Has HR Data:</source>
+        <translation>Есть данные ЧСС:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Has HRV Data:</source>
+        <translation>Есть данные ВСР:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Has Camera File:</source>
+        <translation>Есть файл камеры:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration Valid:</source>
+        <translation>Длительность допустима:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Session History</source>
+        <translation>История сеансов</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Save as PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Selected Session Clinical Intelligence</source>
+        <translation>Клинический анализ выбранного сеанса</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Overall Outcome:</source>
+        <translation>Общий результат:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+56"/>
+        <source>Score Total:</source>
+        <translation>Итоговый балл:</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <location line="+56"/>
+        <source>Score Adjusted:</source>
+        <translation>Скорректированный балл:</translation>
+    </message>
+    <message>
+        <location line="-56"/>
+        <source>Score Label:</source>
+        <translation>Оценка:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+55"/>
+        <source>Session Quality:</source>
+        <translation>Качество сеанса:</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <source>Next Session Focus:</source>
+        <translation>Фокус следующего сеанса:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rolling Trend:</source>
+        <translation>Скользящий тренд:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Score Delta:</source>
+        <translation>Изменение балла к прошлому:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous Confidence Delta:</source>
+        <translation>Изменение достоверности к прошлому:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous HR Delta:</source>
+        <translation>Изменение ЧСС к прошлому:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous RMSSD Delta:</source>
+        <translation>Изменение RMSSD к прошлому:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous GSR Delta:</source>
+        <translation>Изменение КГР к прошлому:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Vs Previous Resp Regularity Delta:</source>
+        <translation>Изменение регулярности дыхания к прошлому:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Narrative Review</source>
+        <translation>Текстовый обзор</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Summary Short:</source>
+        <translation>Краткое резюме:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation Short:</source>
+        <translation>Краткая рекомендация:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Summary Detailed:</source>
+        <translation>Подробное резюме:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation Detailed:</source>
+        <translation>Подробная рекомендация:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Visual Snapshot</source>
+        <translation>Визуальная сводка</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Detailed Structured Values</source>
+        <translation>Подробные структурированные значения</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Metric</source>
+        <translation>Показатель</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Physiology:</source>
+        <translation>Физиология:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Relaxation:</source>
+        <translation>Расслабление:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Regulation:</source>
+        <translation>Регуляция:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stability:</source>
+        <translation>Стабильность:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data Quality:</source>
+        <translation>Качество данных:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Clinical Intelligence</source>
+        <translation>Клинический анализ</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Code</source>
+        <translation>Код</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recommendation</source>
+        <translation>Рекомендация</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Justification</source>
+        <translation>Обоснование</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recommendations</source>
+        <translation>Рекомендации</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Rule Code</source>
+        <translation>Код правила</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Rule Name</source>
+        <translation>Название правила</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Explanation</source>
+        <translation>Пояснение</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fired At</source>
+        <translation>Сработало</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rules Fired</source>
+        <translation>Сработавшие правила</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Total Sessions:</source>
+        <translation>Всего сеансов:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Session Date:</source>
+        <translation>Дата последнего сеанса:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Overall Progress:</source>
+        <translation>Общий прогресс:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HRV Trend:</source>
+        <translation>Тренд ВСР:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GSR Trend:</source>
+        <translation>Тренд КГР:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adherence Trend:</source>
+        <translation>Тренд приверженности:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last Recomputed:</source>
+        <translation>Последний пересчёт:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Sessions Progress Report</source>
+        <translation>Отчёт о прогрессе по всем сеансам</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Progress Summary</source>
+        <translation>Сводка прогресса</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-480"/>
+        <source>Clinical Patient Details</source>
+        <translation>Сведения о клиническом пациенте</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New Clinical Patient</source>
+        <translation>Новый клинический пациент</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Processing recorded sessions...</source>
+        <translation>Обработка записанных сеансов...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+15"/>
+        <location line="+14"/>
+        <location line="+262"/>
+        <source>Clinical Patients</source>
+        <translation>Клинические пациенты</translation>
+    </message>
+    <message>
+        <location line="-233"/>
+        <source>(new patient)</source>
+        <translation>(новый пациент)</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <location line="+295"/>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <location line="-295"/>
+        <location line="+295"/>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <location line="-208"/>
+        <source>Status must be Active, Inactive, or Archived.</source>
+        <translation>Статус должен быть «Активный», «Неактивный» или «В архиве».</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Consent status must not be empty.</source>
+        <translation>Статус согласия не может быть пустым.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Please enter a display name or at least one patient name field.</source>
+        <translation>Введите отображаемое имя или хотя бы одно поле имени пациента.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The email address format is not valid.</source>
+        <translation>Неверный формат адреса электронной почты.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Date of birth must use a valid ISO date such as YYYY-MM-DD.</source>
+        <translation>Дата рождения должна быть корректной датой ISO, например ГГГГ-ММ-ДД.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>New patient created successfully.</source>
+        <translation>Новый пациент создан.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Patient master data was saved successfully.</source>
+        <translation>Основные данные пациента сохранены.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Discard Changes</source>
+        <translation>Отменить изменения</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>You have unsaved changes. Discard them?</source>
+        <translation>Есть несохранённые изменения. Отменить их?</translation>
+    </message>
+    <message>
+        <location line="+96"/>
+        <source>Selected session: %1</source>
+        <translation>Выбранный сеанс: %1</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>No session is selected.</source>
+        <translation>Сеанс не выбран.</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Select a session from Session History to review its post-session clinical intelligence.</source>
+        <translation>Выберите сеанс в истории сеансов, чтобы просмотреть его клинический анализ после сеанса.</translation>
     </message>
 </context>
 <context>
@@ -5215,7 +6010,7 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-336"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>

@@ -4,7 +4,7 @@
 #include "tests/support/TestWorkspace.h"
 #include "tests/support/WhenModal.h"
 
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "recording/GraphPacket.h"
 #include "recording/SaverEngine.h"
@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QMessageBox>
 #include <QTest>
 #include <QToolBar>
@@ -93,10 +93,10 @@ void pickFirstPatient()
 void pickSession(int sessionId)
 {
     whenModal<ClinicalCustomersWindow>([sessionId](ClinicalCustomersWindow* browser) {
-        auto* sessions = browser->findChild<QListWidget*>(QStringLiteral("clinicalSessionList"));
-        for (int i = 0; sessions && i < sessions->count(); ++i) {
-            if (sessions->item(i)->data(Qt::UserRole).toInt() == sessionId)
-                sessions->setCurrentRow(i);
+        auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
+        for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
+            if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == sessionId)
+                sessions->selectRow(i);
         }
         browser->accept();
     });
@@ -150,7 +150,7 @@ private slots:
 
         QString listed;
         whenModal<ClinicalCustomersWindow>([&listed](ClinicalCustomersWindow* browser) {
-            listed = browser->findChild<QListWidget*>(QStringLiteral("clinicalPatientList"))->item(0)->text();
+            listed = browser->findChild<QTableWidget*>(QStringLiteral("clinicalPatientTable"))->item(0, 1)->text();
             browser->accept();
         });
         action(*window, "actionStart_New_Session")->trigger();
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(action(*window, "actionStart_New_Session")->isEnabled());
     }
 
-    // A therapist without the patient gets the clinic's reason and no session.
+    // A therapist without the patient is not offered it, and no session starts.
     void unassignedTherapistIsRefused()
     {
         WindowFixture f(replayFile().toStdString());
@@ -316,9 +316,14 @@ private slots:
         QVERIFY(f.clinic().signInTherapist());
         QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
         Messages messages;
-        pickFirstPatient();
+        int offered = -1;
+        whenModal<ClinicalCustomersWindow>([&offered](ClinicalCustomersWindow* browser) {
+            offered = browser->patientRowCount();
+            browser->reject();
+        });
         window->on_actionStart_New_Session_triggered();
-        QCOMPARE(messages.texts().size(), 1);
+        QCOMPARE(offered, 0);
+        QVERIFY(messages.texts().isEmpty());
         QVERIFY(!window->IsRecording());
         QCOMPARE(count(f, QStringLiteral("SELECT count(*) FROM sessions;")), 0);
         QCOMPARE(signalNames(*window), kSensorToggles);

@@ -3,7 +3,7 @@
 #include "common/WinShims.h"
 #include "recording/GraphPacket.h"
 #include "device/DeviceEngine.h"
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/RecordingSideFiles.h"
 #include "recording/SaverEngine.h"
 #include "tests/support/FakeDeviceThread.h"

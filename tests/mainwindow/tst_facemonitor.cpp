@@ -3,7 +3,7 @@
 
 #include "clinic/store/Store.h"
 #include "common/WorkingDir.h"
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "media/FaceHelperHost.h"
 #include "media/FaceRecordingName.h"
 

@@ -6,7 +6,7 @@
 
 #include "clinical/processing/ClinicalProcessor.h"
 #include "device/DeviceEngine.h"
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/ReviewTimeMap.h"
 #include "mainwindow/ReviewVideoPanel.h"
@@ -24,8 +24,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QMediaPlayer>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
@@ -65,10 +66,10 @@ MainWindowOptions optionsFor(const WindowFixture& f, TestSupport::ManualClock* c
 void pickSession(int sessionId)
 {
     whenModal<ClinicalCustomersWindow>([sessionId](ClinicalCustomersWindow* browser) {
-        auto* sessions = browser->findChild<QListWidget*>(QStringLiteral("clinicalSessionList"));
-        for (int i = 0; sessions && i < sessions->count(); ++i) {
-            if (sessions->item(i)->data(Qt::UserRole).toInt() == sessionId)
-                sessions->setCurrentRow(i);
+        auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
+        for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
+            if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == sessionId)
+                sessions->selectRow(i);
         }
         browser->accept();
     });
@@ -557,13 +558,23 @@ private slots:
         window->on_actionReview_Session_triggered();
         QVERIFY(!window->IsReviewing());
         QCOMPARE(window->CurrentSessionId(), -1);
-        // A patient without sessions cannot be accepted for review.
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) {
+        // A patient without sessions cannot be accepted for review: the
+        // button is off and an accept says why.
+        bool buttonOff = false;
+        QString said;
+        whenModal<ClinicalCustomersWindow>([&](ClinicalCustomersWindow* browser) {
+            buttonOff = !browser->findChild<QPushButton*>(QStringLiteral("clinicalAcceptPatient"))->isEnabled();
+            whenModal<QMessageBox>([&said](QMessageBox* box) {
+                said = box->text();
+                box->accept();
+            });
             browser->accept();
             browser->reject();
         });
         window->on_actionReview_Session_triggered();
         QVERIFY(!window->IsReviewing());
+        QVERIFY(buttonOff);
+        QCOMPARE(said, QStringLiteral("Please select a session for review."));
     }
 
     void videoPanelFollowsTheCursor()

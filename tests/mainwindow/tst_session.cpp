@@ -7,7 +7,7 @@
 #include "common/FileNames.h"
 #include "device/DeviceEngine.h"
 #include "legacy/Questions.h"
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "recording/GraphPacket.h"
 #include "recording/SaverEngine.h"
 

@@ -10,7 +10,7 @@
 #include "device/ComAdapter.h"
 #include "device/DeviceEngine.h"
 #include "feeds/Communication.h"
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 
 #include <QAction>
 #include <QElapsedTimer>

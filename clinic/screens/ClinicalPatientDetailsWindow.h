@@ -1,0 +1,159 @@
+#pragma once
+
+#include "clinical/records/ClinicalRecords.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class ClinicalUiRepository;
+class QCloseEvent;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QWidget;
+
+// A stored date and time as shown in the patient windows: ISO 8601 text in
+// local time "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm:ss" text as it is,
+// anything else trimmed and unchanged, blank as "-".
+QString DisplayDateTimeValue(const QString& text);
+// Seconds as "HH:MM:SS" (hours not wrapped); a negative value as "-".
+QString FormatDurationHms(int seconds);
+
+// One clinical patient's master data (shown, edited or created) and the
+// patient's recorded sessions. Opened modally by the patient browser and the
+// clinic window; patient id -1 creates a new patient. Before each reload the
+// sessions that post-session processing has not finished are processed on a
+// worker thread behind a busy dialog. While open, the signed-in user's access
+// to the patient is checked every 500 ms; the window closes, dropping unsaved
+// edits, once it is gone. GUI thread only.
+class ClinicalPatientDetailsWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    enum EditorMode { View = 0, Edit = 1, Create = 2 };
+
+    static constexpr int kAccessWatchMs = 500;
+
+    ClinicalPatientDetailsWindow(int patientId, bool edit, QWidget* parent);
+    ~ClinicalPatientDetailsWindow() override;
+
+    bool reloadData();
+    void applyMode(EditorMode mode);
+    void enterEditMode();
+    void cancelEditing();
+    bool savePatientEdits();
+    bool validateEditableFields(QString& message) const;
+    ClinicalPatientRecord collectEditedRecord() const;
+    void showSaveResult(bool ok, const QString& text);
+    bool confirmDiscardChanges();
+    void markDirty();
+
+    QString displayNameValue() const;
+    QString mobilePhoneValue() const;
+    int currentPatientId() const { return patientId; }
+    bool isDirty() const { return dirty; }
+    EditorMode currentMode() const { return mode; }
+    int sessionHistoryRowCount() const;
+    int recommendationRowCount() const;
+    int ruleFiringRowCount() const;
+    void setDisplayNameText(const QString& text);
+    void setMobilePhoneText(const QString& text);
+    void setEmailText(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildUi();
+    void connectDirtyTracking();
+    void resetCreateRecord();
+    void populatePatientFields();
+    void populateProgressFields();
+    void populateSessionHistory();
+    void runCatchUp();
+    void watchAccess();
+    void openPatientCare();
+    // The selected session's details; the other panes show their empty state.
+    void handleSessionSelectionChanged();
+    void populateSessionDetails(const ClinicalSessionHistoryItem* item);
+    void populateSessionIntelligence(const ClinicalSessionHistoryItem* item);
+    void populateRecommendations(int clinicalSessionId);
+    void populateRules(int clinicalSessionId);
+    QList<QWidget*> editableFields() const;
+
+    int patientId = -1;
+    bool startInEdit = false;
+    bool dirty = false;
+    bool populating = false;
+    bool catchingUp = false;
+    EditorMode mode = View;
+    std::unique_ptr<ClinicalUiRepository> repository;
+    ClinicalPatientRecord record;
+    QList<ClinicalSessionHistoryItem> sessionHistory;
+    QTimer* accessWatch = nullptr;
+
+    QTabWidget* tabs = nullptr;
+    QWidget* patientTab = nullptr;
+    QWidget* historyTab = nullptr;
+    QWidget* intelligenceTab = nullptr;
+    QWidget* intelligenceContent = nullptr;
+    QWidget* recommendationsTab = nullptr;
+    QWidget* rulesTab = nullptr;
+    QWidget* progressTab = nullptr;
+
+    QLineEdit* patientIdEdit = nullptr;
+    QLineEdit* legacyCustomerIdEdit = nullptr;
+    QLineEdit* recordVersionEdit = nullptr;
+    QLineEdit* updatedAtEdit = nullptr;
+    QComboBox* statusCombo = nullptr;
+    QLineEdit* firstNameEdit = nullptr;
+    QLineEdit* lastNameEdit = nullptr;
+    QLineEdit* displayNameEdit = nullptr;
+    QLineEdit* dateOfBirthEdit = nullptr;
+    QLineEdit* mobilePhoneEdit = nullptr;
+    QLineEdit* emailEdit = nullptr;
+    QLineEdit* primaryLanguageEdit = nullptr;
+    QComboBox* consentCombo = nullptr;
+    QPlainTextEdit* complaintEdit = nullptr;
+    QPlainTextEdit* goalEdit = nullptr;
+    QPlainTextEdit* contraindicationsEdit = nullptr;
+    QPushButton* editButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+    QLabel* totalSessionsValue = nullptr;
+    QLabel* lastSessionDateValue = nullptr;
+    QLabel* overallProgressValue = nullptr;
+    QLabel* hrvTrendValue = nullptr;
+    QLabel* gsrTrendValue = nullptr;
+    QLabel* adherenceTrendValue = nullptr;
+    QLabel* lastRecomputedValue = nullptr;
+
+    QLabel* sessionDetailsHeader = nullptr;
+    QList<QLabel*> sessionDetailValues;          // nine
+    QLabel* intelligenceHeader = nullptr;
+    QList<QLabel*> intelligenceValues;           // fifteen
+    QPushButton* exportPdfButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QTableWidget* structuredValuesTable = nullptr;
+    QPlainTextEdit* summaryShortEdit = nullptr;
+    QPlainTextEdit* recommendationShortEdit = nullptr;
+    QPlainTextEdit* summaryDetailedEdit = nullptr;
+    QPlainTextEdit* recommendationDetailedEdit = nullptr;
+    QList<QProgressBar*> metricBars;             // nine
+    QList<QLabel*> metricValues;                 // nine
+    QLabel* recommendationsHeader = nullptr;
+    QLabel* rulesHeader = nullptr;
+    QTableWidget* historyTable = nullptr;
+    QTableWidget* recommendationsTable = nullptr;
+    QTableWidget* rulesTable = nullptr;
+};
