@@ -1,6 +1,7 @@
 #include "clinic/screens/Workspace.h"
 
 #include "clinic/screens/Editing.h"
+#include "clinic/screens/OperationsPanel.h"
 #include "clinic/screens/PatientCare.h"
 #include "clinic/screens/SignIn.h"
 #include "recording/DetectorLog.h"
@@ -129,7 +130,8 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     layout->addLayout(top);
 
     auto* second = new QHBoxLayout;
-    second->addWidget(notYet(button(this, QCoreApplication::translate("ClinicOperations", "Clinic operations"), "openClinicOperations")));
+    auto* operations = button(this, QCoreApplication::translate("ClinicOperations", "Clinic operations"), "openClinicOperations");
+    second->addWidget(operations);
     second->addWidget(notYet(button(this, QCoreApplication::translate("ClinicReview", "Clinic overview and reports"), "openClinicReview")));
     second->addStretch();
     layout->addLayout(second);
@@ -268,6 +270,11 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
             return;
         PatientCare care(store, patient.value(QStringLiteral("id")).toInt(), this);
         care.exec();
+        reload();
+    });
+    connect(operations, &QPushButton::clicked, this, [this] {
+        OperationsPanel panel(store, this);
+        panel.exec();
         reload();
     });
     connect(m_assign, &QPushButton::clicked, this, [this] { assignPatient(); });

@@ -169,15 +169,220 @@
         <translation>تحقق من نطاق التواريخ المفضل وحالة قائمة الانتظار.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="+82"/>
+        <source>Unsaved changes</source>
+        <translation>تغييرات غير محفوظة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>هل تريد تجاهل التغييرات التي أُجريت في هذه النافذة؟</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+85"/>
+        <location line="+270"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
         <source>Clinic operations</source>
         <translation>عمليات العيادة</translation>
+    </message>
+    <message>
+        <location line="-349"/>
+        <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
+        <translation>إدارة أعمال المتابعة وطلبات الانتظار والمواعيد الأسبوعية. لا تُرسل أي رسائل تلقائيًا.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Follow-up tasks</source>
+        <translation>مهام المتابعة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New task</source>
+        <translation>مهمة جديدة</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Waiting list</source>
+        <translation>قائمة الانتظار</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New waiting request</source>
+        <translation>طلب انتظار جديد</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create 1 to 52 weekly appointments at the same local clock time. If any date conflicts for the patient or therapist, the whole series is rejected.</source>
+        <translation>إنشاء من 1 إلى 52 موعدًا أسبوعيًا في نفس الوقت المحلي. إذا تعارض أي تاريخ للمريض أو المعالج، تُرفض السلسلة بأكملها.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create weekly appointments</source>
+        <translation>إنشاء مواعيد أسبوعية</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+262"/>
+        <source>Weekly appointments</source>
+        <translation>مواعيد أسبوعية</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <source>Edit selected</source>
+        <translation>تعديل المحدد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select a row first.</source>
+        <translation>اختر صفًا أولًا.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+128"/>
+        <location line="+34"/>
+        <location line="+49"/>
+        <source>Patient</source>
+        <translation>المريض</translation>
+    </message>
+    <message>
+        <location line="-214"/>
+        <location line="+3"/>
+        <location line="+129"/>
+        <location line="+34"/>
+        <location line="+49"/>
+        <source>Therapist</source>
+        <translation>المعالج</translation>
+    </message>
+    <message>
+        <location line="-214"/>
+        <location line="+133"/>
+        <source>Due date</source>
+        <translation>تاريخ الاستحقاق</translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <location line="+134"/>
+        <source>Priority</source>
+        <translation>الأولوية</translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <location line="+3"/>
+        <location line="+131"/>
+        <location line="+33"/>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <location line="-167"/>
+        <location line="+131"/>
+        <source>Task</source>
+        <translation>المهمة</translation>
+    </message>
+    <message>
+        <location line="-129"/>
+        <location line="+163"/>
+        <source>From date</source>
+        <translation>من تاريخ</translation>
+    </message>
+    <message>
+        <location line="-163"/>
+        <location line="+164"/>
+        <source>Until date</source>
+        <translation>حتى تاريخ</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Open</source>
+        <translation>مفتوحة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <translation>منجزة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>ملغاة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active</source>
+        <translation>نشط</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacted</source>
+        <translation>تم التواصل</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation>مغلق</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation>عالية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>عادية</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Follow-up task</source>
+        <translation>مهمة متابعة</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Waiting request</source>
+        <translation>طلب انتظار</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Notes</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>First appointment (local time)</source>
+        <translation>الموعد الأول (بالتوقيت المحلي)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration in minutes</source>
+        <translation>المدة بالدقائق</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weekly appointment count</source>
+        <translation>عدد المواعيد الأسبوعية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purpose</source>
+        <translation>الغرض</translation>
     </message>
 </context>
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
         <source>Reason for referral</source>
         <translation>سبب الإحالة</translation>
     </message>
@@ -258,13 +463,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+138"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>معالج</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>Status</source>
         <translation>الحالة</translation>
     </message>
@@ -299,7 +504,7 @@
         <translation>ملخصات الجلسات</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Final</source>
         <translation>نهائي</translation>
     </message>
@@ -389,7 +594,7 @@
 <context>
     <name>ClinicReview</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>نظرة عامة على العيادة والتقارير</translation>
     </message>
@@ -542,14 +747,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
-        <location line="+213"/>
+        <location line="+218"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-213"/>
-        <location line="+216"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-218"/>
+        <location line="+221"/>
         <source>Username</source>
         <translation>اسم المستخدم</translation>
     </message>
@@ -571,24 +776,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-380"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>تغييرات غير محفوظة</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>هل تريد تجاهل التغييرات التي أُجريت في هذه النافذة؟</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>مخطط</translation>
     </message>
@@ -613,7 +816,7 @@
         <translation>لم يحضر</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>عيادة الارتجاع البيولوجي</translation>
     </message>
@@ -628,7 +831,7 @@
         <translation>فتح مساحة عمل التدريب</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Day</source>
         <translation>اليوم</translation>
     </message>
@@ -639,18 +842,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+377"/>
+        <location line="+382"/>
         <source>New appointment</source>
         <translation>موعد جديد</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+374"/>
+        <location line="-380"/>
+        <location line="+379"/>
         <source>Edit appointment</source>
         <translation>تحرير الموعد</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-375"/>
         <source>Time</source>
         <translation>الوقت</translation>
     </message>
@@ -658,32 +861,32 @@
         <location line="+0"/>
         <location line="+23"/>
         <location line="+30"/>
-        <location line="+336"/>
+        <location line="+341"/>
         <source>Patient</source>
         <translation>المريض</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+406"/>
+        <location line="-392"/>
+        <location line="+411"/>
         <source>Duration (minutes)</source>
         <translation>المدة (بالدقائق)</translation>
     </message>
     <message>
-        <location line="-405"/>
+        <location line="-410"/>
         <location line="+22"/>
         <location line="+17"/>
-        <location line="+373"/>
+        <location line="+378"/>
         <source>Status</source>
         <translation>الحالة</translation>
     </message>
     <message>
-        <location line="-412"/>
-        <location line="+416"/>
+        <location line="-417"/>
+        <location line="+421"/>
         <source>Purpose</source>
         <translation>الغرض</translation>
     </message>
     <message>
-        <location line="-413"/>
+        <location line="-418"/>
         <source>Today in the clinic</source>
         <translation>اليوم في العيادة</translation>
     </message>
@@ -709,34 +912,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+290"/>
+        <location line="+295"/>
         <source>Assign therapists</source>
         <translation>تعيين المعالجين</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-292"/>
         <source>Patient number</source>
         <translation>رقم المريض</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+296"/>
+        <location line="+301"/>
         <source>Responsible therapist</source>
         <translation>المعالج المسؤول</translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location line="-297"/>
         <source>Patients</source>
         <translation>المرضى</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+213"/>
+        <location line="+218"/>
         <source>New therapist</source>
         <translation>معالج جديد</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-206"/>
         <source>Therapists</source>
         <translation>المعالجون</translation>
     </message>
@@ -776,7 +979,7 @@
         <translation>اختر موعدًا أولًا.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Select a staff member first.</source>
         <translation>اختر موظفًا أولًا.</translation>
     </message>
@@ -786,8 +989,8 @@
         <translation>مسجّل الدخول: %1</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+196"/>
+        <location line="-52"/>
+        <location line="+201"/>
         <source>Select a patient first.</source>
         <translation>اختر مريضًا أولًا.</translation>
     </message>
@@ -807,8 +1010,8 @@
         <translation>التاريخ والوقت</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+212"/>
+        <location line="-371"/>
+        <location line="+217"/>
         <source>Edit therapist</source>
         <translation>تعديل المعالج</translation>
     </message>
@@ -839,21 +1042,21 @@
         <translation>اتركه فارغًا للإبقاء على كلمة المرور الحالية</translation>
     </message>
     <message>
-        <location line="-219"/>
-        <location line="+225"/>
+        <location line="-224"/>
+        <location line="+230"/>
         <source>Contact details</source>
         <translation>بيانات الاتصال</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+227"/>
+        <location line="-229"/>
+        <location line="+232"/>
         <source>Specialty</source>
         <translation>التخصص</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-272"/>
         <location line="+53"/>
-        <location line="+133"/>
+        <location line="+138"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -866,8 +1069,8 @@
         <translation>مسؤول</translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+233"/>
+        <location line="-236"/>
+        <location line="+238"/>
         <source>Role</source>
         <translation>الدور</translation>
     </message>
@@ -5025,7 +5228,8 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-287"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-319"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -5035,6 +5239,152 @@
         <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>تعذّر فتح المتصفح. يمكنك الاطلاع على الدليل الكامل على %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <source>Practice plan and diary</source>
+        <translation>خطة التمرين واليوميات</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/PracticePanel.cpp" line="+40"/>
+        <source>Practice is reported by the patient and entered by clinic staff. It is separate from measured sensor sessions.</source>
+        <translation>يُبلغ المريض عن التمرين ويُدخله طاقم العيادة. وهو منفصل عن الجلسات المقيسة بالمستشعر.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Plan revision %1</source>
+        <translation>مراجعة الخطة %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+141"/>
+        <source>Not reported</source>
+        <translation>لم يُبلَّغ</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+73"/>
+        <source>Practice date</source>
+        <translation>تاريخ التمرين</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+76"/>
+        <source>Reported minutes</source>
+        <translation>الدقائق المُبلَّغ عنها</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Before</source>
+        <translation>قبل</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After</source>
+        <translation>بعد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plan revision</source>
+        <translation>مراجعة الخطة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entered by</source>
+        <translation>أدخله</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Practice goal</source>
+        <translation>هدف التمرين</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice instructions</source>
+        <translation>تعليمات التمرين</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minutes per practice</source>
+        <translation>الدقائق لكل تمرين</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Practice days per week</source>
+        <translation>أيام التمرين في الأسبوع</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plan used for diary entry</source>
+        <translation>الخطة المستخدمة لإدخال اليوميات</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save new plan revision</source>
+        <translation>حفظ مراجعة خطة جديدة</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Discomfort before (0–10)</source>
+        <translation>الانزعاج قبل (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discomfort after (0–10)</source>
+        <translation>الانزعاج بعد (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+206"/>
+        <source>Practice notes</source>
+        <translation>ملاحظات التمرين</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>Add diary entry</source>
+        <translation>إضافة إدخال في اليوميات</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+77"/>
+        <location line="+38"/>
+        <location line="+39"/>
+        <source>Practice report</source>
+        <translation>تقرير التمرين</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Practice plan saved.</source>
+        <translation>تم حفظ خطة التمرين.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Practice entry saved.</source>
+        <translation>تم حفظ إدخال التمرين.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>حفظ بصيغة PDF</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The practice report could not be saved.</source>
+        <translation>تعذّر حفظ تقرير التمرين.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Last 28 days: %1 reported minutes on %2 days.</source>
+        <translation>آخر 28 يومًا: %1 دقيقة مُبلَّغ عنها في %2 يوم.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 minutes per practice, %2 days per week</source>
+        <translation>%1 دقيقة لكل تمرين، %2 أيام في الأسبوع</translation>
     </message>
 </context>
 <context>
@@ -5276,12 +5626,12 @@
         <translation>خامل</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>اختر قيمتين مختلفتين لنبض البداية ونبض الهدف، ومدة إجمالية أقل من 24 ساعة، وفترات حبس أقصر من دورة التنفس.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>توقيت الأحداث تقريبي في التسجيلات التي لا تحتوي على خط زمني للعينات.</translation>
     </message>
@@ -5366,7 +5716,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location line="-386"/>
         <source>Workshop started</source>
         <translation>بدأت الورشة</translation>
     </message>

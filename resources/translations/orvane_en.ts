@@ -169,15 +169,220 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="+82"/>
+        <source>Unsaved changes</source>
+        <translation type="unfinished">Unsaved changes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation type="unfinished">Discard the changes made in this window?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+85"/>
+        <location line="+270"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
         <source>Clinic operations</source>
         <translation>Clinic operations</translation>
+    </message>
+    <message>
+        <location line="-349"/>
+        <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Follow-up tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Waiting list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New waiting request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create 1 to 52 weekly appointments at the same local clock time. If any date conflicts for the patient or therapist, the whole series is rejected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create weekly appointments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+262"/>
+        <source>Weekly appointments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <source>Edit selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select a row first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+128"/>
+        <location line="+34"/>
+        <location line="+49"/>
+        <source>Patient</source>
+        <translation type="unfinished">Patient</translation>
+    </message>
+    <message>
+        <location line="-214"/>
+        <location line="+3"/>
+        <location line="+129"/>
+        <location line="+34"/>
+        <location line="+49"/>
+        <source>Therapist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-214"/>
+        <location line="+133"/>
+        <source>Due date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <location line="+134"/>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <location line="+3"/>
+        <location line="+131"/>
+        <location line="+33"/>
+        <source>Status</source>
+        <translation type="unfinished">Status</translation>
+    </message>
+    <message>
+        <location line="-167"/>
+        <location line="+131"/>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-129"/>
+        <location line="+163"/>
+        <source>From date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-163"/>
+        <location line="+164"/>
+        <source>Until date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation type="unfinished">Cancelled</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Follow-up task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Waiting request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>First appointment (local time)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration in minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weekly appointment count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purpose</source>
+        <translation type="unfinished">Purpose</translation>
     </message>
 </context>
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
         <source>Reason for referral</source>
         <translation type="unfinished"></translation>
     </message>
@@ -258,13 +463,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+138"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>Status</source>
         <translation type="unfinished">Status</translation>
     </message>
@@ -299,7 +504,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Final</source>
         <translation type="unfinished">Final</translation>
     </message>
@@ -389,7 +594,7 @@
 <context>
     <name>ClinicReview</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>Clinic overview and reports</translation>
     </message>
@@ -542,14 +747,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
-        <location line="+213"/>
+        <location line="+218"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-213"/>
-        <location line="+216"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-218"/>
+        <location line="+221"/>
         <source>Username</source>
         <translation type="unfinished"></translation>
     </message>
@@ -571,24 +776,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-380"/>
         <source>Clinic</source>
         <translation type="unfinished">Clinic</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>Discard the changes made in this window?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>Planned</translation>
     </message>
@@ -613,7 +816,7 @@
         <translation>Did not attend</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -628,7 +831,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Day</source>
         <translation>Day</translation>
     </message>
@@ -639,18 +842,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+377"/>
+        <location line="+382"/>
         <source>New appointment</source>
         <translation>New appointment</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+374"/>
+        <location line="-380"/>
+        <location line="+379"/>
         <source>Edit appointment</source>
         <translation>Edit appointment</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-375"/>
         <source>Time</source>
         <translation>Time</translation>
     </message>
@@ -658,32 +861,32 @@
         <location line="+0"/>
         <location line="+23"/>
         <location line="+30"/>
-        <location line="+336"/>
+        <location line="+341"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+406"/>
+        <location line="-392"/>
+        <location line="+411"/>
         <source>Duration (minutes)</source>
         <translation>Duration (minutes)</translation>
     </message>
     <message>
-        <location line="-405"/>
+        <location line="-410"/>
         <location line="+22"/>
         <location line="+17"/>
-        <location line="+373"/>
+        <location line="+378"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-412"/>
-        <location line="+416"/>
+        <location line="-417"/>
+        <location line="+421"/>
         <source>Purpose</source>
         <translation>Purpose</translation>
     </message>
     <message>
-        <location line="-413"/>
+        <location line="-418"/>
         <source>Today in the clinic</source>
         <translation>Today in the clinic</translation>
     </message>
@@ -709,34 +912,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+290"/>
+        <location line="+295"/>
         <source>Assign therapists</source>
         <translation>Assign therapists</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-292"/>
         <source>Patient number</source>
         <translation>Patient number</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+296"/>
+        <location line="+301"/>
         <source>Responsible therapist</source>
         <translation>Responsible therapist</translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location line="-297"/>
         <source>Patients</source>
         <translation>Patients</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+213"/>
+        <location line="+218"/>
         <source>New therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-206"/>
         <source>Therapists</source>
         <translation>Therapists</translation>
     </message>
@@ -776,7 +979,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Select a staff member first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -786,8 +989,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+196"/>
+        <location line="-52"/>
+        <location line="+201"/>
         <source>Select a patient first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -807,8 +1010,8 @@
         <translation>Date and time</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+212"/>
+        <location line="-371"/>
+        <location line="+217"/>
         <source>Edit therapist</source>
         <translation type="unfinished"></translation>
     </message>
@@ -839,21 +1042,21 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-219"/>
-        <location line="+225"/>
+        <location line="-224"/>
+        <location line="+230"/>
         <source>Contact details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+227"/>
+        <location line="-229"/>
+        <location line="+232"/>
         <source>Specialty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-272"/>
         <location line="+53"/>
-        <location line="+133"/>
+        <location line="+138"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -866,8 +1069,8 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+233"/>
+        <location line="-236"/>
+        <location line="+238"/>
         <source>Role</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5013,7 +5216,8 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-287"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-319"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -5022,6 +5226,152 @@
     <message>
         <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <source>Practice plan and diary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/PracticePanel.cpp" line="+40"/>
+        <source>Practice is reported by the patient and entered by clinic staff. It is separate from measured sensor sessions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Plan revision %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+141"/>
+        <source>Not reported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+73"/>
+        <source>Practice date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+76"/>
+        <source>Reported minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plan revision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entered by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Practice goal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice instructions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minutes per practice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Practice days per week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plan used for diary entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save new plan revision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Discomfort before (0–10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discomfort after (0–10)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+206"/>
+        <source>Practice notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>Add diary entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+77"/>
+        <location line="+38"/>
+        <location line="+39"/>
+        <source>Practice report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Practice plan saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Practice entry saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The practice report could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Last 28 days: %1 reported minutes on %2 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 minutes per practice, %2 days per week</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5264,12 +5614,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5354,7 +5704,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location line="-386"/>
         <source>Workshop started</source>
         <translation type="unfinished"></translation>
     </message>

@@ -169,15 +169,220 @@
         <translation>Compruebe el intervalo de fechas preferido y el estado de la lista de espera.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="+82"/>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>¿Descartar los cambios hechos en esta ventana?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+85"/>
+        <location line="+270"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
         <source>Clinic operations</source>
         <translation>Operaciones de la clínica</translation>
+    </message>
+    <message>
+        <location line="-349"/>
+        <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
+        <translation>Gestione el trabajo de seguimiento, las solicitudes de espera y las citas semanales. No se envían mensajes automáticamente.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Follow-up tasks</source>
+        <translation>Tareas de seguimiento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New task</source>
+        <translation>Nueva tarea</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Waiting list</source>
+        <translation>Lista de espera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New waiting request</source>
+        <translation>Nueva solicitud de espera</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create 1 to 52 weekly appointments at the same local clock time. If any date conflicts for the patient or therapist, the whole series is rejected.</source>
+        <translation>Cree de 1 a 52 citas semanales a la misma hora local. Si alguna fecha coincide con otra cita del paciente o del terapeuta, se rechaza toda la serie.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create weekly appointments</source>
+        <translation>Crear citas semanales</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+262"/>
+        <source>Weekly appointments</source>
+        <translation>Citas semanales</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <source>Edit selected</source>
+        <translation>Editar selección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select a row first.</source>
+        <translation>Seleccione primero una fila.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+128"/>
+        <location line="+34"/>
+        <location line="+49"/>
+        <source>Patient</source>
+        <translation>Paciente</translation>
+    </message>
+    <message>
+        <location line="-214"/>
+        <location line="+3"/>
+        <location line="+129"/>
+        <location line="+34"/>
+        <location line="+49"/>
+        <source>Therapist</source>
+        <translation>Terapeuta</translation>
+    </message>
+    <message>
+        <location line="-214"/>
+        <location line="+133"/>
+        <source>Due date</source>
+        <translation>Fecha límite</translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <location line="+134"/>
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <location line="+3"/>
+        <location line="+131"/>
+        <location line="+33"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="-167"/>
+        <location line="+131"/>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <location line="-129"/>
+        <location line="+163"/>
+        <source>From date</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <location line="-163"/>
+        <location line="+164"/>
+        <source>Until date</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Open</source>
+        <translation>Abierta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <translation>Hecha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacted</source>
+        <translation>Contactado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Follow-up task</source>
+        <translation>Tarea de seguimiento</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Waiting request</source>
+        <translation>Solicitud de espera</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>First appointment (local time)</source>
+        <translation>Primera cita (hora local)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration in minutes</source>
+        <translation>Duración en minutos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weekly appointment count</source>
+        <translation>Número de citas semanales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purpose</source>
+        <translation>Motivo</translation>
     </message>
 </context>
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
         <source>Reason for referral</source>
         <translation>Motivo de derivación</translation>
     </message>
@@ -258,13 +463,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+138"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>Terapeuta</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -299,7 +504,7 @@
         <translation>Resúmenes de sesión</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Final</source>
         <translation>Final</translation>
     </message>
@@ -389,7 +594,7 @@
 <context>
     <name>ClinicReview</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>Resumen de la clínica e informes</translation>
     </message>
@@ -542,14 +747,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
-        <location line="+213"/>
+        <location line="+218"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-213"/>
-        <location line="+216"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-218"/>
+        <location line="+221"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -571,24 +776,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-380"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Cambios sin guardar</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>¿Descartar los cambios hechos en esta ventana?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>Prevista</translation>
     </message>
@@ -613,7 +816,7 @@
         <translation>No asistió</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>Clínica de biorretroalimentación</translation>
     </message>
@@ -628,7 +831,7 @@
         <translation>Abrir el espacio de entrenamiento</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Day</source>
         <translation>Día</translation>
     </message>
@@ -639,18 +842,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+377"/>
+        <location line="+382"/>
         <source>New appointment</source>
         <translation>Nueva cita</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+374"/>
+        <location line="-380"/>
+        <location line="+379"/>
         <source>Edit appointment</source>
         <translation>Editar cita</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-375"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -658,32 +861,32 @@
         <location line="+0"/>
         <location line="+23"/>
         <location line="+30"/>
-        <location line="+336"/>
+        <location line="+341"/>
         <source>Patient</source>
         <translation>Paciente</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+406"/>
+        <location line="-392"/>
+        <location line="+411"/>
         <source>Duration (minutes)</source>
         <translation>Duración (minutos)</translation>
     </message>
     <message>
-        <location line="-405"/>
+        <location line="-410"/>
         <location line="+22"/>
         <location line="+17"/>
-        <location line="+373"/>
+        <location line="+378"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="-412"/>
-        <location line="+416"/>
+        <location line="-417"/>
+        <location line="+421"/>
         <source>Purpose</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location line="-413"/>
+        <location line="-418"/>
         <source>Today in the clinic</source>
         <translation>Hoy en la clínica</translation>
     </message>
@@ -709,34 +912,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+290"/>
+        <location line="+295"/>
         <source>Assign therapists</source>
         <translation>Asignar terapeutas</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-292"/>
         <source>Patient number</source>
         <translation>Número de paciente</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+296"/>
+        <location line="+301"/>
         <source>Responsible therapist</source>
         <translation>Terapeuta responsable</translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location line="-297"/>
         <source>Patients</source>
         <translation>Pacientes</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+213"/>
+        <location line="+218"/>
         <source>New therapist</source>
         <translation>Nuevo terapeuta</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-206"/>
         <source>Therapists</source>
         <translation>Terapeutas</translation>
     </message>
@@ -776,7 +979,7 @@
         <translation>Seleccione primero una cita.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Select a staff member first.</source>
         <translation>Seleccione primero un miembro del personal.</translation>
     </message>
@@ -786,8 +989,8 @@
         <translation>Sesión iniciada: %1</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+196"/>
+        <location line="-52"/>
+        <location line="+201"/>
         <source>Select a patient first.</source>
         <translation>Seleccione primero un paciente.</translation>
     </message>
@@ -807,8 +1010,8 @@
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+212"/>
+        <location line="-371"/>
+        <location line="+217"/>
         <source>Edit therapist</source>
         <translation>Editar terapeuta</translation>
     </message>
@@ -839,21 +1042,21 @@
         <translation>Déjelo vacío para conservar la contraseña actual</translation>
     </message>
     <message>
-        <location line="-219"/>
-        <location line="+225"/>
+        <location line="-224"/>
+        <location line="+230"/>
         <source>Contact details</source>
         <translation>Datos de contacto</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+227"/>
+        <location line="-229"/>
+        <location line="+232"/>
         <source>Specialty</source>
         <translation>Especialidad</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-272"/>
         <location line="+53"/>
-        <location line="+133"/>
+        <location line="+138"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -866,8 +1069,8 @@
         <translation>Administrador</translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+233"/>
+        <location line="-236"/>
+        <location line="+238"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
@@ -5025,7 +5228,8 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-287"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-319"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -5035,6 +5239,152 @@
         <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>No se pudo abrir el navegador. Visite %1 para consultar el manual completo.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <source>Practice plan and diary</source>
+        <translation>Plan de práctica y diario</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/PracticePanel.cpp" line="+40"/>
+        <source>Practice is reported by the patient and entered by clinic staff. It is separate from measured sensor sessions.</source>
+        <translation>La práctica la informa el paciente y la registra el personal de la clínica. Es independiente de las sesiones medidas con el sensor.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Plan revision %1</source>
+        <translation>Revisión del plan %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+141"/>
+        <source>Not reported</source>
+        <translation>No informado</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+73"/>
+        <source>Practice date</source>
+        <translation>Fecha de práctica</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+76"/>
+        <source>Reported minutes</source>
+        <translation>Minutos informados</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plan revision</source>
+        <translation>Revisión del plan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entered by</source>
+        <translation>Registrado por</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Practice goal</source>
+        <translation>Objetivo de la práctica</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice instructions</source>
+        <translation>Instrucciones de práctica</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minutes per practice</source>
+        <translation>Minutos por práctica</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Practice days per week</source>
+        <translation>Días de práctica por semana</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plan used for diary entry</source>
+        <translation>Plan usado para la entrada del diario</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save new plan revision</source>
+        <translation>Guardar nueva revisión del plan</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Discomfort before (0–10)</source>
+        <translation>Malestar antes (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discomfort after (0–10)</source>
+        <translation>Malestar después (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+206"/>
+        <source>Practice notes</source>
+        <translation>Notas de práctica</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>Add diary entry</source>
+        <translation>Añadir entrada al diario</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+77"/>
+        <location line="+38"/>
+        <location line="+39"/>
+        <source>Practice report</source>
+        <translation>Informe de práctica</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Practice plan saved.</source>
+        <translation>Plan de práctica guardado.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Practice entry saved.</source>
+        <translation>Entrada de práctica guardada.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The practice report could not be saved.</source>
+        <translation>No se pudo guardar el informe de práctica.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Last 28 days: %1 reported minutes on %2 days.</source>
+        <translation>Últimos 28 días: %1 minutos informados en %2 días.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 minutes per practice, %2 days per week</source>
+        <translation>%1 minutos por práctica, %2 días por semana</translation>
     </message>
 </context>
 <context>
@@ -5276,12 +5626,12 @@
         <translation>Inactivo</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Elija valores de FC inicial y objetivo distintos, una duración total inferior a 24 horas y pausas más cortas que el ciclo respiratorio.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>La hora de los eventos es aproximada en grabaciones sin línea temporal de muestras.</translation>
     </message>
@@ -5366,7 +5716,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location line="-386"/>
         <source>Workshop started</source>
         <translation>Taller iniciado</translation>
     </message>

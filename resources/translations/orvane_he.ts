@@ -169,15 +169,220 @@
         <translation>בדוק את טווח התאריכים המועדף ואת סטטוס רשימת ההמתנה.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="+82"/>
+        <source>Unsaved changes</source>
+        <translation>שינויים שלא נשמרו</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>לבטל את השינויים שנעשו בחלון זה?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+85"/>
+        <location line="+270"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
         <source>Clinic operations</source>
         <translation>תפעול המרפאה</translation>
+    </message>
+    <message>
+        <location line="-349"/>
+        <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
+        <translation>ניהול משימות המשך, בקשות המתנה ופגישות שבועיות. לא נשלחות הודעות באופן אוטומטי.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Follow-up tasks</source>
+        <translation>משימות המשך</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New task</source>
+        <translation>משימה חדשה</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Waiting list</source>
+        <translation>רשימת המתנה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New waiting request</source>
+        <translation>בקשת המתנה חדשה</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create 1 to 52 weekly appointments at the same local clock time. If any date conflicts for the patient or therapist, the whole series is rejected.</source>
+        <translation>יצירת 1 עד 52 פגישות שבועיות באותה שעה מקומית. אם תאריך כלשהו מתנגש עבור המטופל או המטפל, כל הסדרה נדחית.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create weekly appointments</source>
+        <translation>יצירת פגישות שבועיות</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+262"/>
+        <source>Weekly appointments</source>
+        <translation>פגישות שבועיות</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <source>Edit selected</source>
+        <translation>עריכת הנבחר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>רענון</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select a row first.</source>
+        <translation>יש לבחור שורה תחילה.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+128"/>
+        <location line="+34"/>
+        <location line="+49"/>
+        <source>Patient</source>
+        <translation>מטופל</translation>
+    </message>
+    <message>
+        <location line="-214"/>
+        <location line="+3"/>
+        <location line="+129"/>
+        <location line="+34"/>
+        <location line="+49"/>
+        <source>Therapist</source>
+        <translation>מטפל</translation>
+    </message>
+    <message>
+        <location line="-214"/>
+        <location line="+133"/>
+        <source>Due date</source>
+        <translation>תאריך יעד</translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <location line="+134"/>
+        <source>Priority</source>
+        <translation>עדיפות</translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <location line="+3"/>
+        <location line="+131"/>
+        <location line="+33"/>
+        <source>Status</source>
+        <translation>סטטוס</translation>
+    </message>
+    <message>
+        <location line="-167"/>
+        <location line="+131"/>
+        <source>Task</source>
+        <translation>משימה</translation>
+    </message>
+    <message>
+        <location line="-129"/>
+        <location line="+163"/>
+        <source>From date</source>
+        <translation>מתאריך</translation>
+    </message>
+    <message>
+        <location line="-163"/>
+        <location line="+164"/>
+        <source>Until date</source>
+        <translation>עד תאריך</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Open</source>
+        <translation>פתוחה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <translation>בוצעה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>בוטלה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active</source>
+        <translation>פעילה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacted</source>
+        <translation>נוצר קשר</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation>סגורה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation>גבוהה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>רגילה</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Follow-up task</source>
+        <translation>משימת המשך</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Details</source>
+        <translation>פרטים</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Waiting request</source>
+        <translation>בקשת המתנה</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Notes</source>
+        <translation>הערות</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>First appointment (local time)</source>
+        <translation>פגישה ראשונה (שעה מקומית)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration in minutes</source>
+        <translation>משך בדקות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weekly appointment count</source>
+        <translation>מספר פגישות שבועיות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purpose</source>
+        <translation>מטרה</translation>
     </message>
 </context>
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
         <source>Reason for referral</source>
         <translation>סיבת ההפניה</translation>
     </message>
@@ -258,13 +463,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+138"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>מטפל</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>Status</source>
         <translation>מצב</translation>
     </message>
@@ -299,7 +504,7 @@
         <translation>סיכומי פגישות</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Final</source>
         <translation>סופי</translation>
     </message>
@@ -389,7 +594,7 @@
 <context>
     <name>ClinicReview</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>סקירת המרפאה ודוחות</translation>
     </message>
@@ -542,14 +747,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
-        <location line="+213"/>
+        <location line="+218"/>
         <source>Name</source>
         <translation>שם</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-213"/>
-        <location line="+216"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-218"/>
+        <location line="+221"/>
         <source>Username</source>
         <translation>שם משתמש</translation>
     </message>
@@ -571,24 +776,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-380"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>שינויים שלא נשמרו</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>לבטל את השינויים שנעשו בחלון זה?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>מתוכנן</translation>
     </message>
@@ -613,7 +816,7 @@
         <translation>לא הגיע</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>מרפאת ביופידבק</translation>
     </message>
@@ -628,7 +831,7 @@
         <translation>פתיחת סביבת האימון</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Day</source>
         <translation>יום</translation>
     </message>
@@ -639,18 +842,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+377"/>
+        <location line="+382"/>
         <source>New appointment</source>
         <translation>תור חדש</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+374"/>
+        <location line="-380"/>
+        <location line="+379"/>
         <source>Edit appointment</source>
         <translation>עריכת תור</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-375"/>
         <source>Time</source>
         <translation>שעה</translation>
     </message>
@@ -658,32 +861,32 @@
         <location line="+0"/>
         <location line="+23"/>
         <location line="+30"/>
-        <location line="+336"/>
+        <location line="+341"/>
         <source>Patient</source>
         <translation>מטופל</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+406"/>
+        <location line="-392"/>
+        <location line="+411"/>
         <source>Duration (minutes)</source>
         <translation>משך (דקות)</translation>
     </message>
     <message>
-        <location line="-405"/>
+        <location line="-410"/>
         <location line="+22"/>
         <location line="+17"/>
-        <location line="+373"/>
+        <location line="+378"/>
         <source>Status</source>
         <translation>מצב</translation>
     </message>
     <message>
-        <location line="-412"/>
-        <location line="+416"/>
+        <location line="-417"/>
+        <location line="+421"/>
         <source>Purpose</source>
         <translation>מטרה</translation>
     </message>
     <message>
-        <location line="-413"/>
+        <location line="-418"/>
         <source>Today in the clinic</source>
         <translation>היום במרפאה</translation>
     </message>
@@ -709,34 +912,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+290"/>
+        <location line="+295"/>
         <source>Assign therapists</source>
         <translation>שיוך מטפלים</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-292"/>
         <source>Patient number</source>
         <translation>מספר מטופל</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+296"/>
+        <location line="+301"/>
         <source>Responsible therapist</source>
         <translation>מטפל אחראי</translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location line="-297"/>
         <source>Patients</source>
         <translation>מטופלים</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+213"/>
+        <location line="+218"/>
         <source>New therapist</source>
         <translation>מטפל חדש</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-206"/>
         <source>Therapists</source>
         <translation>מטפלים</translation>
     </message>
@@ -776,7 +979,7 @@
         <translation>יש לבחור תחילה פגישה.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Select a staff member first.</source>
         <translation>יש לבחור תחילה איש צוות.</translation>
     </message>
@@ -786,8 +989,8 @@
         <translation>מחובר: %1</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+196"/>
+        <location line="-52"/>
+        <location line="+201"/>
         <source>Select a patient first.</source>
         <translation>יש לבחור תחילה מטופל.</translation>
     </message>
@@ -807,8 +1010,8 @@
         <translation>תאריך ושעה</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+212"/>
+        <location line="-371"/>
+        <location line="+217"/>
         <source>Edit therapist</source>
         <translation>עריכת מטפל</translation>
     </message>
@@ -839,21 +1042,21 @@
         <translation>השאירו ריק כדי לשמור על הסיסמה הקיימת</translation>
     </message>
     <message>
-        <location line="-219"/>
-        <location line="+225"/>
+        <location line="-224"/>
+        <location line="+230"/>
         <source>Contact details</source>
         <translation>פרטי התקשרות</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+227"/>
+        <location line="-229"/>
+        <location line="+232"/>
         <source>Specialty</source>
         <translation>התמחות</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-272"/>
         <location line="+53"/>
-        <location line="+133"/>
+        <location line="+138"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -866,8 +1069,8 @@
         <translation>מנהל</translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+233"/>
+        <location line="-236"/>
+        <location line="+238"/>
         <source>Role</source>
         <translation>תפקיד</translation>
     </message>
@@ -5025,7 +5228,8 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-287"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-319"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -5035,6 +5239,152 @@
         <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>לא ניתן היה לפתוח את הדפדפן. המדריך המלא זמין בכתובת %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <source>Practice plan and diary</source>
+        <translation>תוכנית תרגול ויומן</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/PracticePanel.cpp" line="+40"/>
+        <source>Practice is reported by the patient and entered by clinic staff. It is separate from measured sensor sessions.</source>
+        <translation>התרגול מדווח על ידי המטופל ומוזן על ידי צוות המרפאה. הוא נפרד ממפגשים שנמדדו בחיישן.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Plan revision %1</source>
+        <translation>גרסת תוכנית %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+141"/>
+        <source>Not reported</source>
+        <translation>לא דווח</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+73"/>
+        <source>Practice date</source>
+        <translation>תאריך תרגול</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+76"/>
+        <source>Reported minutes</source>
+        <translation>דקות שדווחו</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Before</source>
+        <translation>לפני</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After</source>
+        <translation>אחרי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plan revision</source>
+        <translation>גרסת תוכנית</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entered by</source>
+        <translation>הוזן על ידי</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Practice goal</source>
+        <translation>מטרת התרגול</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice instructions</source>
+        <translation>הוראות תרגול</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minutes per practice</source>
+        <translation>דקות לתרגול</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Practice days per week</source>
+        <translation>ימי תרגול בשבוע</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plan used for diary entry</source>
+        <translation>תוכנית לרשומת היומן</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save new plan revision</source>
+        <translation>שמירת גרסת תוכנית חדשה</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Discomfort before (0–10)</source>
+        <translation>אי נוחות לפני (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discomfort after (0–10)</source>
+        <translation>אי נוחות אחרי (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+206"/>
+        <source>Practice notes</source>
+        <translation>הערות תרגול</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>Add diary entry</source>
+        <translation>הוספת רשומת יומן</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+77"/>
+        <location line="+38"/>
+        <location line="+39"/>
+        <source>Practice report</source>
+        <translation>דוח תרגול</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Practice plan saved.</source>
+        <translation>תוכנית התרגול נשמרה.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Practice entry saved.</source>
+        <translation>רשומת התרגול נשמרה.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>שמירה כ-PDF</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The practice report could not be saved.</source>
+        <translation>לא ניתן היה לשמור את דוח התרגול.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Last 28 days: %1 reported minutes on %2 days.</source>
+        <translation>28 הימים האחרונים: %1 דקות שדווחו ב-%2 ימים.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 minutes per practice, %2 days per week</source>
+        <translation>%1 דקות לתרגול, %2 ימים בשבוע</translation>
     </message>
 </context>
 <context>
@@ -5276,12 +5626,12 @@
         <translation>במנוחה</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>בחרו ערכי דופק התחלתי ויעד שונים, משך כולל של פחות מ-24 שעות והחזקות קצרות ממחזור הנשימה.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>תזמון האירועים משוער בהקלטות ללא ציר זמן של דגימות.</translation>
     </message>
@@ -5366,7 +5716,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location line="-386"/>
         <source>Workshop started</source>
         <translation>הסדנה התחילה</translation>
     </message>

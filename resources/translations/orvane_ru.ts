@@ -169,15 +169,220 @@
         <translation>Проверьте желаемый диапазон дат и статус в листе ожидания.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="+82"/>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>Отменить изменения, сделанные в этом окне?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+85"/>
+        <location line="+270"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
         <source>Clinic operations</source>
         <translation>Работа клиники</translation>
+    </message>
+    <message>
+        <location line="-349"/>
+        <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
+        <translation>Управление последующими задачами, листом ожидания и еженедельными приёмами. Сообщения автоматически не отправляются.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Follow-up tasks</source>
+        <translation>Последующие задачи</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New task</source>
+        <translation>Новая задача</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Waiting list</source>
+        <translation>Лист ожидания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New waiting request</source>
+        <translation>Новая заявка в лист ожидания</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create 1 to 52 weekly appointments at the same local clock time. If any date conflicts for the patient or therapist, the whole series is rejected.</source>
+        <translation>Создать от 1 до 52 еженедельных приёмов в одно и то же местное время. Если какая-либо дата пересекается у пациента или терапевта, вся серия отклоняется.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create weekly appointments</source>
+        <translation>Создать еженедельные приёмы</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+262"/>
+        <source>Weekly appointments</source>
+        <translation>Еженедельные приёмы</translation>
+    </message>
+    <message>
+        <location line="-228"/>
+        <source>Edit selected</source>
+        <translation>Изменить выбранное</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select a row first.</source>
+        <translation>Сначала выберите строку.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+128"/>
+        <location line="+34"/>
+        <location line="+49"/>
+        <source>Patient</source>
+        <translation>Пациент</translation>
+    </message>
+    <message>
+        <location line="-214"/>
+        <location line="+3"/>
+        <location line="+129"/>
+        <location line="+34"/>
+        <location line="+49"/>
+        <source>Therapist</source>
+        <translation>Терапевт</translation>
+    </message>
+    <message>
+        <location line="-214"/>
+        <location line="+133"/>
+        <source>Due date</source>
+        <translation>Срок</translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <location line="+134"/>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <location line="+3"/>
+        <location line="+131"/>
+        <location line="+33"/>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location line="-167"/>
+        <location line="+131"/>
+        <source>Task</source>
+        <translation>Задача</translation>
+    </message>
+    <message>
+        <location line="-129"/>
+        <location line="+163"/>
+        <source>From date</source>
+        <translation>С даты</translation>
+    </message>
+    <message>
+        <location line="-163"/>
+        <location line="+164"/>
+        <source>Until date</source>
+        <translation>По дату</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Open</source>
+        <translation>Открыта</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <translation>Выполнена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Отменена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active</source>
+        <translation>Активна</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacted</source>
+        <translation>Связались</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation>Закрыта</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation>Высокий</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Follow-up task</source>
+        <translation>Последующая задача</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Details</source>
+        <translation>Подробности</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Waiting request</source>
+        <translation>Заявка в лист ожидания</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>First appointment (local time)</source>
+        <translation>Первый приём (местное время)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration in minutes</source>
+        <translation>Длительность в минутах</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weekly appointment count</source>
+        <translation>Количество еженедельных приёмов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purpose</source>
+        <translation>Цель</translation>
     </message>
 </context>
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
         <source>Reason for referral</source>
         <translation>Причина направления</translation>
     </message>
@@ -258,13 +463,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+138"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>Терапевт</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
@@ -299,7 +504,7 @@
         <translation>Резюме встреч</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Final</source>
         <translation>Окончательное</translation>
     </message>
@@ -389,7 +594,7 @@
 <context>
     <name>ClinicReview</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>Обзор клиники и отчёты</translation>
     </message>
@@ -542,14 +747,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+66"/>
-        <location line="+213"/>
+        <location line="+218"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-213"/>
-        <location line="+216"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-218"/>
+        <location line="+221"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -571,24 +776,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-380"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Несохранённые изменения</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>Отменить изменения, сделанные в этом окне?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>Запланирован</translation>
     </message>
@@ -613,7 +816,7 @@
         <translation>Не пришёл</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>Клиника биологической обратной связи</translation>
     </message>
@@ -628,7 +831,7 @@
         <translation>Открыть рабочее место тренировки</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Day</source>
         <translation>День</translation>
     </message>
@@ -639,18 +842,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+377"/>
+        <location line="+382"/>
         <source>New appointment</source>
         <translation>Новый приём</translation>
     </message>
     <message>
-        <location line="-375"/>
-        <location line="+374"/>
+        <location line="-380"/>
+        <location line="+379"/>
         <source>Edit appointment</source>
         <translation>Изменить приём</translation>
     </message>
     <message>
-        <location line="-370"/>
+        <location line="-375"/>
         <source>Time</source>
         <translation>Время</translation>
     </message>
@@ -658,32 +861,32 @@
         <location line="+0"/>
         <location line="+23"/>
         <location line="+30"/>
-        <location line="+336"/>
+        <location line="+341"/>
         <source>Patient</source>
         <translation>Пациент</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+406"/>
+        <location line="-392"/>
+        <location line="+411"/>
         <source>Duration (minutes)</source>
         <translation>Длительность (минуты)</translation>
     </message>
     <message>
-        <location line="-405"/>
+        <location line="-410"/>
         <location line="+22"/>
         <location line="+17"/>
-        <location line="+373"/>
+        <location line="+378"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
     <message>
-        <location line="-412"/>
-        <location line="+416"/>
+        <location line="-417"/>
+        <location line="+421"/>
         <source>Purpose</source>
         <translation>Цель</translation>
     </message>
     <message>
-        <location line="-413"/>
+        <location line="-418"/>
         <source>Today in the clinic</source>
         <translation>Сегодня в клинике</translation>
     </message>
@@ -709,34 +912,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+290"/>
+        <location line="+295"/>
         <source>Assign therapists</source>
         <translation>Назначить терапевтов</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-292"/>
         <source>Patient number</source>
         <translation>Номер пациента</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+296"/>
+        <location line="+301"/>
         <source>Responsible therapist</source>
         <translation>Ответственный терапевт</translation>
     </message>
     <message>
-        <location line="-292"/>
+        <location line="-297"/>
         <source>Patients</source>
         <translation>Пациенты</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+213"/>
+        <location line="+218"/>
         <source>New therapist</source>
         <translation>Новый терапевт</translation>
     </message>
     <message>
-        <location line="-201"/>
+        <location line="-206"/>
         <source>Therapists</source>
         <translation>Терапевты</translation>
     </message>
@@ -776,7 +979,7 @@
         <translation>Сначала выберите приём.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+20"/>
         <source>Select a staff member first.</source>
         <translation>Сначала выберите сотрудника.</translation>
     </message>
@@ -786,8 +989,8 @@
         <translation>Вход выполнен: %1</translation>
     </message>
     <message>
-        <location line="-47"/>
-        <location line="+196"/>
+        <location line="-52"/>
+        <location line="+201"/>
         <source>Select a patient first.</source>
         <translation>Сначала выберите пациента.</translation>
     </message>
@@ -807,8 +1010,8 @@
         <translation>Дата и время</translation>
     </message>
     <message>
-        <location line="-366"/>
-        <location line="+212"/>
+        <location line="-371"/>
+        <location line="+217"/>
         <source>Edit therapist</source>
         <translation>Изменить терапевта</translation>
     </message>
@@ -839,21 +1042,21 @@
         <translation>Оставьте пустым, чтобы сохранить текущий пароль</translation>
     </message>
     <message>
-        <location line="-219"/>
-        <location line="+225"/>
+        <location line="-224"/>
+        <location line="+230"/>
         <source>Contact details</source>
         <translation>Контактные данные</translation>
     </message>
     <message>
-        <location line="-224"/>
-        <location line="+227"/>
+        <location line="-229"/>
+        <location line="+232"/>
         <source>Specialty</source>
         <translation>Специализация</translation>
     </message>
     <message>
-        <location line="-267"/>
+        <location line="-272"/>
         <location line="+53"/>
-        <location line="+133"/>
+        <location line="+138"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -866,8 +1069,8 @@
         <translation>Администратор</translation>
     </message>
     <message>
-        <location line="-231"/>
-        <location line="+233"/>
+        <location line="-236"/>
+        <location line="+238"/>
         <source>Role</source>
         <translation>Роль</translation>
     </message>
@@ -5025,7 +5228,8 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-287"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-319"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -5035,6 +5239,152 @@
         <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>Не удалось открыть браузер. Полное руководство доступно по адресу %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <source>Practice plan and diary</source>
+        <translation>План практики и дневник</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/PracticePanel.cpp" line="+40"/>
+        <source>Practice is reported by the patient and entered by clinic staff. It is separate from measured sensor sessions.</source>
+        <translation>О практике сообщает пациент, а вносят сотрудники клиники. Она отделена от сеансов, измеренных датчиком.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Plan revision %1</source>
+        <translation>Редакция плана %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+141"/>
+        <source>Not reported</source>
+        <translation>Не сообщено</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+73"/>
+        <source>Practice date</source>
+        <translation>Дата практики</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+76"/>
+        <source>Reported minutes</source>
+        <translation>Сообщённые минуты</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Before</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plan revision</source>
+        <translation>Редакция плана</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entered by</source>
+        <translation>Внёс</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Practice goal</source>
+        <translation>Цель практики</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice instructions</source>
+        <translation>Инструкции к практике</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minutes per practice</source>
+        <translation>Минут за практику</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Practice days per week</source>
+        <translation>Дней практики в неделю</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plan used for diary entry</source>
+        <translation>План для записи в дневнике</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save new plan revision</source>
+        <translation>Сохранить новую редакцию плана</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Discomfort before (0–10)</source>
+        <translation>Дискомфорт до (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discomfort after (0–10)</source>
+        <translation>Дискомфорт после (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+206"/>
+        <source>Practice notes</source>
+        <translation>Заметки о практике</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>Add diary entry</source>
+        <translation>Добавить запись в дневник</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+77"/>
+        <location line="+38"/>
+        <location line="+39"/>
+        <source>Practice report</source>
+        <translation>Отчёт о практике</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Practice plan saved.</source>
+        <translation>План практики сохранён.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Practice entry saved.</source>
+        <translation>Запись о практике сохранена.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The practice report could not be saved.</source>
+        <translation>Не удалось сохранить отчёт о практике.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Last 28 days: %1 reported minutes on %2 days.</source>
+        <translation>Последние 28 дней: %1 сообщённых минут за %2 дн.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 minutes per practice, %2 days per week</source>
+        <translation>%1 мин за практику, %2 дн. в неделю</translation>
     </message>
 </context>
 <context>
@@ -5276,12 +5626,12 @@
         <translation>Ожидание</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Выберите разные начальное и целевое значения ЧСС, общую длительность менее 24 часов и задержки короче дыхательного цикла.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>Время событий приблизительное для записей без временной шкалы отсчётов.</translation>
     </message>
@@ -5366,7 +5716,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location line="-386"/>
         <source>Workshop started</source>
         <translation>Практикум начат</translation>
     </message>
