@@ -148,9 +148,9 @@ private slots:
         for (const char* name : {"clinicAssign", "clinicNewTherapist", "clinicEditTherapist"})
             QVERIFY2(!w.findChild<QPushButton*>(name)->isHidden(), name);
         // Screens that are not in the program yet are there, switched off.
-        for (const char* name : {"openClinicOperations", "openClinicReview", "clinicNewPatient", "clinicPatientDetails",
-                                 "clinicProgressReport"})
+        for (const char* name : {"openClinicReview", "clinicNewPatient", "clinicPatientDetails", "clinicProgressReport"})
             QVERIFY2(!w.findChild<QPushButton*>(name)->isEnabled(), name);
+        QVERIFY(w.findChild<QPushButton*>("openClinicOperations")->isEnabled());
         QCOMPARE(w.findChild<QPushButton*>("clinicOnlineHelp")->shortcut(), QKeySequence(Qt::Key_F1));
 
         // The search runs once the typing pauses.
