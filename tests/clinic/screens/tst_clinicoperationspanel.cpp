@@ -225,6 +225,7 @@ private slots:
         answer(&seen);
         pageButton(tasks, "operationsEdit")->click();
         QCOMPARE(seen, QString("Clinic operations|Select a row first."));
+        QCOMPARE(panel.findChild<QPushButton*>("operationsHelp")->shortcut(), QKeySequence(Qt::Key_F1));
     }
 
     // Only open tasks due before today are coloured, in every cell.
@@ -303,13 +304,19 @@ private slots:
     {
         Store store(m_db);
         OperationsPanel panel(store, nullptr);
+        // Mirrored as in a right-to-left language; dates still read left to right.
+        panel.setLayoutDirection(Qt::RightToLeft);
         auto* tasks = panel.findChild<QTableWidget*>("operationsTasks");
         QStringList first, second;
+        bool mirrored = false;
         QString refusal, question;
         QString kept;
         whenModal<QDialog>([&](QDialog* d) {
             auto* patient = d->findChild<QComboBox*>("operationsPatient");
             auto* therapist = d->findChild<QComboBox*>("operationsTherapist");
+            mirrored = d->layoutDirection() == Qt::RightToLeft
+                       && d->findChild<QDateEdit*>("operationsDue")->layoutDirection() == Qt::LeftToRight
+                       && d->findChild<QDateEdit*>("operationsDue")->text() == day(0);
             QCOMPARE(patient->currentText(), QString("Ann"));
             for (int i = 0; i < therapist->count(); ++i)
                 first << therapist->itemText(i);
@@ -326,6 +333,7 @@ private slots:
             });
         }, "operationsTaskEditor");
         pageButton(tasks, "operationsNew")->click();
+        QVERIFY(mirrored);
         QCOMPARE(first, QStringList{"Tom Therapist"});
         QCOMPARE(second, QStringList{"Ivy"});
         QCOMPARE(refusal, "Clinic operations|" + kTaskCheck);

@@ -201,6 +201,9 @@ private slots:
         // Only the old entry left: nothing in the window.
         QVERIFY(store.exec("DELETE FROM clinic_practice_entries WHERE practice_day<>?", {day(28)}));
         QVERIFY(panel.reportHtml().contains("Last 28 days: 0 reported minutes on 0 days."));
+        // A right-to-left panel writes a right-to-left report.
+        panel.setLayoutDirection(Qt::RightToLeft);
+        QVERIFY(panel.reportHtml().startsWith("<html dir='rtl'>"));
     }
 
     // Stored text and the patient's name reach the report escaped, and the
