@@ -229,6 +229,12 @@ void OperationsPanel::fill(QTableWidget* table, const Rows& rows, bool tasks)
             table->setItem(r, c, item);
         }
     }
+    // Until the user clicks a header the view sorts by the first column,
+    // descending. Qt moves its initial indicator past the columns when they
+    // are first inserted, which would leave the first fill unsorted.
+    QHeaderView* header = table->horizontalHeader();
+    if (header->sortIndicatorSection() < 0 || header->sortIndicatorSection() >= table->columnCount())
+        header->setSortIndicator(0, Qt::DescendingOrder);
     table->setSortingEnabled(true);
 }
 

@@ -167,6 +167,10 @@ private slots:
         auto* tasks = panel.findChild<QTableWidget*>("operationsTasks");
         QCOMPARE(tasks->rowCount(), 4);
         QHeaderView* header = tasks->horizontalHeader();
+        // Before any click: the first column, descending.
+        QCOMPARE(column(tasks, 0), QStringList({"Cid", "Bea", "Bea", "Ann"}));
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(5) + 5, 5));
         QCOMPARE(header->sortIndicatorSection(), 5);
         QStringList titles = column(tasks, 5);
