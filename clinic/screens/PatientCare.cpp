@@ -2,6 +2,7 @@
 
 #include "clinic/screens/Editing.h"
 #include "clinic/screens/NoteTemplatesUI.h"
+#include "clinic/screens/PracticePanel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -140,6 +141,9 @@ PatientCare::PatientCare(Store& store, int patientId, QWidget* parent)
     summariesLayout->addLayout(summariesBar);
     tabs->addTab(summariesTab, Tr(QT_TRANSLATE_NOOP("ClinicPatientCare", "Meeting summaries")));
 
+    m_practice = new PracticePanel(m_store, m_patientId, this);
+    tabs->addTab(m_practice, QCoreApplication::translate("PracticePanel", "Practice plan and diary"));
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("clinicCareClose"));
     layout->addWidget(buttons);
@@ -204,7 +208,7 @@ void PatientCare::saveHistory()
 
 void PatientCare::reject()
 {
-    bool changed = false;
+    bool changed = m_practice->planEdited || m_practice->entryEdited;
     for (const QPlainTextEdit* field : m_history)
         changed = changed || field->document()->isModified();
     if (changed && !discard(this))

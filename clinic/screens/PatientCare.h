@@ -10,9 +10,12 @@ class QTableWidget;
 
 namespace Clinic {
 
+class PracticePanel;
+
 // One patient's written care record: the treatment history (five texts,
 // saved as numbered versions) and the meeting summaries (each with its own
-// versions, a final flag and correction reasons). The store checks rights
+// versions, a final flag and correction reasons), with the practice plan and
+// diary as a further tab. The store checks rights
 // and refuses stale saves; the window adds who may edit a summary (an
 // administrator or its author) and asks before typed history is lost.
 // The store is borrowed and must outlive the window. GUI thread only.
@@ -27,7 +30,7 @@ public:
 
     // Re-reads the history and the summaries and refills fields and table.
     void reload();
-    // Asks the discard question when typed history is unsaved.
+    // Asks the discard question when typed history or practice input is unsaved.
     void reject() override;
     // The modal summary editor; an empty row starts a new summary.
     void editNote(const Row& row);
@@ -44,6 +47,7 @@ private:
     QList<QPlainTextEdit*> m_history;
     QTableWidget* m_summaries = nullptr;
     Rows m_summaryRows;
+    PracticePanel* m_practice = nullptr;
 };
 
 }

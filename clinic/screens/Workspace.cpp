@@ -2,6 +2,7 @@
 
 #include "clinic/screens/ClinicalPatientDetailsWindow.h"
 #include "clinic/screens/Editing.h"
+#include "clinic/screens/OperationsPanel.h"
 #include "clinic/screens/PatientCare.h"
 #include "clinic/screens/SignIn.h"
 #include "recording/DetectorLog.h"
@@ -130,7 +131,8 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     layout->addLayout(top);
 
     auto* second = new QHBoxLayout;
-    second->addWidget(notYet(button(this, QCoreApplication::translate("ClinicOperations", "Clinic operations"), "openClinicOperations")));
+    auto* operations = button(this, QCoreApplication::translate("ClinicOperations", "Clinic operations"), "openClinicOperations");
+    second->addWidget(operations);
     second->addWidget(notYet(button(this, QCoreApplication::translate("ClinicReview", "Clinic overview and reports"), "openClinicReview")));
     second->addStretch();
     layout->addLayout(second);
@@ -269,6 +271,11 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     connect(patientDetails, &QPushButton::clicked, this, [this] { openPatient(false); });
     connect(patientCare, &QPushButton::clicked, this, [this] { openPatient(true); });
     connect(m_patients, &QTableWidget::cellDoubleClicked, this, [this] { openPatient(true); });
+    connect(operations, &QPushButton::clicked, this, [this] {
+        OperationsPanel panel(store, this);
+        panel.exec();
+        reload();
+    });
     connect(m_assign, &QPushButton::clicked, this, [this] { assignPatient(); });
     connect(m_newTherapist, &QPushButton::clicked, this, [this] { editStaff(Row()); });
     connect(m_editTherapist, &QPushButton::clicked, this, [this] {

@@ -175,10 +175,14 @@ bool Store::saveMeetingSeries(int patientId, int therapistId, const QString& loc
 {
     if (!permission(mayWriteFor(*this, patientId, therapistId)))
         return false;
-    const QString format = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
-    const QDateTime first = QDateTime::fromString(localStart, format);
-    if (!first.isValid() || first.toString(format) != localStart || count < 1 || count > kMaxSeries || minutes < 1
-        || minutes > kMaxMinutes || purpose.size() > kMaxText) {
+    // Day and clock time are read apart: read as one local time, a start
+    // inside a daylight-saving gap would fail here as malformed instead of
+    // being refused below with the gap's own message.
+    const QDate firstDay = QDate::fromString(localStart.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime clock = QTime::fromString(localStart.mid(11), QStringLiteral("HH:mm:ss"));
+    if (!firstDay.isValid() || !clock.isValid() || localStart.size() != 19 || localStart.at(10) != QLatin1Char('T')
+        || firstDay.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') + clock.toString(QStringLiteral("HH:mm:ss")) != localStart
+        || count < 1 || count > kMaxSeries || minutes < 1 || minutes > kMaxMinutes || purpose.size() > kMaxText) {
         error = TrOperations(QT_TRANSLATE_NOOP("ClinicOperations", "Enter a local appointment time, a duration and 1 to 52 weekly appointments."));
         return false;
     }
@@ -192,8 +196,6 @@ bool Store::saveMeetingSeries(int patientId, int therapistId, const QString& loc
     if (!permission(valid))
         return rollback();
 
-    const QDate firstDay = first.date();
-    const QTime clock = first.time();
     for (int n = 1; n <= count; ++n) {
         // Built from the day and the clock time each week, not by adding
         // seconds, so the local time stays put across daylight-saving changes.

@@ -237,12 +237,12 @@
         <translation>لدى المريض أو المعالج موعد بالفعل في ذلك الوقت.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Enter a local appointment time, a duration and 1 to 52 weekly appointments.</source>
         <translation>أدخل وقتًا محليًا للموعد ومدة وعددًا من المواعيد الأسبوعية بين 1 و52.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
         <source>A weekly appointment falls in an invalid local clock time. Choose another time.</source>
         <translation>يقع أحد المواعيد الأسبوعية في وقت محلي غير صالح. اختر وقتًا آخر.</translation>
     </message>
@@ -257,15 +257,220 @@
         <translation>تحقق من نطاق التواريخ المفضل وحالة قائمة الانتظار.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="+82"/>
+        <source>Unsaved changes</source>
+        <translation>تغييرات غير محفوظة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>هل تريد تجاهل التغييرات التي أُجريت في هذه النافذة؟</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+85"/>
+        <location line="+279"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+134"/>
         <source>Clinic operations</source>
         <translation>عمليات العيادة</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
+        <translation>إدارة أعمال المتابعة وطلبات الانتظار والمواعيد الأسبوعية. لا تُرسل أي رسائل تلقائيًا.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Follow-up tasks</source>
+        <translation>مهام المتابعة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New task</source>
+        <translation>مهمة جديدة</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Waiting list</source>
+        <translation>قائمة الانتظار</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New waiting request</source>
+        <translation>طلب انتظار جديد</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create 1 to 52 weekly appointments at the same local clock time. If any date conflicts for the patient or therapist, the whole series is rejected.</source>
+        <translation>إنشاء من 1 إلى 52 موعدًا أسبوعيًا في نفس الوقت المحلي. إذا تعارض أي تاريخ للمريض أو المعالج، تُرفض السلسلة بأكملها.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create weekly appointments</source>
+        <translation>إنشاء مواعيد أسبوعية</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+271"/>
+        <source>Weekly appointments</source>
+        <translation>مواعيد أسبوعية</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Edit selected</source>
+        <translation>تعديل المحدد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select a row first.</source>
+        <translation>اختر صفًا أولًا.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+134"/>
+        <location line="+34"/>
+        <location line="+52"/>
+        <source>Patient</source>
+        <translation>المريض</translation>
+    </message>
+    <message>
+        <location line="-223"/>
+        <location line="+3"/>
+        <location line="+135"/>
+        <location line="+34"/>
+        <location line="+52"/>
+        <source>Therapist</source>
+        <translation>المعالج</translation>
+    </message>
+    <message>
+        <location line="-223"/>
+        <location line="+139"/>
+        <source>Due date</source>
+        <translation>تاريخ الاستحقاق</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <location line="+140"/>
+        <source>Priority</source>
+        <translation>الأولوية</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <location line="+3"/>
+        <location line="+137"/>
+        <location line="+33"/>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <location line="-173"/>
+        <location line="+137"/>
+        <source>Task</source>
+        <translation>المهمة</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <location line="+169"/>
+        <source>From date</source>
+        <translation>من تاريخ</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <location line="+170"/>
+        <source>Until date</source>
+        <translation>حتى تاريخ</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Open</source>
+        <translation>مفتوحة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <translation>منجزة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>ملغاة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active</source>
+        <translation>نشط</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacted</source>
+        <translation>تم التواصل</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation>مغلق</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation>عالية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>عادية</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Follow-up task</source>
+        <translation>مهمة متابعة</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Waiting request</source>
+        <translation>طلب انتظار</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Notes</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>First appointment (local time)</source>
+        <translation>الموعد الأول (بالتوقيت المحلي)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration in minutes</source>
+        <translation>المدة بالدقائق</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weekly appointment count</source>
+        <translation>عدد المواعيد الأسبوعية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purpose</source>
+        <translation>الغرض</translation>
     </message>
 </context>
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
         <source>Reason for referral</source>
         <translation>سبب الإحالة</translation>
     </message>
@@ -346,13 +551,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+138"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>معالج</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>Status</source>
         <translation>الحالة</translation>
     </message>
@@ -387,7 +592,7 @@
         <translation>ملخصات الجلسات</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Final</source>
         <translation>نهائي</translation>
     </message>
@@ -477,7 +682,7 @@
 <context>
     <name>ClinicReview</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>نظرة عامة على العيادة والتقارير</translation>
     </message>
@@ -630,14 +835,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+234"/>
+        <location line="+239"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-234"/>
-        <location line="+237"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-239"/>
+        <location line="+242"/>
         <source>Username</source>
         <translation>اسم المستخدم</translation>
     </message>
@@ -659,7 +864,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-403"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -714,7 +919,7 @@
         <translation>فتح مساحة عمل التدريب</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Day</source>
         <translation>اليوم</translation>
     </message>
@@ -725,18 +930,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+400"/>
+        <location line="+405"/>
         <source>New appointment</source>
         <translation>موعد جديد</translation>
     </message>
     <message>
-        <location line="-398"/>
-        <location line="+397"/>
+        <location line="-403"/>
+        <location line="+402"/>
         <source>Edit appointment</source>
         <translation>تحرير الموعد</translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-398"/>
         <source>Time</source>
         <translation>الوقت</translation>
     </message>
@@ -744,32 +949,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+357"/>
+        <location line="+362"/>
         <source>Patient</source>
         <translation>المريض</translation>
     </message>
     <message>
-        <location line="-410"/>
-        <location line="+429"/>
+        <location line="-415"/>
+        <location line="+434"/>
         <source>Duration (minutes)</source>
         <translation>المدة (بالدقائق)</translation>
     </message>
     <message>
-        <location line="-428"/>
+        <location line="-433"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+394"/>
+        <location line="+399"/>
         <source>Status</source>
         <translation>الحالة</translation>
     </message>
     <message>
-        <location line="-435"/>
-        <location line="+439"/>
+        <location line="-440"/>
+        <location line="+444"/>
         <source>Purpose</source>
         <translation>الغرض</translation>
     </message>
     <message>
-        <location line="-436"/>
+        <location line="-441"/>
         <source>Today in the clinic</source>
         <translation>اليوم في العيادة</translation>
     </message>
@@ -795,34 +1000,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+311"/>
+        <location line="+316"/>
         <source>Assign therapists</source>
         <translation>تعيين المعالجين</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-313"/>
         <source>Patient number</source>
         <translation>رقم المريض</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+317"/>
+        <location line="+322"/>
         <source>Responsible therapist</source>
         <translation>المعالج المسؤول</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-318"/>
         <source>Patients</source>
         <translation>المرضى</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+234"/>
+        <location line="+239"/>
         <source>New therapist</source>
         <translation>معالج جديد</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-227"/>
         <source>Therapists</source>
         <translation>المعالجون</translation>
     </message>
@@ -862,7 +1067,7 @@
         <translation>اختر موعدًا أولًا.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Select a staff member first.</source>
         <translation>اختر موظفًا أولًا.</translation>
     </message>
@@ -893,8 +1098,8 @@
         <translation>التاريخ والوقت</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+233"/>
+        <location line="-392"/>
+        <location line="+238"/>
         <source>Edit therapist</source>
         <translation>تعديل المعالج</translation>
     </message>
@@ -925,21 +1130,21 @@
         <translation>اتركه فارغًا للإبقاء على كلمة المرور الحالية</translation>
     </message>
     <message>
-        <location line="-240"/>
-        <location line="+246"/>
+        <location line="-245"/>
+        <location line="+251"/>
         <source>Contact details</source>
         <translation>بيانات الاتصال</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+248"/>
+        <location line="-250"/>
+        <location line="+253"/>
         <source>Specialty</source>
         <translation>التخصص</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-295"/>
         <location line="+55"/>
-        <location line="+154"/>
+        <location line="+159"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -952,8 +1157,8 @@
         <translation>مسؤول</translation>
     </message>
     <message>
-        <location line="-252"/>
-        <location line="+254"/>
+        <location line="-257"/>
+        <location line="+259"/>
         <source>Role</source>
         <translation>الدور</translation>
     </message>
@@ -6010,7 +6215,8 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-336"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6021,6 +6227,152 @@
         <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>تعذّر فتح المتصفح. يمكنك الاطلاع على الدليل الكامل على %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <source>Practice plan and diary</source>
+        <translation>خطة التمرين واليوميات</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/PracticePanel.cpp" line="+40"/>
+        <source>Practice is reported by the patient and entered by clinic staff. It is separate from measured sensor sessions.</source>
+        <translation>يُبلغ المريض عن التمرين ويُدخله طاقم العيادة. وهو منفصل عن الجلسات المقيسة بالمستشعر.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Plan revision %1</source>
+        <translation>مراجعة الخطة %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+141"/>
+        <source>Not reported</source>
+        <translation>لم يُبلَّغ</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+73"/>
+        <source>Practice date</source>
+        <translation>تاريخ التمرين</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+76"/>
+        <source>Reported minutes</source>
+        <translation>الدقائق المُبلَّغ عنها</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Before</source>
+        <translation>قبل</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After</source>
+        <translation>بعد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plan revision</source>
+        <translation>مراجعة الخطة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entered by</source>
+        <translation>أدخله</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Practice goal</source>
+        <translation>هدف التمرين</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice instructions</source>
+        <translation>تعليمات التمرين</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minutes per practice</source>
+        <translation>الدقائق لكل تمرين</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Practice days per week</source>
+        <translation>أيام التمرين في الأسبوع</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plan used for diary entry</source>
+        <translation>الخطة المستخدمة لإدخال اليوميات</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save new plan revision</source>
+        <translation>حفظ مراجعة خطة جديدة</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Discomfort before (0–10)</source>
+        <translation>الانزعاج قبل (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discomfort after (0–10)</source>
+        <translation>الانزعاج بعد (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+206"/>
+        <source>Practice notes</source>
+        <translation>ملاحظات التمرين</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>Add diary entry</source>
+        <translation>إضافة إدخال في اليوميات</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+77"/>
+        <location line="+38"/>
+        <location line="+39"/>
+        <source>Practice report</source>
+        <translation>تقرير التمرين</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Practice plan saved.</source>
+        <translation>تم حفظ خطة التمرين.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Practice entry saved.</source>
+        <translation>تم حفظ إدخال التمرين.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>حفظ بصيغة PDF</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The practice report could not be saved.</source>
+        <translation>تعذّر حفظ تقرير التمرين.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Last 28 days: %1 reported minutes on %2 days.</source>
+        <translation>آخر 28 يومًا: %1 دقيقة مُبلَّغ عنها في %2 يوم.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 minutes per practice, %2 days per week</source>
+        <translation>%1 دقيقة لكل تمرين، %2 أيام في الأسبوع</translation>
     </message>
 </context>
 <context>

@@ -237,12 +237,12 @@
         <translation>El paciente o el terapeuta ya tiene una cita a esa hora.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Enter a local appointment time, a duration and 1 to 52 weekly appointments.</source>
         <translation>Introduzca una hora local de la cita, una duración y de 1 a 52 citas semanales.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
         <source>A weekly appointment falls in an invalid local clock time. Choose another time.</source>
         <translation>Una cita semanal cae en una hora local no válida. Elija otra hora.</translation>
     </message>
@@ -257,15 +257,220 @@
         <translation>Compruebe el intervalo de fechas preferido y el estado de la lista de espera.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="+82"/>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>¿Descartar los cambios hechos en esta ventana?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+85"/>
+        <location line="+279"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+134"/>
         <source>Clinic operations</source>
         <translation>Operaciones de la clínica</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
+        <translation>Gestione el trabajo de seguimiento, las solicitudes de espera y las citas semanales. No se envían mensajes automáticamente.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Follow-up tasks</source>
+        <translation>Tareas de seguimiento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New task</source>
+        <translation>Nueva tarea</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Waiting list</source>
+        <translation>Lista de espera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New waiting request</source>
+        <translation>Nueva solicitud de espera</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create 1 to 52 weekly appointments at the same local clock time. If any date conflicts for the patient or therapist, the whole series is rejected.</source>
+        <translation>Cree de 1 a 52 citas semanales a la misma hora local. Si alguna fecha coincide con otra cita del paciente o del terapeuta, se rechaza toda la serie.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create weekly appointments</source>
+        <translation>Crear citas semanales</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+271"/>
+        <source>Weekly appointments</source>
+        <translation>Citas semanales</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Edit selected</source>
+        <translation>Editar selección</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select a row first.</source>
+        <translation>Seleccione primero una fila.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+134"/>
+        <location line="+34"/>
+        <location line="+52"/>
+        <source>Patient</source>
+        <translation>Paciente</translation>
+    </message>
+    <message>
+        <location line="-223"/>
+        <location line="+3"/>
+        <location line="+135"/>
+        <location line="+34"/>
+        <location line="+52"/>
+        <source>Therapist</source>
+        <translation>Terapeuta</translation>
+    </message>
+    <message>
+        <location line="-223"/>
+        <location line="+139"/>
+        <source>Due date</source>
+        <translation>Fecha límite</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <location line="+140"/>
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <location line="+3"/>
+        <location line="+137"/>
+        <location line="+33"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="-173"/>
+        <location line="+137"/>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <location line="+169"/>
+        <source>From date</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <location line="+170"/>
+        <source>Until date</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Open</source>
+        <translation>Abierta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <translation>Hecha</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacted</source>
+        <translation>Contactado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Follow-up task</source>
+        <translation>Tarea de seguimiento</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Waiting request</source>
+        <translation>Solicitud de espera</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>First appointment (local time)</source>
+        <translation>Primera cita (hora local)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration in minutes</source>
+        <translation>Duración en minutos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weekly appointment count</source>
+        <translation>Número de citas semanales</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purpose</source>
+        <translation>Motivo</translation>
     </message>
 </context>
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
         <source>Reason for referral</source>
         <translation>Motivo de derivación</translation>
     </message>
@@ -346,13 +551,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+138"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>Terapeuta</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -387,7 +592,7 @@
         <translation>Resúmenes de sesión</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Final</source>
         <translation>Final</translation>
     </message>
@@ -477,7 +682,7 @@
 <context>
     <name>ClinicReview</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>Resumen de la clínica e informes</translation>
     </message>
@@ -630,14 +835,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+234"/>
+        <location line="+239"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-234"/>
-        <location line="+237"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-239"/>
+        <location line="+242"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -659,7 +864,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-403"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -714,7 +919,7 @@
         <translation>Abrir el espacio de entrenamiento</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Day</source>
         <translation>Día</translation>
     </message>
@@ -725,18 +930,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+400"/>
+        <location line="+405"/>
         <source>New appointment</source>
         <translation>Nueva cita</translation>
     </message>
     <message>
-        <location line="-398"/>
-        <location line="+397"/>
+        <location line="-403"/>
+        <location line="+402"/>
         <source>Edit appointment</source>
         <translation>Editar cita</translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-398"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -744,32 +949,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+357"/>
+        <location line="+362"/>
         <source>Patient</source>
         <translation>Paciente</translation>
     </message>
     <message>
-        <location line="-410"/>
-        <location line="+429"/>
+        <location line="-415"/>
+        <location line="+434"/>
         <source>Duration (minutes)</source>
         <translation>Duración (minutos)</translation>
     </message>
     <message>
-        <location line="-428"/>
+        <location line="-433"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+394"/>
+        <location line="+399"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="-435"/>
-        <location line="+439"/>
+        <location line="-440"/>
+        <location line="+444"/>
         <source>Purpose</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location line="-436"/>
+        <location line="-441"/>
         <source>Today in the clinic</source>
         <translation>Hoy en la clínica</translation>
     </message>
@@ -795,34 +1000,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+311"/>
+        <location line="+316"/>
         <source>Assign therapists</source>
         <translation>Asignar terapeutas</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-313"/>
         <source>Patient number</source>
         <translation>Número de paciente</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+317"/>
+        <location line="+322"/>
         <source>Responsible therapist</source>
         <translation>Terapeuta responsable</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-318"/>
         <source>Patients</source>
         <translation>Pacientes</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+234"/>
+        <location line="+239"/>
         <source>New therapist</source>
         <translation>Nuevo terapeuta</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-227"/>
         <source>Therapists</source>
         <translation>Terapeutas</translation>
     </message>
@@ -862,7 +1067,7 @@
         <translation>Seleccione primero una cita.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Select a staff member first.</source>
         <translation>Seleccione primero un miembro del personal.</translation>
     </message>
@@ -893,8 +1098,8 @@
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+233"/>
+        <location line="-392"/>
+        <location line="+238"/>
         <source>Edit therapist</source>
         <translation>Editar terapeuta</translation>
     </message>
@@ -925,21 +1130,21 @@
         <translation>Déjelo vacío para conservar la contraseña actual</translation>
     </message>
     <message>
-        <location line="-240"/>
-        <location line="+246"/>
+        <location line="-245"/>
+        <location line="+251"/>
         <source>Contact details</source>
         <translation>Datos de contacto</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+248"/>
+        <location line="-250"/>
+        <location line="+253"/>
         <source>Specialty</source>
         <translation>Especialidad</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-295"/>
         <location line="+55"/>
-        <location line="+154"/>
+        <location line="+159"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -952,8 +1157,8 @@
         <translation>Administrador</translation>
     </message>
     <message>
-        <location line="-252"/>
-        <location line="+254"/>
+        <location line="-257"/>
+        <location line="+259"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
@@ -6010,7 +6215,8 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-336"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6021,6 +6227,152 @@
         <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>No se pudo abrir el navegador. Visite %1 para consultar el manual completo.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <source>Practice plan and diary</source>
+        <translation>Plan de práctica y diario</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/PracticePanel.cpp" line="+40"/>
+        <source>Practice is reported by the patient and entered by clinic staff. It is separate from measured sensor sessions.</source>
+        <translation>La práctica la informa el paciente y la registra el personal de la clínica. Es independiente de las sesiones medidas con el sensor.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Plan revision %1</source>
+        <translation>Revisión del plan %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+141"/>
+        <source>Not reported</source>
+        <translation>No informado</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+73"/>
+        <source>Practice date</source>
+        <translation>Fecha de práctica</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+76"/>
+        <source>Reported minutes</source>
+        <translation>Minutos informados</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plan revision</source>
+        <translation>Revisión del plan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entered by</source>
+        <translation>Registrado por</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Practice goal</source>
+        <translation>Objetivo de la práctica</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice instructions</source>
+        <translation>Instrucciones de práctica</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minutes per practice</source>
+        <translation>Minutos por práctica</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Practice days per week</source>
+        <translation>Días de práctica por semana</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plan used for diary entry</source>
+        <translation>Plan usado para la entrada del diario</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save new plan revision</source>
+        <translation>Guardar nueva revisión del plan</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Discomfort before (0–10)</source>
+        <translation>Malestar antes (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discomfort after (0–10)</source>
+        <translation>Malestar después (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+206"/>
+        <source>Practice notes</source>
+        <translation>Notas de práctica</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>Add diary entry</source>
+        <translation>Añadir entrada al diario</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+77"/>
+        <location line="+38"/>
+        <location line="+39"/>
+        <source>Practice report</source>
+        <translation>Informe de práctica</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Practice plan saved.</source>
+        <translation>Plan de práctica guardado.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Practice entry saved.</source>
+        <translation>Entrada de práctica guardada.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The practice report could not be saved.</source>
+        <translation>No se pudo guardar el informe de práctica.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Last 28 days: %1 reported minutes on %2 days.</source>
+        <translation>Últimos 28 días: %1 minutos informados en %2 días.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 minutes per practice, %2 days per week</source>
+        <translation>%1 minutos por práctica, %2 días por semana</translation>
     </message>
 </context>
 <context>

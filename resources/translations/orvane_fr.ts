@@ -237,12 +237,12 @@
         <translation>Le patient ou le thérapeute a déjà un rendez-vous à cette heure.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Enter a local appointment time, a duration and 1 to 52 weekly appointments.</source>
         <translation>Saisissez une heure locale de rendez-vous, une durée et de 1 à 52 rendez-vous hebdomadaires.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
         <source>A weekly appointment falls in an invalid local clock time. Choose another time.</source>
         <translation>Un rendez-vous hebdomadaire tombe sur une heure locale inexistante. Choisissez une autre heure.</translation>
     </message>
@@ -257,15 +257,220 @@
         <translation>Vérifiez la période souhaitée et l’état de la liste d’attente.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="+82"/>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>Abandonner les modifications faites dans cette fenêtre ?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+85"/>
+        <location line="+279"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+134"/>
         <source>Clinic operations</source>
         <translation>Fonctionnement de la clinique</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
+        <translation>Gérez le suivi, les demandes en attente et les rendez-vous hebdomadaires. Aucun message n&apos;est envoyé automatiquement.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Follow-up tasks</source>
+        <translation>Tâches de suivi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New task</source>
+        <translation>Nouvelle tâche</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Waiting list</source>
+        <translation>Liste d&apos;attente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New waiting request</source>
+        <translation>Nouvelle demande d&apos;attente</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create 1 to 52 weekly appointments at the same local clock time. If any date conflicts for the patient or therapist, the whole series is rejected.</source>
+        <translation>Créez de 1 à 52 rendez-vous hebdomadaires à la même heure locale. Si une date est en conflit pour le patient ou le thérapeute, toute la série est refusée.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create weekly appointments</source>
+        <translation>Créer des rendez-vous hebdomadaires</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+271"/>
+        <source>Weekly appointments</source>
+        <translation>Rendez-vous hebdomadaires</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Edit selected</source>
+        <translation>Modifier la sélection</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select a row first.</source>
+        <translation>Sélectionnez d&apos;abord une ligne.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+134"/>
+        <location line="+34"/>
+        <location line="+52"/>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <location line="-223"/>
+        <location line="+3"/>
+        <location line="+135"/>
+        <location line="+34"/>
+        <location line="+52"/>
+        <source>Therapist</source>
+        <translation>Thérapeute</translation>
+    </message>
+    <message>
+        <location line="-223"/>
+        <location line="+139"/>
+        <source>Due date</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <location line="+140"/>
+        <source>Priority</source>
+        <translation>Priorité</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <location line="+3"/>
+        <location line="+137"/>
+        <location line="+33"/>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <location line="-173"/>
+        <location line="+137"/>
+        <source>Task</source>
+        <translation>Tâche</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <location line="+169"/>
+        <source>From date</source>
+        <translation>Du</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <location line="+170"/>
+        <source>Until date</source>
+        <translation>Au</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Open</source>
+        <translation>Ouverte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Annulée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacted</source>
+        <translation>Contacté</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation>Fermée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Follow-up task</source>
+        <translation>Tâche de suivi</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Waiting request</source>
+        <translation>Demande d&apos;attente</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>First appointment (local time)</source>
+        <translation>Premier rendez-vous (heure locale)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration in minutes</source>
+        <translation>Durée en minutes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weekly appointment count</source>
+        <translation>Nombre de rendez-vous hebdomadaires</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purpose</source>
+        <translation>Motif</translation>
     </message>
 </context>
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
         <source>Reason for referral</source>
         <translation>Motif d’orientation</translation>
     </message>
@@ -346,13 +551,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+138"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>Thérapeute</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
@@ -387,7 +592,7 @@
         <translation>Résumés de séance</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Final</source>
         <translation>Final</translation>
     </message>
@@ -477,7 +682,7 @@
 <context>
     <name>ClinicReview</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>Vue d’ensemble de la clinique et rapports</translation>
     </message>
@@ -630,14 +835,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+234"/>
+        <location line="+239"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-234"/>
-        <location line="+237"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-239"/>
+        <location line="+242"/>
         <source>Username</source>
         <translation>Nom d’utilisateur</translation>
     </message>
@@ -659,7 +864,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-403"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -714,7 +919,7 @@
         <translation>Ouvrir l’espace d’entraînement</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Day</source>
         <translation>Jour</translation>
     </message>
@@ -725,18 +930,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+400"/>
+        <location line="+405"/>
         <source>New appointment</source>
         <translation>Nouveau rendez-vous</translation>
     </message>
     <message>
-        <location line="-398"/>
-        <location line="+397"/>
+        <location line="-403"/>
+        <location line="+402"/>
         <source>Edit appointment</source>
         <translation>Modifier le rendez-vous</translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-398"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
@@ -744,32 +949,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+357"/>
+        <location line="+362"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-410"/>
-        <location line="+429"/>
+        <location line="-415"/>
+        <location line="+434"/>
         <source>Duration (minutes)</source>
         <translation>Durée (minutes)</translation>
     </message>
     <message>
-        <location line="-428"/>
+        <location line="-433"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+394"/>
+        <location line="+399"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
     <message>
-        <location line="-435"/>
-        <location line="+439"/>
+        <location line="-440"/>
+        <location line="+444"/>
         <source>Purpose</source>
         <translation>Motif</translation>
     </message>
     <message>
-        <location line="-436"/>
+        <location line="-441"/>
         <source>Today in the clinic</source>
         <translation>Aujourd’hui à la clinique</translation>
     </message>
@@ -795,34 +1000,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+311"/>
+        <location line="+316"/>
         <source>Assign therapists</source>
         <translation>Attribuer des thérapeutes</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-313"/>
         <source>Patient number</source>
         <translation>Numéro de patient</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+317"/>
+        <location line="+322"/>
         <source>Responsible therapist</source>
         <translation>Thérapeute référent</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-318"/>
         <source>Patients</source>
         <translation>Patients</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+234"/>
+        <location line="+239"/>
         <source>New therapist</source>
         <translation>Nouveau thérapeute</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-227"/>
         <source>Therapists</source>
         <translation>Thérapeutes</translation>
     </message>
@@ -862,7 +1067,7 @@
         <translation>Sélectionnez d’abord un rendez-vous.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Select a staff member first.</source>
         <translation>Sélectionnez d’abord un membre du personnel.</translation>
     </message>
@@ -893,8 +1098,8 @@
         <translation>Date et heure</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+233"/>
+        <location line="-392"/>
+        <location line="+238"/>
         <source>Edit therapist</source>
         <translation>Modifier le thérapeute</translation>
     </message>
@@ -925,21 +1130,21 @@
         <translation>Laissez vide pour conserver le mot de passe actuel</translation>
     </message>
     <message>
-        <location line="-240"/>
-        <location line="+246"/>
+        <location line="-245"/>
+        <location line="+251"/>
         <source>Contact details</source>
         <translation>Coordonnées</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+248"/>
+        <location line="-250"/>
+        <location line="+253"/>
         <source>Specialty</source>
         <translation>Spécialité</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-295"/>
         <location line="+55"/>
-        <location line="+154"/>
+        <location line="+159"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -952,8 +1157,8 @@
         <translation>Administrateur</translation>
     </message>
     <message>
-        <location line="-252"/>
-        <location line="+254"/>
+        <location line="-257"/>
+        <location line="+259"/>
         <source>Role</source>
         <translation>Rôle</translation>
     </message>
@@ -6010,7 +6215,8 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-336"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6021,6 +6227,152 @@
         <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>Le navigateur n&apos;a pas pu être ouvert. Consultez le manuel complet à l&apos;adresse %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <source>Practice plan and diary</source>
+        <translation>Plan d&apos;exercice et journal</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/PracticePanel.cpp" line="+40"/>
+        <source>Practice is reported by the patient and entered by clinic staff. It is separate from measured sensor sessions.</source>
+        <translation>L&apos;exercice est déclaré par le patient et saisi par le personnel de la clinique. Il est distinct des séances mesurées par le capteur.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Plan revision %1</source>
+        <translation>Révision du plan %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+141"/>
+        <source>Not reported</source>
+        <translation>Non déclaré</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+73"/>
+        <source>Practice date</source>
+        <translation>Date de l&apos;exercice</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+76"/>
+        <source>Reported minutes</source>
+        <translation>Minutes déclarées</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plan revision</source>
+        <translation>Révision du plan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entered by</source>
+        <translation>Saisi par</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Practice goal</source>
+        <translation>Objectif de l&apos;exercice</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice instructions</source>
+        <translation>Consignes d&apos;exercice</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minutes per practice</source>
+        <translation>Minutes par exercice</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Practice days per week</source>
+        <translation>Jours d&apos;exercice par semaine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plan used for diary entry</source>
+        <translation>Plan utilisé pour l&apos;entrée du journal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save new plan revision</source>
+        <translation>Enregistrer une nouvelle révision du plan</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Discomfort before (0–10)</source>
+        <translation>Inconfort avant (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discomfort after (0–10)</source>
+        <translation>Inconfort après (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+206"/>
+        <source>Practice notes</source>
+        <translation>Notes d&apos;exercice</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>Add diary entry</source>
+        <translation>Ajouter une entrée au journal</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+77"/>
+        <location line="+38"/>
+        <location line="+39"/>
+        <source>Practice report</source>
+        <translation>Rapport d&apos;exercice</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Practice plan saved.</source>
+        <translation>Plan d&apos;exercice enregistré.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Practice entry saved.</source>
+        <translation>Entrée d&apos;exercice enregistrée.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>Enregistrer en PDF</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The practice report could not be saved.</source>
+        <translation>Le rapport d&apos;exercice n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Last 28 days: %1 reported minutes on %2 days.</source>
+        <translation>28 derniers jours : %1 minutes déclarées sur %2 jours.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 minutes per practice, %2 days per week</source>
+        <translation>%1 minutes par exercice, %2 jours par semaine</translation>
     </message>
 </context>
 <context>

@@ -237,12 +237,12 @@
         <translation>למטופל או למטפל כבר יש פגישה בשעה זו.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Enter a local appointment time, a duration and 1 to 52 weekly appointments.</source>
         <translation>הזן שעת פגישה מקומית, משך ומספר פגישות שבועיות בין 1 ל-52.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
         <source>A weekly appointment falls in an invalid local clock time. Choose another time.</source>
         <translation>פגישה שבועית נופלת על שעה מקומית לא תקפה. בחר שעה אחרת.</translation>
     </message>
@@ -257,15 +257,220 @@
         <translation>בדוק את טווח התאריכים המועדף ואת סטטוס רשימת ההמתנה.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="+82"/>
+        <source>Unsaved changes</source>
+        <translation>שינויים שלא נשמרו</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>לבטל את השינויים שנעשו בחלון זה?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+85"/>
+        <location line="+279"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+134"/>
         <source>Clinic operations</source>
         <translation>תפעול המרפאה</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
+        <translation>ניהול משימות המשך, בקשות המתנה ופגישות שבועיות. לא נשלחות הודעות באופן אוטומטי.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Follow-up tasks</source>
+        <translation>משימות המשך</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New task</source>
+        <translation>משימה חדשה</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Waiting list</source>
+        <translation>רשימת המתנה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New waiting request</source>
+        <translation>בקשת המתנה חדשה</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create 1 to 52 weekly appointments at the same local clock time. If any date conflicts for the patient or therapist, the whole series is rejected.</source>
+        <translation>יצירת 1 עד 52 פגישות שבועיות באותה שעה מקומית. אם תאריך כלשהו מתנגש עבור המטופל או המטפל, כל הסדרה נדחית.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create weekly appointments</source>
+        <translation>יצירת פגישות שבועיות</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+271"/>
+        <source>Weekly appointments</source>
+        <translation>פגישות שבועיות</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Edit selected</source>
+        <translation>עריכת הנבחר</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>רענון</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select a row first.</source>
+        <translation>יש לבחור שורה תחילה.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+134"/>
+        <location line="+34"/>
+        <location line="+52"/>
+        <source>Patient</source>
+        <translation>מטופל</translation>
+    </message>
+    <message>
+        <location line="-223"/>
+        <location line="+3"/>
+        <location line="+135"/>
+        <location line="+34"/>
+        <location line="+52"/>
+        <source>Therapist</source>
+        <translation>מטפל</translation>
+    </message>
+    <message>
+        <location line="-223"/>
+        <location line="+139"/>
+        <source>Due date</source>
+        <translation>תאריך יעד</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <location line="+140"/>
+        <source>Priority</source>
+        <translation>עדיפות</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <location line="+3"/>
+        <location line="+137"/>
+        <location line="+33"/>
+        <source>Status</source>
+        <translation>סטטוס</translation>
+    </message>
+    <message>
+        <location line="-173"/>
+        <location line="+137"/>
+        <source>Task</source>
+        <translation>משימה</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <location line="+169"/>
+        <source>From date</source>
+        <translation>מתאריך</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <location line="+170"/>
+        <source>Until date</source>
+        <translation>עד תאריך</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Open</source>
+        <translation>פתוחה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <translation>בוצעה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>בוטלה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active</source>
+        <translation>פעילה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacted</source>
+        <translation>נוצר קשר</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation>סגורה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation>גבוהה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>רגילה</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Follow-up task</source>
+        <translation>משימת המשך</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Details</source>
+        <translation>פרטים</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Waiting request</source>
+        <translation>בקשת המתנה</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Notes</source>
+        <translation>הערות</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>First appointment (local time)</source>
+        <translation>פגישה ראשונה (שעה מקומית)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration in minutes</source>
+        <translation>משך בדקות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weekly appointment count</source>
+        <translation>מספר פגישות שבועיות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purpose</source>
+        <translation>מטרה</translation>
     </message>
 </context>
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
         <source>Reason for referral</source>
         <translation>סיבת ההפניה</translation>
     </message>
@@ -346,13 +551,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+138"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>מטפל</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>Status</source>
         <translation>מצב</translation>
     </message>
@@ -387,7 +592,7 @@
         <translation>סיכומי פגישות</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Final</source>
         <translation>סופי</translation>
     </message>
@@ -477,7 +682,7 @@
 <context>
     <name>ClinicReview</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>סקירת המרפאה ודוחות</translation>
     </message>
@@ -630,14 +835,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+234"/>
+        <location line="+239"/>
         <source>Name</source>
         <translation>שם</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-234"/>
-        <location line="+237"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-239"/>
+        <location line="+242"/>
         <source>Username</source>
         <translation>שם משתמש</translation>
     </message>
@@ -659,7 +864,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-403"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
@@ -714,7 +919,7 @@
         <translation>פתיחת סביבת האימון</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Day</source>
         <translation>יום</translation>
     </message>
@@ -725,18 +930,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+400"/>
+        <location line="+405"/>
         <source>New appointment</source>
         <translation>תור חדש</translation>
     </message>
     <message>
-        <location line="-398"/>
-        <location line="+397"/>
+        <location line="-403"/>
+        <location line="+402"/>
         <source>Edit appointment</source>
         <translation>עריכת תור</translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-398"/>
         <source>Time</source>
         <translation>שעה</translation>
     </message>
@@ -744,32 +949,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+357"/>
+        <location line="+362"/>
         <source>Patient</source>
         <translation>מטופל</translation>
     </message>
     <message>
-        <location line="-410"/>
-        <location line="+429"/>
+        <location line="-415"/>
+        <location line="+434"/>
         <source>Duration (minutes)</source>
         <translation>משך (דקות)</translation>
     </message>
     <message>
-        <location line="-428"/>
+        <location line="-433"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+394"/>
+        <location line="+399"/>
         <source>Status</source>
         <translation>מצב</translation>
     </message>
     <message>
-        <location line="-435"/>
-        <location line="+439"/>
+        <location line="-440"/>
+        <location line="+444"/>
         <source>Purpose</source>
         <translation>מטרה</translation>
     </message>
     <message>
-        <location line="-436"/>
+        <location line="-441"/>
         <source>Today in the clinic</source>
         <translation>היום במרפאה</translation>
     </message>
@@ -795,34 +1000,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+311"/>
+        <location line="+316"/>
         <source>Assign therapists</source>
         <translation>שיוך מטפלים</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-313"/>
         <source>Patient number</source>
         <translation>מספר מטופל</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+317"/>
+        <location line="+322"/>
         <source>Responsible therapist</source>
         <translation>מטפל אחראי</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-318"/>
         <source>Patients</source>
         <translation>מטופלים</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+234"/>
+        <location line="+239"/>
         <source>New therapist</source>
         <translation>מטפל חדש</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-227"/>
         <source>Therapists</source>
         <translation>מטפלים</translation>
     </message>
@@ -862,7 +1067,7 @@
         <translation>יש לבחור תחילה פגישה.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Select a staff member first.</source>
         <translation>יש לבחור תחילה איש צוות.</translation>
     </message>
@@ -893,8 +1098,8 @@
         <translation>תאריך ושעה</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+233"/>
+        <location line="-392"/>
+        <location line="+238"/>
         <source>Edit therapist</source>
         <translation>עריכת מטפל</translation>
     </message>
@@ -925,21 +1130,21 @@
         <translation>השאירו ריק כדי לשמור על הסיסמה הקיימת</translation>
     </message>
     <message>
-        <location line="-240"/>
-        <location line="+246"/>
+        <location line="-245"/>
+        <location line="+251"/>
         <source>Contact details</source>
         <translation>פרטי התקשרות</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+248"/>
+        <location line="-250"/>
+        <location line="+253"/>
         <source>Specialty</source>
         <translation>התמחות</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-295"/>
         <location line="+55"/>
-        <location line="+154"/>
+        <location line="+159"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -952,8 +1157,8 @@
         <translation>מנהל</translation>
     </message>
     <message>
-        <location line="-252"/>
-        <location line="+254"/>
+        <location line="-257"/>
+        <location line="+259"/>
         <source>Role</source>
         <translation>תפקיד</translation>
     </message>
@@ -6010,7 +6215,8 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-336"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6021,6 +6227,152 @@
         <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>לא ניתן היה לפתוח את הדפדפן. המדריך המלא זמין בכתובת %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <source>Practice plan and diary</source>
+        <translation>תוכנית תרגול ויומן</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/PracticePanel.cpp" line="+40"/>
+        <source>Practice is reported by the patient and entered by clinic staff. It is separate from measured sensor sessions.</source>
+        <translation>התרגול מדווח על ידי המטופל ומוזן על ידי צוות המרפאה. הוא נפרד ממפגשים שנמדדו בחיישן.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Plan revision %1</source>
+        <translation>גרסת תוכנית %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+141"/>
+        <source>Not reported</source>
+        <translation>לא דווח</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+73"/>
+        <source>Practice date</source>
+        <translation>תאריך תרגול</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+76"/>
+        <source>Reported minutes</source>
+        <translation>דקות שדווחו</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Before</source>
+        <translation>לפני</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After</source>
+        <translation>אחרי</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plan revision</source>
+        <translation>גרסת תוכנית</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entered by</source>
+        <translation>הוזן על ידי</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Practice goal</source>
+        <translation>מטרת התרגול</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice instructions</source>
+        <translation>הוראות תרגול</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minutes per practice</source>
+        <translation>דקות לתרגול</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Practice days per week</source>
+        <translation>ימי תרגול בשבוע</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plan used for diary entry</source>
+        <translation>תוכנית לרשומת היומן</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save new plan revision</source>
+        <translation>שמירת גרסת תוכנית חדשה</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Discomfort before (0–10)</source>
+        <translation>אי נוחות לפני (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discomfort after (0–10)</source>
+        <translation>אי נוחות אחרי (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+206"/>
+        <source>Practice notes</source>
+        <translation>הערות תרגול</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>Add diary entry</source>
+        <translation>הוספת רשומת יומן</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+77"/>
+        <location line="+38"/>
+        <location line="+39"/>
+        <source>Practice report</source>
+        <translation>דוח תרגול</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Practice plan saved.</source>
+        <translation>תוכנית התרגול נשמרה.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Practice entry saved.</source>
+        <translation>רשומת התרגול נשמרה.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>שמירה כ-PDF</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The practice report could not be saved.</source>
+        <translation>לא ניתן היה לשמור את דוח התרגול.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Last 28 days: %1 reported minutes on %2 days.</source>
+        <translation>28 הימים האחרונים: %1 דקות שדווחו ב-%2 ימים.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 minutes per practice, %2 days per week</source>
+        <translation>%1 דקות לתרגול, %2 ימים בשבוע</translation>
     </message>
 </context>
 <context>

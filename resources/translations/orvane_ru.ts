@@ -237,12 +237,12 @@
         <translation>У пациента или терапевта уже есть приём в это время.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+19"/>
         <source>Enter a local appointment time, a duration and 1 to 52 weekly appointments.</source>
         <translation>Укажите местное время приёма, продолжительность и от 1 до 52 еженедельных приёмов.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+19"/>
         <source>A weekly appointment falls in an invalid local clock time. Choose another time.</source>
         <translation>Один из еженедельных приёмов приходится на несуществующее местное время. Выберите другое время.</translation>
     </message>
@@ -257,15 +257,220 @@
         <translation>Проверьте желаемый диапазон дат и статус в листе ожидания.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+133"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="+82"/>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>Отменить изменения, сделанные в этом окне?</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+85"/>
+        <location line="+279"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+134"/>
         <source>Clinic operations</source>
         <translation>Работа клиники</translation>
+    </message>
+    <message>
+        <location line="-358"/>
+        <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
+        <translation>Управление последующими задачами, листом ожидания и еженедельными приёмами. Сообщения автоматически не отправляются.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Follow-up tasks</source>
+        <translation>Последующие задачи</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New task</source>
+        <translation>Новая задача</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Waiting list</source>
+        <translation>Лист ожидания</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New waiting request</source>
+        <translation>Новая заявка в лист ожидания</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create 1 to 52 weekly appointments at the same local clock time. If any date conflicts for the patient or therapist, the whole series is rejected.</source>
+        <translation>Создать от 1 до 52 еженедельных приёмов в одно и то же местное время. Если какая-либо дата пересекается у пациента или терапевта, вся серия отклоняется.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Create weekly appointments</source>
+        <translation>Создать еженедельные приёмы</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+271"/>
+        <source>Weekly appointments</source>
+        <translation>Еженедельные приёмы</translation>
+    </message>
+    <message>
+        <location line="-237"/>
+        <source>Edit selected</source>
+        <translation>Изменить выбранное</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Select a row first.</source>
+        <translation>Сначала выберите строку.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+134"/>
+        <location line="+34"/>
+        <location line="+52"/>
+        <source>Patient</source>
+        <translation>Пациент</translation>
+    </message>
+    <message>
+        <location line="-223"/>
+        <location line="+3"/>
+        <location line="+135"/>
+        <location line="+34"/>
+        <location line="+52"/>
+        <source>Therapist</source>
+        <translation>Терапевт</translation>
+    </message>
+    <message>
+        <location line="-223"/>
+        <location line="+139"/>
+        <source>Due date</source>
+        <translation>Срок</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <location line="+140"/>
+        <source>Priority</source>
+        <translation>Приоритет</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <location line="+3"/>
+        <location line="+137"/>
+        <location line="+33"/>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location line="-173"/>
+        <location line="+137"/>
+        <source>Task</source>
+        <translation>Задача</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <location line="+169"/>
+        <source>From date</source>
+        <translation>С даты</translation>
+    </message>
+    <message>
+        <location line="-169"/>
+        <location line="+170"/>
+        <source>Until date</source>
+        <translation>По дату</translation>
+    </message>
+    <message>
+        <location line="-132"/>
+        <source>Open</source>
+        <translation>Открыта</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Done</source>
+        <translation>Выполнена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancelled</source>
+        <translation>Отменена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Active</source>
+        <translation>Активна</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacted</source>
+        <translation>Связались</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Closed</source>
+        <translation>Закрыта</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>High</source>
+        <translation>Высокий</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Follow-up task</source>
+        <translation>Последующая задача</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Details</source>
+        <translation>Подробности</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Waiting request</source>
+        <translation>Заявка в лист ожидания</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Notes</source>
+        <translation>Заметки</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>First appointment (local time)</source>
+        <translation>Первый приём (местное время)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration in minutes</source>
+        <translation>Длительность в минутах</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weekly appointment count</source>
+        <translation>Количество еженедельных приёмов</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purpose</source>
+        <translation>Цель</translation>
     </message>
 </context>
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+45"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
         <source>Reason for referral</source>
         <translation>Причина направления</translation>
     </message>
@@ -346,13 +551,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+138"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>Терапевт</translation>
     </message>
     <message>
-        <location line="-260"/>
+        <location line="-263"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
@@ -387,7 +592,7 @@
         <translation>Резюме встреч</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <source>Final</source>
         <translation>Окончательное</translation>
     </message>
@@ -477,7 +682,7 @@
 <context>
     <name>ClinicReview</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>Обзор клиники и отчёты</translation>
     </message>
@@ -630,14 +835,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+234"/>
+        <location line="+239"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-234"/>
-        <location line="+237"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-239"/>
+        <location line="+242"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -659,7 +864,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-403"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -714,7 +919,7 @@
         <translation>Открыть рабочее место тренировки</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Day</source>
         <translation>День</translation>
     </message>
@@ -725,18 +930,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+400"/>
+        <location line="+405"/>
         <source>New appointment</source>
         <translation>Новый приём</translation>
     </message>
     <message>
-        <location line="-398"/>
-        <location line="+397"/>
+        <location line="-403"/>
+        <location line="+402"/>
         <source>Edit appointment</source>
         <translation>Изменить приём</translation>
     </message>
     <message>
-        <location line="-393"/>
+        <location line="-398"/>
         <source>Time</source>
         <translation>Время</translation>
     </message>
@@ -744,32 +949,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+357"/>
+        <location line="+362"/>
         <source>Patient</source>
         <translation>Пациент</translation>
     </message>
     <message>
-        <location line="-410"/>
-        <location line="+429"/>
+        <location line="-415"/>
+        <location line="+434"/>
         <source>Duration (minutes)</source>
         <translation>Длительность (минуты)</translation>
     </message>
     <message>
-        <location line="-428"/>
+        <location line="-433"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+394"/>
+        <location line="+399"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
     <message>
-        <location line="-435"/>
-        <location line="+439"/>
+        <location line="-440"/>
+        <location line="+444"/>
         <source>Purpose</source>
         <translation>Цель</translation>
     </message>
     <message>
-        <location line="-436"/>
+        <location line="-441"/>
         <source>Today in the clinic</source>
         <translation>Сегодня в клинике</translation>
     </message>
@@ -795,34 +1000,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+311"/>
+        <location line="+316"/>
         <source>Assign therapists</source>
         <translation>Назначить терапевтов</translation>
     </message>
     <message>
-        <location line="-308"/>
+        <location line="-313"/>
         <source>Patient number</source>
         <translation>Номер пациента</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+317"/>
+        <location line="+322"/>
         <source>Responsible therapist</source>
         <translation>Ответственный терапевт</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-318"/>
         <source>Patients</source>
         <translation>Пациенты</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+234"/>
+        <location line="+239"/>
         <source>New therapist</source>
         <translation>Новый терапевт</translation>
     </message>
     <message>
-        <location line="-222"/>
+        <location line="-227"/>
         <source>Therapists</source>
         <translation>Терапевты</translation>
     </message>
@@ -862,7 +1067,7 @@
         <translation>Сначала выберите приём.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+16"/>
         <source>Select a staff member first.</source>
         <translation>Сначала выберите сотрудника.</translation>
     </message>
@@ -893,8 +1098,8 @@
         <translation>Дата и время</translation>
     </message>
     <message>
-        <location line="-387"/>
-        <location line="+233"/>
+        <location line="-392"/>
+        <location line="+238"/>
         <source>Edit therapist</source>
         <translation>Изменить терапевта</translation>
     </message>
@@ -925,21 +1130,21 @@
         <translation>Оставьте пустым, чтобы сохранить текущий пароль</translation>
     </message>
     <message>
-        <location line="-240"/>
-        <location line="+246"/>
+        <location line="-245"/>
+        <location line="+251"/>
         <source>Contact details</source>
         <translation>Контактные данные</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+248"/>
+        <location line="-250"/>
+        <location line="+253"/>
         <source>Specialty</source>
         <translation>Специализация</translation>
     </message>
     <message>
-        <location line="-290"/>
+        <location line="-295"/>
         <location line="+55"/>
-        <location line="+154"/>
+        <location line="+159"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -952,8 +1157,8 @@
         <translation>Администратор</translation>
     </message>
     <message>
-        <location line="-252"/>
-        <location line="+254"/>
+        <location line="-257"/>
+        <location line="+259"/>
         <source>Role</source>
         <translation>Роль</translation>
     </message>
@@ -6010,7 +6215,8 @@
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-336"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6021,6 +6227,152 @@
         <location filename="../../ui/OnlineHelp.cpp" line="+1"/>
         <source>The browser could not be opened. Visit %1 for the complete handbook.</source>
         <translation>Не удалось открыть браузер. Полное руководство доступно по адресу %1.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <source>Practice plan and diary</source>
+        <translation>План практики и дневник</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/PracticePanel.cpp" line="+40"/>
+        <source>Practice is reported by the patient and entered by clinic staff. It is separate from measured sensor sessions.</source>
+        <translation>О практике сообщает пациент, а вносят сотрудники клиники. Она отделена от сеансов, измеренных датчиком.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Plan revision %1</source>
+        <translation>Редакция плана %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+141"/>
+        <source>Not reported</source>
+        <translation>Не сообщено</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+73"/>
+        <source>Practice date</source>
+        <translation>Дата практики</translation>
+    </message>
+    <message>
+        <location line="-73"/>
+        <location line="+76"/>
+        <source>Reported minutes</source>
+        <translation>Сообщённые минуты</translation>
+    </message>
+    <message>
+        <location line="-75"/>
+        <source>Before</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Plan revision</source>
+        <translation>Редакция плана</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Entered by</source>
+        <translation>Внёс</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Practice goal</source>
+        <translation>Цель практики</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Practice instructions</source>
+        <translation>Инструкции к практике</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Minutes per practice</source>
+        <translation>Минут за практику</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Practice days per week</source>
+        <translation>Дней практики в неделю</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Plan used for diary entry</source>
+        <translation>План для записи в дневнике</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save new plan revision</source>
+        <translation>Сохранить новую редакцию плана</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Discomfort before (0–10)</source>
+        <translation>Дискомфорт до (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Discomfort after (0–10)</source>
+        <translation>Дискомфорт после (0–10)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+206"/>
+        <source>Practice notes</source>
+        <translation>Заметки о практике</translation>
+    </message>
+    <message>
+        <location line="-203"/>
+        <source>Add diary entry</source>
+        <translation>Добавить запись в дневник</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+77"/>
+        <location line="+38"/>
+        <location line="+39"/>
+        <source>Practice report</source>
+        <translation>Отчёт о практике</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>Practice plan saved.</source>
+        <translation>План практики сохранён.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Practice entry saved.</source>
+        <translation>Запись о практике сохранена.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <location line="+5"/>
+        <source>Save as PDF</source>
+        <translation>Сохранить как PDF</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The practice report could not be saved.</source>
+        <translation>Не удалось сохранить отчёт о практике.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Last 28 days: %1 reported minutes on %2 days.</source>
+        <translation>Последние 28 дней: %1 сообщённых минут за %2 дн.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 minutes per practice, %2 days per week</source>
+        <translation>%1 мин за практику, %2 дн. в неделю</translation>
     </message>
 </context>
 <context>

@@ -409,7 +409,6 @@ private slots:
         QTest::newRow("short month") << "2025-1-06T10:00:00" << 45 << 2 << 0 << false;
         QTest::newRow("space instead of T") << "2025-01-06 10:00:00" << 45 << 2 << 0 << false;
         QTest::newRow("31 April") << "2025-04-31T10:00:00" << 45 << 2 << 0 << false;
-        QTest::newRow("start in the spring gap") << "2025-03-30T02:30:00" << 45 << 1 << 0 << false;
         QTest::newRow("minutes 0") << "2025-01-06T10:00:00" << 0 << 2 << 0 << false;
         QTest::newRow("minutes 1440") << "2025-01-06T10:00:00" << 1440 << 2 << 0 << true;
         QTest::newRow("minutes 1441") << "2025-01-06T10:00:00" << 1441 << 2 << 0 << false;
@@ -476,6 +475,10 @@ private slots:
         QCOMPARE(store.error, kInvalidLocal);
         QCOMPARE(count("clinic_meetings"), 0);
         QCOMPARE(count("clinic_audit"), audits);
+        // A first start inside the gap is told apart from a malformed one.
+        QVERIFY(!store.saveMeetingSeries(kShared, kTom, "2025-03-30T02:30:00", 30, 1, ""));
+        QCOMPARE(store.error, kInvalidLocal);
+        QCOMPARE(count("clinic_meetings"), 0);
         // The hour after the gap exists.
         QVERIFY2(store.saveMeetingSeries(kShared, kTom, "2025-03-23T03:30:00", 30, 4, ""), qPrintable(store.error));
         QCOMPARE(count("clinic_meetings"), 4);

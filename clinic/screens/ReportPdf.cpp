@@ -1,0 +1,52 @@
+#include "clinic/screens/ReportPdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <QTextDocument>
+
+namespace Clinic::Screen {
+
+bool writeReportPdf(const QString& html, const QString& path, const QString& tempTemplate,
+                    const std::function<bool()>& allowed)
+{
+    if (!allowed())
+        return false;
+    const QString folder = QFileInfo(path).absolutePath();
+    // Printed beside the target, never into it: a failed print must not
+    // leave a half-written report where the old one was.
+    QTemporaryFile temp(QDir(folder).filePath(tempTemplate));
+    if (!temp.open())
+        return false;
+    temp.close();
+
+    QTextDocument document;
+    document.setHtml(html);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(temp.fileName());
+    document.print(&printer);
+
+    QFile printed(temp.fileName());
+    if (!printed.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = printed.readAll();
+    printed.close();
+    if (!bytes.startsWith("%PDF-"))
+        return false;
+
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly))
+        return false;
+    // Access may have been withdrawn while the report was printed.
+    if (target.write(bytes) != bytes.size() || !allowed()) {
+        target.cancelWriting();
+        return false;
+    }
+    return target.commit();
+}
+
+}
