@@ -169,7 +169,7 @@
         <translation>تحقق من نطاق التواريخ المفضل وحالة قائمة الانتظار.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
         <source>Clinic operations</source>
         <translation>عمليات العيادة</translation>
     </message>
@@ -571,24 +571,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>تغييرات غير محفوظة</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>هل تريد تجاهل التغييرات التي أُجريت في هذه النافذة؟</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>مخطط</translation>
     </message>
@@ -613,7 +611,7 @@
         <translation>لم يحضر</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>عيادة الارتجاع البيولوجي</translation>
     </message>
@@ -3829,7 +3827,7 @@
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
         <location line="+72"/>
         <location line="+95"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
         <location line="+20"/>
         <location line="+60"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+51"/>
@@ -3860,6 +3858,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
         <location line="+2"/>
         <source>Camera</source>
@@ -4823,7 +4822,7 @@
         <translation>وقت المؤشر: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+80"/>
         <location line="+37"/>
         <location line="+10"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
@@ -4872,6 +4871,16 @@
         <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
         <source>Script not found: %1</source>
         <translation>لم يُعثر على البرنامج النصي: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowCamera.cpp" line="-76"/>
+        <source>Unavailable camera: %1</source>
+        <translation>كاميرا غير متاحة: %1</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
+        <translation>تعذّر حفظ اختيار الكاميرا. تحقّق من مجلد الإعدادات وحاول مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -5225,7 +5234,7 @@
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
         <location filename="../../training/StudioSession.cpp" line="+29"/>
         <source>Training studio</source>
         <translation>استوديو التدريب</translation>
@@ -5276,12 +5285,12 @@
         <translation>خامل</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>اختر قيمتين مختلفتين لنبض البداية ونبض الهدف، ومدة إجمالية أقل من 24 ساعة، وفترات حبس أقصر من دورة التنفس.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>توقيت الأحداث تقريبي في التسجيلات التي لا تحتوي على خط زمني للعينات.</translation>
     </message>
@@ -5366,7 +5375,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location line="-386"/>
         <source>Workshop started</source>
         <translation>بدأت الورشة</translation>
     </message>
@@ -5460,7 +5469,7 @@
         <translation>فشلت قاعدة البيانات المستعادة في فحص السلامة.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-39"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
         <location line="+166"/>
         <location line="+55"/>

@@ -169,7 +169,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
         <source>Clinic operations</source>
         <translation>Clinic operations</translation>
     </message>
@@ -571,24 +571,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
         <source>Clinic</source>
         <translation type="unfinished">Clinic</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Unsaved changes</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>Discard the changes made in this window?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>Planned</translation>
     </message>
@@ -613,7 +611,7 @@
         <translation>Did not attend</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3817,7 +3815,7 @@
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
         <location line="+72"/>
         <location line="+95"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
         <location line="+20"/>
         <location line="+60"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+51"/>
@@ -3848,6 +3846,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
         <location line="+2"/>
         <source>Camera</source>
@@ -4811,7 +4810,7 @@
         <translation>Cursor time: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+80"/>
         <location line="+37"/>
         <location line="+10"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
@@ -4859,6 +4858,16 @@
     <message>
         <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
         <source>Script not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowCamera.cpp" line="-76"/>
+        <source>Unavailable camera: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5213,7 +5222,7 @@
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
         <location filename="../../training/StudioSession.cpp" line="+29"/>
         <source>Training studio</source>
         <translation>Training studio</translation>
@@ -5264,12 +5273,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5354,7 +5363,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location line="-386"/>
         <source>Workshop started</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5448,7 +5457,7 @@
         <translation>The restored database failed its integrity check.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-39"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
         <location line="+166"/>
         <location line="+55"/>

@@ -169,7 +169,7 @@
         <translation>בדוק את טווח התאריכים המועדף ואת סטטוס רשימת ההמתנה.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
         <source>Clinic operations</source>
         <translation>תפעול המרפאה</translation>
     </message>
@@ -571,24 +571,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>שינויים שלא נשמרו</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>לבטל את השינויים שנעשו בחלון זה?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>מתוכנן</translation>
     </message>
@@ -613,7 +611,7 @@
         <translation>לא הגיע</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>מרפאת ביופידבק</translation>
     </message>
@@ -3829,7 +3827,7 @@
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
         <location line="+72"/>
         <location line="+95"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
         <location line="+20"/>
         <location line="+60"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+51"/>
@@ -3860,6 +3858,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
         <location line="+2"/>
         <source>Camera</source>
@@ -4823,7 +4822,7 @@
         <translation>זמן הסמן: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+80"/>
         <location line="+37"/>
         <location line="+10"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
@@ -4872,6 +4871,16 @@
         <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
         <source>Script not found: %1</source>
         <translation>הסקריפט לא נמצא: %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowCamera.cpp" line="-76"/>
+        <source>Unavailable camera: %1</source>
+        <translation>מצלמה לא זמינה: %1</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
+        <translation>לא ניתן היה לשמור את בחירת המצלמה. בדקו את תיקיית ההגדרות ונסו שוב.</translation>
     </message>
 </context>
 <context>
@@ -5225,7 +5234,7 @@
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
         <location filename="../../training/StudioSession.cpp" line="+29"/>
         <source>Training studio</source>
         <translation>סטודיו אימון</translation>
@@ -5276,12 +5285,12 @@
         <translation>במנוחה</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>בחרו ערכי דופק התחלתי ויעד שונים, משך כולל של פחות מ-24 שעות והחזקות קצרות ממחזור הנשימה.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>תזמון האירועים משוער בהקלטות ללא ציר זמן של דגימות.</translation>
     </message>
@@ -5366,7 +5375,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location line="-386"/>
         <source>Workshop started</source>
         <translation>הסדנה התחילה</translation>
     </message>
@@ -5460,7 +5469,7 @@
         <translation>מסד הנתונים המשוחזר נכשל בבדיקת התקינות.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-39"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
         <location line="+166"/>
         <location line="+55"/>
