@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CameraInfo.h"
+#include "common/Clock.h"
 #include "common/HRVNotifier.h"
 #include "common/PackageNotify.h"
 #include "feeds/DataUpdater.h"
@@ -8,7 +9,8 @@
 #include "mainwindow/QwtPlotSpecs.h"
 #include "mainwindow/ReviewClock.h"
 #include "mainwindow/ReviewTimeMap.h"
-#include "mainwindow/RecordingTimeline.h"
+#include "media/CameraDevices.h"
+#include "media/RecordingTimeline.h"
 #include "mainwindow/SessionEndProcessor.h"
 #include "recording/HRVGraphPacket.h"
 #include "training/studio/GraphViews.h"
@@ -94,6 +96,8 @@ struct MainWindowOptions
     std::function<qint64()> reviewClock;
     // The recording clock's time; the steady clock when none is given.
     Clock* clock = nullptr;
+    // The cameras the camera chooser offers; the system's list when empty.
+    CameraDeviceSource cameraDevices;
 };
 
 // The single top-level window of a training session and the hub of the live
@@ -150,6 +154,12 @@ public:
     void SetFaceHelperHost(FaceHelperHost* host);
     void SetTrainingRecord(TrainingRecordWriter* record) { m_trainingRecord = record; }
     const RecordingTimeline& RecordingClock() const { return m_recordingTimeline; }
+    // The clock file of the reviewed session; empty when it could not be used.
+    const RecordingTimeline& ReviewRecordingClock() const { return m_reviewRecordingClock; }
+    // Camera chooser: the list as the 3 s refresh makes it, and whether a
+    // choice is still being stored.
+    void RefreshCameraList() { RefreshCameraList(m_settingsPath); }
+    bool CameraChoiceBusy() const { return m_cameraChoiceInProgress; }
     bool IsReviewing() const { return m_review; }
     bool IsPaused() const { return m_paused.load(); }
 
@@ -524,6 +534,23 @@ private:
     FaceHelperHost* m_faceHelper = nullptr;
     void SwitchCameraMonitor(bool checked);
     void CameraMonitorFailed();
+    // Camera chooser.
+    struct CameraChoice
+    {
+        QString settingsPath;
+        int index = -1;
+        QString uid;
+        QString name;
+        bool monitorWasOn = false;
+        bool startEnabled = false;
+        bool cameraEnabled = false;
+    };
+    void WireCameraChooser();
+    void RefreshCameraList(const QString& settingsPath);
+    void OnCameraChosen(const QString& settingsPath, int index);
+    void ApplyCameraChoice(const CameraChoice& choice);
+    void SelectCameraUid(const QString& uid);
+    QTimer* m_cameraListTimer = nullptr;
     void ShowFaceStatus(const QString& text);
     TrainingRecordWriter* m_trainingRecord = nullptr;
 
@@ -580,6 +607,8 @@ private:
     std::array<std::vector<float>, 23> m_replaySourceFace;
     std::vector<HRVGraphPacket> m_replaySourceBeats;
     // The review timeline: points of the recording clock file and its end.
+    void LoadReviewRecordingClock(int sessionId);
+    RecordingTimeline m_reviewRecordingClock{Clock::System()};
     std::vector<ReviewTimePoint> m_reviewTimeline;
     qint64 m_reviewTimelineFinalMs = -1;
     // The training studio's review time map; nothing fills it yet.

@@ -257,6 +257,7 @@ void MainWindow::BuildSessionMediaBar()
     QAction* first = m_sessionMediaBar->actions().value(0);
     m_sessionMediaBar->insertWidget(first, cameraLabel);
     m_sessionMediaBar->insertWidget(first, m_cameraChoice);
+    WireCameraChooser();
 }
 
 void MainWindow::BuildTrainingStudioAction()

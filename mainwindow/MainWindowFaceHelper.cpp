@@ -5,6 +5,7 @@
 #include "ui_MainWindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -54,6 +55,8 @@ void MainWindow::ShowFaceStatus(const QString& text)
 void MainWindow::CameraMonitorFailed()
 {
     m_cameraMonitor = false;
+    if (m_cameraChoice)
+        m_cameraChoice->setEnabled(!m_recording.load() && !m_review);
     if (m_faceHelper)
         m_faceHelper->setCameraMonitor(false);
     ui->cameraSignals->setVisible(false);
@@ -63,6 +66,8 @@ void MainWindow::CameraMonitorFailed()
 void MainWindow::SwitchCameraMonitor(bool checked)
 {
     FaceHelperHost* host = m_faceHelper;
+    if (m_cameraChoice)
+        m_cameraChoice->setEnabled(!m_recording.load() && !m_cameraChoiceInProgress);
     if (host)
         host->log(QStringLiteral("Camera toolbar clicked. checked=%1").arg(checked ? 1 : 0));
     m_cameraMonitor = checked;

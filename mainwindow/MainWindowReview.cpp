@@ -142,8 +142,7 @@ void MainWindow::on_actionReview_Session_triggered()
         const QSignalBlocker blocker(m_replaySpeedChoice);
         m_replaySpeedChoice->setCurrentIndex(2);
     }
-    // No recording writes a clock file yet, so the review runs on the sample clock.
-    SetReviewTimeline({}, -1);
+    LoadReviewRecordingClock(sessionId);
     LoadStudioReview(sessionId);
     SetMainMode(true, !m_reviewVideoPath.isEmpty());
     SetTitle(patientName.toStdWString());

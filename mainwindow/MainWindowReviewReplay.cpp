@@ -43,6 +43,19 @@ void MainWindow::SetReviewTimeline(std::vector<ReviewTimePoint> points, qint64 f
     m_reviewTimelineFinalMs = finalMs;
 }
 
+// Without a usable clock file the review falls back to the studio's time map,
+// then to 60 samples a second.
+void MainWindow::LoadReviewRecordingClock(int sessionId)
+{
+    std::vector<ReviewTimePoint> points;
+    if (m_reviewRecordingClock.load(RuntimeExportDirPath(), sessionId)) {
+        points.reserve(static_cast<std::size_t>(m_reviewRecordingClock.points().size()));
+        for (const Training::Timeline::Point& point : m_reviewRecordingClock.points().points())
+            points.push_back({point.ms, point.sample});
+    }
+    SetReviewTimeline(std::move(points), m_reviewRecordingClock.endedElapsedMs());
+}
+
 qint64 MainWindow::ReviewTimeAt(int sample) const
 {
     return ReviewTimeMap::TimeAt(!m_reviewTimeline.empty() ? m_reviewTimeline : m_studioTimeMap, sample);

@@ -9,7 +9,7 @@
 #include "hrv/HRVEngine.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/RecordingSideFiles.h"
-#include "mainwindow/RecordingTimeline.h"
+#include "media/RecordingTimeline.h"
 #include "mainwindow/SessionExport.h"
 #include "mainwindow/TrainingToolbar.h"
 #include "media/FaceHelperHost.h"

@@ -5007,7 +5007,7 @@
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
         <location line="+72"/>
         <location line="+97"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
         <location line="+20"/>
         <location line="+60"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+51"/>
@@ -5038,6 +5038,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+254"/>
         <location line="+2"/>
         <source>Camera</source>
@@ -6001,7 +6002,7 @@
         <translation>Cursor time: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+80"/>
         <location line="+37"/>
         <location line="+10"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-177"/>
@@ -6049,6 +6050,16 @@
     <message>
         <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
         <source>Script not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowCamera.cpp" line="-76"/>
+        <source>Unavailable camera: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6723,7 +6734,7 @@
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
         <location filename="../../training/StudioSession.cpp" line="+31"/>
@@ -7162,7 +7173,7 @@
         <translation>The restored database failed its integrity check.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-39"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
         <location line="+166"/>
         <location line="+55"/>

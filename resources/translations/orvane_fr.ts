@@ -5019,7 +5019,7 @@
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
         <location line="+72"/>
         <location line="+97"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
         <location line="+20"/>
         <location line="+60"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+51"/>
@@ -5050,6 +5050,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+254"/>
         <location line="+2"/>
         <source>Camera</source>
@@ -6013,7 +6014,7 @@
         <translation>Temps du curseur : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+80"/>
         <location line="+37"/>
         <location line="+10"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-177"/>
@@ -6062,6 +6063,16 @@
         <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
         <source>Script not found: %1</source>
         <translation>Script introuvable : %1</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowCamera.cpp" line="-76"/>
+        <source>Unavailable camera: %1</source>
+        <translation>Caméra indisponible : %1</translation>
+    </message>
+    <message>
+        <location line="+77"/>
+        <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
+        <translation>Impossible d’enregistrer le choix de la caméra. Vérifiez le dossier de configuration et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -6735,7 +6746,7 @@
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+17"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
         <location filename="../../training/StudioSession.cpp" line="+31"/>
@@ -7174,7 +7185,7 @@
         <translation>La base de données restaurée a échoué au contrôle d&apos;intégrité.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-38"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-39"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
         <location line="+166"/>
         <location line="+55"/>

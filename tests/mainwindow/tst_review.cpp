@@ -213,6 +213,14 @@ private slots:
         QVERIFY(window->BlocksBuilt());
         QVERIFY(window->findChild<QToolBar*>(QStringLiteral("recordingReviewToolbar"))->isVisible());
         QCOMPARE(window->findChild<QSlider*>(QStringLiteral("reviewSeek"))->maximum(), n - 1);
+        // The recording's clock file maps the review's time.
+        const RecordingTimeline& clockFile = window->ReviewRecordingClock();
+        QCOMPARE(clockFile.sessionId(), session);
+        QVERIFY(clockFile.points().size() > 10);
+        QVERIFY(clockFile.endedElapsedMs() > 0);
+        const Training::Timeline::Point last = clockFile.points().points().constLast();
+        QCOMPARE(last.ms, clockFile.endedElapsedMs());
+        QCOMPARE(window->ReviewTimeAt(last.sample), last.ms);
 
         // Leaving the review empties the window again.
         action(*window, "actionStop")->trigger();
@@ -400,6 +408,73 @@ private slots:
         window->SetReviewTimeline(points, 1000);
         QCOMPARE(window->ReviewTimeAt(sample), ms);
         QCOMPARE(window->ReviewSampleAt(askMs), sampleAt);
+    }
+
+    // A clock file whose samples came 50 a second, not 60: the cursor's
+    // sample, the seek's time and the end of the replay follow the file.
+    // Without a finalized file the review keeps to 60 samples a second.
+    void cursorFollowsTheClockFile_data()
+    {
+        QTest::addColumn<bool>("finalized");
+        QTest::addColumn<int>("sampleAt6s");
+        QTest::addColumn<qint64>("endMs");
+        QTest::newRow("clock file at 50 Hz") << true << 300 << qint64(12000);
+        QTest::newRow("unfinished clock file") << false << 360 << qint64(9984);
+    }
+
+    void cursorFollowsTheClockFile()
+    {
+        QFETCH(bool, finalized);
+        QFETCH(int, sampleAt6s);
+        QFETCH(qint64, endMs);
+        TestSupport::ManualClock clock(1000);
+        WindowFixture f;
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = f.makeWindow(optionsFor(f, &clock));
+        window->show();
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        const int session = f.database->StartNewSession(f.database->FindCustomer(L"Ann"));
+        writeSession(f, session, 600);
+        processed(f, session);
+
+        // The clock as a recording keeps it: 50 ms ticks, one sample every 20 ms.
+        TestSupport::ManualClock recordingClock;
+        RecordingTimeline recording(recordingClock);
+        QVERIFY(QDir().mkpath(RuntimeExportDirPath()));
+        QVERIFY(recording.begin(RuntimeExportDirPath(), session, 1700000000000));
+        for (qint64 t = 50; t < 12000; t += 50) {
+            recordingClock.Advance(50);
+            QVERIFY(recording.observe(t / 20 + 1));
+        }
+        recordingClock.Advance(50);
+        if (finalized)
+            QVERIFY(recording.finish(600));
+
+        pickSession(session);
+        window->on_actionReview_Session_triggered();
+        QVERIFY(window->IsReviewing());
+        QCOMPARE(window->ReviewRecordingClock().points().isEmpty(), !finalized);
+
+        window->findChild<QAction*>(QStringLiteral("reviewReplayAction"))->trigger();
+        QVERIFY(window->ReviewReplayRunning());
+        clock.Advance(6000);
+        window->UpdateReviewReplayState();
+        QCOMPARE(window->ReviewCursorTime(), qint64(6000));
+        QVERIFY2(qAbs(int(window->CurrentSampleIndex()) - sampleAt6s) <= 1,
+                 qPrintable(QString::number(window->CurrentSampleIndex())));
+        if (finalized)
+            QCOMPARE(qint64(window->CurrentSampleIndex()), recording.points().sampleAt(6000));
+        QCOMPARE(window->DisplaySeriesCopy(0).size(), std::size_t(window->CurrentSampleIndex() + 1));
+
+        clock.Advance(10000);
+        window->UpdateReviewReplayState();
+        QVERIFY(!window->ReviewReplayRunning());
+        QCOMPARE(window->ReviewCursorTime(), endMs);
+        QCOMPARE(window->CurrentSampleIndex(), uint64_t(599));
+
+        window->SeekReviewSample(300);
+        QVERIFY2(qAbs(window->ReviewCursorTime() - (finalized ? 6000 : 5000)) <= 20,
+                 qPrintable(QString::number(window->ReviewCursorTime())));
     }
 
     void replayFollowsTheClock()

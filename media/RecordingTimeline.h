@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QList>
+#include "training/Timeline.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -9,16 +10,15 @@ class Clock;
 // The recording clock: about four times a second it notes which 60 Hz sample
 // was the newest, and keeps "session_<id>_clock.json" in the export folder up
 // to date (about once a second, and a last time, finalized, at the stop), so
-// that media recorded beside the session can be mapped onto its samples.
-// GUI thread only. The clock is injected so that tests move time themselves.
+// that media recorded beside the session can be mapped onto its samples. The
+// review reads a finalized file back with load. GUI thread only. The
+// monotonic clock is injected so that tests move time themselves.
 class RecordingTimeline
 {
 public:
-    struct Point
-    {
-        qint64 ms = 0;
-        int sample = 0;
-    };
+    // A clock file larger than this is refused unread.
+    static constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+    static constexpr qint64 maxEndedMs = 86400000;
 
     explicit RecordingTimeline(Clock& clock);
 
@@ -36,20 +36,28 @@ public:
     // The stop's last point: ends the clock (once), appends (end, last
     // sample) and writes the file finalized.
     bool finish(qint64 sampleCount);
+    // Reads the finalized clock file of a session. On any failure the points
+    // stay empty and the end time -1, so the review falls back to its other
+    // time sources. Never writes; the path stays empty.
+    bool load(const QString& folder, int sessionId);
 
     bool hasPath() const { return !m_path.isEmpty(); }
     const QString& path() const { return m_path; }
-    const QList<Point>& points() const { return m_points; }
+    const Training::Timeline& points() const { return m_points; }
+    int sessionId() const { return m_sessionId; }
+    qint64 startedUtcMs() const { return m_startedUtcMs; }
+    // -1 while the recording runs or nothing is loaded.
     qint64 endedElapsedMs() const { return m_endMs; }
+    // The end time once set, else the running clock's elapsed ms, else 0.
+    qint64 elapsedMs() const;
+    bool running() const { return m_startedAt >= 0; }
 
 private:
-    // Keeps the points ascending in both time and sample, within one day.
-    void append(qint64 ms, int sample);
-    bool running() const { return m_startedAt >= 0; }
-    qint64 elapsed() const;
+    void reset(int sessionId);
+    qint64 clockElapsed() const;
 
     Clock& m_clock;
-    QList<Point> m_points;
+    Training::Timeline m_points;
     // Clock reading at begin; negative while not running.
     qint64 m_startedAt = -1;
     QString m_path;
