@@ -169,7 +169,7 @@
         <translation>Проверьте желаемый диапазон дат и статус в листе ожидания.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+246"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+132"/>
         <source>Clinic operations</source>
         <translation>Работа клиники</translation>
     </message>
@@ -571,24 +571,22 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-464"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-374"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+12"/>
         <source>Unsaved changes</source>
         <translation>Несохранённые изменения</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+1"/>
         <source>Discard the changes made in this window?</source>
         <translation>Отменить изменения, сделанные в этом окне?</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+49"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+8"/>
         <source>Planned</source>
         <translation>Запланирован</translation>
     </message>
@@ -613,7 +611,7 @@
         <translation>Не пришёл</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+42"/>
         <source>Biofeedback Clinic</source>
         <translation>Клиника биологической обратной связи</translation>
     </message>
@@ -3555,14 +3553,15 @@
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+141"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
         <location line="+7"/>
         <location line="+12"/>
         <location line="+11"/>
+        <location line="+13"/>
         <location line="+22"/>
         <location line="+20"/>
-        <location line="+7"/>
-        <location line="+58"/>
+        <location line="+8"/>
+        <location line="+64"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
         <location line="+86"/>
@@ -3828,18 +3827,18 @@
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+120"/>
         <location line="+72"/>
-        <location line="+95"/>
+        <location line="+94"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+122"/>
         <location line="+20"/>
         <location line="+60"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+51"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-164"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-227"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-163"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-249"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -3860,7 +3859,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+247"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
@@ -3983,7 +3982,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+216"/>
         <source>HR</source>
         <translation>ЧСС</translation>
     </message>
@@ -4203,9 +4202,9 @@
         <translation>Включить передачу данных на сервер.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-181"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+83"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+96"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -4225,7 +4224,7 @@
         <translation>Навигатор обзора сеанса. Перетащите синюю рамку влево или вправо, чтобы прокрутить сеанс по горизонтали.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+118"/>
         <source>Video Monitor</source>
         <translation>Видеомонитор</translation>
     </message>
@@ -4235,7 +4234,28 @@
         <translation>Включить или выключить наблюдение камерой и показать параметры её сигналов.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+119"/>
+        <location line="+35"/>
+        <source>Camera connected.</source>
+        <translation>Камера подключена.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Camera data stored for session %1.</source>
+        <translation>Данные камеры сохранены для сеанса %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Camera data not available for session %1.</source>
+        <translation>Данные камеры для сеанса %1 недоступны.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>No detailed camera JSONL found for review session %1.</source>
+        <translation>Подробный файл JSONL камеры для просматриваемого сеанса %1 не найден.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+107"/>
         <source>Session audio</source>
         <translation>Звук сеанса</translation>
     </message>
@@ -4631,12 +4651,12 @@
         <translation>Производные сигналы</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+94"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+101"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-314"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-317"/>
         <source>Reviewing recorded session.</source>
         <translation>Просмотр записанного сеанса.</translation>
     </message>
@@ -4647,7 +4667,7 @@
         <translation>Готово.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-201"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Подключите датчик к компьютеру.</translation>
@@ -4658,7 +4678,7 @@
         <translation>Новый сеанс недоступен. Включён режим «Данные из файла»</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+67"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>Время сеанса : %1:%2:%3</translation>
     </message>
@@ -4718,6 +4738,11 @@
         <translation>В папке экспорта всё ещё лежит файл %1 прежнего сеанса с тем же номером. Переместите его в другое место и начните сеанс снова.</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>The sessions folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
+        <translation>В папке сеансов всё ещё есть файл %1 более раннего сеанса с тем же номером. Переместите его в другое место и начните сеанс снова.</translation>
+    </message>
+    <message>
         <location line="+21"/>
         <location line="+20"/>
         <source>Could not create the recording files.</source>
@@ -4736,7 +4761,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+125"/>
         <source>Resume</source>
         <translation>Продолжить</translation>
     </message>
@@ -4776,7 +4801,7 @@
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+191"/>
+        <location line="+190"/>
         <source>Full screen</source>
         <translation>Полный экран</translation>
     </message>
@@ -4823,22 +4848,22 @@
         <translation>Время курсора: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+75"/>
-        <location line="+37"/>
-        <location line="+10"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-181"/>
-        <location line="+72"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+82"/>
+        <location line="+47"/>
+        <location line="+12"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-203"/>
+        <location line="+86"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation>Не удалось запустить помощник камеры.</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Camera stopped.</source>
         <translation>Камера остановлена.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Camera permission is required. Enable it in System Settings and try again.</source>
         <translation>Требуется разрешение на камеру. Включите его в настройках системы и повторите попытку.</translation>
     </message>
@@ -4863,8 +4888,10 @@
         <translation>Открыть настройки</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+18"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-135"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>Connecting to the camera...</source>
         <translation>Подключение к камере...</translation>
     </message>
@@ -5026,7 +5053,7 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/Workspace.cpp" line="-313"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-269"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-268"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>Онлайн-справка</translation>
@@ -5276,12 +5303,12 @@
         <translation>Ожидание</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Выберите разные начальное и целевое значения ЧСС, общую длительность менее 24 часов и задержки короче дыхательного цикла.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+167"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>Время событий приблизительное для записей без временной шкалы отсчётов.</translation>
     </message>
@@ -5366,7 +5393,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location line="-391"/>
+        <location line="-386"/>
         <source>Workshop started</source>
         <translation>Практикум начат</translation>
     </message>
