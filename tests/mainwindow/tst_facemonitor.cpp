@@ -202,15 +202,28 @@ private slots:
             QCOMPARE(frame.value("eye_openness").toDouble(), expected.eyeOpenness);
             QCOMPARE(frame.value("face_present").toBool(), expected.facePresent);
             faces += expected.facePresent ? 1 : 0;
-            const int sample = frame.value("raw_sample_index").toInt();
-            bySample.insert(sample, frame);
-            if (sample + 1 < rows && camRow(sample + 1, 0) == float(expected.yaw)
-                && camRow(sample + 1, 11) == float(FaceValues::eyeClosure(expected.eyeOpenness, expected.blink)))
-                ++carried;
+            // Frames the window took in one turn of its event loop share a
+            // sample; the last of them fills the rows after it.
+            bySample.insert(frame.value("raw_sample_index").toInt(), frame);
         }
         QVERIFY(faces > 0);
         QVERIFY2(matched >= 5, qPrintable(QString::number(matched)));
-        QVERIFY2(carried * 5 >= matched * 4, qPrintable(QStringLiteral("%1 of %2").arg(carried).arg(matched)));
+        for (auto it = bySample.begin(); it != bySample.end(); ++it) {
+            const int sample = it.key();
+            const double yaw = it.value().value("yaw").toDouble();
+            const double openness = it.value().value("eye_openness").toDouble();
+            const bool blink = it.value().value("blink").toBool();
+            // The device thread copies the cache just before it counts a
+            // sample, so the row right after may still hold the frame before.
+            for (int row = sample + 1; row <= sample + 3 && row < rows; ++row) {
+                if (camRow(row, 0) == float(yaw) && camRow(row, 11) == float(FaceValues::eyeClosure(openness, blink))) {
+                    ++carried;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(carried * 10 >= int(bySample.size()) * 9,
+                 qPrintable(QStringLiteral("%1 of %2").arg(carried).arg(bySample.size())));
 
         // The review shows the same series.
         whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
