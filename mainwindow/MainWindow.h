@@ -12,6 +12,8 @@
 #include "media/CameraDevices.h"
 #include "media/RecordingTimeline.h"
 #include "mainwindow/SessionEndProcessor.h"
+#include "media/FaceEmotionBuffer.h"
+#include "media/FaceEmotionFrame.h"
 #include "recording/HRVGraphPacket.h"
 #include "training/studio/GraphViews.h"
 
@@ -56,6 +58,7 @@ class ReviewVideo;
 class SaverEngine;
 class SessionAudioRecorder;
 class FaceHelperHost;
+class FaceEmotionClient;
 class SessionExport;
 class TrainingRecordWriter;
 class TrainingSessionTimer;
@@ -98,6 +101,9 @@ struct MainWindowOptions
     Clock* clock = nullptr;
     // The cameras the camera chooser offers; the system's list when empty.
     CameraDeviceSource cameraDevices;
+    // UTC milliseconds the face-frame slot takes as "now"; the system clock
+    // when empty.
+    std::function<qint64()> faceClock;
 };
 
 // The single top-level window of a training session and the hub of the live
@@ -245,8 +251,8 @@ public:
     void LoadRawData(int sessionId);
     QString ResolveReviewVideoPath(int sessionId) const;
     // The start offset of the video in ms that its " face_meta.json" gives; 0 when
-    // the file is missing, too large, foreign or out of range.
-    static qint64 ReadReviewVideoOffset(const QString& videoPath);
+    // the file is missing, too large, foreign or out of range; usable tells which.
+    static qint64 ReadReviewVideoOffset(const QString& videoPath, bool* usable = nullptr);
     const QString& ReviewVideoPath() const { return m_reviewVideoPath; }
     qint64 ReviewVideoOffset() const { return m_reviewVideoOffset; }
 
@@ -286,6 +292,19 @@ public:
     // While nothing records the display keeps this many recent samples.
     static constexpr std::size_t kIdleHistorySamples = 5 * 60 * 60;
 
+    // Face data: the frames of the face helper, the CameraInfo cache they
+    // fill, the face graphs and indicators, and the face data file.
+    FaceEmotionClient* FaceClient() const { return m_faceClient; }
+    const FaceEmotionBuffer& FaceBuffer() const { return m_faceBuffer; }
+    QAction* FaceAction(std::size_t i) const { return i < m_faceActions.size() ? m_faceActions[i] : nullptr; }
+    // A copy of face series i, taken under the display mutex.
+    std::vector<float> FaceSeriesCopy(std::size_t i);
+    CameraInfo CameraCacheCopy();
+    bool CameraConnected() const { return m_cameraConnected; }
+    const QString& FaceDataPath() const { return m_faceDataPath; }
+    QString StopFaceEmotionSessionAndPersist(int sessionId);
+    void LoadFaceEmotionData(int sessionId);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -304,6 +323,10 @@ public slots:
     void on_actionFull_Screen_triggered();
     void timer_overflow();
     void onReviewReplayTriggered();
+    // The face client's signals, queued onto the GUI thread.
+    void onFaceEmotionFrameReady(const FaceEmotionFrame& frame);
+    void onFaceEmotionConnectionStateChanged(bool connected);
+    void onFaceEmotionLogMessage(const QString& text);
 
     // Channel toggles and the coupled zoom controls of the form.
     void on_actionBVP_triggered(bool);
@@ -346,6 +369,28 @@ private:
     void EnsureFaceEmotionBlocks();
     void SyncFaceEmotionToolbar();
     bool IsFaceEmotionStatusAction(const QAction* action) const;
+    // Face data: construction, indicators, clearing and the recording start.
+    void SetUpFaceEmotion();
+    void UpdateFaceEmotionIndicators(const FaceEmotionFrame* frame);
+    void SetFaceEmotionActionIndicator(QAction* action, const QColor& color, bool on);
+    void ClearFaceEmotionData();
+    void ResetFaceEmotionIndicators();
+    static void AppendFaceEmotionGraphValue(std::vector<float>& series, int index, float value);
+    // The recording start's share: clears the face data and begins the buffer.
+    void BeginFaceEmotionSession(int sessionId);
+    // Zeroes the face fields of the CameraInfo cache, so samples recorded
+    // without a live camera never carry an old face.
+    void ClearCameraFaceCache();
+    // The display tick: the cache goes once no frame came for 3000 ms.
+    void ExpireFaceCache();
+    // Caller holds the display mutex: keeps the idle face series bounded.
+    void TrimIdleFaceSeriesLocked();
+    bool FaceLastFrameRecent(qint64 now) const;
+    // The camera action's icon: its picture, or green while a camera delivers.
+    void SetCameraActionLook(bool on);
+    // The face data file an earlier session with this id left; empty when none.
+    QString FaceDataLeftover(int sessionId) const;
+    qint64 FaceNow() const;
 
     // Display blocks.
     void RecalculateVidibleBlocks();
@@ -620,6 +665,22 @@ private:
     QLabel* m_cameraOverlayLabel = nullptr;
     QTimer* m_cameraOverlayTimer = nullptr;
     QAction* m_importedSourceAction = nullptr;
+
+    // Face data (GUI thread; the series under the display mutex, the cache
+    // under the camera mutex, the buffer under its own).
+    FaceEmotionClient* m_faceClient = nullptr;
+    FaceEmotionBuffer m_faceBuffer;
+    FaceEmotionFrame m_lastFaceFrame;
+    bool m_hasLastFaceFrame = false;
+    qint64 m_lastFaceFrameTime = 0;
+    qint64 m_faceFirstFrameTime = 0;
+    bool m_faceFirstPayloadLogged = false;
+    bool m_cameraConnected = false;
+    QString m_faceDataPath;
+    // Samples dropped off the front of the idle face series.
+    long long m_faceIdleDropped = 0;
+    // The cache holds a frame's values that the tick has not expired yet.
+    bool m_faceCacheLive = false;
 
     std::mutex m_cameraMutex;
     std::mutex m_displayMutex;

@@ -146,11 +146,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     web->Start();
     m_webEngine.store(web, std::memory_order_release);
 
-    EnsureFaceEmotionBlocks();
-    SyncFaceEmotionToolbar();
-    ui->actionCamera->setText(tr("Video Monitor"));
-    ui->actionCamera->setToolTip(tr("Turn the camera monitoring on or off and show its signal options."));
-    ui->actionCamera->setChecked(m_cameraMonitor);
+    SetUpFaceEmotion();
     SetTitle(std::wstring());
 }
 

@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include "media/FaceEmotionClient.h"
+
 #include "clinic/store/Store.h"
 #include "common/WorkingDir.h"
 #include "device/DeviceEngine.h"
@@ -17,6 +19,9 @@
 // so that a late call finds none.
 MainWindow::~MainWindow()
 {
+    // Its thread ends before anything it reports to goes.
+    delete m_faceClient;
+    m_faceClient = nullptr;
     EndStudioRun();
     qApp->removeEventFilter(this);
     if (ui && ui->questionsView)

@@ -31,8 +31,9 @@ constexpr std::size_t kFaceStatusIndexes[] = {0, 1, 2, 3, 18};
 
 void MainWindow::EnsureFaceEmotionBlocks()
 {
-    if (!m_faceActions.empty())
+    if (m_faceActions.size() == std::size(kFaceActionTexts))
         return;
+    m_faceActions.clear();
     for (const char* text : kFaceActionTexts) {
         auto* action = new QAction(tr(text), this);
         action->setCheckable(true);
@@ -44,20 +45,20 @@ void MainWindow::EnsureFaceEmotionBlocks()
 
 void MainWindow::SyncFaceEmotionToolbar()
 {
+    EnsureFaceEmotionBlocks();
     QToolBar* bar = ui->cameraSignals;
     bar->clear();
-    bar->addActions({ui->actionYaw, ui->actionPitch, ui->actionRoll, ui->actionHr, ui->actionSmile, ui->actionKiss});
-    bar->addSeparator();
-    bar->addActions({ui->actionMouth_open, ui->actionTongue_out, ui->actionPuff_right, ui->actionPuff_left});
-    bar->addSeparator();
-    bar->addActions({ui->actionBrow_raised_left, ui->actionBrow_raised_right, ui->actionBrow_lowered_left,
-                     ui->actionBrow_lowered_right, ui->actionEyes_closed_left, ui->actionEyes_closed_right,
-                     ui->actionEyes_turn_left, ui->actionEyes_turn_right, ui->actionEyes_up, ui->actionEyes_down});
-    if (m_faceActions.empty())
+    if (m_faceActions.size() != std::size(kFaceActionTexts))
         return;
+    // The three indicators, the fourteen face graphs, the four affect graphs;
+    // detection confidence and fusion quality are indicators without a button.
+    bar->addActions({m_faceActions[0], m_faceActions[2], m_faceActions[3]});
     bar->addSeparator();
-    for (QAction* action : m_faceActions)
-        bar->addAction(action);
+    for (std::size_t i = 4; i <= 17; ++i)
+        bar->addAction(m_faceActions[i]);
+    bar->addSeparator();
+    for (std::size_t i = 19; i <= 22; ++i)
+        bar->addAction(m_faceActions[i]);
 }
 
 bool MainWindow::IsFaceEmotionStatusAction(const QAction* action) const

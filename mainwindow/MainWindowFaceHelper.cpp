@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "media/FaceEmotionClient.h"
 #include "media/FaceHelperHost.h"
 #include "platform/MediaPermissions.h"
 #include "ui_MainWindow.h"
@@ -37,6 +38,10 @@ void MainWindow::SetFaceHelperHost(FaceHelperHost* host)
     hooks.stopInProgress = [this] { return m_stopInProgress; };
     hooks.stopRecording = [this] { on_actionStop_triggered(); };
     hooks.showStatus = [this](const QString& text) { ShowFaceStatus(text); };
+    hooks.startFaceClient = [this] {
+        if (m_faceClient)
+            m_faceClient->start();
+    };
     host->setHooks(hooks);
     host->setCameraMonitor(m_cameraMonitor);
     connect(qApp, &QCoreApplication::aboutToQuit, host, [host] {
@@ -61,6 +66,8 @@ void MainWindow::CameraMonitorFailed()
         m_faceHelper->setCameraMonitor(false);
     ui->cameraSignals->setVisible(false);
     ui->actionCamera->setChecked(false);
+    SetCameraActionLook(false);
+    HideCameraOverlayMessage();
 }
 
 void MainWindow::SwitchCameraMonitor(bool checked)
@@ -83,12 +90,22 @@ void MainWindow::SwitchCameraMonitor(bool checked)
     }
 
     if (!checked) {
+        if (m_faceClient)
+            m_faceClient->stop();
+        m_cameraConnected = false;
+        // Samples recorded from now on carry no face.
+        ClearCameraFaceCache();
         host->StopManagedFaceHelper();
         const FaceHelperSetup setup = host->setup();
         if (IsStandaloneHelperTestRunning(setup)
             && RunStandaloneHelperTestScript(setup, QStringLiteral("stop_face_helper.command"), nullptr, nullptr, nullptr))
             WaitForStandaloneHelperTestState(setup, false, 8000);
+        ResetFaceEmotionIndicators();
+        SetCameraActionLook(false);
+        UpdateFaceEmotionIndicators(nullptr);
+        HideCameraOverlayMessage();
         ShowFaceStatus(tr("Camera stopped."));
+        UpdateFaceEmotionIndicators(nullptr);
         return;
     }
 
@@ -117,6 +134,8 @@ void MainWindow::SwitchCameraMonitor(bool checked)
         ShowFaceStatus(tr("Camera helper could not be started."));
         return;
     }
+    SetCameraActionLook(false);
+    ShowCameraOverlayMessage(tr("Connecting to the camera..."), 0);
     statusBar()->show();
     ShowFaceStatus(tr("Connecting to the camera..."));
     statusBar()->repaint();
@@ -136,5 +155,8 @@ void MainWindow::SwitchCameraMonitor(bool checked)
         const bool on = std::find(std::begin(kFaceActionsOn), std::end(kFaceActionsOn), index) != std::end(kFaceActionsOn);
         m_faceActions[index]->setChecked(on);
     }
+    if (m_faceClient)
+        m_faceClient->start();
     ShowFaceStatus(tr("Connecting to the camera..."));
+    UpdateFaceEmotionIndicators(nullptr);
 }

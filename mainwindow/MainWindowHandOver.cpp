@@ -199,8 +199,7 @@ void MainWindow::TrimIdleHistoryLocked()
     trim(m_eventMarkers);
     for (std::vector<float>& s : m_cameraSeries)
         trim(s);
-    for (std::vector<float>& s : m_faceSeries)
-        trim(s);
+    TrimIdleFaceSeriesLocked();
 }
 
 void MainWindow::PrepareRecordingBlocks()

@@ -263,10 +263,9 @@ void MainWindow::ClearOldData()
         std::lock_guard<std::mutex> lock(m_displayMutex);
         for (std::vector<float>& series : m_displaySeries)
             series.clear();
-        for (std::vector<float>& series : m_faceSeries)
-            series.clear();
         m_eventMarkers.clear();
     }
+    ClearFaceEmotionData();
     m_hrvEngine.Clear();
     m_saverEngine.StopSession();
 

@@ -78,8 +78,10 @@ void ReadRecords(const std::wstring& path, std::size_t size, OnRecord onRecord)
 
 }
 
-qint64 MainWindow::ReadReviewVideoOffset(const QString& videoPath)
+qint64 MainWindow::ReadReviewVideoOffset(const QString& videoPath, bool* usable)
 {
+    if (usable)
+        *usable = false;
     if (videoPath.isEmpty())
         return 0;
     const QJsonObject meta = ReadMeta(videoPath);
@@ -89,6 +91,8 @@ qint64 MainWindow::ReadReviewVideoOffset(const QString& videoPath)
     if (clock != QStringLiteral("monotonic_cfr_v1") || !std::isfinite(offset) || offset < 0
         || offset > kMaxVideoOffsetMs)
         return 0;
+    if (usable)
+        *usable = true;
     return static_cast<qint64>(offset);
 }
 
@@ -130,11 +134,14 @@ void MainWindow::on_actionReview_Session_triggered()
     LoadRawData(sessionId);
     RebuildDerivedSignalsFromPackets();
     m_reviewVideoOffset = 0;
-    // Face frames of a session come with the camera monitor; none are kept yet.
+    LoadFaceEmotionData(sessionId);
     CaptureReviewReplaySourceData();
     m_reviewVideoPath = ResolveReviewVideoPath(sessionId);
-    if (!m_reviewVideoPath.isEmpty())
-        m_reviewVideoOffset = ReadReviewVideoOffset(m_reviewVideoPath);
+    // The video's own meta file, when usable, knows its start better than the frame log.
+    bool metaUsable = false;
+    const qint64 metaOffset = m_reviewVideoPath.isEmpty() ? 0 : ReadReviewVideoOffset(m_reviewVideoPath, &metaUsable);
+    if (metaUsable)
+        m_reviewVideoOffset = metaOffset;
     m_reviewCursorTime = 0;
     m_replaySpeed = 1.0;
     m_replayDirection = 1;

@@ -121,8 +121,8 @@ void MainWindow::EnsureFaceEmotionUi()
     m_cameraOverlayLabel->setWordWrap(true);
     m_cameraOverlayLabel->setAlignment(Qt::AlignCenter);
     m_cameraOverlayLabel->setStyleSheet(QStringLiteral(
-        "QLabel { background-color: rgba(20, 24, 30, 220); color: white; border-radius: 10px; padding: 14px; "
-        "font-size: 18px; }"));
+        "QLabel { background-color: rgba(20, 20, 20, 210); color: white; border: 2px solid rgba(90, 180, 255, 220); "
+        "border-radius: 10px; padding: 14px 20px; font-size: 18px; font-weight: 600;}"));
     m_cameraOverlayLabel->hide();
     m_cameraOverlayTimer = new QTimer(this);
     m_cameraOverlayTimer->setSingleShot(true);

@@ -12,6 +12,7 @@
 #include "media/RecordingTimeline.h"
 #include "mainwindow/SessionExport.h"
 #include "mainwindow/TrainingToolbar.h"
+#include "media/FaceEmotionClient.h"
 #include "media/FaceHelperHost.h"
 #include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
@@ -177,6 +178,19 @@ void MainWindow::on_actionStart_New_Session_triggered()
         return;
     }
 
+    // Face data is written once and never over an earlier file: a session
+    // that could not store its frames must not start.
+    const QString faceLeftover = FaceDataLeftover(m_currentSessionId);
+    if (!faceLeftover.isEmpty()) {
+        m_database.RemoveSession(m_currentSessionId);
+        m_currentSessionId = -1;
+        QMessageBox::warning(this, tr("Error"),
+                             tr("The sessions folder still holds the file %1 of an earlier session with the same number. "
+                                "Move it elsewhere, then start the session again.")
+                                 .arg(QDir::toNativeSeparators(faceLeftover)));
+        return;
+    }
+
     if (Clinic::enabled) {
         Clinic::Store store(Clinic::database);
         if (!store.recordOperator(m_currentSessionId, customerId)) {
@@ -215,6 +229,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
         QMessageBox::warning(this, tr("Error"), tr("Could not create the recording files."));
         return;
     }
+    BeginFaceEmotionSession(m_currentSessionId);
     if (m_faceHelper
         && !m_faceHelper->StartFaceEmotionSession(m_currentSessionId, BuildSessionExportBaseName(m_currentSessionId),
                                                   m_sessionStartTime)) {
@@ -272,7 +287,13 @@ void MainWindow::on_actionStop_triggered()
     bool clockSaved = true;
     if (!wasReviewing && m_recordingTimeline.hasPath())
         clockSaved = m_recordingTimeline.finish(m_saverEngine.GetPacketCount());
-    if (!filesSaved || !audioSaved || !recordSaved || !clockSaved) {
+    // Frames left in the buffer were not stored: the stop is retried.
+    bool faceSaved = true;
+    if (!wasReviewing && sessionId >= 1) {
+        StopFaceEmotionSessionAndPersist(sessionId);
+        faceSaved = !m_faceBuffer.hasFrames();
+    }
+    if (!filesSaved || !audioSaved || !recordSaved || !clockSaved || !faceSaved) {
         QMessageBox::warning(this, tr("Error"),
                              tr("The recording could not be saved. Free disk space and press Stop to retry."));
         return;
@@ -281,6 +302,8 @@ void MainWindow::on_actionStop_triggered()
     // then gets a fresh one.
     if (helperRecordedVideo)
         m_faceHelper->RestoreAfterRecording();
+    else if (m_faceClient && m_cameraMonitor)
+        m_faceClient->start();
 
     SessionExports().SetNameForExport(sessionId, BuildSessionExportBaseName(sessionId));
     m_exportBaseName = SessionExports().exportBaseName();

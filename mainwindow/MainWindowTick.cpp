@@ -111,6 +111,9 @@ void MainWindow::timer_overflow()
         UpdateReviewReplayState();
     if (m_review)
         UpdateReviewVideoPreview();
+    ExpireFaceCache();
+    if (m_recording.load() && !m_review && m_lastFaceFrameTime > 0)
+        UpdateFaceEmotionIndicators(nullptr);
 
     CheckTheKey();
     m_saverEngine.SetEventKey(static_cast<uint8_t>(m_tickKey.load()));

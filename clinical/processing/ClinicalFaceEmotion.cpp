@@ -1,6 +1,7 @@
 #include "clinical/processing/ClinicalProcessor.h"
 
 #include "clinical/processing/ClinicalValues.h"
+#include "common/BoundedLines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,42 +56,19 @@ struct FaceTotals
     double arousal = 0;
 };
 
-// Reads the file line by line within the limits of the processor: a line
-// longer than the line limit is skipped whole without being kept, reading
-// stops at the size limit. Returns false only when the file cannot be opened.
+// Reads the file line by line within the limits of the processor; false only
+// when the file cannot be opened.
 template <typename OnLine>
 bool ReadBoundedLines(const QString& path, qint64& skipped, OnLine onLine)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 lineLimit = ClinicalProcessor::kMaxFaceLineBytes;
-    QByteArray buffer(int(lineLimit) + 2, Qt::Uninitialized);
-    qint64 consumed = 0;
-    while (consumed < ClinicalProcessor::kMaxFaceFileBytes) {
-        const qint64 n = file.readLine(buffer.data(), lineLimit + 2);
-        if (n <= 0)
-            break;
-        consumed += n;
-        const bool complete = buffer[n - 1] == '\n' || file.atEnd();
-        if (!complete || n > lineLimit + 1) {
-            // Too long: drop the rest of the line in pieces.
-            bool ended = buffer[n - 1] == '\n';
-            while (!ended && consumed < ClinicalProcessor::kMaxFaceFileBytes) {
-                const qint64 m = file.readLine(buffer.data(), lineLimit + 2);
-                if (m <= 0)
-                    break;
-                consumed += m;
-                ended = buffer[m - 1] == '\n';
-            }
-            ++skipped;
-            continue;
-        }
-        onLine(QByteArray::fromRawData(buffer.constData(), int(n)));
-    }
-    if (consumed >= ClinicalProcessor::kMaxFaceFileBytes && !file.atEnd())
-        ++skipped;
-    return true;
+    std::int64_t count = 0;
+    const bool opened = BoundedLines::read(path, ClinicalProcessor::kMaxFaceLineBytes,
+                                           ClinicalProcessor::kMaxFaceFileBytes, count, [&](const QByteArray& line) {
+                                               onLine(line);
+                                               return true;
+                                           });
+    skipped += count;
+    return opened;
 }
 
 }

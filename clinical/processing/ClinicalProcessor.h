@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/BoundedLines.h"
 #include "common/Sqlite.h"
 
 #include <QList>
@@ -133,8 +134,8 @@ public:
     // Limits on the face frame file, which comes from outside the program: a
     // longer line is skipped, bytes past the size limit are not read, and a
     // window index is clamped so a wild time cannot grow the window map.
-    static constexpr std::int64_t kMaxFaceLineBytes = 1 << 20;
-    static constexpr std::int64_t kMaxFaceFileBytes = std::int64_t(1) << 30;
+    static constexpr std::int64_t kMaxFaceLineBytes = BoundedLines::kFaceLineBytes;
+    static constexpr std::int64_t kMaxFaceFileBytes = BoundedLines::kFaceFileBytes;
     static constexpr int kMaxFaceWindowIndex = 24 * 3600 - 1;
 
     // Runs the clinical schema step, then opens the database read-write

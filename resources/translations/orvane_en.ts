@@ -4733,14 +4733,15 @@
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
         <location line="+7"/>
         <location line="+12"/>
         <location line="+11"/>
+        <location line="+13"/>
         <location line="+22"/>
         <location line="+20"/>
-        <location line="+7"/>
-        <location line="+54"/>
+        <location line="+8"/>
+        <location line="+60"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
         <location line="+86"/>
@@ -5006,18 +5007,18 @@
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
         <location line="+72"/>
-        <location line="+97"/>
+        <location line="+96"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
         <location line="+20"/>
         <location line="+60"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+51"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-166"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-225"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-247"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -5039,7 +5040,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+254"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+250"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
@@ -5162,7 +5163,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+216"/>
         <source>HR</source>
         <translation>HR</translation>
     </message>
@@ -5382,9 +5383,9 @@
         <translation>Enable server data transmission.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-187"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-183"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+98"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -5404,7 +5405,7 @@
         <translation>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+118"/>
         <source>Video Monitor</source>
         <translation>Video Monitor</translation>
     </message>
@@ -5414,7 +5415,28 @@
         <translation>Turn the camera monitoring on or off and show its signal options.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+119"/>
+        <location line="+35"/>
+        <source>Camera connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Camera data stored for session %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Camera data not available for session %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>No detailed camera JSONL found for review session %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+107"/>
         <source>Session audio</source>
         <translation>Session audio</translation>
     </message>
@@ -5810,12 +5832,12 @@
         <translation>Derived signals</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+90"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+97"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-314"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-317"/>
         <source>Reviewing recorded session.</source>
         <translation>Reviewing recorded session.</translation>
     </message>
@@ -5826,7 +5848,7 @@
         <translation>Ready.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-179"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Please connect a sensor to the computer.</translation>
@@ -5837,7 +5859,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+67"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>Session timer : %1:%2:%3</translation>
     </message>
@@ -5897,6 +5919,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>The sessions folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+21"/>
         <location line="+20"/>
         <source>Could not create the recording files.</source>
@@ -5915,7 +5942,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+112"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+121"/>
         <source>Resume</source>
         <translation>Resume</translation>
     </message>
@@ -5955,7 +5982,7 @@
         <translation>Back</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+192"/>
         <source>Full screen</source>
         <translation>Full screen</translation>
     </message>
@@ -6002,22 +6029,22 @@
         <translation>Cursor time: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+80"/>
-        <location line="+37"/>
-        <location line="+10"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-177"/>
-        <location line="+72"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
+        <location line="+47"/>
+        <location line="+12"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
+        <location line="+86"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Camera stopped.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Camera permission is required. Enable it in System Settings and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6042,8 +6069,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+18"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-135"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>Connecting to the camera...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6216,7 +6245,7 @@
     <message>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>

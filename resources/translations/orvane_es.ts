@@ -4745,14 +4745,15 @@
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
         <location line="+7"/>
         <location line="+12"/>
         <location line="+11"/>
+        <location line="+13"/>
         <location line="+22"/>
         <location line="+20"/>
-        <location line="+7"/>
-        <location line="+54"/>
+        <location line="+8"/>
+        <location line="+60"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
         <location line="+86"/>
@@ -5018,18 +5019,18 @@
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
         <location line="+72"/>
-        <location line="+97"/>
+        <location line="+96"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
         <location line="+20"/>
         <location line="+60"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+51"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-166"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-225"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-247"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -5051,7 +5052,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+254"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+250"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
@@ -5174,7 +5175,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+216"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -5394,9 +5395,9 @@
         <translation>Activar el envío de datos al servidor.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-187"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-183"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+98"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -5416,7 +5417,7 @@
         <translation>Navegador de la vista general de la sesión. Arrastre el recuadro azul a la izquierda o a la derecha para desplazarse por la sesión.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+118"/>
         <source>Video Monitor</source>
         <translation>Monitor de vídeo</translation>
     </message>
@@ -5426,7 +5427,28 @@
         <translation>Activar o desactivar la supervisión por cámara y mostrar sus opciones de señal.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+119"/>
+        <location line="+35"/>
+        <source>Camera connected.</source>
+        <translation>Cámara conectada.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Camera data stored for session %1.</source>
+        <translation>Datos de la cámara guardados para la sesión %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Camera data not available for session %1.</source>
+        <translation>No hay datos de la cámara para la sesión %1.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>No detailed camera JSONL found for review session %1.</source>
+        <translation>No se encontró un JSONL detallado de la cámara para la sesión revisada %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+107"/>
         <source>Session audio</source>
         <translation>Audio de la sesión</translation>
     </message>
@@ -5822,12 +5844,12 @@
         <translation>Señales derivadas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+90"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+97"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-314"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-317"/>
         <source>Reviewing recorded session.</source>
         <translation>Revisando una sesión grabada.</translation>
     </message>
@@ -5838,7 +5860,7 @@
         <translation>Listo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-179"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Conecte un sensor al ordenador.</translation>
@@ -5849,7 +5871,7 @@
         <translation>No se puede iniciar una sesión nueva. Está en el modo &apos;Datos desde archivo&apos;</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+67"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>Tiempo de sesión : %1:%2:%3</translation>
     </message>
@@ -5909,6 +5931,11 @@
         <translation>La carpeta de exportación aún contiene el archivo %1 de una sesión anterior con el mismo número. Muévalo a otro lugar y vuelva a iniciar la sesión.</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>The sessions folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
+        <translation>La carpeta de sesiones todavía contiene el archivo %1 de una sesión anterior con el mismo número. Muévalo a otro lugar y vuelva a iniciar la sesión.</translation>
+    </message>
+    <message>
         <location line="+21"/>
         <location line="+20"/>
         <source>Could not create the recording files.</source>
@@ -5927,7 +5954,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+112"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+121"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
@@ -5967,7 +5994,7 @@
         <translation>Volver</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+192"/>
         <source>Full screen</source>
         <translation>Pantalla completa</translation>
     </message>
@@ -6014,22 +6041,22 @@
         <translation>Tiempo del cursor: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+80"/>
-        <location line="+37"/>
-        <location line="+10"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-177"/>
-        <location line="+72"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
+        <location line="+47"/>
+        <location line="+12"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
+        <location line="+86"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation>No se pudo iniciar el asistente de la cámara.</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Camera stopped.</source>
         <translation>Cámara detenida.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Camera permission is required. Enable it in System Settings and try again.</source>
         <translation>Se necesita permiso para la cámara. Actívelo en la configuración del sistema e inténtelo de nuevo.</translation>
     </message>
@@ -6054,8 +6081,10 @@
         <translation>Abrir configuración</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+18"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-135"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>Connecting to the camera...</source>
         <translation>Conectando con la cámara...</translation>
     </message>
@@ -6228,7 +6257,7 @@
     <message>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>

@@ -4745,14 +4745,15 @@
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
         <location line="+7"/>
         <location line="+12"/>
         <location line="+11"/>
+        <location line="+13"/>
         <location line="+22"/>
         <location line="+20"/>
-        <location line="+7"/>
-        <location line="+54"/>
+        <location line="+8"/>
+        <location line="+60"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
         <location line="+86"/>
@@ -5018,18 +5019,18 @@
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
         <location line="+72"/>
-        <location line="+97"/>
+        <location line="+96"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
         <location line="+20"/>
         <location line="+60"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+51"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-166"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-225"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-247"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -5051,7 +5052,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+254"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+250"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
@@ -5174,7 +5175,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+216"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -5394,9 +5395,9 @@
         <translation>Activer l’envoi des données au serveur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-187"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-183"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+98"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -5416,7 +5417,7 @@
         <translation>Navigateur de la vue d’ensemble de la séance. Faites glisser le cadre bleu vers la gauche ou la droite pour parcourir la séance.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+118"/>
         <source>Video Monitor</source>
         <translation>Moniteur vidéo</translation>
     </message>
@@ -5426,7 +5427,28 @@
         <translation>Activer ou désactiver la surveillance par caméra et afficher ses options de signaux.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+119"/>
+        <location line="+35"/>
+        <source>Camera connected.</source>
+        <translation>Caméra connectée.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Camera data stored for session %1.</source>
+        <translation>Données de la caméra enregistrées pour la séance %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Camera data not available for session %1.</source>
+        <translation>Aucune donnée de caméra pour la séance %1.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>No detailed camera JSONL found for review session %1.</source>
+        <translation>Aucun fichier JSONL détaillé de la caméra pour la séance revue %1.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+107"/>
         <source>Session audio</source>
         <translation>Audio de la séance</translation>
     </message>
@@ -5822,12 +5844,12 @@
         <translation>Signaux dérivés</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+90"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+97"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>L’enregistrement n’a pas pu être sauvegardé. Libérez de l’espace disque et appuyez sur Arrêter pour réessayer.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-314"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-317"/>
         <source>Reviewing recorded session.</source>
         <translation>Revue d’une séance enregistrée.</translation>
     </message>
@@ -5838,7 +5860,7 @@
         <translation>Prêt.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-179"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Veuillez connecter un capteur à l’ordinateur.</translation>
@@ -5849,7 +5871,7 @@
         <translation>Nouvelle séance impossible. Le mode « Données depuis un fichier » est actif</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+67"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>Durée de séance : %1:%2:%3</translation>
     </message>
@@ -5909,6 +5931,11 @@
         <translation>Le dossier d&apos;export contient encore le fichier %1 d&apos;une séance précédente portant le même numéro. Déplacez-le ailleurs, puis relancez la séance.</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>The sessions folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
+        <translation>Le dossier des séances contient encore le fichier %1 d’une séance antérieure portant le même numéro. Déplacez-le ailleurs, puis relancez la séance.</translation>
+    </message>
+    <message>
         <location line="+21"/>
         <location line="+20"/>
         <source>Could not create the recording files.</source>
@@ -5927,7 +5954,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+112"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+121"/>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
@@ -5967,7 +5994,7 @@
         <translation>Retour</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+192"/>
         <source>Full screen</source>
         <translation>Plein écran</translation>
     </message>
@@ -6014,22 +6041,22 @@
         <translation>Temps du curseur : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+80"/>
-        <location line="+37"/>
-        <location line="+10"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-177"/>
-        <location line="+72"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
+        <location line="+47"/>
+        <location line="+12"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
+        <location line="+86"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation>Impossible de démarrer l’assistant de la caméra.</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Camera stopped.</source>
         <translation>Caméra arrêtée.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Camera permission is required. Enable it in System Settings and try again.</source>
         <translation>L’autorisation de la caméra est nécessaire. Activez-la dans les réglages du système et réessayez.</translation>
     </message>
@@ -6054,8 +6081,10 @@
         <translation>Ouvrir les réglages</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+18"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-135"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>Connecting to the camera...</source>
         <translation>Connexion à la caméra...</translation>
     </message>
@@ -6228,7 +6257,7 @@
     <message>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>

@@ -4745,14 +4745,15 @@
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+143"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
         <location line="+7"/>
         <location line="+12"/>
         <location line="+11"/>
+        <location line="+13"/>
         <location line="+22"/>
         <location line="+20"/>
-        <location line="+7"/>
-        <location line="+54"/>
+        <location line="+8"/>
+        <location line="+60"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
         <location line="+86"/>
@@ -5018,18 +5019,18 @@
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
         <location line="+72"/>
-        <location line="+97"/>
+        <location line="+96"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
         <location line="+20"/>
         <location line="+60"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+51"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
         <source>Pause</source>
         <translation>Пауза</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-166"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-225"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-247"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -5051,7 +5052,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+254"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+250"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
@@ -5174,7 +5175,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+213"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+216"/>
         <source>HR</source>
         <translation>ЧСС</translation>
     </message>
@@ -5394,9 +5395,9 @@
         <translation>Включить передачу данных на сервер.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-187"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-183"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+85"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+98"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -5416,7 +5417,7 @@
         <translation>Навигатор обзора сеанса. Перетащите синюю рамку влево или вправо, чтобы прокрутить сеанс по горизонтали.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+118"/>
         <source>Video Monitor</source>
         <translation>Видеомонитор</translation>
     </message>
@@ -5426,7 +5427,28 @@
         <translation>Включить или выключить наблюдение камерой и показать параметры её сигналов.</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+119"/>
+        <location line="+35"/>
+        <source>Camera connected.</source>
+        <translation>Камера подключена.</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>Camera data stored for session %1.</source>
+        <translation>Данные камеры сохранены для сеанса %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Camera data not available for session %1.</source>
+        <translation>Данные камеры для сеанса %1 недоступны.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>No detailed camera JSONL found for review session %1.</source>
+        <translation>Подробный файл JSONL камеры для просматриваемого сеанса %1 не найден.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+107"/>
         <source>Session audio</source>
         <translation>Звук сеанса</translation>
     </message>
@@ -5822,12 +5844,12 @@
         <translation>Производные сигналы</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+90"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+97"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-314"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-317"/>
         <source>Reviewing recorded session.</source>
         <translation>Просмотр записанного сеанса.</translation>
     </message>
@@ -5838,7 +5860,7 @@
         <translation>Готово.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-179"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Подключите датчик к компьютеру.</translation>
@@ -5849,7 +5871,7 @@
         <translation>Новый сеанс недоступен. Включён режим «Данные из файла»</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+67"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>Время сеанса : %1:%2:%3</translation>
     </message>
@@ -5909,6 +5931,11 @@
         <translation>В папке экспорта всё ещё лежит файл %1 прежнего сеанса с тем же номером. Переместите его в другое место и начните сеанс снова.</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <source>The sessions folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
+        <translation>В папке сеансов всё ещё есть файл %1 более раннего сеанса с тем же номером. Переместите его в другое место и начните сеанс снова.</translation>
+    </message>
+    <message>
         <location line="+21"/>
         <location line="+20"/>
         <source>Could not create the recording files.</source>
@@ -5927,7 +5954,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+112"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+121"/>
         <source>Resume</source>
         <translation>Продолжить</translation>
     </message>
@@ -5967,7 +5994,7 @@
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+193"/>
+        <location line="+192"/>
         <source>Full screen</source>
         <translation>Полный экран</translation>
     </message>
@@ -6014,22 +6041,22 @@
         <translation>Время курсора: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+80"/>
-        <location line="+37"/>
-        <location line="+10"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-177"/>
-        <location line="+72"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
+        <location line="+47"/>
+        <location line="+12"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
+        <location line="+86"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation>Не удалось запустить помощник камеры.</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-39"/>
         <source>Camera stopped.</source>
         <translation>Камера остановлена.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Camera permission is required. Enable it in System Settings and try again.</source>
         <translation>Требуется разрешение на камеру. Включите его в настройках системы и повторите попытку.</translation>
     </message>
@@ -6054,8 +6081,10 @@
         <translation>Открыть настройки</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <location line="+18"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-135"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>Connecting to the camera...</source>
         <translation>Подключение к камере...</translation>
     </message>
@@ -6228,7 +6257,7 @@
     <message>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>

@@ -4,10 +4,12 @@
 #include "clinic/store/Store.h"
 #include "common/WorkingDir.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
+#include "media/FaceEmotionClient.h"
 #include "media/FaceHelperHost.h"
 #include "media/FaceRecordingName.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +20,11 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+
+#include "media/FaceValues.h"
+
+#include <cmath>
+#include <cstring>
 
 using TestSupport::whenModal;
 
@@ -102,8 +109,11 @@ private slots:
             settings.setValue(QStringLiteral("FaceHelper/CameraUid"), m_clip);
         }
         signIn(f);
-        auto window = f.makeWindow();
+        MainWindowOptions options;
+        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        auto window = f.makeWindow(options);
         Clinic::enabled = true;
+        window->resize(1400, 900);
         window->show();
         FaceHelperHost* host = attachHost(f, *window);
 
@@ -124,6 +134,10 @@ private slots:
         // Longer on request, to look at the window while it records.
         const int hold = qEnvironmentVariableIntValue("ORVANE_FACE_MONITOR_HOLD_MS");
         QTest::qWait(hold > 0 ? hold : 3000);
+        // The face graphs run live on the recorded samples.
+        QTRY_VERIFY_WITH_TIMEOUT(window->FaceBuffer().frameCount() >= 5, 20000);
+        const std::vector<float> liveYaw = window->FaceSeriesCopy(4);
+        QVERIFY(std::any_of(liveYaw.begin(), liveYaw.end(), [](float v) { return std::isfinite(v); }));
         const qint64 recordingHelper = host->helperProcessId();
         action(*window, "actionStop")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(window->CurrentSessionId() == -1, 30000);
@@ -148,6 +162,95 @@ private slots:
         QVERIFY(!ReadAll(base + " face.jsonl").isEmpty());
         // The review finds the video the helper wrote.
         QCOMPARE(window->ResolveReviewVideoPath(session), QFileInfo(base + " face.mp4").absoluteFilePath());
+
+        // The face data file holds the frames the helper served, as the
+        // client read them; each camera row after a frame carries its face.
+        QMap<qint64, QString> served;
+        for (const QString& line : ReadAll(base + " face.jsonl").split('\n', Qt::SkipEmptyParts))
+            served.insert(qint64(QJsonDocument::fromJson(line.toUtf8()).object().value("timestamp_ms").toDouble()), line);
+        QList<QJsonObject> stored;
+        for (const QString& line : ReadAll(f.path(QStringLiteral("sessions/faceemotion%1.jsonl").arg(session))).split('\n', Qt::SkipEmptyParts))
+            stored << QJsonDocument::fromJson(line.toUtf8()).object();
+        QVERIFY2(stored.size() >= 5, qPrintable(QString::number(stored.size())));
+        const QByteArray camBytes = [&] {
+            QFile file(f.path(QStringLiteral("sessions/cam%1").arg(session)));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        const auto camRow = [&](int row, int field) {
+            float v = 0;
+            std::memcpy(&v, camBytes.constData() + row * 80 + field * 4, 4);
+            return v;
+        };
+        const int rows = int(camBytes.size() / 80);
+        FaceEmotionClientWorker parser(QStringLiteral("ws://127.0.0.1:1"));
+        int carried = 0;
+        int faces = 0;
+        int matched = 0;
+        QMap<int, QJsonObject> bySample;
+        for (const QJsonObject& frame : stored) {
+            const qint64 t = frame.value("source_timestamp_ms").toString().toLongLong();
+            // The helper logs from its recording request on; the session's
+            // buffer began just before.
+            if (served.isEmpty() || t < served.firstKey())
+                continue;
+            QVERIFY2(served.contains(t), qPrintable(QString::number(t)));
+            ++matched;
+            bool ok = false;
+            const FaceEmotionFrame expected = parser.parsePayload(served.value(t), ok);
+            QVERIFY(ok);
+            QCOMPARE(frame.value("yaw").toDouble(), expected.yaw);
+            QCOMPARE(frame.value("eye_openness").toDouble(), expected.eyeOpenness);
+            QCOMPARE(frame.value("face_present").toBool(), expected.facePresent);
+            faces += expected.facePresent ? 1 : 0;
+            // Frames the window took in one turn of its event loop share a
+            // sample; the last of them fills the rows after it.
+            bySample.insert(frame.value("raw_sample_index").toInt(), frame);
+        }
+        QVERIFY(faces > 0);
+        QVERIFY2(matched >= 5, qPrintable(QString::number(matched)));
+        for (auto it = bySample.begin(); it != bySample.end(); ++it) {
+            const int sample = it.key();
+            const double yaw = it.value().value("yaw").toDouble();
+            const double openness = it.value().value("eye_openness").toDouble();
+            const bool blink = it.value().value("blink").toBool();
+            // The device thread copies the cache just before it counts a
+            // sample, so the row right after may still hold the frame before.
+            for (int row = sample + 1; row <= sample + 3 && row < rows; ++row) {
+                if (camRow(row, 0) == float(yaw) && camRow(row, 11) == float(FaceValues::eyeClosure(openness, blink))) {
+                    ++carried;
+                    break;
+                }
+            }
+        }
+        QVERIFY2(carried * 10 >= int(bySample.size()) * 9,
+                 qPrintable(QStringLiteral("%1 of %2").arg(carried).arg(bySample.size())));
+
+        // The review shows the same series.
+        whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
+            auto* sessions = browser->findChild<QListWidget*>(QStringLiteral("clinicalSessionList"));
+            for (int i = 0; sessions && i < sessions->count(); ++i) {
+                if (sessions->item(i)->data(Qt::UserRole).toInt() == session)
+                    sessions->setCurrentRow(i);
+            }
+            browser->accept();
+        });
+        window->on_actionReview_Session_triggered();
+        QTRY_VERIFY(window->IsReviewing());
+        const std::vector<float> reviewYaw = window->FaceSeriesCopy(4);
+        const std::vector<float> reviewPresent = window->FaceSeriesCopy(0);
+        for (auto it = bySample.begin(); it != bySample.end(); ++it) {
+            if (it.key() >= int(reviewPresent.size()))
+                continue;
+            QCOMPARE(reviewPresent[std::size_t(it.key())], it.value().value("face_present").toBool() ? 1.0f : 0.0f);
+            if (it.value().value("face_present").toBool())
+                QCOMPARE(reviewYaw[std::size_t(it.key())], float(it.value().value("yaw").toDouble()));
+        }
+        // Longer on request, to look at the review's face graphs.
+        const int reviewHold = qEnvironmentVariableIntValue("ORVANE_FACE_REVIEW_HOLD_MS");
+        if (reviewHold > 0)
+            QTest::qWait(reviewHold);
+        action(*window, "actionStop")->trigger();
+        QTRY_VERIFY(!window->IsReviewing());
 
         action(*window, "actionCamera")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera stopped."), 10000);

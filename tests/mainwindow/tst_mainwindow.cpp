@@ -398,20 +398,24 @@ private slots:
         auto* controlRow = window->findChild<QHBoxLayout*>("horizontalLayout_2");
         QCOMPARE(controlRow->indexOf(amplitude), 4);
 
-        // The camera signals: the form's twenty, then the twenty-three face metrics.
+        // The camera signals: three face indicators, the fourteen face graphs
+        // and the four affect graphs; detection confidence and fusion
+        // quality have no button.
         const QList<QAction*> cameraActions = window->findChild<QToolBar*>("cameraSignals")->actions();
         QStringList texts;
+        int separators = 0;
         for (QAction* a : cameraActions) {
-            if (!a->isSeparator())
+            if (a->isSeparator())
+                ++separators;
+            else
                 texts << a->text();
+            QVERIFY(a->isSeparator() || a->isCheckable());
         }
-        QCOMPARE(texts.size(), 43);
-        QCOMPARE(texts.first(), QStringLiteral("Yaw"));
-        QCOMPARE(texts.at(19), QStringLiteral("Eyes down"));
-        QCOMPARE(texts.at(20), QStringLiteral("Face present"));
-        QCOMPARE(texts.last(), QStringLiteral("Arousal"));
-        for (int i = 20; i < texts.size(); ++i)
-            QVERIFY(cameraActions.at(i + 3)->isCheckable());
+        QCOMPARE(separators, 2);
+        QCOMPARE(texts.size(), 21);
+        QCOMPARE(texts.mid(0, 4), (QStringList{"Face present", "Tracking quality", "Analysis conf", "Face yaw"}));
+        QCOMPARE(texts.at(16), QStringLiteral("Suppression"));
+        QCOMPARE(texts.mid(17), (QStringList{"Engagement", "Stress", "Valence", "Arousal"}));
 
         for (const char* hidden : {"questionsView", "askButton", "yesButton", "noButton", "hrvGraphics"})
             QVERIFY(!window->findChild<QWidget*>(hidden)->isVisibleTo(window.get()));
