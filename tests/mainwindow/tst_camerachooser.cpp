@@ -3,7 +3,7 @@
 
 #include "clinical/processing/ClinicalProcessor.h"
 #include "common/WorkingDir.h"
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "media/FaceHelperHost.h"
 
 #include <QAction>
@@ -14,6 +14,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
@@ -250,10 +251,10 @@ private slots:
         auto window = f.makeWindow(options);
         QComboBox* box = chooser(*window);
         whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QListWidget*>(QStringLiteral("clinicalSessionList"));
-            for (int i = 0; sessions && i < sessions->count(); ++i) {
-                if (sessions->item(i)->data(Qt::UserRole).toInt() == session)
-                    sessions->setCurrentRow(i);
+            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
+            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
+                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
+                    sessions->selectRow(i);
             }
             browser->accept();
         });

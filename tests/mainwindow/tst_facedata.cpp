@@ -2,7 +2,7 @@
 #include "tests/support/WhenModal.h"
 
 #include "common/WorkingDir.h"
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "media/FaceHelperHost.h"
 #include "media/FaceValues.h"
 
@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusBar>
@@ -294,10 +295,10 @@ private slots:
 
         // The review shows the frames at their samples, as they were.
         whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QListWidget*>(QStringLiteral("clinicalSessionList"));
-            for (int i = 0; sessions && i < sessions->count(); ++i) {
-                if (sessions->item(i)->data(Qt::UserRole).toInt() == session)
-                    sessions->setCurrentRow(i);
+            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
+            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
+                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
+                    sessions->selectRow(i);
             }
             browser->accept();
         });

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -227,10 +228,10 @@ private slots:
 
         // The review shows the same series.
         whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QListWidget*>(QStringLiteral("clinicalSessionList"));
-            for (int i = 0; sessions && i < sessions->count(); ++i) {
-                if (sessions->item(i)->data(Qt::UserRole).toInt() == session)
-                    sessions->setCurrentRow(i);
+            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
+            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
+                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
+                    sessions->selectRow(i);
             }
             browser->accept();
         });

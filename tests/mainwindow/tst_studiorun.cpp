@@ -7,7 +7,7 @@
 
 #include "device/ComAdapter.h"
 #include "device/DeviceEngine.h"
-#include "mainwindow/ClinicalCustomersWindow.h"
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "recording/SaverEngine.h"
 #include "training/Duration.h"
 #include "training/Plan.h"
@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -411,10 +412,10 @@ private slots:
         // Review: the record is loaded and its events move the review.
         QVERIFY(rig.window->waitForSessionAnalysis());
         whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QListWidget*>(QStringLiteral("clinicalSessionList"));
-            for (int i = 0; sessions && i < sessions->count(); ++i) {
-                if (sessions->item(i)->data(Qt::UserRole).toInt() == session)
-                    sessions->setCurrentRow(i);
+            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
+            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
+                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
+                    sessions->selectRow(i);
             }
             browser->accept();
         });
@@ -608,10 +609,10 @@ private slots:
 
         QVERIFY(window->waitForSessionAnalysis());
         whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QListWidget*>(QStringLiteral("clinicalSessionList"));
-            for (int i = 0; sessions && i < sessions->count(); ++i) {
-                if (sessions->item(i)->data(Qt::UserRole).toInt() == session)
-                    sessions->setCurrentRow(i);
+            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
+            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
+                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
+                    sessions->selectRow(i);
             }
             browser->accept();
         });
