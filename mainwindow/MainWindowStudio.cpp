@@ -5,6 +5,7 @@
 #include "mainwindow/RecordingSideFiles.h"
 #include "training/StudioSession.h"
 #include "training/studio/TrainingSessionTimer.h"
+#include "training/studio/TrainingStudio.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -107,6 +108,9 @@ void MainWindow::StudioSetMode(bool review, bool recording)
 void MainWindow::StudioClearSession()
 {
     m_studioSession->clearSession();
+    // Clearing the studio's session also puts its dialog away.
+    if (m_trainingStudio)
+        m_trainingStudio->hide();
 }
 
 void MainWindow::StudioStopTimer()

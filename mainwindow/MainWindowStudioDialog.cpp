@@ -3,7 +3,10 @@
 #include "clinic/store/Store.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "training/StudioSession.h"
+#include "training/studio/AttentionTask.h"
 #include "training/studio/GraphViewsPanel.h"
+#include "training/studio/PatientDisplayController.h"
+#include "training/studio/PatientScreenChoice.h"
 #include "training/studio/TrainingStudio.h"
 #include "ui_MainWindow.h"
 
@@ -19,6 +22,19 @@ void MainWindow::BuildTrainingStudio()
     GraphViewsPanel* views = m_trainingStudio->graphViews();
     views->bindings = [this] { return GraphViewBindings(); };
     views->applyView = [this](const QList<QString>& names) { return ApplyGraphView(names); };
+
+    // The patient display and the attention exercises belong to the studio;
+    // its buttons reach them through its hooks.
+    auto* display = new PatientDisplayController(m_settingsPath, *m_studioSession, m_trainingStudio);
+    auto* choice = new PatientScreenChoice(m_settingsPath);
+    choice->setObjectName(QStringLiteral("patientScreenChoice"));
+    m_trainingStudio->setPatientScreenChooser(choice);
+    connect(choice, &QComboBox::activated, display, [display, choice](int index) {
+        display->chooseScreen(choice->itemData(index).toString());
+    });
+    m_trainingStudio->openPatientDisplay = [display] { display->open(); };
+    m_trainingStudio->startAttentionTask = [this] { AttentionTask::showForSession(*m_studioSession, m_trainingStudio); };
+    m_trainingStudio->updateHooks();
     connect(m_trainingStudioAction, &QAction::triggered, this, &MainWindow::ShowTrainingStudio);
 }
 
