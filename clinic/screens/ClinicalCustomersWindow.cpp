@@ -318,10 +318,6 @@ void ClinicalCustomersWindow::updateActionStates()
 
 void ClinicalCustomersWindow::accept()
 {
-    if (m_accepting) {
-        QDialog::accept();
-        return;
-    }
     acceptSelectedPatient();
 }
 
@@ -359,9 +355,7 @@ void ClinicalCustomersWindow::acceptSelectedPatient()
             return;
         }
     }
-    m_accepting = true;
     QDialog::accept();
-    m_accepting = false;
 }
 
 void ClinicalCustomersWindow::openSelectedPatient(bool edit)

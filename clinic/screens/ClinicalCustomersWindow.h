@@ -65,7 +65,6 @@ private:
     int m_customerId = -1;
     int m_sessionId = -1;
     QString m_displayName;
-    bool m_accepting = false;
 
     QLineEdit* m_search = nullptr;
     QComboBox* m_status = nullptr;
