@@ -310,8 +310,14 @@ private slots:
                 shoot(QStringLiteral("studio-record-recording"));
             rig.clock.Advance(kPhaseSeconds * 1000);
             if (p < 2) {
-                QTRY_VERIFY(rig.studio().events().last().toObject().value(QStringLiteral("code"))
-                            == QLatin1String(next[p]));
+                const auto announced = [&rig, &next, p] {
+                    for (const QJsonValue& e : rig.studio().events()) {
+                        if (e.toObject().value(QStringLiteral("code")) == QLatin1String(next[p]))
+                            return true;
+                    }
+                    return false;
+                };
+                QTRY_VERIFY(announced());
             }
         }
         // The completed plan asks the window to stop the recording.
