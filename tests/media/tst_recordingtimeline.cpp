@@ -120,6 +120,7 @@ private slots:
         const QJsonArray points = o.value(QStringLiteral("timeline")).toArray();
         QCOMPARE(points.size(), 2);
         QCOMPARE(points.last().toObject().value(QStringLiteral("sample")).toInt(), 74);
+        QCOMPARE(points.last().toObject().value(QStringLiteral("ms")).toDouble(), 1234.0);
         // Stopped: the tick no longer adds or writes.
         clock.Advance(5000);
         QVERIFY(timeline.observe(900));
