@@ -1179,19 +1179,19 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+251"/>
+        <location line="+247"/>
         <source>Select Clinical Patient</source>
         <translation>اختيار مريض سريري</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-245"/>
         <location line="+159"/>
-        <location line="+166"/>
+        <location line="+160"/>
         <source>Clinical Patients</source>
         <translation>المرضى السريريون</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-309"/>
         <source>Search by display name, first name, last name, phone, or email</source>
         <translation>البحث بالاسم المعروض أو الاسم الأول أو اسم العائلة أو الهاتف أو البريد الإلكتروني</translation>
     </message>
@@ -1222,18 +1222,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+286"/>
+        <location line="+280"/>
         <source>Archive Patient</source>
         <translation>أرشفة المريض</translation>
     </message>
     <message>
-        <location line="-285"/>
-        <location line="+285"/>
+        <location line="-279"/>
+        <location line="+279"/>
         <source>Restore Patient</source>
         <translation>استعادة المريض</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-269"/>
         <source>Refresh</source>
         <translation>تحديث</translation>
     </message>
@@ -1318,7 +1318,7 @@
         <translation>فتح جلسة للمراجعة</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+174"/>
         <source>Please select a patient.</source>
         <translation>يرجى اختيار مريض.</translation>
     </message>
@@ -1343,7 +1343,7 @@
         <translation>يرجى اختيار جلسة للمراجعة.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+35"/>
         <source>Archive patient %1? This keeps all session history intact.</source>
         <translation>أرشفة المريض %1؟ يبقى سجل الجلسات كاملاً.</translation>
     </message>
@@ -1357,7 +1357,7 @@
         <translation type="vanished">المرضى</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-40"/>
         <source>Patient %1</source>
         <translation>المريض %1</translation>
     </message>

@@ -1179,19 +1179,19 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+251"/>
+        <location line="+247"/>
         <source>Select Clinical Patient</source>
         <translation>Sélectionner un patient clinique</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-245"/>
         <location line="+159"/>
-        <location line="+166"/>
+        <location line="+160"/>
         <source>Clinical Patients</source>
         <translation>Patients cliniques</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-309"/>
         <source>Search by display name, first name, last name, phone, or email</source>
         <translation>Rechercher par nom affiché, prénom, nom, téléphone ou e-mail</translation>
     </message>
@@ -1222,18 +1222,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+286"/>
+        <location line="+280"/>
         <source>Archive Patient</source>
         <translation>Archiver le patient</translation>
     </message>
     <message>
-        <location line="-285"/>
-        <location line="+285"/>
+        <location line="-279"/>
+        <location line="+279"/>
         <source>Restore Patient</source>
         <translation>Restaurer le patient</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-269"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
@@ -1318,7 +1318,7 @@
         <translation>Ouvrir la séance à revoir</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+174"/>
         <source>Please select a patient.</source>
         <translation>Veuillez sélectionner un patient.</translation>
     </message>
@@ -1343,7 +1343,7 @@
         <translation>Veuillez sélectionner une séance à revoir.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+35"/>
         <source>Archive patient %1? This keeps all session history intact.</source>
         <translation>Archiver le patient %1 ? Tout l&apos;historique des séances est conservé.</translation>
     </message>
@@ -1357,7 +1357,7 @@
         <translation type="vanished">Patients</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-40"/>
         <source>Patient %1</source>
         <translation>Patient %1</translation>
     </message>

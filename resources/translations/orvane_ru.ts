@@ -1179,19 +1179,19 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+251"/>
+        <location line="+247"/>
         <source>Select Clinical Patient</source>
         <translation>Выбор клинического пациента</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-245"/>
         <location line="+159"/>
-        <location line="+166"/>
+        <location line="+160"/>
         <source>Clinical Patients</source>
         <translation>Клинические пациенты</translation>
     </message>
     <message>
-        <location line="-315"/>
+        <location line="-309"/>
         <source>Search by display name, first name, last name, phone, or email</source>
         <translation>Поиск по отображаемому имени, имени, фамилии, телефону или электронной почте</translation>
     </message>
@@ -1222,18 +1222,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+286"/>
+        <location line="+280"/>
         <source>Archive Patient</source>
         <translation>Архивировать пациента</translation>
     </message>
     <message>
-        <location line="-285"/>
-        <location line="+285"/>
+        <location line="-279"/>
+        <location line="+279"/>
         <source>Restore Patient</source>
         <translation>Восстановить пациента</translation>
     </message>
     <message>
-        <location line="-275"/>
+        <location line="-269"/>
         <source>Refresh</source>
         <translation>Обновить</translation>
     </message>
@@ -1318,7 +1318,7 @@
         <translation>Открыть сеанс для просмотра</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+174"/>
         <source>Please select a patient.</source>
         <translation>Выберите пациента.</translation>
     </message>
@@ -1343,7 +1343,7 @@
         <translation>Выберите сеанс для просмотра.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+35"/>
         <source>Archive patient %1? This keeps all session history intact.</source>
         <translation>Архивировать пациента %1? Вся история сеансов сохранится.</translation>
     </message>
@@ -1357,7 +1357,7 @@
         <translation type="vanished">Пациенты</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-40"/>
         <source>Patient %1</source>
         <translation>Пациент %1</translation>
     </message>
