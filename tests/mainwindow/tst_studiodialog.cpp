@@ -3,14 +3,18 @@
 #include "mainwindow/MainQwtPlot.h"
 #include "training/StudioSession.h"
 #include "training/studio/GraphViews.h"
+#include "training/studio/AttentionTask.h"
 #include "training/studio/GraphViewsPanel.h"
+#include "training/studio/PatientDisplay.h"
 #include "training/studio/TrainingStudio.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QDateTime>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -62,6 +66,38 @@ private slots:
         studio->findChild<QAbstractButton*>("structuredTrainingEnabled")->click();
         QVERIFY(studio->session().formPlan().enabled);
         QCOMPARE(QSettings(f.ini(), QSettings::IniFormat).value("TrainingStudio/enabled").toBool(), true);
+    }
+
+    // The studio's patient display and attention exercises are reached from
+    // its own buttons in the real window.
+    void patientDisplayAndExercisesOpenFromTheStudio()
+    {
+        WindowFixture f;
+        QVERIFY(f.clinic().ready);
+        auto window = f.makeWindow();
+        TrainingStudio* studio = window->TrainingStudioDialog();
+        window->findChild<QAction*>("trainingStudioAction")->trigger();
+        QVERIFY(studio->isVisible());
+
+        QVERIFY(studio->findChild<QComboBox*>("patientScreenChoice"));
+        auto* open = studio->findChild<QPushButton*>("openPatientDisplay");
+        QVERIFY(open && open->isEnabled());
+        open->click();
+        const auto displays = studio->findChildren<PatientDisplay*>();
+        QCOMPARE(displays.size(), 1);
+        QTRY_VERIFY(displays.first()->isVisible());
+
+        // Exercises only while a plan runs.
+        auto* exercises = studio->findChild<QPushButton*>("attentionExercises");
+        QVERIFY(exercises && !exercises->isEnabled());
+        studio->findChild<QAbstractButton*>("structuredTrainingEnabled")->click();
+        QTemporaryDir exportDir;
+        studio->session().begin(exportDir.path(), 11, QDateTime::currentMSecsSinceEpoch());
+        QVERIFY(studio->session().planRunning());
+        QTRY_VERIFY(exercises->isEnabled());
+        exercises->click();
+        QTRY_VERIFY(studio->findChild<AttentionTask*>() && studio->findChild<AttentionTask*>()->isVisible());
+        studio->session().end();
     }
 
     // The graph views panel offers the window's graphs and switches them.
