@@ -3,9 +3,8 @@
 // connection and re-reads the account, and runs beside the 50 ms display tick.
 // Prints one line per figure: name, value, unit.
 
-#include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "clinic/store/Store.h"
-#include "clinical/processing/ClinicalSchema.h"
+#include "ClinicFixture.h"
 #include "recording/DetectorLog.h"
 
 #include <QCoreApplication>
@@ -40,11 +39,8 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath("Orvane.db");
-    {
-        DetectorLog legacy(QDir::toNativeSeparators(path).toStdWString());
-    }
     QString error;
-    if (!EnsureClinicalDatabaseReady(path, dir.path() + "/", &error) || !SessionPostAnalysisSchemaManager::EnsureSchema(path, &error)) {
+    if (!ClinicFixture::makeWorkspaceDatabase(path, &error)) {
         std::fprintf(stderr, "workspace database: %s\n", qPrintable(error));
         return 1;
     }

@@ -5,10 +5,10 @@
 // window processes them before it shows them). Prints one line per figure:
 // name, value, unit.
 
-#include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "clinic/screens/ClinicalPatientDetailsWindow.h"
 #include "clinic/store/Store.h"
+#include "ClinicFixture.h"
 #include "clinical/processing/ClinicalCatchUp.h"
 #include "clinical/processing/ClinicalSchema.h"
 #include "clinical/records/ClinicalUiRepository.h"
@@ -115,11 +115,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     app.setProperty("workspaceRoot", dir.path());
     const QString path = dir.filePath(QStringLiteral("Orvane.db"));
-    {
-        DetectorLog legacy(QDir::toNativeSeparators(path).toStdWString());
-    }
     QString error;
-    if (!EnsureClinicalDatabaseReady(path, dir.path() + "/", &error) || !SessionPostAnalysisSchemaManager::EnsureSchema(path, &error)) {
+    if (!ClinicFixture::makeWorkspaceDatabase(path, &error)) {
         std::fprintf(stderr, "schema: %s\n", qPrintable(error));
         return 1;
     }

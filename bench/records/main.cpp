@@ -3,8 +3,8 @@
 // row is checked against the signed-in user's rights. Target: one typed
 // search character under 50 ms. Prints one line per figure: name, value, unit.
 
-#include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "clinic/store/Store.h"
+#include "ClinicFixture.h"
 #include "clinical/processing/ClinicalSchema.h"
 #include "clinical/records/ClinicalText.h"
 #include "clinical/records/ClinicalUiRepository.h"
@@ -156,11 +156,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     app.setProperty("workspaceRoot", dir.path());
     const QString path = dir.filePath(QStringLiteral("Orvane.db"));
-    {
-        DetectorLog legacy(QDir::toNativeSeparators(path).toStdWString());
-    }
     QString error;
-    if (!EnsureClinicalDatabaseReady(path, dir.path() + "/", &error) || !SessionPostAnalysisSchemaManager::EnsureSchema(path, &error)) {
+    if (!ClinicFixture::makeWorkspaceDatabase(path, &error)) {
         std::fprintf(stderr, "schema: %s\n", qPrintable(error));
         return 1;
     }
