@@ -1,7 +1,7 @@
 #include "clinic/screens/PracticePanel.h"
 
 #include "clinic/screens/Editing.h"
-#include "clinic/screens/ReportPdf.h"
+#include "export/ReportPdf.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -365,8 +365,8 @@ QString PracticePanel::reportHtml()
 bool PracticePanel::savePdf(const QString& path)
 {
     const int patientId = m_patientId;
-    return writeReportPdf(reportHtml(), path, QStringLiteral(".practice-XXXXXX.pdf"),
-                          [patientId] { return canPatient(patientId); });
+    return ReportPdf::write(reportHtml(), path, QStringLiteral(".practice-XXXXXX.pdf"),
+                            [patientId] { return canPatient(patientId); });
 }
 
 }

@@ -1,4 +1,4 @@
-#include "clinic/screens/ReportPdf.h"
+#include "export/ReportPdf.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,9 +8,9 @@
 #include <QTemporaryFile>
 #include <QTextDocument>
 
-namespace Clinic::Screen {
+namespace ReportPdf {
 
-bool writeReportPdf(const QString& html, const QString& path, const QString& tempTemplate,
+bool write(const QString& html, const QString& path, const QString& tempTemplate,
                     const std::function<bool()>& allowed)
 {
     if (!allowed())
