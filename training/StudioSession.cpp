@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/DurableFile.h"
+#include "training/BeatExport.h"
 #include "training/Duration.h"
 #include "training/Record.h"
 
@@ -248,7 +249,7 @@ void StudioSession::acceptHr(double hr, int quality, bool flagged, const QString
     else if (flagged)
         kind = 1;
     else
-        kind = quality >= (sensorModel == QLatin1String("Tessan") ? 150 : 100) ? 3 : 2;
+        kind = quality >= qualityThreshold(sensorModel) ? 3 : 2;
     const qint64 planMs = std::max<qint64>(now - m_planOffsetMs, 0);
     m_recovery.accept(m_plan, planMs, hr, kind == 3);
     if (kind == 3) {
