@@ -712,4 +712,9 @@ private:
     void BuildTrainingStudio();
     void ShowTrainingStudio();
     TrainingStudio* m_trainingStudio = nullptr;
+    // Training report and beat data exports (MainWindowStudioExports.cpp).
+    void BindStudioExports();
+    bool StudioCanUseSession(int sessionId) const;
+    QString StudioSensorModel(int sessionId) const;
+    bool ExportStudioBeats(int sessionId, const QString& path);
 };

@@ -34,6 +34,7 @@ void MainWindow::BuildTrainingStudio()
     });
     m_trainingStudio->openPatientDisplay = [display] { display->open(); };
     m_trainingStudio->startAttentionTask = [this] { AttentionTask::showForSession(*m_studioSession, m_trainingStudio); };
+    BindStudioExports();
     m_trainingStudio->updateHooks();
     connect(m_trainingStudioAction, &QAction::triggered, this, &MainWindow::ShowTrainingStudio);
 }

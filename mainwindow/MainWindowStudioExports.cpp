@@ -1,0 +1,59 @@
+#include "mainwindow/MainWindow.h"
+
+#include "clinic/store/Store.h"
+#include "training/BeatExport.h"
+#include "training/Record.h"
+#include "training/studio/StudioExports.h"
+#include "training/studio/TrainingStudio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+// The studio's report and beat exports reach the reviewed session only
+// through these checks: the session must be the one under review and the
+// signed-in user must be allowed to open it.
+void MainWindow::BindStudioExports()
+{
+    m_trainingStudio->exportPlanReport = [this] {
+        StudioExports::exportReport(*m_trainingStudio, [this](int sessionId) { return StudioCanUseSession(sessionId); });
+    };
+    m_trainingStudio->exportBeatData = [this] {
+        StudioExports::exportBeatData(*m_trainingStudio, [this](int sessionId, const QString& path) {
+            return ExportStudioBeats(sessionId, path);
+        });
+    };
+}
+
+bool MainWindow::StudioCanUseSession(int sessionId) const
+{
+    return m_review && sessionId == m_currentSessionId && Clinic::canSession(sessionId, true);
+}
+
+// The sensor model comes from the session's own training record; a record
+// that is missing, too large, not JSON or of another session gives none and
+// every interval is marked as of an unknown sensor.
+QString MainWindow::StudioSensorModel(int sessionId) const
+{
+    QFile file(QDir(RuntimeExportDirPath()).filePath(Training::recordFileName(sessionId)));
+    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly)
+        || file.size() > Training::maxRecordBytes)
+        return {};
+    const QByteArray text = file.read(Training::maxRecordBytes + 1);
+    if (text.size() > Training::maxRecordBytes)
+        return {};
+    const QJsonObject record = QJsonDocument::fromJson(text).object();
+    if (record.value(QLatin1String("session_id")).toInt(0) != sessionId)
+        return {};
+    return record.value(QLatin1String("hr_input_model")).toString();
+}
+
+bool MainWindow::ExportStudioBeats(int sessionId, const QString& path)
+{
+    if (!StudioCanUseSession(sessionId))
+        return false;
+    return Training::BeatExport::save(path, sessionId, StoredBeats(), StudioSensorModel(sessionId),
+                                      [](int id) { return Clinic::canSession(id, true); });
+}
