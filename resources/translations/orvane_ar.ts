@@ -138,17 +138,21 @@
         <translation>تمارين الانتباه</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../training/Comparison.cpp" line="+557"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
+        <location filename="../../training/TrainingReport.cpp" line="+148"/>
         <source>Go / No-go</source>
         <translation>Go / No-go</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Color-word task</source>
         <translation>مهمة اللون والكلمة</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+3"/>
         <source>Trials: </source>
         <translation>المحاولات: </translation>
     </message>
@@ -159,6 +163,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-10"/>
         <source>Training exercise; results depend on computer timing.</source>
         <translation>تمرين تدريبي؛ تعتمد النتائج على توقيت الحاسوب.</translation>
     </message>
@@ -194,28 +199,38 @@
     </message>
     <message>
         <location line="+94"/>
+        <location filename="../../training/TrainingReport.cpp" line="+11"/>
         <source>Completed trials: %1</source>
         <translation>المحاولات المكتملة: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Correct responses: %1</source>
         <translation>الاستجابات الصحيحة: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Missed responses: %1</source>
         <translation>الاستجابات الفائتة: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Incorrect responses: %1</source>
         <translation>الاستجابات الخاطئة: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Responses to stop signals: %1</source>
         <translation>الاستجابات لإشارات التوقف: %1</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="+3"/>
+        <source>Mean response time (ms): %1</source>
+        <translation>متوسط زمن الاستجابة (ms): %1</translation>
     </message>
 </context>
 <context>
@@ -6568,6 +6583,187 @@
     </message>
 </context>
 <context>
+    <name>TaskComparison</name>
+    <message>
+        <location filename="../../training/Comparison.cpp" line="-18"/>
+        <source>Attention practice over time</source>
+        <translation>تمارين الانتباه عبر الزمن</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only completed exercises with matching recorded protocol, sensor model, task, trial count, timing method and task language are compared. The first matching exercise per session is used; results are recalculated from individual trials. This is practice history, not a diagnostic assessment.</source>
+        <translation>تتم مقارنة التمارين المكتملة فقط التي تتطابق في البروتوكول المسجل وطراز المستشعر والمهمة وعدد المحاولات وطريقة التوقيت ولغة المهمة. يُستخدم أول تمرين مطابق في كل جلسة؛ وتُعاد حساب النتائج من المحاولات الفردية. هذا سجل تمارين وليس تقييمًا تشخيصيًا.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Session</source>
+        <translation>الجلسة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Correct trials (%)</source>
+        <translation>المحاولات الصحيحة (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missed responses</source>
+        <translation>الاستجابات الفائتة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Responses to stop signals</source>
+        <translation>الاستجابات لإشارات التوقف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect responses</source>
+        <translation>الاستجابات الخاطئة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mean correct response (ms)</source>
+        <translation>متوسط الاستجابة الصحيحة (ms)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No correct response time</source>
+        <translation>لا يوجد زمن استجابة صحيحة</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>At least two eligible sessions with matching completed exercises are required. Older exercises without recorded timing and language are excluded.</source>
+        <translation>يلزم وجود جلستين مؤهلتين على الأقل بتمارين مكتملة متطابقة. تُستبعد التمارين الأقدم التي لا تحتوي على توقيت ولغة مسجلين.</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingComparison</name>
+    <message>
+        <location line="-277"/>
+        <source>Comparable training phases</source>
+        <translation>مراحل تدريب قابلة للمقارنة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Included: %1. Missing or excluded: %2.</source>
+        <translation>المضمّنة: %1. المفقودة أو المستبعدة: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Groups require identical recorded plans, instructions, workshop content, sound settings, HR method and sensor model. Every phase needs at least 80% fresh HR coverage and the plan must finish. Attention-task sessions are excluded. Differences describe observations, not clinical improvement.</source>
+        <translation>تتطلب المجموعات خططًا مسجلة وتعليمات ومحتوى ورش وإعدادات صوت وطريقة نبض وطراز مستشعر متطابقة. تحتاج كل مرحلة إلى تغطية نبض حديثة بنسبة 80% على الأقل ويجب أن تكتمل الخطة. تُستبعد جلسات مهام الانتباه. تصف الفروق ملاحظات وليس تحسنًا سريريًا.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Baseline</source>
+        <translation>خط الأساس</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Training</source>
+        <translation>التدريب</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recovery</source>
+        <translation>التعافي</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Protocol group %1 — %2 sessions</source>
+        <translation>مجموعة البروتوكول %1 — %2 جلسات</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>First session: %1 (%2). Latest session: %3 (%4).</source>
+        <translation>الجلسة الأولى: %1 (%2). أحدث جلسة: %3 (%4).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Phase</source>
+        <translation>المرحلة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First HR (bpm)</source>
+        <translation>النبض الأول (bpm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Latest HR (bpm)</source>
+        <translation>أحدث نبض (bpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR difference (bpm)</source>
+        <translation>فرق النبض (bpm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mean HR across sessions (bpm)</source>
+        <translation>متوسط النبض عبر الجلسات (bpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Latest time at target (%)</source>
+        <translation>أحدث وقت عند الهدف (%)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Recovery target observations</source>
+        <translation>ملاحظات هدف التعافي</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session</source>
+        <translation>الجلسة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First sustained target (seconds)</source>
+        <translation>أول هدف مستمر (ثوانٍ)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirmation (seconds)</source>
+        <translation>التأكيد (ثوانٍ)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Observation status</source>
+        <translation>حالة الملاحظة</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not recorded</source>
+        <translation>غير مسجل</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Confirmed</source>
+        <translation>مؤكد</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not confirmed</source>
+        <translation>غير مؤكد</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Session numbers in this group:</source>
+        <translation>أرقام الجلسات في هذه المجموعة:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>At least two eligible sessions with the same recorded protocol are needed for phase comparison.</source>
+        <translation>تلزم جلستان مؤهلتان على الأقل بالبروتوكول المسجل نفسه لمقارنة المراحل.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingExperience</name>
     <message>
         <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
@@ -6776,19 +6972,49 @@
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
+        <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+31"/>
+        <location filename="../../training/StudioSession.cpp" line="+32"/>
+        <location filename="../../training/TrainingReport.cpp" line="+180"/>
         <source>Training studio</source>
         <translation>استوديو التدريب</translation>
     </message>
     <message>
+        <location filename="../../training/studio/StudioExports.cpp" line="-6"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location filename="../../training/StudioSession.cpp" line="-6"/>
         <source>Training data could not be saved. The original recording is preserved.</source>
         <translation>تعذّر حفظ بيانات التدريب. التسجيل الأصلي محفوظ.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+12"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Intervals are derived from recorded sample positions on the legacy 60 Hz grid. They are not device-clock timestamps or artifact-corrected NN intervals. Raw native fields are unscaled. All rows and exclusions are retained; verified import into external analysis software is not yet available.</source>
+        <translation>تُشتق الفواصل من مواضع العينات المسجلة على شبكة 60 هرتز القديمة. وهي ليست طوابع زمنية لساعة الجهاز ولا فواصل NN مصححة من التشوهات. الحقول الأصلية الخام غير مقيسة. تُحفظ جميع الصفوف والاستبعادات؛ الاستيراد الموثق إلى برامج التحليل الخارجية غير متاح بعد.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file already exists. Replace it?</source>
+        <translation>الملف موجود بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The beat export could not be saved. Check that this session has recorded HR data and the destination is writable.</source>
+        <translation>تعذر حفظ تصدير النبضات. تحقق من أن هذه الجلسة تحتوي على بيانات نبض مسجلة وأن الوجهة قابلة للكتابة.</translation>
+    </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="+101"/>
+        <location filename="../../training/TrainingReport.cpp" line="-196"/>
         <source>Attention exercise results</source>
         <translation>نتائج تمرين الانتباه</translation>
     </message>
@@ -6855,21 +7081,25 @@
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../training/TrainingReport.cpp" line="-69"/>
         <source>Baseline (HH:MM:SS)</source>
         <translation>خط الأساس (HH:MM:SS)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Training (HH:MM:SS)</source>
         <translation>التدريب (HH:MM:SS)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Recovery (HH:MM:SS)</source>
         <translation>التعافي (HH:MM:SS)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Breaths per minute</source>
         <translation>أنفاس في الدقيقة</translation>
     </message>
@@ -6880,21 +7110,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Hold after inhale (seconds)</source>
         <translation>حبس بعد الشهيق (ثوانٍ)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Hold after exhale (seconds)</source>
         <translation>حبس بعد الزفير (ثوانٍ)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Starting HR (bpm)</source>
         <translation>معدل النبض الابتدائي (نبضة/دقيقة)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Target HR (bpm)</source>
         <translation>معدل النبض المستهدف (نبضة/دقيقة)</translation>
     </message>
@@ -6910,6 +7144,7 @@
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../../training/TrainingReport.cpp" line="+260"/>
         <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
         <translation>ملاحظات هدف النبض هي تقدّم في المهمة وليست درجة سريرية. دليل التنفس لا يقيس التنفس.</translation>
     </message>
@@ -6952,22 +7187,24 @@
         <translation>أضف حدثًا</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="-43"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+8"/>
         <source>Export plan report (PDF)</source>
         <translation>صدّر تقرير الخطة (PDF)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+1"/>
         <source>Attention exercises</source>
         <translation>تمارين الانتباه</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+18"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+1"/>
         <source>Export beat data (CSV)</source>
         <translation>صدّر بيانات النبضات (CSV)</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+321"/>
         <source>Template name</source>
         <translation>اسم القالب</translation>
     </message>
@@ -7003,6 +7240,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-203"/>
         <source>Completed</source>
         <translation>مكتمل</translation>
     </message>
@@ -7023,12 +7261,13 @@
         <translation>توقيت الأحداث تقريبي في التسجيلات التي لا تحتوي على خط زمني للعينات.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="-23"/>
+        <location filename="../../training/StudioSession.cpp" line="+5"/>
         <source>No structured training data for this session.</source>
         <translation>لا توجد بيانات تدريب منظم لهذه الجلسة.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Session review</source>
         <translation>مراجعة الجلسة</translation>
     </message>
@@ -7047,6 +7286,7 @@
     <message>
         <location line="+2"/>
         <location line="+62"/>
+        <location filename="../../training/TrainingReport.cpp" line="-44"/>
         <source>No current HR data</source>
         <translation>لا توجد بيانات حالية لنبض القلب</translation>
     </message>
@@ -7111,6 +7351,116 @@
         <source>Full screen</source>
         <translation>ملء الشاشة</translation>
     </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="-3"/>
+        <source>Mean HR (bpm): %1</source>
+        <translation>متوسط النبض (bpm): %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fresh HR coverage (HH:MM:SS): %1</source>
+        <translation>تغطية النبض الحديث (HH:MM:SS): %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time at target (HH:MM:SS): %1</source>
+        <translation>الوقت عند الهدف (HH:MM:SS): %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recorded HR samples: %1</source>
+        <translation>عينات النبض المسجلة: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time-weighted HR (bpm): %1</source>
+        <translation>النبض الموزون زمنيًا (bpm): %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Exercise stopped early</source>
+        <translation>توقف التمرين مبكرًا</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Workshop step observations</source>
+        <translation>ملاحظات خطوات الورشة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Times describe observed step visits. Pauses are excluded from active time, and unavailable or excluded HR is omitted from coverage. A fresh HR value is held for at most three seconds. This is not a clinical stress test.</source>
+        <translation>تصف الأوقات زيارات الخطوات الملاحظة. تُستبعد فترات الإيقاف المؤقت من الوقت النشط، ويُحذف النبض غير المتاح أو المستبعد من التغطية. تُحتفظ قيمة النبض الحديثة ثلاث ثوانٍ على الأكثر. هذا ليس اختبار إجهاد سريريًا.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Visit</source>
+        <translation>الزيارة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step</source>
+        <translation>الخطوة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active time (HH:MM:SS)</source>
+        <translation>الوقت النشط (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fresh HR coverage (HH:MM:SS)</source>
+        <translation>تغطية النبض الحديث (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time-weighted HR (bpm)</source>
+        <translation>النبض الموزون زمنيًا (bpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluded samples</source>
+        <translation>العينات المستبعدة</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Time-weighted HR unavailable</source>
+        <translation>النبض الموزون زمنيًا غير متاح</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Observed recovery target hold</source>
+        <translation>ثبات هدف التعافي الملاحظ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This describes eligible HR observations reaching the configured target during recovery, with gaps no longer than three seconds. It is not a clinical recovery score.</source>
+        <translation>يصف هذا ملاحظات النبض المؤهلة التي بلغت الهدف المحدد أثناء التعافي، مع فجوات لا تزيد على ثلاث ثوانٍ. وهو ليس درجة تعافٍ سريرية.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Required hold: %1 seconds</source>
+        <translation>الثبات المطلوب: %1 ثانية</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>First sustained target: %1 seconds after recovery began; confirmed at %2 seconds.</source>
+        <translation>أول هدف مستمر: بعد %1 ثانية من بدء التعافي؛ تأكد عند %2 ثانية.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A sustained target was not confirmed in the available observations.</source>
+        <translation>لم يتأكد هدف مستمر في الملاحظات المتاحة.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Session: %1</source>
+        <translation>الجلسة: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Excluded HR samples: %1</source>
+        <translation>عينات النبض المستبعدة: %1</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
@@ -7136,18 +7486,51 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-148"/>
         <source>Workshop completed</source>
         <translation>اكتملت الورشة</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Workshop stopped</source>
         <translation>توقفت الورشة</translation>
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Workshop</source>
         <translation>ورشة العمل</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="-34"/>
+        <source>Step %1</source>
+        <translation>الخطوة %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Workshop not finalized</source>
+        <translation>لم تُستكمل الورشة</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Baseline</source>
+        <translation>خط الأساس</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Challenge</source>
+        <translation>التحدي</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery</source>
+        <translation>التعافي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>مخصص</translation>
     </message>
 </context>
 <context>

@@ -138,17 +138,21 @@
         <translation>Ejercicios de atención</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../training/Comparison.cpp" line="+557"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
+        <location filename="../../training/TrainingReport.cpp" line="+148"/>
         <source>Go / No-go</source>
         <translation>Go / No-go</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Color-word task</source>
         <translation>Tarea color-palabra</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+3"/>
         <source>Trials: </source>
         <translation>Ensayos: </translation>
     </message>
@@ -159,6 +163,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-10"/>
         <source>Training exercise; results depend on computer timing.</source>
         <translation>Ejercicio de entrenamiento; los resultados dependen de la precisión temporal del ordenador.</translation>
     </message>
@@ -194,28 +199,38 @@
     </message>
     <message>
         <location line="+94"/>
+        <location filename="../../training/TrainingReport.cpp" line="+11"/>
         <source>Completed trials: %1</source>
         <translation>Ensayos completados: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Correct responses: %1</source>
         <translation>Respuestas correctas: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Missed responses: %1</source>
         <translation>Respuestas omitidas: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Incorrect responses: %1</source>
         <translation>Respuestas incorrectas: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Responses to stop signals: %1</source>
         <translation>Respuestas a señales de parada: %1</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="+3"/>
+        <source>Mean response time (ms): %1</source>
+        <translation>Tiempo medio de respuesta (ms): %1</translation>
     </message>
 </context>
 <context>
@@ -6568,6 +6583,187 @@
     </message>
 </context>
 <context>
+    <name>TaskComparison</name>
+    <message>
+        <location filename="../../training/Comparison.cpp" line="-18"/>
+        <source>Attention practice over time</source>
+        <translation>Práctica de atención a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only completed exercises with matching recorded protocol, sensor model, task, trial count, timing method and task language are compared. The first matching exercise per session is used; results are recalculated from individual trials. This is practice history, not a diagnostic assessment.</source>
+        <translation>Solo se comparan los ejercicios completados con el mismo protocolo registrado, modelo de sensor, tarea, número de ensayos, método de temporización e idioma de la tarea. Se usa el primer ejercicio coincidente de cada sesión; los resultados se recalculan a partir de los ensayos individuales. Es un historial de práctica, no una evaluación diagnóstica.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Correct trials (%)</source>
+        <translation>Ensayos correctos (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missed responses</source>
+        <translation>Respuestas omitidas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Responses to stop signals</source>
+        <translation>Respuestas a señales de parada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect responses</source>
+        <translation>Respuestas incorrectas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mean correct response (ms)</source>
+        <translation>Respuesta correcta media (ms)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No correct response time</source>
+        <translation>Sin tiempo de respuesta correcta</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>At least two eligible sessions with matching completed exercises are required. Older exercises without recorded timing and language are excluded.</source>
+        <translation>Se necesitan al menos dos sesiones válidas con ejercicios completados coincidentes. Se excluyen los ejercicios antiguos sin temporización ni idioma registrados.</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingComparison</name>
+    <message>
+        <location line="-277"/>
+        <source>Comparable training phases</source>
+        <translation>Fases de entrenamiento comparables</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Included: %1. Missing or excluded: %2.</source>
+        <translation>Incluidas: %1. Ausentes o excluidas: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Groups require identical recorded plans, instructions, workshop content, sound settings, HR method and sensor model. Every phase needs at least 80% fresh HR coverage and the plan must finish. Attention-task sessions are excluded. Differences describe observations, not clinical improvement.</source>
+        <translation>Los grupos requieren planes registrados, instrucciones, contenido de talleres, ajustes de sonido, método de FC y modelo de sensor idénticos. Cada fase necesita al menos un 80% de cobertura de FC reciente y el plan debe terminar. Se excluyen las sesiones con tareas de atención. Las diferencias describen observaciones, no una mejora clínica.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Baseline</source>
+        <translation>Línea base</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Training</source>
+        <translation>Entrenamiento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recovery</source>
+        <translation>Recuperación</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Protocol group %1 — %2 sessions</source>
+        <translation>Grupo de protocolo %1 — %2 sesiones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>First session: %1 (%2). Latest session: %3 (%4).</source>
+        <translation>Primera sesión: %1 (%2). Última sesión: %3 (%4).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Phase</source>
+        <translation>Fase</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First HR (bpm)</source>
+        <translation>FC primera (lpm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Latest HR (bpm)</source>
+        <translation>FC última (lpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR difference (bpm)</source>
+        <translation>Diferencia de FC (lpm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mean HR across sessions (bpm)</source>
+        <translation>FC media de las sesiones (lpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Latest time at target (%)</source>
+        <translation>Último tiempo en objetivo (%)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Recovery target observations</source>
+        <translation>Observaciones del objetivo de recuperación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First sustained target (seconds)</source>
+        <translation>Primer objetivo sostenido (segundos)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirmation (seconds)</source>
+        <translation>Confirmación (segundos)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Observation status</source>
+        <translation>Estado de la observación</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not recorded</source>
+        <translation>No registrado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Confirmed</source>
+        <translation>Confirmado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not confirmed</source>
+        <translation>No confirmado</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Session numbers in this group:</source>
+        <translation>Números de sesión de este grupo:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>At least two eligible sessions with the same recorded protocol are needed for phase comparison.</source>
+        <translation>Se necesitan al menos dos sesiones válidas con el mismo protocolo registrado para comparar fases.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingExperience</name>
     <message>
         <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
@@ -6776,19 +6972,49 @@
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
+        <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+31"/>
+        <location filename="../../training/StudioSession.cpp" line="+32"/>
+        <location filename="../../training/TrainingReport.cpp" line="+180"/>
         <source>Training studio</source>
         <translation>Estudio de entrenamiento</translation>
     </message>
     <message>
+        <location filename="../../training/studio/StudioExports.cpp" line="-6"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location filename="../../training/StudioSession.cpp" line="-6"/>
         <source>Training data could not be saved. The original recording is preserved.</source>
         <translation>No se pudieron guardar los datos del entrenamiento. La grabación original se conserva.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+12"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Intervals are derived from recorded sample positions on the legacy 60 Hz grid. They are not device-clock timestamps or artifact-corrected NN intervals. Raw native fields are unscaled. All rows and exclusions are retained; verified import into external analysis software is not yet available.</source>
+        <translation>Los intervalos se derivan de las posiciones de muestra registradas en la antigua rejilla de 60 Hz. No son marcas de tiempo del reloj del dispositivo ni intervalos NN corregidos de artefactos. Los campos nativos en bruto no están escalados. Se conservan todas las filas y exclusiones; aún no hay importación verificada en programas de análisis externos.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file already exists. Replace it?</source>
+        <translation>El archivo ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The beat export could not be saved. Check that this session has recorded HR data and the destination is writable.</source>
+        <translation>No se pudo guardar la exportación de latidos. Compruebe que esta sesión tiene datos de FC registrados y que el destino admite escritura.</translation>
+    </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="+101"/>
+        <location filename="../../training/TrainingReport.cpp" line="-196"/>
         <source>Attention exercise results</source>
         <translation>Resultados del ejercicio de atención</translation>
     </message>
@@ -6855,21 +7081,25 @@
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../training/TrainingReport.cpp" line="-69"/>
         <source>Baseline (HH:MM:SS)</source>
         <translation>Línea base (HH:MM:SS)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Training (HH:MM:SS)</source>
         <translation>Entrenamiento (HH:MM:SS)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Recovery (HH:MM:SS)</source>
         <translation>Recuperación (HH:MM:SS)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Breaths per minute</source>
         <translation>Respiraciones por minuto</translation>
     </message>
@@ -6880,21 +7110,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Hold after inhale (seconds)</source>
         <translation>Pausa tras inhalar (segundos)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Hold after exhale (seconds)</source>
         <translation>Pausa tras exhalar (segundos)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Starting HR (bpm)</source>
         <translation>FC inicial (lpm)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Target HR (bpm)</source>
         <translation>FC objetivo (lpm)</translation>
     </message>
@@ -6910,6 +7144,7 @@
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../../training/TrainingReport.cpp" line="+260"/>
         <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
         <translation>La información sobre la FC objetivo es progreso de la tarea, no una puntuación clínica. La guía de respiración no mide la respiración.</translation>
     </message>
@@ -6952,22 +7187,24 @@
         <translation>Añadir evento</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="-43"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+8"/>
         <source>Export plan report (PDF)</source>
         <translation>Exportar informe del plan (PDF)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+1"/>
         <source>Attention exercises</source>
         <translation>Ejercicios de atención</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+18"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+1"/>
         <source>Export beat data (CSV)</source>
         <translation>Exportar datos de latidos (CSV)</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+321"/>
         <source>Template name</source>
         <translation>Nombre de la plantilla</translation>
     </message>
@@ -7003,6 +7240,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-203"/>
         <source>Completed</source>
         <translation>Completada</translation>
     </message>
@@ -7023,12 +7261,13 @@
         <translation>La hora de los eventos es aproximada en grabaciones sin línea temporal de muestras.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="-23"/>
+        <location filename="../../training/StudioSession.cpp" line="+5"/>
         <source>No structured training data for this session.</source>
         <translation>No hay datos de entrenamiento estructurado para esta sesión.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Session review</source>
         <translation>Revisión de la sesión</translation>
     </message>
@@ -7047,6 +7286,7 @@
     <message>
         <location line="+2"/>
         <location line="+62"/>
+        <location filename="../../training/TrainingReport.cpp" line="-44"/>
         <source>No current HR data</source>
         <translation>Sin datos actuales de FC</translation>
     </message>
@@ -7111,6 +7351,116 @@
         <source>Full screen</source>
         <translation>Pantalla completa</translation>
     </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="-3"/>
+        <source>Mean HR (bpm): %1</source>
+        <translation>FC media (lpm): %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fresh HR coverage (HH:MM:SS): %1</source>
+        <translation>Cobertura de FC reciente (HH:MM:SS): %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time at target (HH:MM:SS): %1</source>
+        <translation>Tiempo en objetivo (HH:MM:SS): %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recorded HR samples: %1</source>
+        <translation>Muestras de FC registradas: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time-weighted HR (bpm): %1</source>
+        <translation>FC ponderada por tiempo (lpm): %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Exercise stopped early</source>
+        <translation>Ejercicio detenido antes de tiempo</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Workshop step observations</source>
+        <translation>Observaciones de los pasos del taller</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Times describe observed step visits. Pauses are excluded from active time, and unavailable or excluded HR is omitted from coverage. A fresh HR value is held for at most three seconds. This is not a clinical stress test.</source>
+        <translation>Los tiempos describen las visitas observadas a los pasos. Las pausas se excluyen del tiempo activo y la FC no disponible o excluida se omite de la cobertura. Un valor de FC reciente se mantiene como máximo tres segundos. No es una prueba de esfuerzo clínica.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Visit</source>
+        <translation>Visita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active time (HH:MM:SS)</source>
+        <translation>Tiempo activo (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fresh HR coverage (HH:MM:SS)</source>
+        <translation>Cobertura de FC reciente (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time-weighted HR (bpm)</source>
+        <translation>FC ponderada por tiempo (lpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluded samples</source>
+        <translation>Muestras excluidas</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Time-weighted HR unavailable</source>
+        <translation>FC ponderada por tiempo no disponible</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Observed recovery target hold</source>
+        <translation>Mantenimiento observado del objetivo de recuperación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This describes eligible HR observations reaching the configured target during recovery, with gaps no longer than three seconds. It is not a clinical recovery score.</source>
+        <translation>Describe las observaciones válidas de FC que alcanzaron el objetivo configurado durante la recuperación, con intervalos de no más de tres segundos. No es una puntuación clínica de recuperación.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Required hold: %1 seconds</source>
+        <translation>Mantenimiento requerido: %1 segundos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>First sustained target: %1 seconds after recovery began; confirmed at %2 seconds.</source>
+        <translation>Primer objetivo sostenido: %1 segundos tras iniciar la recuperación; confirmado a los %2 segundos.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A sustained target was not confirmed in the available observations.</source>
+        <translation>No se confirmó un objetivo sostenido en las observaciones disponibles.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Session: %1</source>
+        <translation>Sesión: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Excluded HR samples: %1</source>
+        <translation>Muestras de FC excluidas: %1</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
@@ -7136,18 +7486,51 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-148"/>
         <source>Workshop completed</source>
         <translation>Taller completado</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Workshop stopped</source>
         <translation>Taller detenido</translation>
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Workshop</source>
         <translation>Taller</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="-34"/>
+        <source>Step %1</source>
+        <translation>Paso %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Workshop not finalized</source>
+        <translation>Taller sin finalizar</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Baseline</source>
+        <translation>Línea base</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Challenge</source>
+        <translation>Desafío</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery</source>
+        <translation>Recuperación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
     </message>
 </context>
 <context>

@@ -138,17 +138,21 @@
         <translation>Exercices d&apos;attention</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../training/Comparison.cpp" line="+557"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
+        <location filename="../../training/TrainingReport.cpp" line="+148"/>
         <source>Go / No-go</source>
         <translation>Go / No-go</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Color-word task</source>
         <translation>Tâche couleur-mot</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+3"/>
         <source>Trials: </source>
         <translation>Essais : </translation>
     </message>
@@ -159,6 +163,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-10"/>
         <source>Training exercise; results depend on computer timing.</source>
         <translation>Exercice d&apos;entraînement ; les résultats dépendent de la précision temporelle de l&apos;ordinateur.</translation>
     </message>
@@ -194,28 +199,38 @@
     </message>
     <message>
         <location line="+94"/>
+        <location filename="../../training/TrainingReport.cpp" line="+11"/>
         <source>Completed trials: %1</source>
         <translation>Essais terminés : %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Correct responses: %1</source>
         <translation>Réponses correctes : %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Missed responses: %1</source>
         <translation>Réponses manquées : %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Incorrect responses: %1</source>
         <translation>Réponses incorrectes : %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Responses to stop signals: %1</source>
         <translation>Réponses aux signaux d&apos;arrêt : %1</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="+3"/>
+        <source>Mean response time (ms): %1</source>
+        <translation>Temps de réponse moyen (ms) : %1</translation>
     </message>
 </context>
 <context>
@@ -6568,6 +6583,187 @@
     </message>
 </context>
 <context>
+    <name>TaskComparison</name>
+    <message>
+        <location filename="../../training/Comparison.cpp" line="-18"/>
+        <source>Attention practice over time</source>
+        <translation>Pratique de l'attention au fil du temps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only completed exercises with matching recorded protocol, sensor model, task, trial count, timing method and task language are compared. The first matching exercise per session is used; results are recalculated from individual trials. This is practice history, not a diagnostic assessment.</source>
+        <translation>Seuls les exercices terminés ayant le même protocole enregistré, le même modèle de capteur, la même tâche, le même nombre d'essais, la même méthode de chronométrage et la même langue sont comparés. Le premier exercice correspondant de chaque séance est utilisé ; les résultats sont recalculés à partir des essais individuels. Il s'agit d'un historique d'entraînement, pas d'une évaluation diagnostique.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Session</source>
+        <translation>Séance</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Correct trials (%)</source>
+        <translation>Essais corrects (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missed responses</source>
+        <translation>Réponses manquées</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Responses to stop signals</source>
+        <translation>Réponses aux signaux d'arrêt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect responses</source>
+        <translation>Réponses incorrectes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mean correct response (ms)</source>
+        <translation>Réponse correcte moyenne (ms)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No correct response time</source>
+        <translation>Aucun temps de réponse correcte</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>At least two eligible sessions with matching completed exercises are required. Older exercises without recorded timing and language are excluded.</source>
+        <translation>Il faut au moins deux séances éligibles avec des exercices terminés correspondants. Les exercices plus anciens sans chronométrage ni langue enregistrés sont exclus.</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingComparison</name>
+    <message>
+        <location line="-277"/>
+        <source>Comparable training phases</source>
+        <translation>Phases d'entraînement comparables</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Included: %1. Missing or excluded: %2.</source>
+        <translation>Incluses : %1. Manquantes ou exclues : %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Groups require identical recorded plans, instructions, workshop content, sound settings, HR method and sensor model. Every phase needs at least 80% fresh HR coverage and the plan must finish. Attention-task sessions are excluded. Differences describe observations, not clinical improvement.</source>
+        <translation>Les groupes exigent des plans enregistrés, des consignes, un contenu d'atelier, des réglages sonores, une méthode de FC et un modèle de capteur identiques. Chaque phase doit avoir au moins 80 % de couverture de FC récente et le plan doit se terminer. Les séances avec tâches d'attention sont exclues. Les différences décrivent des observations, pas une amélioration clinique.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Baseline</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Training</source>
+        <translation>Entraînement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recovery</source>
+        <translation>Récupération</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Protocol group %1 — %2 sessions</source>
+        <translation>Groupe de protocole %1 — %2 séances</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>First session: %1 (%2). Latest session: %3 (%4).</source>
+        <translation>Première séance : %1 (%2). Dernière séance : %3 (%4).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Phase</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First HR (bpm)</source>
+        <translation>FC première (bpm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Latest HR (bpm)</source>
+        <translation>FC dernière (bpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR difference (bpm)</source>
+        <translation>Différence de FC (bpm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mean HR across sessions (bpm)</source>
+        <translation>FC moyenne des séances (bpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Latest time at target (%)</source>
+        <translation>Dernier temps à la cible (%)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Recovery target observations</source>
+        <translation>Observations de la cible de récupération</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session</source>
+        <translation>Séance</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First sustained target (seconds)</source>
+        <translation>Première cible maintenue (secondes)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirmation (seconds)</source>
+        <translation>Confirmation (secondes)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Observation status</source>
+        <translation>État de l'observation</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not recorded</source>
+        <translation>Non enregistré</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Confirmed</source>
+        <translation>Confirmé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not confirmed</source>
+        <translation>Non confirmé</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Session numbers in this group:</source>
+        <translation>Numéros de séance de ce groupe :</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>At least two eligible sessions with the same recorded protocol are needed for phase comparison.</source>
+        <translation>Il faut au moins deux séances éligibles avec le même protocole enregistré pour comparer les phases.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingExperience</name>
     <message>
         <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
@@ -6776,19 +6972,49 @@
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
+        <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+31"/>
+        <location filename="../../training/StudioSession.cpp" line="+32"/>
+        <location filename="../../training/TrainingReport.cpp" line="+180"/>
         <source>Training studio</source>
         <translation>Studio d’entraînement</translation>
     </message>
     <message>
+        <location filename="../../training/studio/StudioExports.cpp" line="-6"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location filename="../../training/StudioSession.cpp" line="-6"/>
         <source>Training data could not be saved. The original recording is preserved.</source>
         <translation>Les données d’entraînement n’ont pas pu être enregistrées. L’enregistrement d’origine est conservé.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+12"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Intervals are derived from recorded sample positions on the legacy 60 Hz grid. They are not device-clock timestamps or artifact-corrected NN intervals. Raw native fields are unscaled. All rows and exclusions are retained; verified import into external analysis software is not yet available.</source>
+        <translation>Les intervalles sont dérivés des positions d'échantillons enregistrées sur l'ancienne grille de 60 Hz. Ce ne sont ni des horodatages de l'horloge de l'appareil ni des intervalles NN corrigés des artefacts. Les champs natifs bruts ne sont pas mis à l'échelle. Toutes les lignes et exclusions sont conservées ; l'import vérifié dans des logiciels d'analyse externes n'est pas encore disponible.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file already exists. Replace it?</source>
+        <translation>Le fichier existe déjà. Le remplacer ?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The beat export could not be saved. Check that this session has recorded HR data and the destination is writable.</source>
+        <translation>L'export des battements n'a pas pu être enregistré. Vérifiez que cette séance contient des données de FC enregistrées et que la destination est accessible en écriture.</translation>
+    </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="+101"/>
+        <location filename="../../training/TrainingReport.cpp" line="-196"/>
         <source>Attention exercise results</source>
         <translation>Résultats de l’exercice d’attention</translation>
     </message>
@@ -6855,21 +7081,25 @@
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../training/TrainingReport.cpp" line="-69"/>
         <source>Baseline (HH:MM:SS)</source>
         <translation>Référence (HH:MM:SS)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Training (HH:MM:SS)</source>
         <translation>Entraînement (HH:MM:SS)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Recovery (HH:MM:SS)</source>
         <translation>Récupération (HH:MM:SS)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Breaths per minute</source>
         <translation>Respirations par minute</translation>
     </message>
@@ -6880,21 +7110,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Hold after inhale (seconds)</source>
         <translation>Pause après l’inspiration (secondes)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Hold after exhale (seconds)</source>
         <translation>Pause après l’expiration (secondes)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Starting HR (bpm)</source>
         <translation>FC de départ (bpm)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Target HR (bpm)</source>
         <translation>FC cible (bpm)</translation>
     </message>
@@ -6910,6 +7144,7 @@
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../../training/TrainingReport.cpp" line="+260"/>
         <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
         <translation>Le retour sur la FC cible indique la progression de la tâche, pas un score clinique. Le guide respiratoire ne mesure pas la respiration.</translation>
     </message>
@@ -6952,22 +7187,24 @@
         <translation>Ajouter un événement</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="-43"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+8"/>
         <source>Export plan report (PDF)</source>
         <translation>Exporter le rapport du plan (PDF)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+1"/>
         <source>Attention exercises</source>
         <translation>Exercices d’attention</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+18"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+1"/>
         <source>Export beat data (CSV)</source>
         <translation>Exporter les données de battements (CSV)</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+321"/>
         <source>Template name</source>
         <translation>Nom du modèle</translation>
     </message>
@@ -7003,6 +7240,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-203"/>
         <source>Completed</source>
         <translation>Terminé</translation>
     </message>
@@ -7023,12 +7261,13 @@
         <translation>L’horodatage des événements est approximatif pour les enregistrements sans chronologie des échantillons.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="-23"/>
+        <location filename="../../training/StudioSession.cpp" line="+5"/>
         <source>No structured training data for this session.</source>
         <translation>Aucune donnée d’entraînement structuré pour cette séance.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Session review</source>
         <translation>Revue de la séance</translation>
     </message>
@@ -7047,6 +7286,7 @@
     <message>
         <location line="+2"/>
         <location line="+62"/>
+        <location filename="../../training/TrainingReport.cpp" line="-44"/>
         <source>No current HR data</source>
         <translation>Aucune donnée de FC actuelle</translation>
     </message>
@@ -7111,6 +7351,116 @@
         <source>Full screen</source>
         <translation>Plein écran</translation>
     </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="-3"/>
+        <source>Mean HR (bpm): %1</source>
+        <translation>FC moyenne (bpm) : %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fresh HR coverage (HH:MM:SS): %1</source>
+        <translation>Couverture de FC récente (HH:MM:SS) : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time at target (HH:MM:SS): %1</source>
+        <translation>Temps à la cible (HH:MM:SS) : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recorded HR samples: %1</source>
+        <translation>Échantillons de FC enregistrés : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time-weighted HR (bpm): %1</source>
+        <translation>FC pondérée par le temps (bpm) : %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Exercise stopped early</source>
+        <translation>Exercice arrêté avant la fin</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Workshop step observations</source>
+        <translation>Observations des étapes de l'atelier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Times describe observed step visits. Pauses are excluded from active time, and unavailable or excluded HR is omitted from coverage. A fresh HR value is held for at most three seconds. This is not a clinical stress test.</source>
+        <translation>Les durées décrivent les passages observés dans les étapes. Les pauses sont exclues du temps actif et la FC indisponible ou exclue est omise de la couverture. Une valeur de FC récente est conservée au plus trois secondes. Ce n'est pas un test d'effort clinique.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Visit</source>
+        <translation>Passage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step</source>
+        <translation>Étape</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active time (HH:MM:SS)</source>
+        <translation>Temps actif (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fresh HR coverage (HH:MM:SS)</source>
+        <translation>Couverture de FC récente (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time-weighted HR (bpm)</source>
+        <translation>FC pondérée par le temps (bpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluded samples</source>
+        <translation>Échantillons exclus</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Time-weighted HR unavailable</source>
+        <translation>FC pondérée par le temps indisponible</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Observed recovery target hold</source>
+        <translation>Maintien observé de la cible de récupération</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This describes eligible HR observations reaching the configured target during recovery, with gaps no longer than three seconds. It is not a clinical recovery score.</source>
+        <translation>Ceci décrit les observations de FC éligibles atteignant la cible configurée pendant la récupération, avec des écarts d'au plus trois secondes. Ce n'est pas un score clinique de récupération.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Required hold: %1 seconds</source>
+        <translation>Maintien requis : %1 secondes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>First sustained target: %1 seconds after recovery began; confirmed at %2 seconds.</source>
+        <translation>Première cible maintenue : %1 secondes après le début de la récupération ; confirmée à %2 secondes.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A sustained target was not confirmed in the available observations.</source>
+        <translation>Aucune cible maintenue n'a été confirmée dans les observations disponibles.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Session: %1</source>
+        <translation>Séance : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Excluded HR samples: %1</source>
+        <translation>Échantillons de FC exclus : %1</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
@@ -7136,18 +7486,51 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-148"/>
         <source>Workshop completed</source>
         <translation>Atelier terminé</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Workshop stopped</source>
         <translation>Atelier arrêté</translation>
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Workshop</source>
         <translation>Atelier</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="-34"/>
+        <source>Step %1</source>
+        <translation>Étape %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Workshop not finalized</source>
+        <translation>Atelier non finalisé</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Baseline</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Challenge</source>
+        <translation>Défi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery</source>
+        <translation>Récupération</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
     </message>
 </context>
 <context>

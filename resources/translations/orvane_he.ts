@@ -138,17 +138,21 @@
         <translation>תרגילי קשב</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../training/Comparison.cpp" line="+557"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
+        <location filename="../../training/TrainingReport.cpp" line="+148"/>
         <source>Go / No-go</source>
         <translation>Go / No-go</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Color-word task</source>
         <translation>משימת צבע-מילה</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+3"/>
         <source>Trials: </source>
         <translation>ניסיונות: </translation>
     </message>
@@ -159,6 +163,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-10"/>
         <source>Training exercise; results depend on computer timing.</source>
         <translation>תרגיל אימון; התוצאות תלויות בתזמון המחשב.</translation>
     </message>
@@ -194,28 +199,38 @@
     </message>
     <message>
         <location line="+94"/>
+        <location filename="../../training/TrainingReport.cpp" line="+11"/>
         <source>Completed trials: %1</source>
         <translation>ניסיונות שהושלמו: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Correct responses: %1</source>
         <translation>תגובות נכונות: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Missed responses: %1</source>
         <translation>תגובות שהוחמצו: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Incorrect responses: %1</source>
         <translation>תגובות שגויות: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Responses to stop signals: %1</source>
         <translation>תגובות לאותות עצירה: %1</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="+3"/>
+        <source>Mean response time (ms): %1</source>
+        <translation>זמן תגובה ממוצע (ms): %1</translation>
     </message>
 </context>
 <context>
@@ -6568,6 +6583,187 @@
     </message>
 </context>
 <context>
+    <name>TaskComparison</name>
+    <message>
+        <location filename="../../training/Comparison.cpp" line="-18"/>
+        <source>Attention practice over time</source>
+        <translation>תרגול קשב לאורך זמן</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only completed exercises with matching recorded protocol, sensor model, task, trial count, timing method and task language are compared. The first matching exercise per session is used; results are recalculated from individual trials. This is practice history, not a diagnostic assessment.</source>
+        <translation>רק תרגילים שהושלמו עם פרוטוקול מוקלט, דגם חיישן, משימה, מספר ניסיונות, שיטת תזמון ושפת משימה תואמים מושווים. בכל מפגש נלקח התרגיל התואם הראשון; התוצאות מחושבות מחדש מהניסיונות הבודדים. זוהי היסטוריית תרגול, לא הערכה אבחנתית.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Session</source>
+        <translation>מפגש</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Date</source>
+        <translation>תאריך</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Correct trials (%)</source>
+        <translation>ניסיונות נכונים (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missed responses</source>
+        <translation>תגובות שהוחמצו</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Responses to stop signals</source>
+        <translation>תגובות לאותות עצירה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect responses</source>
+        <translation>תגובות שגויות</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mean correct response (ms)</source>
+        <translation>תגובה נכונה ממוצעת (ms)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No correct response time</source>
+        <translation>אין זמן תגובה נכונה</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>At least two eligible sessions with matching completed exercises are required. Older exercises without recorded timing and language are excluded.</source>
+        <translation>נדרשים לפחות שני מפגשים מתאימים עם תרגילים תואמים שהושלמו. תרגילים ישנים ללא תזמון ושפה מוקלטים אינם נכללים.</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingComparison</name>
+    <message>
+        <location line="-277"/>
+        <source>Comparable training phases</source>
+        <translation>שלבי אימון ברי השוואה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Included: %1. Missing or excluded: %2.</source>
+        <translation>נכללו: %1. חסרים או שלא נכללו: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Groups require identical recorded plans, instructions, workshop content, sound settings, HR method and sensor model. Every phase needs at least 80% fresh HR coverage and the plan must finish. Attention-task sessions are excluded. Differences describe observations, not clinical improvement.</source>
+        <translation>קבוצות דורשות תוכניות מוקלטות, הנחיות, תוכן סדנה, הגדרות צליל, שיטת דופק ודגם חיישן זהים. כל שלב צריך כיסוי דופק עדכני של 80% לפחות והתוכנית חייבת להסתיים. מפגשים עם משימות קשב אינם נכללים. ההבדלים מתארים תצפיות, לא שיפור קליני.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Baseline</source>
+        <translation>בסיס</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Training</source>
+        <translation>אימון</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recovery</source>
+        <translation>התאוששות</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Protocol group %1 — %2 sessions</source>
+        <translation>קבוצת פרוטוקול %1 — %2 מפגשים</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>First session: %1 (%2). Latest session: %3 (%4).</source>
+        <translation>מפגש ראשון: %1 (%2). מפגש אחרון: %3 (%4).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Phase</source>
+        <translation>שלב</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First HR (bpm)</source>
+        <translation>דופק ראשון (bpm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Latest HR (bpm)</source>
+        <translation>דופק אחרון (bpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR difference (bpm)</source>
+        <translation>הפרש דופק (bpm)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mean HR across sessions (bpm)</source>
+        <translation>דופק ממוצע בכל המפגשים (bpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Latest time at target (%)</source>
+        <translation>זמן ביעד אחרון (%)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Recovery target observations</source>
+        <translation>תצפיות יעד התאוששות</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session</source>
+        <translation>מפגש</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First sustained target (seconds)</source>
+        <translation>יעד מתמשך ראשון (שניות)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirmation (seconds)</source>
+        <translation>אישור (שניות)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Observation status</source>
+        <translation>מצב תצפית</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not recorded</source>
+        <translation>לא נרשם</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Confirmed</source>
+        <translation>אושר</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not confirmed</source>
+        <translation>לא אושר</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Session numbers in this group:</source>
+        <translation>מספרי המפגשים בקבוצה זו:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>At least two eligible sessions with the same recorded protocol are needed for phase comparison.</source>
+        <translation>להשוואת שלבים נדרשים לפחות שני מפגשים מתאימים עם אותו פרוטוקול מוקלט.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingExperience</name>
     <message>
         <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
@@ -6776,19 +6972,49 @@
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
+        <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+31"/>
+        <location filename="../../training/StudioSession.cpp" line="+32"/>
+        <location filename="../../training/TrainingReport.cpp" line="+180"/>
         <source>Training studio</source>
         <translation>סטודיו אימון</translation>
     </message>
     <message>
+        <location filename="../../training/studio/StudioExports.cpp" line="-6"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location filename="../../training/StudioSession.cpp" line="-6"/>
         <source>Training data could not be saved. The original recording is preserved.</source>
         <translation>לא ניתן היה לשמור את נתוני האימון. ההקלטה המקורית נשמרה.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+12"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Intervals are derived from recorded sample positions on the legacy 60 Hz grid. They are not device-clock timestamps or artifact-corrected NN intervals. Raw native fields are unscaled. All rows and exclusions are retained; verified import into external analysis software is not yet available.</source>
+        <translation>המרווחים נגזרים ממיקומי הדגימות המוקלטים ברשת 60 הרץ הישנה. הם אינם חותמות זמן של שעון המכשיר ואינם מרווחי NN מתוקני ארטיפקטים. השדות המקוריים הגולמיים אינם מותאמים בקנה מידה. כל השורות וההחרגות נשמרות; ייבוא מאומת לתוכנות ניתוח חיצוניות עדיין אינו זמין.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file already exists. Replace it?</source>
+        <translation>הקובץ כבר קיים. להחליף אותו?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The beat export could not be saved. Check that this session has recorded HR data and the destination is writable.</source>
+        <translation>לא ניתן היה לשמור את ייצוא הפעימות. ודאו שבמפגש זה נרשמו נתוני דופק ושניתן לכתוב ליעד.</translation>
+    </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="+101"/>
+        <location filename="../../training/TrainingReport.cpp" line="-196"/>
         <source>Attention exercise results</source>
         <translation>תוצאות תרגיל קשב</translation>
     </message>
@@ -6855,21 +7081,25 @@
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../training/TrainingReport.cpp" line="-69"/>
         <source>Baseline (HH:MM:SS)</source>
         <translation>בסיס (HH:MM:SS)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Training (HH:MM:SS)</source>
         <translation>אימון (HH:MM:SS)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Recovery (HH:MM:SS)</source>
         <translation>התאוששות (HH:MM:SS)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Breaths per minute</source>
         <translation>נשימות לדקה</translation>
     </message>
@@ -6880,21 +7110,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Hold after inhale (seconds)</source>
         <translation>עצירה אחרי שאיפה (שניות)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Hold after exhale (seconds)</source>
         <translation>עצירה אחרי נשיפה (שניות)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Starting HR (bpm)</source>
         <translation>דופק התחלתי (פעימות לדקה)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Target HR (bpm)</source>
         <translation>דופק יעד (פעימות לדקה)</translation>
     </message>
@@ -6910,6 +7144,7 @@
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../../training/TrainingReport.cpp" line="+260"/>
         <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
         <translation>משוב יעד הדופק הוא התקדמות במשימה, לא ציון קליני. מדריך הנשימה אינו מודד נשימה.</translation>
     </message>
@@ -6952,22 +7187,24 @@
         <translation>הוסף אירוע</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="-43"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+8"/>
         <source>Export plan report (PDF)</source>
         <translation>ייצא דוח תוכנית (PDF)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+1"/>
         <source>Attention exercises</source>
         <translation>תרגילי קשב</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+18"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+1"/>
         <source>Export beat data (CSV)</source>
         <translation>ייצא נתוני פעימות (CSV)</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+321"/>
         <source>Template name</source>
         <translation>שם התבנית</translation>
     </message>
@@ -7003,6 +7240,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-203"/>
         <source>Completed</source>
         <translation>הושלם</translation>
     </message>
@@ -7023,12 +7261,13 @@
         <translation>תזמון האירועים משוער בהקלטות ללא ציר זמן של דגימות.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="-23"/>
+        <location filename="../../training/StudioSession.cpp" line="+5"/>
         <source>No structured training data for this session.</source>
         <translation>אין נתוני אימון מובנה למפגש זה.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Session review</source>
         <translation>סקירת מפגש</translation>
     </message>
@@ -7047,6 +7286,7 @@
     <message>
         <location line="+2"/>
         <location line="+62"/>
+        <location filename="../../training/TrainingReport.cpp" line="-44"/>
         <source>No current HR data</source>
         <translation>אין נתוני דופק עדכניים</translation>
     </message>
@@ -7111,6 +7351,116 @@
         <source>Full screen</source>
         <translation>מסך מלא</translation>
     </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="-3"/>
+        <source>Mean HR (bpm): %1</source>
+        <translation>דופק ממוצע (bpm): %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fresh HR coverage (HH:MM:SS): %1</source>
+        <translation>כיסוי דופק עדכני (HH:MM:SS): %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time at target (HH:MM:SS): %1</source>
+        <translation>זמן ביעד (HH:MM:SS): %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recorded HR samples: %1</source>
+        <translation>דגימות דופק שנרשמו: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time-weighted HR (bpm): %1</source>
+        <translation>דופק משוקלל זמן (bpm): %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Exercise stopped early</source>
+        <translation>התרגיל הופסק מוקדם</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Workshop step observations</source>
+        <translation>תצפיות שלבי סדנה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Times describe observed step visits. Pauses are excluded from active time, and unavailable or excluded HR is omitted from coverage. A fresh HR value is held for at most three seconds. This is not a clinical stress test.</source>
+        <translation>הזמנים מתארים ביקורים שנצפו בשלבים. השהיות אינן נכללות בזמן הפעיל, ודופק לא זמין או מוחרג אינו נכלל בכיסוי. ערך דופק עדכני נשמר לכל היותר שלוש שניות. זו אינה בדיקת מאמץ קלינית.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Visit</source>
+        <translation>ביקור</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step</source>
+        <translation>שלב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active time (HH:MM:SS)</source>
+        <translation>זמן פעיל (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fresh HR coverage (HH:MM:SS)</source>
+        <translation>כיסוי דופק עדכני (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time-weighted HR (bpm)</source>
+        <translation>דופק משוקלל זמן (bpm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluded samples</source>
+        <translation>דגימות מוחרגות</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Time-weighted HR unavailable</source>
+        <translation>דופק משוקלל זמן אינו זמין</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Observed recovery target hold</source>
+        <translation>החזקת יעד התאוששות שנצפתה</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This describes eligible HR observations reaching the configured target during recovery, with gaps no longer than three seconds. It is not a clinical recovery score.</source>
+        <translation>זה מתאר תצפיות דופק מתאימות שהגיעו ליעד שהוגדר במהלך ההתאוששות, עם פערים של עד שלוש שניות. זה אינו ציון התאוששות קליני.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Required hold: %1 seconds</source>
+        <translation>החזקה נדרשת: %1 שניות</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>First sustained target: %1 seconds after recovery began; confirmed at %2 seconds.</source>
+        <translation>יעד מתמשך ראשון: %1 שניות אחרי תחילת ההתאוששות; אושר ב-%2 שניות.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A sustained target was not confirmed in the available observations.</source>
+        <translation>יעד מתמשך לא אושר בתצפיות הזמינות.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Session: %1</source>
+        <translation>מפגש: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Excluded HR samples: %1</source>
+        <translation>דגימות דופק מוחרגות: %1</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
@@ -7136,18 +7486,51 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-148"/>
         <source>Workshop completed</source>
         <translation>הסדנה הושלמה</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Workshop stopped</source>
         <translation>הסדנה נעצרה</translation>
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Workshop</source>
         <translation>סדנה</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="-34"/>
+        <source>Step %1</source>
+        <translation>שלב %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Workshop not finalized</source>
+        <translation>הסדנה לא הושלמה</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Baseline</source>
+        <translation>בסיס</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Challenge</source>
+        <translation>אתגר</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery</source>
+        <translation>התאוששות</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>מותאם אישית</translation>
     </message>
 </context>
 <context>

@@ -138,17 +138,21 @@
         <translation>Упражнения на внимание</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../../training/Comparison.cpp" line="+557"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
+        <location filename="../../training/TrainingReport.cpp" line="+148"/>
         <source>Go / No-go</source>
         <translation>Go / No-go</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Color-word task</source>
         <translation>Задание «цвет — слово»</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../../training/studio/AttentionTask.cpp" line="+3"/>
         <source>Trials: </source>
         <translation>Попыток: </translation>
     </message>
@@ -159,6 +163,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-10"/>
         <source>Training exercise; results depend on computer timing.</source>
         <translation>Тренировочное упражнение; результаты зависят от точности времени компьютера.</translation>
     </message>
@@ -194,28 +199,38 @@
     </message>
     <message>
         <location line="+94"/>
+        <location filename="../../training/TrainingReport.cpp" line="+11"/>
         <source>Completed trials: %1</source>
         <translation>Выполнено попыток: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Correct responses: %1</source>
         <translation>Правильных ответов: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Missed responses: %1</source>
         <translation>Пропущенных ответов: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Incorrect responses: %1</source>
         <translation>Неправильных ответов: %1</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Responses to stop signals: %1</source>
         <translation>Ответов на стоп-сигналы: %1</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="+3"/>
+        <source>Mean response time (ms): %1</source>
+        <translation>Среднее время ответа (мс): %1</translation>
     </message>
 </context>
 <context>
@@ -6568,6 +6583,187 @@
     </message>
 </context>
 <context>
+    <name>TaskComparison</name>
+    <message>
+        <location filename="../../training/Comparison.cpp" line="-18"/>
+        <source>Attention practice over time</source>
+        <translation>Тренировка внимания во времени</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only completed exercises with matching recorded protocol, sensor model, task, trial count, timing method and task language are compared. The first matching exercise per session is used; results are recalculated from individual trials. This is practice history, not a diagnostic assessment.</source>
+        <translation>Сравниваются только завершённые упражнения с совпадающими записанным протоколом, моделью датчика, заданием, числом попыток, методом хронометража и языком задания. Используется первое подходящее упражнение каждого сеанса; результаты пересчитываются по отдельным попыткам. Это история тренировок, а не диагностическая оценка.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Session</source>
+        <translation>Сеанс</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Correct trials (%)</source>
+        <translation>Правильные попытки (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Missed responses</source>
+        <translation>Пропущенные ответы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Responses to stop signals</source>
+        <translation>Ответы на стоп-сигналы</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Incorrect responses</source>
+        <translation>Неверные ответы</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mean correct response (ms)</source>
+        <translation>Средний правильный ответ (мс)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No correct response time</source>
+        <translation>Нет времени правильного ответа</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>At least two eligible sessions with matching completed exercises are required. Older exercises without recorded timing and language are excluded.</source>
+        <translation>Нужны как минимум два подходящих сеанса с совпадающими завершёнными упражнениями. Старые упражнения без записанных хронометража и языка не учитываются.</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingComparison</name>
+    <message>
+        <location line="-277"/>
+        <source>Comparable training phases</source>
+        <translation>Сопоставимые фазы тренировки</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Included: %1. Missing or excluded: %2.</source>
+        <translation>Включено: %1. Отсутствует или исключено: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Groups require identical recorded plans, instructions, workshop content, sound settings, HR method and sensor model. Every phase needs at least 80% fresh HR coverage and the plan must finish. Attention-task sessions are excluded. Differences describe observations, not clinical improvement.</source>
+        <translation>Группы требуют одинаковых записанных планов, инструкций, содержания практикумов, настроек звука, метода ЧСС и модели датчика. Каждой фазе нужно не менее 80% покрытия свежей ЧСС, и план должен завершиться. Сеансы с заданиями на внимание исключаются. Различия описывают наблюдения, а не клиническое улучшение.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Baseline</source>
+        <translation>Исходный уровень</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Training</source>
+        <translation>Тренировка</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recovery</source>
+        <translation>Восстановление</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Protocol group %1 — %2 sessions</source>
+        <translation>Группа протокола %1 — сеансов: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>First session: %1 (%2). Latest session: %3 (%4).</source>
+        <translation>Первый сеанс: %1 (%2). Последний сеанс: %3 (%4).</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Phase</source>
+        <translation>Фаза</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First HR (bpm)</source>
+        <translation>Первая ЧСС (уд/мин)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Latest HR (bpm)</source>
+        <translation>Последняя ЧСС (уд/мин)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HR difference (bpm)</source>
+        <translation>Разница ЧСС (уд/мин)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mean HR across sessions (bpm)</source>
+        <translation>Средняя ЧСС по сеансам (уд/мин)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Latest time at target (%)</source>
+        <translation>Последнее время на цели (%)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Recovery target observations</source>
+        <translation>Наблюдения цели восстановления</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Session</source>
+        <translation>Сеанс</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>First sustained target (seconds)</source>
+        <translation>Первое удержание цели (секунды)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Confirmation (seconds)</source>
+        <translation>Подтверждение (секунды)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Observation status</source>
+        <translation>Состояние наблюдения</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Not recorded</source>
+        <translation>Не записано</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Confirmed</source>
+        <translation>Подтверждено</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not confirmed</source>
+        <translation>Не подтверждено</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Session numbers in this group:</source>
+        <translation>Номера сеансов в этой группе:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>At least two eligible sessions with the same recorded protocol are needed for phase comparison.</source>
+        <translation>Для сравнения фаз нужны как минимум два подходящих сеанса с одинаковым записанным протоколом.</translation>
+    </message>
+</context>
+<context>
     <name>TrainingExperience</name>
     <message>
         <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
@@ -6776,19 +6972,49 @@
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
+        <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+31"/>
+        <location filename="../../training/StudioSession.cpp" line="+32"/>
+        <location filename="../../training/TrainingReport.cpp" line="+180"/>
         <source>Training studio</source>
         <translation>Тренировочная студия</translation>
     </message>
     <message>
+        <location filename="../../training/studio/StudioExports.cpp" line="-6"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <location filename="../../training/StudioSession.cpp" line="-6"/>
         <source>Training data could not be saved. The original recording is preserved.</source>
         <translation>Не удалось сохранить данные тренировки. Исходная запись сохранена.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+12"/>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Intervals are derived from recorded sample positions on the legacy 60 Hz grid. They are not device-clock timestamps or artifact-corrected NN intervals. Raw native fields are unscaled. All rows and exclusions are retained; verified import into external analysis software is not yet available.</source>
+        <translation>Интервалы получены из записанных позиций отсчётов на прежней сетке 60 Гц. Это не метки времени часов устройства и не NN-интервалы с коррекцией артефактов. Исходные поля устройства не масштабированы. Все строки и исключения сохраняются; проверенный импорт во внешние программы анализа пока недоступен.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The file already exists. Replace it?</source>
+        <translation>Файл уже существует. Заменить его?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The beat export could not be saved. Check that this session has recorded HR data and the destination is writable.</source>
+        <translation>Не удалось сохранить экспорт ударов. Проверьте, что в этом сеансе записаны данные ЧСС и что место назначения доступно для записи.</translation>
+    </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="+101"/>
+        <location filename="../../training/TrainingReport.cpp" line="-196"/>
         <source>Attention exercise results</source>
         <translation>Результаты упражнения на внимание</translation>
     </message>
@@ -6855,21 +7081,25 @@
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../training/TrainingReport.cpp" line="-69"/>
         <source>Baseline (HH:MM:SS)</source>
         <translation>Исходный уровень (ЧЧ:ММ:СС)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Training (HH:MM:SS)</source>
         <translation>Тренировка (ЧЧ:ММ:СС)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Recovery (HH:MM:SS)</source>
         <translation>Восстановление (ЧЧ:ММ:СС)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Breaths per minute</source>
         <translation>Вдохов в минуту</translation>
     </message>
@@ -6880,21 +7110,25 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Hold after inhale (seconds)</source>
         <translation>Задержка после вдоха (секунды)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Hold after exhale (seconds)</source>
         <translation>Задержка после выдоха (секунды)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Starting HR (bpm)</source>
         <translation>Начальный ЧСС (уд/мин)</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Target HR (bpm)</source>
         <translation>Целевой ЧСС (уд/мин)</translation>
     </message>
@@ -6910,6 +7144,7 @@
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../../training/TrainingReport.cpp" line="+260"/>
         <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
         <translation>Обратная связь по целевому ЧСС — это прогресс задания, а не клиническая оценка. Дыхательный ориентир не измеряет дыхание.</translation>
     </message>
@@ -6952,22 +7187,24 @@
         <translation>Добавить событие</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="-43"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+8"/>
         <source>Export plan report (PDF)</source>
         <translation>Экспорт отчёта о плане (PDF)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+1"/>
         <source>Attention exercises</source>
         <translation>Упражнения на внимание</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+18"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+1"/>
         <source>Export beat data (CSV)</source>
         <translation>Экспорт данных о сокращениях (CSV)</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+321"/>
         <source>Template name</source>
         <translation>Имя шаблона</translation>
     </message>
@@ -7003,6 +7240,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-203"/>
         <source>Completed</source>
         <translation>Завершён</translation>
     </message>
@@ -7023,12 +7261,13 @@
         <translation>Время событий приблизительное для записей без временной шкалы отсчётов.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="-23"/>
+        <location filename="../../training/StudioSession.cpp" line="+5"/>
         <source>No structured training data for this session.</source>
         <translation>Для этого сеанса нет данных структурированной тренировки.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../training/StudioSession.cpp" line="+1"/>
         <source>Session review</source>
         <translation>Просмотр сеанса</translation>
     </message>
@@ -7047,6 +7286,7 @@
     <message>
         <location line="+2"/>
         <location line="+62"/>
+        <location filename="../../training/TrainingReport.cpp" line="-44"/>
         <source>No current HR data</source>
         <translation>Нет текущих данных ЧСС</translation>
     </message>
@@ -7111,6 +7351,116 @@
         <source>Full screen</source>
         <translation>Во весь экран</translation>
     </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="-3"/>
+        <source>Mean HR (bpm): %1</source>
+        <translation>Средняя ЧСС (уд/мин): %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fresh HR coverage (HH:MM:SS): %1</source>
+        <translation>Покрытие свежей ЧСС (ЧЧ:ММ:СС): %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Time at target (HH:MM:SS): %1</source>
+        <translation>Время на цели (ЧЧ:ММ:СС): %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recorded HR samples: %1</source>
+        <translation>Записанные отсчёты ЧСС: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Time-weighted HR (bpm): %1</source>
+        <translation>ЧСС, взвешенная по времени (уд/мин): %1</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Exercise stopped early</source>
+        <translation>Упражнение остановлено досрочно</translation>
+    </message>
+    <message>
+        <location line="+74"/>
+        <source>Workshop step observations</source>
+        <translation>Наблюдения по шагам практикума</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Times describe observed step visits. Pauses are excluded from active time, and unavailable or excluded HR is omitted from coverage. A fresh HR value is held for at most three seconds. This is not a clinical stress test.</source>
+        <translation>Время описывает наблюдаемые посещения шагов. Паузы исключены из активного времени, недоступная или исключённая ЧСС не входит в покрытие. Свежее значение ЧСС удерживается не более трёх секунд. Это не клинический стресс-тест.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Visit</source>
+        <translation>Посещение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Step</source>
+        <translation>Шаг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active time (HH:MM:SS)</source>
+        <translation>Активное время (ЧЧ:ММ:СС)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fresh HR coverage (HH:MM:SS)</source>
+        <translation>Покрытие свежей ЧСС (ЧЧ:ММ:СС)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time-weighted HR (bpm)</source>
+        <translation>ЧСС, взвешенная по времени (уд/мин)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Excluded samples</source>
+        <translation>Исключённые отсчёты</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Time-weighted HR unavailable</source>
+        <translation>ЧСС, взвешенная по времени, недоступна</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Observed recovery target hold</source>
+        <translation>Наблюдаемое удержание цели восстановления</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This describes eligible HR observations reaching the configured target during recovery, with gaps no longer than three seconds. It is not a clinical recovery score.</source>
+        <translation>Здесь описаны подходящие наблюдения ЧСС, достигшие заданной цели во время восстановления, с перерывами не более трёх секунд. Это не клиническая оценка восстановления.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Required hold: %1 seconds</source>
+        <translation>Требуемое удержание: %1 с</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>First sustained target: %1 seconds after recovery began; confirmed at %2 seconds.</source>
+        <translation>Первое удержание цели: через %1 с после начала восстановления; подтверждено на %2 с.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A sustained target was not confirmed in the available observations.</source>
+        <translation>Удержание цели не подтверждено в имеющихся наблюдениях.</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Session: %1</source>
+        <translation>Сеанс: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Excluded HR samples: %1</source>
+        <translation>Исключённые отсчёты ЧСС: %1</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
@@ -7136,18 +7486,51 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../training/TrainingReport.cpp" line="-148"/>
         <source>Workshop completed</source>
         <translation>Практикум завершён</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <source>Workshop stopped</source>
         <translation>Практикум остановлен</translation>
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Workshop</source>
         <translation>Практикум</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="-34"/>
+        <source>Step %1</source>
+        <translation>Шаг %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Workshop not finalized</source>
+        <translation>Практикум не завершён</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Baseline</source>
+        <translation>Исходный уровень</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Challenge</source>
+        <translation>Нагрузка</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Recovery</source>
+        <translation>Восстановление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Custom</source>
+        <translation>Пользовательский</translation>
     </message>
 </context>
 <context>
