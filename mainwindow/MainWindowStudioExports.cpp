@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "clinic/store/Store.h"
+#include "recording/DetectorLog.h"
 #include "training/BeatExport.h"
 #include "training/Record.h"
 #include "training/studio/StudioExports.h"
@@ -54,6 +55,11 @@ bool MainWindow::ExportStudioBeats(int sessionId, const QString& path)
 {
     if (!StudioCanUseSession(sessionId))
         return false;
-    return Training::BeatExport::save(path, sessionId, StoredBeats(), StudioSensorModel(sessionId),
+    // The session's beats as stored: a review replay cuts the window's own
+    // list down to the cursor, and the export must hold every beat.
+    std::vector<HRVGraphPacket> beats;
+    if (!m_database.GetHRVPackages(sessionId, beats))
+        return false;
+    return Training::BeatExport::save(path, sessionId, beats, StudioSensorModel(sessionId),
                                       [](int id) { return Clinic::canSession(id, true); });
 }

@@ -135,6 +135,18 @@ private slots:
         if (!screenshots.isEmpty())
             run("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", "-singlefile", pdf, screenshots + "/training-report"});
 
+        // A review replay paused early holds only the beats up to its cursor;
+        // the export still writes every stored beat.
+        const std::size_t allBeats = window->StoredBeats().size();
+        auto* replay = window->findChild<QAction*>(QStringLiteral("reviewReplayAction"));
+        QVERIFY(replay);
+        replay->trigger();
+        QTRY_VERIFY(window->ReviewReplayRunning());
+        QTest::qWait(1500);
+        replay->trigger();
+        QVERIFY(window->ReviewReplayPaused());
+        QVERIFY(window->StoredBeats().size() < allBeats);
+
         const QString csv = f.path("out/beats.csv");
         whenModal<QFileDialog>([csv](QFileDialog* d) { choose(d, csv); });
         {
@@ -154,7 +166,7 @@ private slots:
                                                 " 'eligible': sum(r[10] == 'eligible_grid_interval' for r in rows[1:])}))\n",
                                                 csv});
         const QJsonObject result = QJsonDocument::fromJson(summary.toUtf8()).object();
-        QCOMPARE(result.value("n").toInt(), int(window->StoredBeats().size()));
+        QCOMPARE(result.value("n").toInt(), int(allBeats));
         QVERIFY(result.value("n").toInt() > 10);
         QCOMPARE(result.value("header").toArray().size(), 12);
         QCOMPARE(result.value("sessions").toArray(), QJsonArray{QString::number(session)});

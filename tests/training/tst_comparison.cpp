@@ -115,7 +115,8 @@ private slots:
     void signatureMatchesJq()
     {
         QJsonObject r = record(3);
-        QJsonObject workshop{{"name", "W \u00E9"}, {"steps", QJsonArray{QJsonObject{{"seconds", 60}, {"titles", QJsonObject{{"he", "\u05E9\u05DC\u05D1"}}}}}}};
+        // Keys beyond the basic plane sort after U+E000 by code point, not by UTF-16 unit.
+        QJsonObject workshop{{"\uE000", 1}, {"\U0001F600", 2}, {"name", "W \u00E9"}, {"steps", QJsonArray{QJsonObject{{"seconds", 60}, {"titles", QJsonObject{{"he", "\u05E9\u05DC\u05D1"}}}}}}};
         r.insert("workshop_runs", QJsonArray{QJsonObject{{"status", "completed"}, {"workshop", workshop}},
                                              QJsonObject{{"status", "completed"}}});
         const QJsonObject canonical{{"plan", plan().json()}, {"model", "Polar <H10>"},
