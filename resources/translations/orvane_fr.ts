@@ -6568,6 +6568,19 @@
     </message>
 </context>
 <context>
+    <name>TrainingComparison</name>
+    <message>
+        <location filename="../../training/Comparison.cpp" line="+12"/>
+        <source>Comparable training phases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Attention practice over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TrainingExperience</name>
     <message>
         <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
@@ -6788,7 +6801,7 @@
         <translation>Les données d’entraînement n’ont pas pu être enregistrées. L’enregistrement d’origine est conservé.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+85"/>
         <source>Attention exercise results</source>
         <translation>Résultats de l’exercice d’attention</translation>
     </message>
@@ -7018,7 +7031,7 @@
         <translation>Choisissez des FC de départ et cible différentes, une durée totale inférieure à 24 heures et des pauses plus courtes que le cycle respiratoire.</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+171"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>L’horodatage des événements est approximatif pour les enregistrements sans chronologie des échantillons.</translation>
     </message>
@@ -7115,7 +7128,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="-402"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+44"/>
         <source>Workshop started</source>
         <translation>Atelier commencé</translation>
     </message>
@@ -7126,28 +7139,250 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+217"/>
         <source>Workshop paused</source>
         <translation>Atelier en pause</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-215"/>
         <source>Workshop resumed</source>
         <translation>Atelier repris</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+217"/>
         <source>Workshop completed</source>
         <translation>Atelier terminé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-216"/>
         <source>Workshop stopped</source>
         <translation>Atelier arrêté</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Step %1</source>
+        <translation>Étape %1</translation>
+    </message>
+    <message>
+        <location line="+190"/>
+        <source>%1 — %2 remaining (HH:MM:SS)</source>
+        <translation>%1 — %2 restant (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Structured training is not active. Stop recording to configure it.</source>
+        <translation>L&apos;entraînement structuré n&apos;est pas actif. Arrêtez l&apos;enregistrement pour le configurer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prepare steps while idle. Enable structured training and start recording before starting the workshop.</source>
+        <translation>Préparez les étapes hors enregistrement. Activez l&apos;entraînement structuré et démarrez l&apos;enregistrement avant de lancer l&apos;atelier.</translation>
+    </message>
+    <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="+396"/>
+        <location line="+45"/>
+        <location line="+65"/>
+        <location line="+29"/>
         <source>Workshop</source>
         <translation>Atelier</translation>
+    </message>
+    <message>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="-491"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-215"/>
+        <source>Baseline</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rest quietly and follow your therapist&apos;s instructions.</source>
+        <translation>Reposez-vous calmement et suivez les instructions de votre thérapeute.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
+        <source>Challenge</source>
+        <translation>Défi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Perform the challenge selected by your therapist.</source>
+        <translation>Réalisez le défi choisi par votre thérapeute.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
+        <source>Recovery</source>
+        <translation>Récupération</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rest after the challenge and follow your therapist&apos;s instructions.</source>
+        <translation>Reposez-vous après le défi et suivez les instructions de votre thérapeute.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Workshop name</source>
+        <translation>Nom de l&apos;atelier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Challenge and recovery template</source>
+        <translation>Modèle défi et récupération</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Add step</source>
+        <translation>Ajouter une étape</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove step</source>
+        <translation>Supprimer l&apos;étape</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Instruction language</source>
+        <translation>Langue des instructions</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Step role</source>
+        <translation>Rôle de l&apos;étape</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step title</source>
+        <translation>Titre de l&apos;étape</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step duration (HH:MM:SS)</source>
+        <translation>Durée de l&apos;étape (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step instructions</source>
+        <translation>Instructions de l&apos;étape</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+243"/>
+        <source>Step video</source>
+        <translation>Vidéo de l&apos;étape</translation>
+    </message>
+    <message>
+        <location line="-242"/>
+        <source>Clear video</source>
+        <translation>Effacer la vidéo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+307"/>
+        <source>Save workshop</source>
+        <translation>Enregistrer l&apos;atelier</translation>
+    </message>
+    <message>
+        <location line="-306"/>
+        <location line="+327"/>
+        <source>Open workshop</source>
+        <translation>Ouvrir un atelier</translation>
+    </message>
+    <message>
+        <location line="-322"/>
+        <source>Workshop controls do not pause or extend recording. Video files stay on this computer; copy them separately when transferring a workshop.</source>
+        <translation>Les commandes de l&apos;atelier ne mettent pas l&apos;enregistrement en pause et ne le prolongent pas. Les fichiers vidéo restent sur cet ordinateur ; copiez-les séparément pour transférer un atelier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start workshop</source>
+        <translation>Démarrer l&apos;atelier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause / resume workshop</source>
+        <translation>Pause / reprise de l&apos;atelier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop workshop</source>
+        <translation>Arrêter l&apos;atelier</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Previous step</source>
+        <translation>Étape précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next step</source>
+        <translation>Étape suivante</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+208"/>
+        <source>Workshop idle</source>
+        <translation>Atelier inactif</translation>
+    </message>
+    <message>
+        <location line="+205"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov)</source>
+        <translation>Vidéo (*.mp4 *.mkv *.avi *.wmv *.mov)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Replace the workshop draft with the challenge and recovery template?</source>
+        <translation>Remplacer le brouillon de l&apos;atelier par le modèle défi et récupération ?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Challenge and recovery</source>
+        <translation>Défi et récupération</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The workshop could not be opened or saved. Use a valid workshop with 1–200 steps and a total duration below 24 hours.</source>
+        <translation>L&apos;atelier n&apos;a pas pu être ouvert ou enregistré. Utilisez un atelier valide de 1 à 200 étapes d&apos;une durée totale inférieure à 24 heures.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+21"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>This workshop plays videos outside the folder of its file:
+
+%1
+
+Open it with these videos?</source>
+        <translation>Cet atelier lit des vidéos hors du dossier de son fichier :
+
+%1
+
+L&apos;ouvrir avec ces vidéos ?</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A workshop video is missing. Choose its file before starting.</source>
+        <translation>Une vidéo de l&apos;atelier est manquante. Choisissez son fichier avant de commencer.</translation>
     </message>
 </context>
 <context>
