@@ -8,6 +8,7 @@
 #include "training/studio/PatientDisplayController.h"
 #include "training/studio/PatientScreenChoice.h"
 #include "training/studio/TrainingStudio.h"
+#include "training/studio/WorkshopPanel.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@ void MainWindow::BuildTrainingStudio()
         display->chooseScreen(choice->itemData(index).toString());
     });
     m_trainingStudio->openPatientDisplay = [display] { display->open(); };
+    WorkshopPanel::attach(*m_trainingStudio, *m_studioSession, *display, m_settingsPath);
     m_trainingStudio->startAttentionTask = [this] { AttentionTask::showForSession(*m_studioSession, m_trainingStudio); };
     BindStudioExports();
     m_trainingStudio->updateHooks();

@@ -324,13 +324,14 @@ public:
         if (!array(transitionsValue, where + QStringLiteral(".transitions"), maxTransitions))
             return false;
         const QJsonArray transitions = transitionsValue.toArray();
+        // A completed run's last transition carries the step count.
         for (qsizetype i = 0; i < transitions.size(); ++i) {
             const QString at = where + QStringLiteral(".transitions[%1]").arg(i);
             if (!object(transitions.at(i), at))
                 return false;
             const QJsonObject transition = transitions.at(i).toObject();
             if (!oneOf(transition.value(QLatin1String("action")), at + QStringLiteral(".action"), workshopActions)
-                || !member(transition, "step", at, -1, steps - 1) || !member(transition, "workshop_elapsed_ms", at, 0, maxWhole))
+                || !member(transition, "step", at, -1, steps) || !member(transition, "workshop_elapsed_ms", at, 0, maxWhole))
                 return false;
         }
         const QJsonValue visitsValue = run.value(QLatin1String("visits"));

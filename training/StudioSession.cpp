@@ -32,22 +32,6 @@ QString studioTitle()
     return QCoreApplication::translate("TrainingStudio", "Training studio");
 }
 
-// The workshop runner's labels of its transitions (the runner owns them).
-QString workshopActionText(const QString& code)
-{
-    if (code == QLatin1String("workshop_started"))
-        return QCoreApplication::translate("WorkshopPanel", "Workshop started");
-    if (code == QLatin1String("workshop_step"))
-        return QCoreApplication::translate("WorkshopPanel", "Workshop step");
-    if (code == QLatin1String("workshop_paused"))
-        return QCoreApplication::translate("WorkshopPanel", "Workshop paused");
-    if (code == QLatin1String("workshop_resumed"))
-        return QCoreApplication::translate("WorkshopPanel", "Workshop resumed");
-    if (code == QLatin1String("workshop_completed"))
-        return QCoreApplication::translate("WorkshopPanel", "Workshop completed");
-    return QCoreApplication::translate("WorkshopPanel", "Workshop stopped");
-}
-
 int roundHalfAway(double value)
 {
     return static_cast<int>(std::lround(value));
@@ -122,7 +106,7 @@ qint64 StudioSession::phaseStart(const QString& phase) const
 QString StudioSession::phaseText(const QString& code)
 {
     if (code.startsWith(QLatin1String("workshop_")))
-        return workshopActionText(code);
+        return WorkshopRunner::actionText(code);
     if (code == QLatin1String("task_completed"))
         return QCoreApplication::translate("TrainingStudio", "Attention exercise results");
     if (code == QLatin1String("signal_excluded"))
@@ -252,6 +236,8 @@ void StudioSession::acceptHr(double hr, int quality, bool flagged, const QString
         kind = quality >= qualityThreshold(sensorModel) ? 3 : 2;
     const qint64 planMs = std::max<qint64>(now - m_planOffsetMs, 0);
     m_recovery.accept(m_plan, planMs, hr, kind == 3);
+    if (m_workshop && m_workshop->active())
+        m_workshop->observations().accept(m_workshop->elapsedMs(), hr, kind == 3);
     if (kind == 3) {
         if (m_hrInputState == 1 || m_hrInputState == 2)
             addEvent(now, QStringLiteral("signal_restored"), QString());
@@ -291,6 +277,8 @@ void StudioSession::setMode(bool reviewing, bool recording)
     m_view.formEnabled = !m_planRunning && !reviewing && !recording;
     m_view.eventEntryEnabled = m_planRunning;
     m_view.attentionEnabled = m_planRunning && !reviewing;
+    if (m_workshop)
+        m_workshop->setSession(m_planRunning && !reviewing, reviewing || m_recordingActive);
     notify();
 }
 
@@ -517,6 +505,8 @@ bool StudioSession::persist()
     if (m_recordPath.isEmpty())
         return false;
     m_lastPersistMs = sessionNowMs();
+    if (m_workshop && m_workshop->active())
+        updateWorkshopSnapshot();
     m_liveRecord.insert(QStringLiteral("recovery_observation"), m_recovery.json(m_plan));
     m_liveRecord.insert(QStringLiteral("time_map"), m_timeMap.json());
     m_liveRecord.insert(QStringLiteral("events"), m_events);
@@ -540,6 +530,8 @@ void StudioSession::persistLater()
     }
     m_writeDue = false;
     m_lastPersistMs = sessionNowMs();
+    if (m_workshop && m_workshop->active())
+        updateWorkshopSnapshot();
     m_liveRecord.insert(QStringLiteral("recovery_observation"), m_recovery.json(m_plan));
     m_liveRecord.insert(QStringLiteral("events"), m_events);
     m_liveRecord.insert(QStringLiteral("phase_statistics"), phaseStatisticsJson(m_stats));
@@ -586,6 +578,9 @@ void StudioSession::warnSaveFailed()
 
 void StudioSession::end()
 {
+    // The run ends first, while the plan still runs, so its stop is stored.
+    if (m_workshop)
+        m_workshop->endRun();
     if (patientDisplay)
         patientDisplay(PatientStep::End);
     if (endExercise)
@@ -639,6 +634,51 @@ bool StudioSession::endForStop()
     if (!m_saveFailed || m_recordPath.isEmpty())
         return true;
     return persist();
+}
+
+void StudioSession::setWorkshop(WorkshopRunner* runner)
+{
+    m_workshop = runner;
+    if (m_workshop)
+        m_workshop->setSession(m_planRunning && !m_reviewing, m_reviewing || m_recordingActive);
+}
+
+// The run's record replaces its earlier snapshot, keeping the session time
+// at which the run was first stored (its start).
+void StudioSession::updateWorkshopSnapshot()
+{
+    if (!m_workshop)
+        return;
+    QJsonObject run = m_workshop->result();
+    const QString id = run.value(QStringLiteral("run_id")).toString();
+    if (id.isEmpty())
+        return;
+    QJsonArray runs = m_liveRecord.value(QStringLiteral("workshop_runs")).toArray();
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        if (runs.at(i).toObject().value(QStringLiteral("run_id")).toString() == id) {
+            found = i;
+            break;
+        }
+    }
+    if (found >= 0) {
+        run.insert(QStringLiteral("started_session_elapsed_ms"), runs.at(found).toObject().value(QStringLiteral("started_session_elapsed_ms")));
+        runs.replace(found, run);
+    } else {
+        run.insert(QStringLiteral("started_session_elapsed_ms"), static_cast<double>(sessionNowMs()));
+        runs.append(run);
+    }
+    m_liveRecord.insert(QStringLiteral("workshop_runs"), runs);
+}
+
+bool StudioSession::workshopTransition(const QString& action, const QString& stepTitle)
+{
+    if (!m_planRunning)
+        return false;
+    updateWorkshopSnapshot();
+    addEvent(sessionNowMs(), action, stepTitle);
+    persist();
+    return true;
 }
 
 }

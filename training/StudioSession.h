@@ -4,11 +4,13 @@
 #include "training/RecoveryObservation.h"
 #include "training/Summary.h"
 #include "training/Timeline.h"
+#include "training/WorkshopRunner.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -140,6 +142,16 @@ public:
     // refused at the start has no path, and a stop must not wait for it.
     bool endForStop();
 
+    // The workshop run of this studio: its beats, its snapshot in the record
+    // and its end with the plan. The runner lives elsewhere; unset, the
+    // studio runs without a workshop.
+    void setWorkshop(WorkshopRunner* runner);
+    WorkshopRunner* workshop() const { return m_workshop; }
+    // The runner's transition hook: stores the run, adds the event and
+    // writes the record; false (nothing done) unless a plan runs.
+    bool workshopTransition(const QString& action, const QString& stepTitle);
+    Clock& clock() const { return m_clock; }
+
     static QString phaseText(const QString& code);
     qint64 phaseStart(const QString& phase) const;
     qint64 sessionNowMs() const;
@@ -174,8 +186,10 @@ private:
     void warnSaveFailed();
     void collectWrite(bool wait);
     void notify();
+    void updateWorkshopSnapshot();
 
     Clock& m_clock;
+    QPointer<WorkshopRunner> m_workshop;
     Plan m_formPlan;
     bool m_audioCues = false;
     Plan m_deferredPlan;

@@ -6766,7 +6766,7 @@
 <context>
     <name>TrainingExperience</name>
     <message>
-        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+60"/>
         <source>Breathing and target</source>
         <translation>التنفس والهدف</translation>
     </message>
@@ -7013,7 +7013,7 @@
         <translation>تعذر حفظ تصدير النبضات. تحقق من أن هذه الجلسة تحتوي على بيانات نبض مسجلة وأن الوجهة قابلة للكتابة.</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+101"/>
+        <location filename="../../training/StudioSession.cpp" line="+85"/>
         <location filename="../../training/TrainingReport.cpp" line="-196"/>
         <source>Attention exercise results</source>
         <translation>نتائج تمرين الانتباه</translation>
@@ -7256,7 +7256,7 @@
         <translation>اختر قيمتين مختلفتين لنبض البداية ونبض الهدف، ومدة إجمالية أقل من 24 ساعة، وفترات حبس أقصر من دورة التنفس.</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+171"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>توقيت الأحداث تقريبي في التسجيلات التي لا تحتوي على خط زمني للعينات.</translation>
     </message>
@@ -7465,7 +7465,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="-402"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+44"/>
         <source>Workshop started</source>
         <translation>بدأت الورشة</translation>
     </message>
@@ -7476,34 +7476,56 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+217"/>
         <source>Workshop paused</source>
         <translation>أُوقفت الورشة مؤقتًا</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-215"/>
         <source>Workshop resumed</source>
         <translation>استؤنفت الورشة</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+212"/>
+        <source>%1 — %2 remaining (HH:MM:SS)</source>
+        <translation>%1 — متبقٍ %2 (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Structured training is not active. Stop recording to configure it.</source>
+        <translation>التدريب المنظم غير نشط. أوقف التسجيل لإعداده.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prepare steps while idle. Enable structured training and start recording before starting the workshop.</source>
+        <translation>جهّز الخطوات في وضع الخمول. فعّل التدريب المنظم وابدأ التسجيل قبل بدء ورشة العمل.</translation>
+    </message>
+    <message>
         <location filename="../../training/TrainingReport.cpp" line="-148"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
+        <location line="+217"/>
         <source>Workshop completed</source>
         <translation>اكتملت الورشة</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-216"/>
         <source>Workshop stopped</source>
         <translation>توقفت الورشة</translation>
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="+396"/>
+        <location line="+45"/>
+        <location line="+65"/>
+        <location line="+29"/>
         <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Workshop</source>
         <translation>ورشة العمل</translation>
     </message>
     <message>
         <location filename="../../training/TrainingReport.cpp" line="-34"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+19"/>
         <source>Step %1</source>
         <translation>الخطوة %1</translation>
     </message>
@@ -7513,22 +7535,202 @@
         <translation>لم تُستكمل الورشة</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="-491"/>
+        <location filename="../../training/TrainingReport.cpp" line="+98"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-13"/>
         <source>Baseline</source>
         <translation>خط الأساس</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Rest quietly and follow your therapist&apos;s instructions.</source>
+        <translation>استرح بهدوء واتبع تعليمات معالجك.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Challenge</source>
         <translation>التحدي</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Perform the challenge selected by your therapist.</source>
+        <translation>نفّذ التحدي الذي اختاره معالجك.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>التعافي</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Rest after the challenge and follow your therapist&apos;s instructions.</source>
+        <translation>استرح بعد التحدي واتبع تعليمات معالجك.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Workshop name</source>
+        <translation>اسم ورشة العمل</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Challenge and recovery template</source>
+        <translation>قالب التحدي والتعافي</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Add step</source>
+        <translation>إضافة خطوة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove step</source>
+        <translation>إزالة الخطوة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move up</source>
+        <translation>نقل لأعلى</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move down</source>
+        <translation>نقل لأسفل</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Instruction language</source>
+        <translation>لغة التعليمات</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Step role</source>
+        <translation>دور الخطوة</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step title</source>
+        <translation>عنوان الخطوة</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step duration (HH:MM:SS)</source>
+        <translation>مدة الخطوة (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step instructions</source>
+        <translation>تعليمات الخطوة</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+243"/>
+        <source>Step video</source>
+        <translation>فيديو الخطوة</translation>
+    </message>
+    <message>
+        <location line="-242"/>
+        <source>Clear video</source>
+        <translation>مسح الفيديو</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+307"/>
+        <source>Save workshop</source>
+        <translation>حفظ ورشة العمل</translation>
+    </message>
+    <message>
+        <location line="-306"/>
+        <location line="+327"/>
+        <source>Open workshop</source>
+        <translation>فتح ورشة عمل</translation>
+    </message>
+    <message>
+        <location line="-322"/>
+        <source>Workshop controls do not pause or extend recording. Video files stay on this computer; copy them separately when transferring a workshop.</source>
+        <translation>عناصر التحكم في ورشة العمل لا توقف التسجيل مؤقتًا ولا تمدده. تبقى ملفات الفيديو على هذا الحاسوب؛ انسخها بشكل منفصل عند نقل ورشة عمل.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start workshop</source>
+        <translation>بدء ورشة العمل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause / resume workshop</source>
+        <translation>إيقاف مؤقت / استئناف ورشة العمل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop workshop</source>
+        <translation>إيقاف ورشة العمل</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Previous step</source>
+        <translation>الخطوة السابقة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next step</source>
+        <translation>الخطوة التالية</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+208"/>
+        <source>Workshop idle</source>
+        <translation>ورشة العمل في وضع الخمول</translation>
+    </message>
+    <message>
+        <location line="+205"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov)</source>
+        <translation>فيديو (*.mp4 *.mkv *.avi *.wmv *.mov)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Replace the workshop draft with the challenge and recovery template?</source>
+        <translation>هل تريد استبدال مسودة ورشة العمل بقالب التحدي والتعافي؟</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Challenge and recovery</source>
+        <translation>التحدي والتعافي</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The workshop could not be opened or saved. Use a valid workshop with 1–200 steps and a total duration below 24 hours.</source>
+        <translation>تعذّر فتح ورشة العمل أو حفظها. استخدم ورشة عمل صالحة تضم من 1 إلى 200 خطوة بمدة إجمالية أقل من 24 ساعة.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+21"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>This workshop plays videos outside the folder of its file:
+
+%1
+
+Open it with these videos?</source>
+        <translation>تشغّل ورشة العمل هذه مقاطع فيديو خارج مجلد ملفها:
+
+%1
+
+هل تريد فتحها مع هذه المقاطع؟</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A workshop video is missing. Choose its file before starting.</source>
+        <translation>أحد مقاطع فيديو ورشة العمل مفقود. اختر ملفه قبل البدء.</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
         <source>Custom</source>
         <translation>مخصص</translation>
     </message>

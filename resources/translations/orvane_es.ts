@@ -6766,7 +6766,7 @@
 <context>
     <name>TrainingExperience</name>
     <message>
-        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+60"/>
         <source>Breathing and target</source>
         <translation>Respiración y objetivo</translation>
     </message>
@@ -7013,7 +7013,7 @@
         <translation>No se pudo guardar la exportación de latidos. Compruebe que esta sesión tiene datos de FC registrados y que el destino admite escritura.</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+101"/>
+        <location filename="../../training/StudioSession.cpp" line="+85"/>
         <location filename="../../training/TrainingReport.cpp" line="-196"/>
         <source>Attention exercise results</source>
         <translation>Resultados del ejercicio de atención</translation>
@@ -7256,7 +7256,7 @@
         <translation>Elija valores de FC inicial y objetivo distintos, una duración total inferior a 24 horas y pausas más cortas que el ciclo respiratorio.</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+171"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>La hora de los eventos es aproximada en grabaciones sin línea temporal de muestras.</translation>
     </message>
@@ -7465,7 +7465,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="-402"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+44"/>
         <source>Workshop started</source>
         <translation>Taller iniciado</translation>
     </message>
@@ -7476,34 +7476,56 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+217"/>
         <source>Workshop paused</source>
         <translation>Taller en pausa</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-215"/>
         <source>Workshop resumed</source>
         <translation>Taller reanudado</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+212"/>
+        <source>%1 — %2 remaining (HH:MM:SS)</source>
+        <translation>%1 — quedan %2 (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Structured training is not active. Stop recording to configure it.</source>
+        <translation>El entrenamiento estructurado no está activo. Detenga la grabación para configurarlo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prepare steps while idle. Enable structured training and start recording before starting the workshop.</source>
+        <translation>Prepare los pasos sin grabar. Active el entrenamiento estructurado e inicie la grabación antes de comenzar el taller.</translation>
+    </message>
+    <message>
         <location filename="../../training/TrainingReport.cpp" line="-148"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
+        <location line="+217"/>
         <source>Workshop completed</source>
         <translation>Taller completado</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-216"/>
         <source>Workshop stopped</source>
         <translation>Taller detenido</translation>
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="+396"/>
+        <location line="+45"/>
+        <location line="+65"/>
+        <location line="+29"/>
         <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Workshop</source>
         <translation>Taller</translation>
     </message>
     <message>
         <location filename="../../training/TrainingReport.cpp" line="-34"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+19"/>
         <source>Step %1</source>
         <translation>Paso %1</translation>
     </message>
@@ -7513,22 +7535,202 @@
         <translation>Taller sin finalizar</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="-491"/>
+        <location filename="../../training/TrainingReport.cpp" line="+98"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-13"/>
         <source>Baseline</source>
         <translation>Línea base</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Rest quietly and follow your therapist&apos;s instructions.</source>
+        <translation>Descanse tranquilamente y siga las instrucciones de su terapeuta.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Challenge</source>
         <translation>Desafío</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Perform the challenge selected by your therapist.</source>
+        <translation>Realice el desafío elegido por su terapeuta.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>Recuperación</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Rest after the challenge and follow your therapist&apos;s instructions.</source>
+        <translation>Descanse después del desafío y siga las instrucciones de su terapeuta.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Workshop name</source>
+        <translation>Nombre del taller</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Challenge and recovery template</source>
+        <translation>Plantilla de desafío y recuperación</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Add step</source>
+        <translation>Añadir paso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove step</source>
+        <translation>Quitar paso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Instruction language</source>
+        <translation>Idioma de las instrucciones</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Step role</source>
+        <translation>Función del paso</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step title</source>
+        <translation>Título del paso</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step duration (HH:MM:SS)</source>
+        <translation>Duración del paso (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step instructions</source>
+        <translation>Instrucciones del paso</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+243"/>
+        <source>Step video</source>
+        <translation>Vídeo del paso</translation>
+    </message>
+    <message>
+        <location line="-242"/>
+        <source>Clear video</source>
+        <translation>Quitar vídeo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+307"/>
+        <source>Save workshop</source>
+        <translation>Guardar taller</translation>
+    </message>
+    <message>
+        <location line="-306"/>
+        <location line="+327"/>
+        <source>Open workshop</source>
+        <translation>Abrir taller</translation>
+    </message>
+    <message>
+        <location line="-322"/>
+        <source>Workshop controls do not pause or extend recording. Video files stay on this computer; copy them separately when transferring a workshop.</source>
+        <translation>Los controles del taller no pausan ni prolongan la grabación. Los archivos de vídeo permanecen en este equipo; cópielos por separado al transferir un taller.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start workshop</source>
+        <translation>Iniciar taller</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause / resume workshop</source>
+        <translation>Pausar / reanudar taller</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop workshop</source>
+        <translation>Detener taller</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Previous step</source>
+        <translation>Paso anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next step</source>
+        <translation>Paso siguiente</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+208"/>
+        <source>Workshop idle</source>
+        <translation>Taller en espera</translation>
+    </message>
+    <message>
+        <location line="+205"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov)</source>
+        <translation>Vídeo (*.mp4 *.mkv *.avi *.wmv *.mov)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Replace the workshop draft with the challenge and recovery template?</source>
+        <translation>¿Reemplazar el borrador del taller por la plantilla de desafío y recuperación?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Challenge and recovery</source>
+        <translation>Desafío y recuperación</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The workshop could not be opened or saved. Use a valid workshop with 1–200 steps and a total duration below 24 hours.</source>
+        <translation>No se pudo abrir ni guardar el taller. Use un taller válido con 1–200 pasos y una duración total inferior a 24 horas.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+21"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>This workshop plays videos outside the folder of its file:
+
+%1
+
+Open it with these videos?</source>
+        <translation>Este taller reproduce vídeos fuera de la carpeta de su archivo:
+
+%1
+
+¿Abrirlo con estos vídeos?</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A workshop video is missing. Choose its file before starting.</source>
+        <translation>Falta un vídeo del taller. Elija su archivo antes de empezar.</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
         <source>Custom</source>
         <translation>Personalizado</translation>
     </message>

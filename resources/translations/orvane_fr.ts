@@ -6587,12 +6587,12 @@
     <message>
         <location filename="../../training/Comparison.cpp" line="-18"/>
         <source>Attention practice over time</source>
-        <translation>Pratique de l'attention au fil du temps</translation>
+        <translation>Pratique de l&apos;attention au fil du temps</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Only completed exercises with matching recorded protocol, sensor model, task, trial count, timing method and task language are compared. The first matching exercise per session is used; results are recalculated from individual trials. This is practice history, not a diagnostic assessment.</source>
-        <translation>Seuls les exercices terminés ayant le même protocole enregistré, le même modèle de capteur, la même tâche, le même nombre d'essais, la même méthode de chronométrage et la même langue sont comparés. Le premier exercice correspondant de chaque séance est utilisé ; les résultats sont recalculés à partir des essais individuels. Il s'agit d'un historique d'entraînement, pas d'une évaluation diagnostique.</translation>
+        <translation>Seuls les exercices terminés ayant le même protocole enregistré, le même modèle de capteur, la même tâche, le même nombre d&apos;essais, la même méthode de chronométrage et la même langue sont comparés. Le premier exercice correspondant de chaque séance est utilisé ; les résultats sont recalculés à partir des essais individuels. Il s&apos;agit d&apos;un historique d&apos;entraînement, pas d&apos;une évaluation diagnostique.</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -6617,7 +6617,7 @@
     <message>
         <location line="+0"/>
         <source>Responses to stop signals</source>
-        <translation>Réponses aux signaux d'arrêt</translation>
+        <translation>Réponses aux signaux d&apos;arrêt</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -6645,7 +6645,7 @@
     <message>
         <location line="-277"/>
         <source>Comparable training phases</source>
-        <translation>Phases d'entraînement comparables</translation>
+        <translation>Phases d&apos;entraînement comparables</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -6655,7 +6655,7 @@
     <message>
         <location line="+5"/>
         <source>Groups require identical recorded plans, instructions, workshop content, sound settings, HR method and sensor model. Every phase needs at least 80% fresh HR coverage and the plan must finish. Attention-task sessions are excluded. Differences describe observations, not clinical improvement.</source>
-        <translation>Les groupes exigent des plans enregistrés, des consignes, un contenu d'atelier, des réglages sonores, une méthode de FC et un modèle de capteur identiques. Chaque phase doit avoir au moins 80 % de couverture de FC récente et le plan doit se terminer. Les séances avec tâches d'attention sont exclues. Les différences décrivent des observations, pas une amélioration clinique.</translation>
+        <translation>Les groupes exigent des plans enregistrés, des consignes, un contenu d&apos;atelier, des réglages sonores, une méthode de FC et un modèle de capteur identiques. Chaque phase doit avoir au moins 80 % de couverture de FC récente et le plan doit se terminer. Les séances avec tâches d&apos;attention sont exclues. Les différences décrivent des observations, pas une amélioration clinique.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -6735,7 +6735,7 @@
     <message>
         <location line="+0"/>
         <source>Observation status</source>
-        <translation>État de l'observation</translation>
+        <translation>État de l&apos;observation</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -6766,7 +6766,7 @@
 <context>
     <name>TrainingExperience</name>
     <message>
-        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+60"/>
         <source>Breathing and target</source>
         <translation>Respiration et objectif</translation>
     </message>
@@ -7000,7 +7000,7 @@
     <message>
         <location line="+5"/>
         <source>Intervals are derived from recorded sample positions on the legacy 60 Hz grid. They are not device-clock timestamps or artifact-corrected NN intervals. Raw native fields are unscaled. All rows and exclusions are retained; verified import into external analysis software is not yet available.</source>
-        <translation>Les intervalles sont dérivés des positions d'échantillons enregistrées sur l'ancienne grille de 60 Hz. Ce ne sont ni des horodatages de l'horloge de l'appareil ni des intervalles NN corrigés des artefacts. Les champs natifs bruts ne sont pas mis à l'échelle. Toutes les lignes et exclusions sont conservées ; l'import vérifié dans des logiciels d'analyse externes n'est pas encore disponible.</translation>
+        <translation>Les intervalles sont dérivés des positions d&apos;échantillons enregistrées sur l&apos;ancienne grille de 60 Hz. Ce ne sont ni des horodatages de l&apos;horloge de l&apos;appareil ni des intervalles NN corrigés des artefacts. Les champs natifs bruts ne sont pas mis à l&apos;échelle. Toutes les lignes et exclusions sont conservées ; l&apos;import vérifié dans des logiciels d&apos;analyse externes n&apos;est pas encore disponible.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -7010,10 +7010,10 @@
     <message>
         <location line="+7"/>
         <source>The beat export could not be saved. Check that this session has recorded HR data and the destination is writable.</source>
-        <translation>L'export des battements n'a pas pu être enregistré. Vérifiez que cette séance contient des données de FC enregistrées et que la destination est accessible en écriture.</translation>
+        <translation>L&apos;export des battements n&apos;a pas pu être enregistré. Vérifiez que cette séance contient des données de FC enregistrées et que la destination est accessible en écriture.</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+101"/>
+        <location filename="../../training/StudioSession.cpp" line="+85"/>
         <location filename="../../training/TrainingReport.cpp" line="-196"/>
         <source>Attention exercise results</source>
         <translation>Résultats de l’exercice d’attention</translation>
@@ -7256,7 +7256,7 @@
         <translation>Choisissez des FC de départ et cible différentes, une durée totale inférieure à 24 heures et des pauses plus courtes que le cycle respiratoire.</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+171"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>L’horodatage des événements est approximatif pour les enregistrements sans chronologie des échantillons.</translation>
     </message>
@@ -7384,12 +7384,12 @@
     <message>
         <location line="+74"/>
         <source>Workshop step observations</source>
-        <translation>Observations des étapes de l'atelier</translation>
+        <translation>Observations des étapes de l&apos;atelier</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Times describe observed step visits. Pauses are excluded from active time, and unavailable or excluded HR is omitted from coverage. A fresh HR value is held for at most three seconds. This is not a clinical stress test.</source>
-        <translation>Les durées décrivent les passages observés dans les étapes. Les pauses sont exclues du temps actif et la FC indisponible ou exclue est omise de la couverture. Une valeur de FC récente est conservée au plus trois secondes. Ce n'est pas un test d'effort clinique.</translation>
+        <translation>Les durées décrivent les passages observés dans les étapes. Les pauses sont exclues du temps actif et la FC indisponible ou exclue est omise de la couverture. Une valeur de FC récente est conservée au plus trois secondes. Ce n&apos;est pas un test d&apos;effort clinique.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -7434,7 +7434,7 @@
     <message>
         <location line="+2"/>
         <source>This describes eligible HR observations reaching the configured target during recovery, with gaps no longer than three seconds. It is not a clinical recovery score.</source>
-        <translation>Ceci décrit les observations de FC éligibles atteignant la cible configurée pendant la récupération, avec des écarts d'au plus trois secondes. Ce n'est pas un score clinique de récupération.</translation>
+        <translation>Ceci décrit les observations de FC éligibles atteignant la cible configurée pendant la récupération, avec des écarts d&apos;au plus trois secondes. Ce n&apos;est pas un score clinique de récupération.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -7449,7 +7449,7 @@
     <message>
         <location line="+6"/>
         <source>A sustained target was not confirmed in the available observations.</source>
-        <translation>Aucune cible maintenue n'a été confirmée dans les observations disponibles.</translation>
+        <translation>Aucune cible maintenue n&apos;a été confirmée dans les observations disponibles.</translation>
     </message>
     <message>
         <location line="+57"/>
@@ -7465,7 +7465,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="-402"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+44"/>
         <source>Workshop started</source>
         <translation>Atelier commencé</translation>
     </message>
@@ -7476,34 +7476,56 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+217"/>
         <source>Workshop paused</source>
         <translation>Atelier en pause</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-215"/>
         <source>Workshop resumed</source>
         <translation>Atelier repris</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+212"/>
+        <source>%1 — %2 remaining (HH:MM:SS)</source>
+        <translation>%1 — %2 restant (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Structured training is not active. Stop recording to configure it.</source>
+        <translation>L&apos;entraînement structuré n&apos;est pas actif. Arrêtez l&apos;enregistrement pour le configurer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prepare steps while idle. Enable structured training and start recording before starting the workshop.</source>
+        <translation>Préparez les étapes hors enregistrement. Activez l&apos;entraînement structuré et démarrez l&apos;enregistrement avant de lancer l&apos;atelier.</translation>
+    </message>
+    <message>
         <location filename="../../training/TrainingReport.cpp" line="-148"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
+        <location line="+217"/>
         <source>Workshop completed</source>
         <translation>Atelier terminé</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-216"/>
         <source>Workshop stopped</source>
         <translation>Atelier arrêté</translation>
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="+396"/>
+        <location line="+45"/>
+        <location line="+65"/>
+        <location line="+29"/>
         <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Workshop</source>
         <translation>Atelier</translation>
     </message>
     <message>
         <location filename="../../training/TrainingReport.cpp" line="-34"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+19"/>
         <source>Step %1</source>
         <translation>Étape %1</translation>
     </message>
@@ -7513,22 +7535,202 @@
         <translation>Atelier non finalisé</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="-491"/>
+        <location filename="../../training/TrainingReport.cpp" line="+98"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-13"/>
         <source>Baseline</source>
         <translation>Référence</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Rest quietly and follow your therapist&apos;s instructions.</source>
+        <translation>Reposez-vous calmement et suivez les instructions de votre thérapeute.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Challenge</source>
         <translation>Défi</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Perform the challenge selected by your therapist.</source>
+        <translation>Réalisez le défi choisi par votre thérapeute.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>Récupération</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Rest after the challenge and follow your therapist&apos;s instructions.</source>
+        <translation>Reposez-vous après le défi et suivez les instructions de votre thérapeute.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Workshop name</source>
+        <translation>Nom de l&apos;atelier</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Challenge and recovery template</source>
+        <translation>Modèle défi et récupération</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Add step</source>
+        <translation>Ajouter une étape</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove step</source>
+        <translation>Supprimer l&apos;étape</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Instruction language</source>
+        <translation>Langue des instructions</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Step role</source>
+        <translation>Rôle de l&apos;étape</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step title</source>
+        <translation>Titre de l&apos;étape</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step duration (HH:MM:SS)</source>
+        <translation>Durée de l&apos;étape (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step instructions</source>
+        <translation>Instructions de l&apos;étape</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+243"/>
+        <source>Step video</source>
+        <translation>Vidéo de l&apos;étape</translation>
+    </message>
+    <message>
+        <location line="-242"/>
+        <source>Clear video</source>
+        <translation>Effacer la vidéo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+307"/>
+        <source>Save workshop</source>
+        <translation>Enregistrer l&apos;atelier</translation>
+    </message>
+    <message>
+        <location line="-306"/>
+        <location line="+327"/>
+        <source>Open workshop</source>
+        <translation>Ouvrir un atelier</translation>
+    </message>
+    <message>
+        <location line="-322"/>
+        <source>Workshop controls do not pause or extend recording. Video files stay on this computer; copy them separately when transferring a workshop.</source>
+        <translation>Les commandes de l&apos;atelier ne mettent pas l&apos;enregistrement en pause et ne le prolongent pas. Les fichiers vidéo restent sur cet ordinateur ; copiez-les séparément pour transférer un atelier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start workshop</source>
+        <translation>Démarrer l&apos;atelier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause / resume workshop</source>
+        <translation>Pause / reprise de l&apos;atelier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop workshop</source>
+        <translation>Arrêter l&apos;atelier</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Previous step</source>
+        <translation>Étape précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next step</source>
+        <translation>Étape suivante</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+208"/>
+        <source>Workshop idle</source>
+        <translation>Atelier inactif</translation>
+    </message>
+    <message>
+        <location line="+205"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov)</source>
+        <translation>Vidéo (*.mp4 *.mkv *.avi *.wmv *.mov)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Replace the workshop draft with the challenge and recovery template?</source>
+        <translation>Remplacer le brouillon de l&apos;atelier par le modèle défi et récupération ?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Challenge and recovery</source>
+        <translation>Défi et récupération</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The workshop could not be opened or saved. Use a valid workshop with 1–200 steps and a total duration below 24 hours.</source>
+        <translation>L&apos;atelier n&apos;a pas pu être ouvert ou enregistré. Utilisez un atelier valide de 1 à 200 étapes d&apos;une durée totale inférieure à 24 heures.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+21"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>This workshop plays videos outside the folder of its file:
+
+%1
+
+Open it with these videos?</source>
+        <translation>Cet atelier lit des vidéos hors du dossier de son fichier :
+
+%1
+
+L&apos;ouvrir avec ces vidéos ?</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A workshop video is missing. Choose its file before starting.</source>
+        <translation>Une vidéo de l&apos;atelier est manquante. Choisissez son fichier avant de commencer.</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
         <source>Custom</source>
         <translation>Personnalisé</translation>
     </message>

@@ -6766,7 +6766,7 @@
 <context>
     <name>TrainingExperience</name>
     <message>
-        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+60"/>
         <source>Breathing and target</source>
         <translation>נשימה ויעד</translation>
     </message>
@@ -7013,7 +7013,7 @@
         <translation>לא ניתן היה לשמור את ייצוא הפעימות. ודאו שבמפגש זה נרשמו נתוני דופק ושניתן לכתוב ליעד.</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+101"/>
+        <location filename="../../training/StudioSession.cpp" line="+85"/>
         <location filename="../../training/TrainingReport.cpp" line="-196"/>
         <source>Attention exercise results</source>
         <translation>תוצאות תרגיל קשב</translation>
@@ -7256,7 +7256,7 @@
         <translation>בחרו ערכי דופק התחלתי ויעד שונים, משך כולל של פחות מ-24 שעות והחזקות קצרות ממחזור הנשימה.</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+171"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>תזמון האירועים משוער בהקלטות ללא ציר זמן של דגימות.</translation>
     </message>
@@ -7465,7 +7465,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="-402"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+44"/>
         <source>Workshop started</source>
         <translation>הסדנה התחילה</translation>
     </message>
@@ -7476,34 +7476,56 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+217"/>
         <source>Workshop paused</source>
         <translation>הסדנה הושהתה</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-215"/>
         <source>Workshop resumed</source>
         <translation>הסדנה חודשה</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+212"/>
+        <source>%1 — %2 remaining (HH:MM:SS)</source>
+        <translation>%1 — נותרו %2 (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Structured training is not active. Stop recording to configure it.</source>
+        <translation>האימון המובנה אינו פעיל. עצרו את ההקלטה כדי להגדיר אותו.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prepare steps while idle. Enable structured training and start recording before starting the workshop.</source>
+        <translation>הכינו את השלבים כשאין הקלטה. הפעילו אימון מובנה והתחילו הקלטה לפני התחלת הסדנה.</translation>
+    </message>
+    <message>
         <location filename="../../training/TrainingReport.cpp" line="-148"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
+        <location line="+217"/>
         <source>Workshop completed</source>
         <translation>הסדנה הושלמה</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-216"/>
         <source>Workshop stopped</source>
         <translation>הסדנה נעצרה</translation>
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="+396"/>
+        <location line="+45"/>
+        <location line="+65"/>
+        <location line="+29"/>
         <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Workshop</source>
         <translation>סדנה</translation>
     </message>
     <message>
         <location filename="../../training/TrainingReport.cpp" line="-34"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+19"/>
         <source>Step %1</source>
         <translation>שלב %1</translation>
     </message>
@@ -7513,22 +7535,202 @@
         <translation>הסדנה לא הושלמה</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="-491"/>
+        <location filename="../../training/TrainingReport.cpp" line="+98"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-13"/>
         <source>Baseline</source>
         <translation>בסיס</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Rest quietly and follow your therapist&apos;s instructions.</source>
+        <translation>נוחו בשקט ופעלו לפי הנחיות המטפל שלכם.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Challenge</source>
         <translation>אתגר</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Perform the challenge selected by your therapist.</source>
+        <translation>בצעו את האתגר שבחר המטפל שלכם.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>התאוששות</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Rest after the challenge and follow your therapist&apos;s instructions.</source>
+        <translation>נוחו לאחר האתגר ופעלו לפי הנחיות המטפל שלכם.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Workshop name</source>
+        <translation>שם הסדנה</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Challenge and recovery template</source>
+        <translation>תבנית אתגר והתאוששות</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Add step</source>
+        <translation>הוספת שלב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove step</source>
+        <translation>הסרת שלב</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move up</source>
+        <translation>הזזה למעלה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move down</source>
+        <translation>הזזה למטה</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Instruction language</source>
+        <translation>שפת ההנחיות</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Step role</source>
+        <translation>תפקיד השלב</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step title</source>
+        <translation>כותרת השלב</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step duration (HH:MM:SS)</source>
+        <translation>משך השלב (HH:MM:SS)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step instructions</source>
+        <translation>הנחיות השלב</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+243"/>
+        <source>Step video</source>
+        <translation>סרטון השלב</translation>
+    </message>
+    <message>
+        <location line="-242"/>
+        <source>Clear video</source>
+        <translation>ניקוי הסרטון</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+307"/>
+        <source>Save workshop</source>
+        <translation>שמירת הסדנה</translation>
+    </message>
+    <message>
+        <location line="-306"/>
+        <location line="+327"/>
+        <source>Open workshop</source>
+        <translation>פתיחת סדנה</translation>
+    </message>
+    <message>
+        <location line="-322"/>
+        <source>Workshop controls do not pause or extend recording. Video files stay on this computer; copy them separately when transferring a workshop.</source>
+        <translation>פקדי הסדנה אינם משהים או מאריכים את ההקלטה. קובצי הווידאו נשארים במחשב זה; העתיקו אותם בנפרד כשמעבירים סדנה.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start workshop</source>
+        <translation>התחלת הסדנה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause / resume workshop</source>
+        <translation>השהיה / המשך הסדנה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop workshop</source>
+        <translation>עצירת הסדנה</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Previous step</source>
+        <translation>השלב הקודם</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next step</source>
+        <translation>השלב הבא</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+208"/>
+        <source>Workshop idle</source>
+        <translation>הסדנה אינה פעילה</translation>
+    </message>
+    <message>
+        <location line="+205"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov)</source>
+        <translation>וידאו (*.mp4 *.mkv *.avi *.wmv *.mov)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Replace the workshop draft with the challenge and recovery template?</source>
+        <translation>להחליף את טיוטת הסדנה בתבנית האתגר וההתאוששות?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Challenge and recovery</source>
+        <translation>אתגר והתאוששות</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The workshop could not be opened or saved. Use a valid workshop with 1–200 steps and a total duration below 24 hours.</source>
+        <translation>לא ניתן היה לפתוח או לשמור את הסדנה. השתמשו בסדנה תקינה עם 1–200 שלבים ומשך כולל של פחות מ-24 שעות.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+21"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>This workshop plays videos outside the folder of its file:
+
+%1
+
+Open it with these videos?</source>
+        <translation>סדנה זו מפעילה סרטונים מחוץ לתיקייה של הקובץ שלה:
+
+%1
+
+לפתוח אותה עם סרטונים אלה?</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A workshop video is missing. Choose its file before starting.</source>
+        <translation>סרטון של הסדנה חסר. בחרו את הקובץ שלו לפני ההתחלה.</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
         <source>Custom</source>
         <translation>מותאם אישית</translation>
     </message>

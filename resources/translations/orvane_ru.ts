@@ -6766,7 +6766,7 @@
 <context>
     <name>TrainingExperience</name>
     <message>
-        <location filename="../../training/studio/TrainingExperience.cpp" line="+59"/>
+        <location filename="../../training/studio/TrainingExperience.cpp" line="+60"/>
         <source>Breathing and target</source>
         <translation>Дыхание и цель</translation>
     </message>
@@ -7013,7 +7013,7 @@
         <translation>Не удалось сохранить экспорт ударов. Проверьте, что в этом сеансе записаны данные ЧСС и что место назначения доступно для записи.</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+101"/>
+        <location filename="../../training/StudioSession.cpp" line="+85"/>
         <location filename="../../training/TrainingReport.cpp" line="-196"/>
         <source>Attention exercise results</source>
         <translation>Результаты упражнения на внимание</translation>
@@ -7256,7 +7256,7 @@
         <translation>Выберите разные начальное и целевое значения ЧСС, общую длительность менее 24 часов и задержки короче дыхательного цикла.</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+171"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>Время событий приблизительное для записей без временной шкалы отсчётов.</translation>
     </message>
@@ -7465,7 +7465,7 @@
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="-402"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+44"/>
         <source>Workshop started</source>
         <translation>Практикум начат</translation>
     </message>
@@ -7476,34 +7476,56 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+217"/>
         <source>Workshop paused</source>
         <translation>Практикум приостановлен</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-215"/>
         <source>Workshop resumed</source>
         <translation>Практикум возобновлён</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+212"/>
+        <source>%1 — %2 remaining (HH:MM:SS)</source>
+        <translation>%1 — осталось %2 (ЧЧ:ММ:СС)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Structured training is not active. Stop recording to configure it.</source>
+        <translation>Структурированная тренировка не активна. Остановите запись, чтобы настроить её.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prepare steps while idle. Enable structured training and start recording before starting the workshop.</source>
+        <translation>Готовьте шаги вне записи. Включите структурированную тренировку и начните запись, прежде чем запускать практикум.</translation>
+    </message>
+    <message>
         <location filename="../../training/TrainingReport.cpp" line="-148"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
+        <location line="+217"/>
         <source>Workshop completed</source>
         <translation>Практикум завершён</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-216"/>
         <source>Workshop stopped</source>
         <translation>Практикум остановлен</translation>
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="+396"/>
+        <location line="+45"/>
+        <location line="+65"/>
+        <location line="+29"/>
         <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Workshop</source>
         <translation>Практикум</translation>
     </message>
     <message>
         <location filename="../../training/TrainingReport.cpp" line="-34"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+19"/>
         <source>Step %1</source>
         <translation>Шаг %1</translation>
     </message>
@@ -7513,22 +7535,202 @@
         <translation>Практикум не завершён</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="-491"/>
+        <location filename="../../training/TrainingReport.cpp" line="+98"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-13"/>
         <source>Baseline</source>
         <translation>Исходный уровень</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Rest quietly and follow your therapist&apos;s instructions.</source>
+        <translation>Спокойно отдыхайте и следуйте указаниям терапевта.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Challenge</source>
         <translation>Нагрузка</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Perform the challenge selected by your therapist.</source>
+        <translation>Выполните задание, выбранное терапевтом.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../training/TrainingReport.cpp" line="+2"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>Восстановление</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Rest after the challenge and follow your therapist&apos;s instructions.</source>
+        <translation>Отдохните после нагрузки и следуйте указаниям терапевта.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Workshop name</source>
+        <translation>Название практикума</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Challenge and recovery template</source>
+        <translation>Шаблон «нагрузка и восстановление»</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Add step</source>
+        <translation>Добавить шаг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove step</source>
+        <translation>Удалить шаг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Instruction language</source>
+        <translation>Язык инструкций</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Step role</source>
+        <translation>Роль шага</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step title</source>
+        <translation>Название шага</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step duration (HH:MM:SS)</source>
+        <translation>Длительность шага (ЧЧ:ММ:СС)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Step instructions</source>
+        <translation>Инструкции шага</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+243"/>
+        <source>Step video</source>
+        <translation>Видео шага</translation>
+    </message>
+    <message>
+        <location line="-242"/>
+        <source>Clear video</source>
+        <translation>Убрать видео</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+307"/>
+        <source>Save workshop</source>
+        <translation>Сохранить практикум</translation>
+    </message>
+    <message>
+        <location line="-306"/>
+        <location line="+327"/>
+        <source>Open workshop</source>
+        <translation>Открыть практикум</translation>
+    </message>
+    <message>
+        <location line="-322"/>
+        <source>Workshop controls do not pause or extend recording. Video files stay on this computer; copy them separately when transferring a workshop.</source>
+        <translation>Управление практикумом не приостанавливает и не продлевает запись. Видеофайлы остаются на этом компьютере; при переносе практикума копируйте их отдельно.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start workshop</source>
+        <translation>Начать практикум</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause / resume workshop</source>
+        <translation>Пауза / продолжить практикум</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop workshop</source>
+        <translation>Остановить практикум</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Previous step</source>
+        <translation>Предыдущий шаг</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next step</source>
+        <translation>Следующий шаг</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+208"/>
+        <source>Workshop idle</source>
+        <translation>Практикум не запущен</translation>
+    </message>
+    <message>
+        <location line="+205"/>
+        <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov)</source>
+        <translation>Видео (*.mp4 *.mkv *.avi *.wmv *.mov)</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Replace the workshop draft with the challenge and recovery template?</source>
+        <translation>Заменить черновик практикума шаблоном «нагрузка и восстановление»?</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Challenge and recovery</source>
+        <translation>Нагрузка и восстановление</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The workshop could not be opened or saved. Use a valid workshop with 1–200 steps and a total duration below 24 hours.</source>
+        <translation>Не удалось открыть или сохранить практикум. Используйте корректный практикум из 1–200 шагов общей длительностью менее 24 часов.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+21"/>
+        <source>JSON (*.json)</source>
+        <translation>JSON (*.json)</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>This workshop plays videos outside the folder of its file:
+
+%1
+
+Open it with these videos?</source>
+        <translation>Этот практикум воспроизводит видео вне папки своего файла:
+
+%1
+
+Открыть его с этими видео?</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>A workshop video is missing. Choose its file before starting.</source>
+        <translation>Видео практикума отсутствует. Выберите его файл перед запуском.</translation>
+    </message>
+    <message>
+        <location filename="../../training/TrainingReport.cpp" line="+1"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
         <source>Custom</source>
         <translation>Пользовательский</translation>
     </message>

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QPushButton>
@@ -376,6 +377,17 @@ bool TrainingExperience::startWorkshopMedia(const QString& path)
     if (m_player)
         m_player->stop();
     updateFeedback(0, false);
+    // A picture in the video player shows a black screen: a step's picture
+    // goes to the picture page, without becoming the user's own picture.
+    if (!path.isEmpty() && regularFile(path) && QImageReader(path).canRead()) {
+        if (m_player)
+            m_player->setSource(QUrl());
+        m_loadedMediaPath.clear();
+        if (m_image->load(path)) {
+            m_mode->setCurrentIndex(3);
+            return true;
+        }
+    }
     if (!path.isEmpty() && loadMedia(path)) {
         m_player->play();
         applyVolume();
@@ -399,6 +411,8 @@ void TrainingExperience::endWorkshopMedia()
         m_player->setSource(QUrl());
     m_loadedMediaPath.clear();
     m_videoPath = m_savedVideoPath;
+    if (m_imagePath.isEmpty() || !m_image->load(m_imagePath))
+        m_image->clear();
     {
         const bool wasBlocked = m_theme->blockSignals(true);
         m_theme->setCurrentIndex(indexOrFirst(m_theme, m_savedSceneTheme));

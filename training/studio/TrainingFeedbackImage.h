@@ -20,6 +20,11 @@ public:
     // previous picture stays and error (when given) says why in a sentence.
     bool load(const QString& path, QString* error = nullptr);
 
+    void clear()
+    {
+        m_pixmap = QPixmap();
+        update();
+    }
     void setOpacity(double opacity) { m_opacity = opacity; }
     double opacity() const { return m_opacity; }
     const QPixmap& pixmap() const { return m_pixmap; }

@@ -92,6 +92,7 @@ private slots:
     void clipPlaysWithLinkedVolume();
     void unplayableMedia();
     void workshopMediaNeverSaved();
+    void workshopPictureStep();
     void heldWorkshopStaysPaused();
 
 private:
@@ -480,6 +481,41 @@ void TrainingExperienceTest::heldWorkshopStaysPaused()
     panel.player()->pause();
     panel.findChild<QPushButton*>("feedbackVideoPlay")->click();
     QTRY_COMPARE(panel.player()->playbackState(), QMediaPlayer::PausedState);
+}
+
+// A step's picture is shown on the picture page, not in the video player,
+// and leaves the user's own picture and settings as they were.
+void TrainingExperienceTest::workshopPictureStep()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Orvane.ini");
+    QImage own(40, 20, QImage::Format_RGB32);
+    own.fill(Qt::red);
+    QVERIFY(own.save(dir.filePath("own.png")));
+    QImage step(40, 20, QImage::Format_RGB32);
+    step.fill(Qt::green);
+    QVERIFY(step.save(dir.filePath("step.png")));
+    auto colour = [](const TrainingExperience& panel) { return panel.image()->pixmap().toImage().pixelColor(5, 5); };
+
+    TrainingExperience panel(ini);
+    auto* mode = panel.findChild<QComboBox*>("patientExperienceMode");
+    QVERIFY(panel.loadImage(dir.filePath("own.png")));
+    mode->setCurrentIndex(1);
+    const QString saved = settingsText(ini);
+    QVERIFY(panel.startWorkshopMedia(dir.filePath("step.png")));
+    QCOMPARE(mode->currentIndex(), 3);
+    QCOMPARE(colour(panel), QColor(Qt::green));
+    QVERIFY(panel.player() == nullptr || panel.player()->source().isEmpty());
+    panel.endWorkshopMedia();
+    QCOMPARE(mode->currentIndex(), 1);
+    QCOMPARE(colour(panel), QColor(Qt::red));
+    QCOMPARE(settingsText(ini), saved);
+
+    // Without a picture of the user's own, none is left behind.
+    TrainingExperience fresh(dir.filePath("other.ini"));
+    QVERIFY(fresh.startWorkshopMedia(dir.filePath("step.png")));
+    fresh.endWorkshopMedia();
+    QVERIFY(fresh.image()->pixmap().isNull());
 }
 
 QTEST_MAIN(TrainingExperienceTest)
