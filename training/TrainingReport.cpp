@@ -2,6 +2,8 @@
 
 #include "training/Duration.h"
 #include "training/StudioSession.h"
+#include "training/Workshop.h"
+#include "training/WorkshopRunner.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -293,46 +295,12 @@ QString recoveryBlock(const QJsonObject& observation)
 
 QString roleText(const QString& role)
 {
-    if (role == QLatin1String("baseline"))
-        return QCoreApplication::translate("WorkshopPanel", "Baseline");
-    if (role == QLatin1String("challenge"))
-        return QCoreApplication::translate("WorkshopPanel", "Challenge");
-    if (role == QLatin1String("recovery"))
-        return QCoreApplication::translate("WorkshopPanel", "Recovery");
-    return QCoreApplication::translate("WorkshopPanel", "Custom");
+    return WorkshopRunner::roleText(role);
 }
 
 bool validVisit(const QJsonObject& visit, qint64 runElapsedMs)
 {
-    const double bound = double(runElapsedMs);
-    if (runElapsedMs < 0 || bound > dayMs)
-        return false;
-    const auto whole = [&visit](const char* key, double limit, double& out) {
-        const QJsonValue value = visit.value(QLatin1String(key));
-        if (!value.isDouble())
-            return false;
-        out = value.toDouble();
-        return std::isfinite(out) && out >= 0 && std::floor(out) == out && out <= limit;
-    };
-    double started = 0, active = 0, coverage = 0, samples = 0, excluded = 0;
-    if (!whole("started_run_ms", bound, started) || !whole("active_ms", dayMs, active)
-        || !whole("fresh_hr_coverage_ms", dayMs, coverage) || !whole("sample_count", 1e9, samples)
-        || !whole("excluded_hr_samples", 1e9, excluded))
-        return false;
-    double end = bound;
-    if (visit.contains(QLatin1String("ended_run_ms"))) {
-        const QJsonValue value = visit.value(QLatin1String("ended_run_ms"));
-        end = value.isDouble() ? value.toDouble() : -1;
-    }
-    if (!std::isfinite(end) || std::floor(end) != end || end > bound)
-        return false;
-    if (started > end || active > end - started || coverage > active)
-        return false;
-    const QJsonValue hr = visit.value(QLatin1String("time_weighted_hr_bpm"));
-    if (coverage > 0)
-        return samples >= 1 && hr.isDouble() && std::isfinite(hr.toDouble()) && hr.toDouble() >= 20
-            && hr.toDouble() <= 250;
-    return hr.isUndefined();
+    return WorkshopObservations::validVisit(visit, runElapsedMs);
 }
 
 QString body(const QJsonObject& record, const QString& language)
