@@ -155,6 +155,7 @@ void ClinicalPatientDetailsWindow::populateSessionIntelligence(const ClinicalSes
             SetMetricBarPair(metricBars.at(i), metricValues.value(i), 0, QString());
     };
 
+    intelligenceReadFailed = false;
     if (!item || item->legacy_session_id < 1) {
         exportPdfButton->setEnabled(false);
         printButton->setEnabled(false);
@@ -171,7 +172,10 @@ void ClinicalPatientDetailsWindow::populateSessionIntelligence(const ClinicalSes
     intelligenceHeader->setText(
         tr("Selected session: legacy %1 / clinical %2").arg(item->legacy_session_id).arg(item->clinical_session_id));
     ClinicalSessionIntelligenceRecord r;
-    if (!repository->loadSessionIntelligence(item->legacy_session_id, r) || !r.has_intelligence) {
+    repository->clearReadError();
+    const bool loaded = repository->loadSessionIntelligence(item->legacy_session_id, r);
+    intelligenceReadFailed = repository->hadReadError();
+    if (!loaded || !r.has_intelligence) {
         emptyState(tr("Not analyzed yet"),
                    {tr("This session does not yet have post-session clinical intelligence written into the sessions table."),
                     tr("Run the session through the full stop/finalize path and then reopen this patient details window."),

@@ -186,7 +186,8 @@ bool ClinicalPatientDetailsWindow::canExportSelectedSession() const
 
 QString ClinicalPatientDetailsWindow::buildSessionIntelligenceReportHtml() const
 {
-    if (!canExportSelectedSession())
+    // "Not analyzed yet" after a failed read would be a false statement.
+    if (intelligenceReadFailed || !canExportSelectedSession())
         return QString();
 
     QString structured;

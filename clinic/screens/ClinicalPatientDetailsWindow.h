@@ -143,6 +143,8 @@ private:
     std::unique_ptr<ClinicalUiRepository> repository;
     ClinicalPatientRecord record;
     QList<ClinicalSessionHistoryItem> sessionHistory;
+    // The shown intelligence came from a failed read, not from the database.
+    bool intelligenceReadFailed = false;
     QTimer* accessWatch = nullptr;
 
     QTabWidget* tabs = nullptr;

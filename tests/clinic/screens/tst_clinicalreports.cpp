@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
 #include <QHeaderView>
 #include <QJsonValue>
 #include <QLabel>
@@ -360,6 +363,20 @@ private slots:
         QVERIFY(run("pdfinfo", {path}).contains("Pages:"));
         QCOMPARE(leftovers(m_folder), QStringList());
 
+        // A failed read shows as "not analysed" on screen, but no report claims it.
+        sqlTool(m_db, "ALTER TABLE sessions RENAME COLUMN summary_json TO summary_json_gone");
+        auto* tabs = w.findChild<QTabWidget*>("patientDetailsTabs");
+        tabs->setCurrentIndex(0);
+        tabs->setCurrentIndex(2);
+        QVERIFY(intelligenceValues(w).contains("Not analyzed yet"));
+        QVERIFY(w.buildSessionIntelligenceReportHtml().isEmpty());
+        QVERIFY(!w.saveSessionIntelligencePdf(path));
+        QVERIFY(pdfText(path).contains(kTricky));
+        sqlTool(m_db, "ALTER TABLE sessions RENAME COLUMN summary_json_gone TO summary_json");
+        tabs->setCurrentIndex(0);
+        tabs->setCurrentIndex(2);
+        QVERIFY(!w.buildSessionIntelligenceReportHtml().isEmpty());
+
         // A therapist without the patient gets nothing, and the old file stays.
         signIn("tom");
         QVERIFY(!w.canExportSelectedSession());
@@ -414,6 +431,54 @@ private slots:
         QVERIFY(!html.contains("Training period"));
         QVERIFY(html.contains("Insufficient comparable data"));
         QVERIFY(html.contains("</tbody></table><p>No sessions have been recorded for this patient.</p>"));
+    }
+
+    // The buttons a user clicks: the file dialogs propose the report names,
+    // the chosen file is written, and a cancelled print prints nothing.
+    void buttonsSaveAndPrint()
+    {
+        const int legacy = addSession("2024-03-01T08:00:00Z", 600, 72.5);
+        ClinicalPatientDetailsWindow w(m_patient, false, nullptr);
+        selectLegacy(w, legacy);
+        QWidget* tab = w.findChild<QTabWidget*>("patientDetailsTabs")->widget(2);
+        QPushButton* save = nullptr;
+        QPushButton* print = nullptr;
+        for (QPushButton* b : tab->findChildren<QPushButton*>())
+            (b->text() == "Save as PDF" ? save : print) = b;
+        QVERIFY(save && print);
+
+        QString proposed;
+        const QString target = m_folder + "/clicked";
+        whenModal<QFileDialog>([&](QFileDialog* dialog) {
+            proposed = dialog->windowTitle() + "|" + dialog->selectedFiles().value(0);
+            dialog->selectFile(target);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        save->click();
+        QCOMPARE(proposed, "Save Clinical Intelligence as PDF|" + QDir::homePath() + "/clinical_intelligence_report.pdf");
+        QVERIFY(pdfText(target).contains("Clinical Intelligence Report"));
+
+        QString printTitle;
+        whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
+            printTitle = dialog->windowTitle();
+            dialog->reject();
+        });
+        print->click();
+        QCOMPARE(printTitle, QString("Print Clinical Intelligence"));
+
+        const QString progress = m_folder + "/progress-clicked.pdf";
+        whenModal<QDialog>([&](QDialog* dialog) {
+            whenModal<QFileDialog>([&](QFileDialog* files) {
+                proposed = files->windowTitle() + "|" + QFileInfo(files->selectedFiles().value(0)).fileName();
+                files->selectFile(progress);
+                static_cast<QDialog*>(files)->accept();
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+            });
+            dialog->findChild<QPushButton*>("progressReportSavePdf")->click();
+        }, "progressReportDialog");
+        w.findChild<QPushButton*>("allSessionsProgressReport")->click();
+        QCOMPARE(proposed, QString("Save as PDF|training_progress_report.pdf"));
+        QVERIFY2(pdfText(progress).contains("All Sessions Progress Report"), qPrintable(progress + " " + QString::number(QFileInfo(progress).size()) + " " + QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden).join(",")));
     }
 
     // The dialog shows the report, follows no link, and closes once the
