@@ -67,6 +67,17 @@ QStringList rowsOf(const QTableWidget* table)
     return out;
 }
 
+// The dialog may still be settling its first directory: the choice is
+// repeated until the dialog holds it.
+void choose(QFileDialog* dialog, const QString& path)
+{
+    for (int i = 0; i < 100 && dialog->selectedFiles().value(0) != path; ++i) {
+        dialog->selectFile(path);
+        QTest::qWait(20);
+    }
+    static_cast<QDialog*>(dialog)->accept();
+}
+
 QStringList leftovers(const QString& folder)
 {
     return QDir(folder).entryList({".progress-*"}, QDir::Files | QDir::Hidden);
@@ -451,8 +462,7 @@ private slots:
         const QString target = m_folder + "/clicked";
         whenModal<QFileDialog>([&](QFileDialog* dialog) {
             proposed = dialog->windowTitle() + "|" + dialog->selectedFiles().value(0);
-            dialog->selectFile(target);
-            static_cast<QDialog*>(dialog)->accept();
+            choose(dialog, target);
         });
         save->click();
         QCOMPARE(proposed, "Save Clinical Intelligence as PDF|" + QDir::homePath() + "/clinical_intelligence_report.pdf");
@@ -470,8 +480,7 @@ private slots:
         whenModal<QDialog>([&](QDialog* dialog) {
             whenModal<QFileDialog>([&](QFileDialog* files) {
                 proposed = files->windowTitle() + "|" + QFileInfo(files->selectedFiles().value(0)).fileName();
-                files->selectFile(progress);
-                static_cast<QDialog*>(files)->accept();
+                choose(files, progress);
                 QTimer::singleShot(0, dialog, &QDialog::reject);
             });
             dialog->findChild<QPushButton*>("progressReportSavePdf")->click();
