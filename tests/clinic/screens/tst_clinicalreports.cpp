@@ -67,17 +67,6 @@ QStringList rowsOf(const QTableWidget* table)
     return out;
 }
 
-// The dialog may still be settling its first directory: the choice is
-// repeated until the dialog holds it.
-void choose(QFileDialog* dialog, const QString& path)
-{
-    for (int i = 0; i < 100 && dialog->selectedFiles().value(0) != path; ++i) {
-        dialog->selectFile(path);
-        QTest::qWait(20);
-    }
-    static_cast<QDialog*>(dialog)->accept();
-}
-
 QStringList leftovers(const QString& folder)
 {
     return QDir(folder).entryList({".progress-*"}, QDir::Files | QDir::Hidden);
@@ -449,6 +438,8 @@ private slots:
     void buttonsSaveAndPrint()
     {
         const int legacy = addSession("2024-03-01T08:00:00Z", 600, 72.5);
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", m_folder.toUtf8());
         ClinicalPatientDetailsWindow w(m_patient, false, nullptr);
         selectLegacy(w, legacy);
         QWidget* tab = w.findChild<QTabWidget*>("patientDetailsTabs")->widget(2);
@@ -458,15 +449,18 @@ private slots:
             (b->text() == "Save as PDF" ? save : print) = b;
         QVERIFY(save && print);
 
+        // The proposed name is taken as it is.
         QString proposed;
-        const QString target = m_folder + "/clicked";
+        QString chosen;
         whenModal<QFileDialog>([&](QFileDialog* dialog) {
-            proposed = dialog->windowTitle() + "|" + dialog->selectedFiles().value(0);
-            choose(dialog, target);
+            proposed = dialog->windowTitle();
+            chosen = dialog->selectedFiles().value(0);
+            static_cast<QDialog*>(dialog)->accept();
         });
         save->click();
-        QCOMPARE(proposed, "Save Clinical Intelligence as PDF|" + QDir::homePath() + "/clinical_intelligence_report.pdf");
-        QVERIFY(pdfText(target).contains("Clinical Intelligence Report"));
+        QCOMPARE(proposed, QString("Save Clinical Intelligence as PDF"));
+        QCOMPARE(chosen, m_folder + "/clinical_intelligence_report.pdf");
+        QVERIFY(pdfText(chosen).contains("Clinical Intelligence Report"));
 
         QString printTitle;
         whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
@@ -476,18 +470,21 @@ private slots:
         print->click();
         QCOMPARE(printTitle, QString("Print Clinical Intelligence"));
 
-        const QString progress = m_folder + "/progress-clicked.pdf";
         whenModal<QDialog>([&](QDialog* dialog) {
             whenModal<QFileDialog>([&](QFileDialog* files) {
-                proposed = files->windowTitle() + "|" + QFileInfo(files->selectedFiles().value(0)).fileName();
-                choose(files, progress);
+                proposed = files->windowTitle();
+                chosen = files->selectedFiles().value(0);
+                static_cast<QDialog*>(files)->accept();
                 QTimer::singleShot(0, dialog, &QDialog::reject);
             });
             dialog->findChild<QPushButton*>("progressReportSavePdf")->click();
         }, "progressReportDialog");
         w.findChild<QPushButton*>("allSessionsProgressReport")->click();
-        QCOMPARE(proposed, QString("Save as PDF|training_progress_report.pdf"));
-        QVERIFY2(pdfText(progress).contains("All Sessions Progress Report"), qPrintable(progress + " " + QString::number(QFileInfo(progress).size()) + " " + QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden).join(",")));
+        qputenv("HOME", home);
+        QCOMPARE(proposed, QString("Save as PDF"));
+        QCOMPARE(QFileInfo(chosen).fileName(), QString("training_progress_report.pdf"));
+        QVERIFY(pdfText(chosen).contains("All Sessions Progress Report"));
+        QFile::remove(chosen);
     }
 
     // The dialog shows the report, follows no link, and closes once the
