@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -11,9 +14,9 @@
 namespace ReportPdf {
 
 bool write(const QString& html, const QString& path, const QString& tempTemplate,
-                    const std::function<bool()>& allowed)
+                    const std::function<bool()>& allowed, const Page& page)
 {
-    if (!allowed())
+    if (path.isEmpty() || html.isEmpty() || !allowed())
         return false;
     const QString folder = QFileInfo(path).absolutePath();
     // Printed beside the target, never into it: a failed print must not
@@ -23,12 +26,18 @@ bool write(const QString& html, const QString& path, const QString& tempTemplate
         return false;
     temp.close();
 
-    QTextDocument document;
-    document.setHtml(html);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(temp.fileName());
+    if (page.marginMm >= 0)
+        printer.setPageMargins(QMarginsF(page.marginMm, page.marginMm, page.marginMm, page.marginMm),
+                               QPageLayout::Millimeter);
+    QTextDocument document;
+    document.setDefaultFont(QGuiApplication::font());
+    document.setHtml(html);
     document.print(&printer);
+    if (printer.printerState() == QPrinter::Error || !allowed())
+        return false;
 
     QFile printed(temp.fileName());
     if (!printed.open(QIODevice::ReadOnly))
@@ -41,7 +50,7 @@ bool write(const QString& html, const QString& path, const QString& tempTemplate
     QSaveFile target(path);
     if (!target.open(QIODevice::WriteOnly))
         return false;
-    // Access may have been withdrawn while the report was printed.
+    // Access may have been withdrawn while the report was written out.
     if (target.write(bytes) != bytes.size() || !allowed()) {
         target.cancelWriting();
         return false;

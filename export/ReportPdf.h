@@ -6,12 +6,19 @@
 
 namespace ReportPdf {
 
+// Page layout a report asks for; the defaults leave the printer's own.
+struct Page
+{
+    double marginMm = -1;    // the same margin on all four sides, when 0 or more
+};
+
 // Prints html into a temporary file beside path (named from tempTemplate,
 // "XXXXXX" replaced), reads it back, accepts it only when it is a PDF and then
-// replaces path in one step. allowed runs before anything is written and again
-// right before the new file is committed; false at either point leaves path
-// as it was. No temporary file outlives the call. True only when committed.
+// replaces path in one step. allowed runs before anything is written, again
+// after printing and once more right before the new file is committed; false
+// at any point leaves path as it was. No temporary file outlives the call.
+// True only when committed.
 bool write(const QString& html, const QString& path, const QString& tempTemplate,
-                    const std::function<bool()>& allowed);
+                    const std::function<bool()>& allowed, const Page& page = Page());
 
 }

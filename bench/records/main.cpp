@@ -1,8 +1,11 @@
 // What the patient browser's list and the clinical text display cost on a
 // large clinic: 10,000 patients with the clinic switch on, where every listed
 // row is checked against the signed-in user's rights. Target: one typed
-// search character under 50 ms. Prints one line per figure: name, value, unit.
+// search character under 50 ms. Then the all-sessions progress report of one
+// patient with 1,000 analysed sessions, as HTML and as a saved PDF, with the
+// peak memory each adds. Prints one line per figure: name, value, unit.
 
+#include "clinic/screens/ClinicalPatientDetailsWindow.h"
 #include "clinic/store/Store.h"
 #include "ClinicFixture.h"
 #include "clinical/processing/ClinicalSchema.h"
@@ -13,6 +16,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -28,6 +33,8 @@ namespace {
 constexpr int kPatients = 10000;
 constexpr int kStaff = 50;
 constexpr int kSessionsPerPatient = 2;
+constexpr int kReportPatient = kPatients + 1;
+constexpr int kReportSessions = 1000;
 
 double medianMs(int runs, const std::function<void()>& work)
 {
@@ -109,6 +116,92 @@ bool fill(const QString& path)
         }
     }
     sqlite3_finalize(s);
+    ok = ok && exec(db, "COMMIT");
+    sqlite3_close(db);
+    return ok;
+}
+
+// Peak resident memory of the process in KiB; resetPeak() starts a new peak
+// (Linux clear_refs), so each figure is the peak of its own step.
+long peakKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
+void resetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// One patient whose 1,000 recordings were processed and analysed, as the
+// post-session tasks leave them.
+bool fillReportPatient(const QString& path, const QString& summary)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return false;
+    bool ok = exec(db, "BEGIN IMMEDIATE");
+    ok = ok && exec(db, "INSERT INTO customer(id,name,note) VALUES(9001,'Report patient','')");
+    const QByteArray patient = QStringLiteral("INSERT INTO patients(patient_id,first_name,display_name,status,legacy_customer_id) "
+                                              "VALUES(%1,'Rhea','Rhea Report','active',9001)").arg(kReportPatient).toUtf8();
+    ok = ok && exec(db, patient.constData());
+    const QByteArray text = summary.toUtf8();
+    sqlite3_stmt* legacy = nullptr;
+    sqlite3_stmt* clinical = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO sessions(id,userID,time,overall,summary_short,summary_detailed,session_score_total,"
+                                      "session_confidence_score,session_confidence_label,session_quality_score,summary_json) "
+                                      "VALUES(?,9001,?,'valid_session',?,?,?,0.8,'medium',0.7,"
+                                      "'{\"score\":{\"total\":61.5},\"flags\":[\"calm\",1,true]}')",
+                                  -1, &legacy, nullptr) == SQLITE_OK;
+    ok = ok && sqlite3_prepare_v2(db, "INSERT INTO clinical_sessions(clinical_session_id,patient_id,legacy_session_id,started_at,"
+                                      "duration_seconds) VALUES(?,?,?,?,900)", -1, &clinical, nullptr) == SQLITE_OK;
+    for (int i = 1; ok && i <= kReportSessions; ++i) {
+        const int id = 100000 + i;
+        const qint64 at = 1704096000 + qint64(i) * 86400;
+        sqlite3_bind_int(legacy, 1, id);
+        sqlite3_bind_int64(legacy, 2, at);
+        sqlite3_bind_text(legacy, 3, text.constData(), 400, SQLITE_STATIC);
+        sqlite3_bind_text(legacy, 4, text.constData(), -1, SQLITE_STATIC);
+        sqlite3_bind_double(legacy, 5, 40 + i % 50);
+        ok = sqlite3_step(legacy) == SQLITE_DONE && sqlite3_reset(legacy) == SQLITE_OK;
+        const QByteArray started = QDateTime::fromSecsSinceEpoch(at, Qt::UTC).toString(Qt::ISODate).toUtf8();
+        sqlite3_bind_int(clinical, 1, id);
+        sqlite3_bind_int(clinical, 2, kReportPatient);
+        sqlite3_bind_int(clinical, 3, id);
+        sqlite3_bind_text(clinical, 4, started.constData(), -1, SQLITE_TRANSIENT);
+        ok = ok && sqlite3_step(clinical) == SQLITE_DONE && sqlite3_reset(clinical) == SQLITE_OK;
+    }
+    sqlite3_finalize(legacy);
+    sqlite3_finalize(clinical);
+    ok = ok && exec(db, "INSERT INTO legacy_session_mapping(legacy_session_id,clinical_session_id) "
+                        "SELECT legacy_session_id,clinical_session_id FROM clinical_sessions WHERE legacy_session_id>100000");
+    ok = ok && exec(db, "INSERT INTO session_outcomes(clinical_session_id,overall_outcome_label,confidence_score) "
+                        "SELECT clinical_session_id,'valid_session','medium' FROM clinical_sessions WHERE legacy_session_id>100000");
+    ok = ok && exec(db, "INSERT INTO session_metric_summary(clinical_session_id) "
+                        "SELECT clinical_session_id FROM clinical_sessions WHERE legacy_session_id>100000");
+    ok = ok && exec(db, "INSERT INTO session_signal_quality_summary(clinical_session_id,has_hr_data,has_hrv_data,duration_valid) "
+                        "SELECT clinical_session_id,1,1,1 FROM clinical_sessions WHERE legacy_session_id>100000");
     ok = ok && exec(db, "COMMIT");
     sqlite3_close(db);
     return ok;
@@ -198,5 +291,27 @@ int main(int argc, char** argv)
     std::printf("records_display_analysis_10kb %.2f ms (%lld chars)\n", displayed, (long long)analysis.size());
     const double passed = medianMs(9, [&] { shown = ClinicalText::display(unknown); });
     std::printf("records_display_unmatched_10kb %.2f ms (%lld chars)\n", passed, (long long)unknown.size());
-    return 0;
+
+    if (!fillReportPatient(path, analysis)) {
+        std::fprintf(stderr, "report patient fill failed\n");
+        return 1;
+    }
+    Clinic::enabled = true;
+    Clinic::identity = Clinic::Identity{1, QStringLiteral("Staff 1"), QStringLiteral("admin")};
+    ClinicalPatientDetailsWindow details(kReportPatient, false, nullptr);
+    QString html;
+    long before = residentKb();
+    resetPeak();
+    const double built = medianMs(3, [&] { html = details.buildProgressReportHtml(); });
+    std::printf("records_progress_report_html_1000_sessions %.1f ms (%lld chars)\n", built, (long long)html.size());
+    std::printf("records_progress_report_html_peak_above_start %.1f MiB\n", (peakKb() - before) / 1024.0);
+    const QString pdf = dir.filePath(QStringLiteral("training_progress_report.pdf"));
+    before = residentKb();
+    resetPeak();
+    bool saved = false;
+    const double written = medianMs(1, [&] { saved = details.saveProgressReportPdf(pdf); });
+    std::printf("records_progress_report_pdf_1000_sessions %.1f ms (%s, %.1f KiB)\n", written, saved ? "saved" : "FAILED",
+                QFileInfo(pdf).size() / 1024.0);
+    std::printf("records_progress_report_pdf_peak_above_start %.1f MiB\n", (peakKb() - before) / 1024.0);
+    return saved ? 0 : 1;
 }

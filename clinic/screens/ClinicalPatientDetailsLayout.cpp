@@ -341,8 +341,6 @@ void ClinicalPatientDetailsWindow::buildUi()
     auto* progressReport = new QPushButton(tr("All Sessions Progress Report"), progressTab);
     progressReport->setObjectName(QStringLiteral("allSessionsProgressReport"));
     progressReport->setAutoDefault(false);
-    // The report itself is not part of the program yet.
-    progressReport->setEnabled(false);
     progressForm->addRow(progressReport);
     tabs->addTab(progressTab, tr("Progress Summary"));
 
@@ -351,6 +349,9 @@ void ClinicalPatientDetailsWindow::buildUi()
     connect(cancelButton, &QPushButton::clicked, this, [this] { cancelEditing(); });
     connect(refreshButton, &QPushButton::clicked, this, [this] { reloadData(); });
     connect(careButton, &QPushButton::clicked, this, [this] { openPatientCare(); });
+    connect(progressReport, &QPushButton::clicked, this, [this] { showProgressReport(); });
+    connect(exportPdfButton, &QPushButton::clicked, this, [this] { exportSessionIntelligencePdf(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { printSessionIntelligenceReport(); });
     connect(historyTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { handleSessionSelectionChanged(); });
     connect(historyTable, &QTableWidget::currentCellChanged, this, [this] { handleSessionSelectionChanged(); });

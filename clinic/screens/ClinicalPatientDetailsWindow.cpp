@@ -37,16 +37,16 @@ QString DatabasePath()
     return GetWorkingDirPath() + QStringLiteral("Orvane.db");
 }
 
-QString CodeText(const QString& code)
-{
-    return ClinicalText::display(code.trimmed().isEmpty() ? QStringLiteral("-") : code);
-}
-
 QString OrDash(const QString& text)
 {
     return text.trimmed().isEmpty() ? QStringLiteral("-") : text;
 }
 
+}
+
+QString DisplayCodeText(const QString& code)
+{
+    return ClinicalText::display(code.trimmed().isEmpty() ? QStringLiteral("-") : code);
 }
 
 QString DisplayDateTimeValue(const QString& text)
@@ -221,10 +221,10 @@ void ClinicalPatientDetailsWindow::populateProgressFields()
     totalSessionsValue->setText(QString::number(record.total_sessions));
     lastSessionDateValue->setText(OrDash(record.last_session_date));
     lastRecomputedValue->setText(OrDash(record.last_recomputed_at));
-    overallProgressValue->setText(CodeText(record.overall_progress_class));
-    hrvTrendValue->setText(CodeText(record.improvement_trend_hrv));
-    gsrTrendValue->setText(CodeText(record.improvement_trend_gsr));
-    adherenceTrendValue->setText(CodeText(record.adherence_trend));
+    overallProgressValue->setText(DisplayCodeText(record.overall_progress_class));
+    hrvTrendValue->setText(DisplayCodeText(record.improvement_trend_hrv));
+    gsrTrendValue->setText(DisplayCodeText(record.improvement_trend_gsr));
+    adherenceTrendValue->setText(DisplayCodeText(record.adherence_trend));
 }
 
 void ClinicalPatientDetailsWindow::populateSessionHistory()
@@ -246,9 +246,9 @@ void ClinicalPatientDetailsWindow::populateSessionHistory()
         historyTable->setItem(row, 0, roles(number));
         historyTable->setItem(row, 1, roles(new QTableWidgetItem(DisplayDateTimeValue(s.started_at))));
         historyTable->setItem(row, 2, new QTableWidgetItem(FormatDurationHms(s.duration_seconds)));
-        historyTable->setItem(row, 3, new QTableWidgetItem(CodeText(s.overall_outcome_label)));
-        historyTable->setItem(row, 4, new QTableWidgetItem(CodeText(s.confidence_score)));
-        historyTable->setItem(row, 5, new QTableWidgetItem(CodeText(s.progression_vs_previous)));
+        historyTable->setItem(row, 3, new QTableWidgetItem(DisplayCodeText(s.overall_outcome_label)));
+        historyTable->setItem(row, 4, new QTableWidgetItem(DisplayCodeText(s.confidence_score)));
+        historyTable->setItem(row, 5, new QTableWidgetItem(DisplayCodeText(s.progression_vs_previous)));
         historyTable->setItem(row, 6, new QTableWidgetItem(s.generated_by_rule_engine ? tr("Yes") : tr("No")));
         historyTable->setItem(row, 7, new QTableWidgetItem(OrDash(s.rule_engine_version)));
     }
@@ -260,8 +260,10 @@ void ClinicalPatientDetailsWindow::populateSessionHistory()
         populateRecommendations(-1);
         populateRules(-1);
     } else {
-        historyTable->setCurrentCell(0, 0);
+        // Right to left, selectRow() of a table not yet shown finds no column
+        // and leaves no current cell, which the report gate needs.
         historyTable->selectRow(0);
+        historyTable->setCurrentCell(0, 0);
         handleSessionSelectionChanged();
     }
     historyTable->blockSignals(wasBlocked);
@@ -547,44 +549,13 @@ void ClinicalPatientDetailsWindow::populateSessionDetails(const ClinicalSessionH
     const auto yesNo = [this](bool flag) { return flag ? tr("Yes") : tr("No"); };
     const QStringList values{DisplayDateTimeValue(item->started_at),
                              FormatDurationHms(item->duration_seconds),
-                             CodeText(item->overall_outcome_label),
-                             CodeText(item->confidence_score),
-                             CodeText(item->progression_vs_previous),
+                             DisplayCodeText(item->overall_outcome_label),
+                             DisplayCodeText(item->confidence_score),
+                             DisplayCodeText(item->progression_vs_previous),
                              yesNo(item->has_hr_data),
                              yesNo(item->has_hrv_data),
                              yesNo(item->has_camera_file),
                              yesNo(item->duration_valid)};
     for (int i = 0; i < sessionDetailValues.size() && i < values.size(); ++i)
         sessionDetailValues[i]->setText(values.at(i));
-}
-
-// The intelligence, recommendation and rule panes are filled by their own
-// readers; until a session's results are shown there the panes keep their
-// empty state.
-void ClinicalPatientDetailsWindow::populateSessionIntelligence(const ClinicalSessionHistoryItem*)
-{
-    exportPdfButton->setEnabled(false);
-    printButton->setEnabled(false);
-    intelligenceHeader->setText(tr("Selected session: none"));
-    for (QLabel* value : intelligenceValues)
-        value->setText(QStringLiteral("-"));
-    summaryShortEdit->setPlainText(tr("No session is selected."));
-    summaryDetailedEdit->setPlainText(tr("Select a session from Session History to review its post-session clinical intelligence."));
-    recommendationShortEdit->setPlainText(tr("No session is selected."));
-    recommendationDetailedEdit->setPlainText(tr("No session is selected."));
-    structuredValuesTable->setRowCount(0);
-    for (QProgressBar* bar : metricBars)
-        bar->setValue(0);
-    for (QLabel* value : metricValues)
-        value->setText(QStringLiteral("0.00"));
-}
-
-void ClinicalPatientDetailsWindow::populateRecommendations(int)
-{
-    recommendationsTable->setRowCount(0);
-}
-
-void ClinicalPatientDetailsWindow::populateRules(int)
-{
-    rulesTable->setRowCount(0);
 }

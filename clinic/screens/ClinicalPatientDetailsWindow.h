@@ -4,11 +4,14 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPair>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class ClinicalUiRepository;
+class QJsonValue;
 class QCloseEvent;
 class QComboBox;
 class QLabel;
@@ -27,6 +30,36 @@ class QWidget;
 QString DisplayDateTimeValue(const QString& text);
 // Seconds as "HH:MM:SS" (hours not wrapped); a negative value as "-".
 QString FormatDurationHms(int seconds);
+// A stored clinical code or sentence as shown; blank as the display of "-".
+QString DisplayCodeText(const QString& code);
+
+// Helpers of the session panes and the two patient reports, shared by the
+// window's sources (and visible to its tests).
+// The display form of a stored text, or fallback when it is blank.
+QString DisplayFallbackText(const QString& text, const QString& fallback);
+// "+0.00", "+3.50", "-1.25": two decimals with an explicit plus sign.
+QString FormatSignedDelta(double value);
+// The bar gets the value rounded half away from zero and clamped to 0..100,
+// the label the unclamped value with two decimals and the suffix.
+void SetMetricBarPair(QProgressBar* bar, QLabel* label, double value, const QString& suffix);
+// Rebuilds a "Metric" / "Value" table from an analysis summary JSON object.
+void PopulateJsonMetricsTable(QTableWidget* table, const QString& json);
+// The rows of one JSON value under path; objects recurse with " / ".
+void FlattenJsonValue(const QString& path, const QJsonValue& value, QList<QPair<QString, QString>>& rows);
+QString HumanizeJsonKey(const QString& path);
+// Text for report HTML: entities for < > & " and "<br/>" for line feeds.
+QString EscapeHtml(const QString& text);
+// An escaped value, kept left to right inside right-to-left reports when it
+// looks like a number, a time or a date.
+QString ReportValueHtml(const QString& text);
+// An HTML fragment of another part of the program reduced to plain text
+// formatting (headings, paragraphs, lists, tables), so no link, image,
+// style or script it may carry reaches a report.
+QString SafeFragmentHtml(const QString& html);
+// Prints html to a PDF beside target and replaces target only with a
+// complete PDF; allowed is asked before, after printing and before the
+// commit. True only when target now holds the new report.
+bool WriteAuthorizedPdf(const QString& target, const QString& html, const std::function<bool()>& allowed);
 
 // One clinical patient's master data (shown, edited or created) and the
 // patient's recorded sessions. Opened modally by the patient browser and the
@@ -69,6 +102,17 @@ public:
     void setMobilePhoneText(const QString& text);
     void setEmailText(const QString& text);
 
+    // Session intelligence report of the selected session.
+    bool canExportSelectedSession() const;
+    QString buildSessionIntelligenceReportHtml() const;
+    bool saveSessionIntelligencePdf(const QString& path);
+    void exportSessionIntelligencePdf();
+    void printSessionIntelligenceReport();
+    // All sessions progress report of the patient.
+    void showProgressReport();
+    QString buildProgressReportHtml();
+    bool saveProgressReportPdf(const QString& path);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -99,6 +143,8 @@ private:
     std::unique_ptr<ClinicalUiRepository> repository;
     ClinicalPatientRecord record;
     QList<ClinicalSessionHistoryItem> sessionHistory;
+    // The shown intelligence came from a failed read, not from the database.
+    bool intelligenceReadFailed = false;
     QTimer* accessWatch = nullptr;
 
     QTabWidget* tabs = nullptr;

@@ -220,8 +220,9 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
                                      Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Duration (HH:MM:SS)"))});
     m_training->setObjectName(QStringLiteral("clinicTrainingHistory"));
     trainingLayout->addWidget(m_training);
-    trainingLayout->addWidget(notYet(button(trainingTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Open patient progress report")),
-                                            "clinicProgressReport")));
+    QPushButton* progressReport =
+        button(trainingTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Open patient progress report")), "clinicProgressReport");
+    trainingLayout->addWidget(progressReport);
     m_tabs->addTab(trainingTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Training and reports")));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -268,6 +269,14 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
             editMeeting(row);
     });
     connect(newPatientButton, &QPushButton::clicked, this, [this] { newPatient(); });
+    // The details window holds the patient's progress summary and reports; nothing here changes, so no reload.
+    connect(progressReport, &QPushButton::clicked, this, [this] {
+        const Row row = selected(m_training, m_trainingRows);
+        if (row.isEmpty())
+            return;
+        ClinicalPatientDetailsWindow details(row.value(QStringLiteral("patient_id")).toInt(), false, this);
+        details.exec();
+    });
     connect(patientDetails, &QPushButton::clicked, this, [this] { openPatient(false); });
     connect(patientCare, &QPushButton::clicked, this, [this] { openPatient(true); });
     connect(m_patients, &QTableWidget::cellDoubleClicked, this, [this] { openPatient(true); });

@@ -128,6 +128,7 @@ bool ClinicalUiRepository::prepare(const QString& sql, sqlite3_stmt** statement)
         return false;
     Sqlite::Statement prepared;
     if (!prepared.prepare(db, sql)) {
+        read_error = true;
         setError(PrepareFailed());
         return false;
     }
@@ -143,6 +144,7 @@ bool ClinicalUiRepository::refuse()
 
 void ClinicalUiRepository::readFailed()
 {
+    read_error = true;
     setError(Tr(QT_TRANSLATE_NOOP("ClinicalUiRepository",
                                   "The clinical records could not be read completely. Please try again.")));
 }

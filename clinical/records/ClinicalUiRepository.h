@@ -32,6 +32,11 @@ public:
     bool isOpen() const;
     QString lastError() const;
     void setError(const QString& text);
+    // Whether a read failed in the database (not a refusal, not a missing
+    // row) since the last clearReadError(): a report built from such reads
+    // would be silently incomplete.
+    bool hadReadError() const { return read_error; }
+    void clearReadError() { read_error = false; }
     // Prepares sql into *statement; the caller steps and finalizes it.
     bool prepare(const QString& sql, sqlite3_stmt** statement);
     void detectSchemaCapabilities();
@@ -72,4 +77,5 @@ private:
     QString databasePath;
     QString lastErrorText;
     bool has_archived_at = false;
+    bool read_error = false;
 };

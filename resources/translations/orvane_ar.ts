@@ -140,7 +140,7 @@
     <message>
         <location filename="../../training/Comparison.cpp" line="+557"/>
         <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
-        <location filename="../../training/TrainingReport.cpp" line="+148"/>
+        <location filename="../../training/TrainingReport.cpp" line="+150"/>
         <source>Go / No-go</source>
         <translation>Go / No-go</translation>
     </message>
@@ -850,14 +850,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+239"/>
+        <location line="+248"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-239"/>
-        <location line="+242"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-248"/>
+        <location line="+251"/>
         <source>Username</source>
         <translation>اسم المستخدم</translation>
     </message>
@@ -879,7 +879,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-403"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-412"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -945,18 +945,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+405"/>
+        <location line="+414"/>
         <source>New appointment</source>
         <translation>موعد جديد</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+402"/>
+        <location line="-412"/>
+        <location line="+411"/>
         <source>Edit appointment</source>
         <translation>تحرير الموعد</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-407"/>
         <source>Time</source>
         <translation>الوقت</translation>
     </message>
@@ -964,32 +964,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+362"/>
+        <location line="+371"/>
         <source>Patient</source>
         <translation>المريض</translation>
     </message>
     <message>
-        <location line="-415"/>
-        <location line="+434"/>
+        <location line="-424"/>
+        <location line="+443"/>
         <source>Duration (minutes)</source>
         <translation>المدة (بالدقائق)</translation>
     </message>
     <message>
-        <location line="-433"/>
+        <location line="-442"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+399"/>
+        <location line="+408"/>
         <source>Status</source>
         <translation>الحالة</translation>
     </message>
     <message>
-        <location line="-440"/>
-        <location line="+444"/>
+        <location line="-449"/>
+        <location line="+453"/>
         <source>Purpose</source>
         <translation>الغرض</translation>
     </message>
     <message>
-        <location line="-441"/>
+        <location line="-450"/>
         <source>Today in the clinic</source>
         <translation>اليوم في العيادة</translation>
     </message>
@@ -1015,34 +1015,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+316"/>
+        <location line="+325"/>
         <source>Assign therapists</source>
         <translation>تعيين المعالجين</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-322"/>
         <source>Patient number</source>
         <translation>رقم المريض</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+322"/>
+        <location line="+331"/>
         <source>Responsible therapist</source>
         <translation>المعالج المسؤول</translation>
     </message>
     <message>
-        <location line="-318"/>
+        <location line="-327"/>
         <source>Patients</source>
         <translation>المرضى</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+239"/>
+        <location line="+248"/>
         <source>New therapist</source>
         <translation>معالج جديد</translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-236"/>
         <source>Therapists</source>
         <translation>المعالجون</translation>
     </message>
@@ -1062,7 +1062,7 @@
         <translation>المدة (HH:MM:SS)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Open patient progress report</source>
         <translation>فتح تقرير تقدم المريض</translation>
     </message>
@@ -1082,7 +1082,7 @@
         <translation>اختر موعدًا أولًا.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>Select a staff member first.</source>
         <translation>اختر موظفًا أولًا.</translation>
     </message>
@@ -1113,8 +1113,8 @@
         <translation>التاريخ والوقت</translation>
     </message>
     <message>
-        <location line="-392"/>
-        <location line="+238"/>
+        <location line="-401"/>
+        <location line="+247"/>
         <source>Edit therapist</source>
         <translation>تعديل المعالج</translation>
     </message>
@@ -1145,21 +1145,21 @@
         <translation>اتركه فارغًا للإبقاء على كلمة المرور الحالية</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+251"/>
+        <location line="-254"/>
+        <location line="+260"/>
         <source>Contact details</source>
         <translation>بيانات الاتصال</translation>
     </message>
     <message>
-        <location line="-250"/>
-        <location line="+253"/>
+        <location line="-259"/>
+        <location line="+262"/>
         <source>Specialty</source>
         <translation>التخصص</translation>
     </message>
     <message>
-        <location line="-295"/>
+        <location line="-304"/>
         <location line="+55"/>
-        <location line="+159"/>
+        <location line="+168"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -1172,8 +1172,8 @@
         <translation>مسؤول</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+259"/>
+        <location line="-266"/>
+        <location line="+268"/>
         <source>Role</source>
         <translation>الدور</translation>
     </message>
@@ -1545,32 +1545,40 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+390"/>
         <source>Session Number</source>
         <translation>رقم الجلسة</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Session Date</source>
         <translation>تاريخ الجلسة</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Duration</source>
         <translation>المدة</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Outcome</source>
         <translation>النتيجة</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+136"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-174"/>
+        <location line="+17"/>
+        <location line="+158"/>
         <source>Confidence</source>
         <translation>الثقة</translation>
     </message>
     <message>
         <location line="-136"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-169"/>
         <source>Progression</source>
         <translation>التطور</translation>
     </message>
@@ -1594,8 +1602,9 @@
         <location line="+36"/>
         <location line="+80"/>
         <location line="+8"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+539"/>
-        <location line="+29"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+541"/>
         <source>Selected session: none</source>
         <translation>الجلسة المحددة: لا شيء</translation>
     </message>
@@ -1649,16 +1658,21 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+147"/>
         <source>Session History</source>
         <translation>سجل الجلسات</translation>
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-327"/>
+        <location line="+366"/>
+        <location line="+21"/>
         <source>Save as PDF</source>
         <translation>حفظ كملف PDF</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-19"/>
         <source>Print</source>
         <translation>طباعة</translation>
     </message>
@@ -1737,6 +1751,7 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-221"/>
         <source>Narrative Review</source>
         <translation>المراجعة السردية</translation>
     </message>
@@ -1872,41 +1887,49 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+169"/>
         <source>Overall Progress:</source>
         <translation>التقدم العام:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>HRV Trend:</source>
         <translation>اتجاه HRV:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>GSR Trend:</source>
         <translation>اتجاه GSR:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>Adherence Trend:</source>
         <translation>اتجاه الالتزام:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+2"/>
         <source>Last Recomputed:</source>
         <translation>آخر إعادة حساب:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-36"/>
+        <location line="+69"/>
         <source>All Sessions Progress Report</source>
         <translation>تقرير التقدم لجميع الجلسات</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
         <source>Progress Summary</source>
         <translation>ملخص التقدم</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-480"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-453"/>
         <source>Clinical Patient Details</source>
         <translation>تفاصيل المريض السريري</translation>
     </message>
@@ -1924,29 +1947,77 @@
         <location line="+2"/>
         <location line="+15"/>
         <location line="+14"/>
-        <location line="+262"/>
+        <location line="+264"/>
         <source>Clinical Patients</source>
         <translation>المرضى السريريون</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-235"/>
         <source>(new patient)</source>
         <translation>(مريض جديد)</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+295"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
+        <location line="+297"/>
         <source>Yes</source>
         <translation>نعم</translation>
     </message>
     <message>
-        <location line="-295"/>
-        <location line="+295"/>
+        <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-297"/>
+        <location line="+297"/>
         <source>No</source>
         <translation>لا</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location line="+104"/>
+        <source>Structured values</source>
+        <translation>القيم المنظمة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>JSON could not be parsed for display.</source>
+        <translation>تعذّر تحليل JSON للعرض.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Selected session: legacy %1 / clinical %2</source>
+        <translation>الجلسة المحددة: القديمة %1 / السريرية %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
+        <source>Not analyzed yet</source>
+        <translation>لم يُحلَّل بعد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This session does not yet have post-session clinical intelligence written into the sessions table.</source>
+        <translation>لا تحتوي هذه الجلسة بعد على معلومات سريرية لما بعد الجلسة في جدول الجلسات.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run the session through the full stop/finalize path and then reopen this patient details window.</source>
+        <translation>مرّر الجلسة عبر مسار الإيقاف والإنهاء الكامل ثم أعد فتح نافذة تفاصيل المريض.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No post-session recommendation package is available for this session.</source>
+        <translation>لا تتوفر حزمة توصيات لما بعد الجلسة لهذه الجلسة.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No detailed recommendation package is available for this session.</source>
+        <translation>لا تتوفر حزمة توصيات مفصلة لهذه الجلسة.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not available for this session.</source>
+        <translation>غير متاح لهذه الجلسة.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-208"/>
         <source>Status must be Active, Inactive, or Archived.</source>
         <translation>يجب أن تكون الحالة نشط أو غير نشط أو مؤرشف.</translation>
     </message>
@@ -1996,16 +2067,245 @@
         <translation>الجلسة المحددة: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-23"/>
         <location line="+2"/>
-        <location line="+1"/>
         <source>No session is selected.</source>
         <translation>لم يتم تحديد أي جلسة.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>Select a session from Session History to review its post-session clinical intelligence.</source>
         <translation>اختر جلسة من سجل الجلسات لمراجعة تحليلها السريري بعد الجلسة.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-275"/>
+        <source>The report could not be saved. Check the destination folder and try again.</source>
+        <translation>تعذّر حفظ التقرير. تحقق من مجلد الوجهة وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>No structured values are available for this session.</source>
+        <translation>لا تتوفر قيم منظمة لهذه الجلسة.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clinical Intelligence Report</source>
+        <translation>تقرير المعلومات السريرية</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overview</source>
+        <translation>نظرة عامة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary Short</source>
+        <translation>ملخص قصير</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Summary Detailed</source>
+        <translation>ملخص مفصل</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recommendation Short</source>
+        <translation>توصية قصيرة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation Detailed</source>
+        <translation>توصية مفصلة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Visual Snapshot Values</source>
+        <translation>قيم اللقطة المرئية</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Structured Values</source>
+        <translation>القيم المنظمة</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Overall Outcome</source>
+        <translation>النتيجة العامة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+16"/>
+        <location line="+157"/>
+        <source>Score Total</source>
+        <translation>الدرجة الإجمالية</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+15"/>
+        <source>Score Adjusted</source>
+        <translation>الدرجة المعدلة</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Score Label</source>
+        <translation>تسمية الدرجة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+14"/>
+        <source>Session Quality</source>
+        <translation>جودة الجلسة</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Next Session Focus</source>
+        <translation>تركيز الجلسة التالية</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rolling Trend</source>
+        <translation>الاتجاه المتحرك</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Score Delta</source>
+        <translation>فرق الدرجة عن السابقة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Confidence Delta</source>
+        <translation>فرق الثقة عن السابقة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous HR Delta</source>
+        <translation>فرق معدل النبض عن السابقة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous RMSSD Delta</source>
+        <translation>فرق RMSSD عن السابقة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous GSR Delta</source>
+        <translation>فرق GSR عن السابقة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Resp Regularity Delta</source>
+        <translation>فرق انتظام التنفس عن السابقة</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Physiology</source>
+        <translation>الفسيولوجيا</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Relaxation</source>
+        <translation>الاسترخاء</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regulation</source>
+        <translation>التنظيم</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stability</source>
+        <translation>الثبات</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data Quality</source>
+        <translation>جودة البيانات</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Print Clinical Intelligence</source>
+        <translation>طباعة المعلومات السريرية</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Save Clinical Intelligence as PDF</source>
+        <translation>حفظ المعلومات السريرية بصيغة PDF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+177"/>
+        <source>PDF Files (*.pdf)</source>
+        <translation>ملفات PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <source>Included</source>
+        <translation>مُدرجة</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Excluded</source>
+        <translation>مستبعدة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist not documented</source>
+        <translation>المعالج غير موثق</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Generated: %1</source>
+        <translation>أُنشئ: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total sessions: %1 | Analyzed: %2 | Included in score comparison: %3 | Excluded: %4</source>
+        <translation>إجمالي الجلسات: %1 | المحللة: %2 | المدرجة في مقارنة الدرجات: %3 | المستبعدة: %4</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Total training time: %1 minutes</source>
+        <translation>إجمالي وقت التدريب: %1 دقيقة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training period: %1 to %2</source>
+        <translation>فترة التدريب: من %1 إلى %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Insufficient comparable data: at least two eligible analyzed sessions are required to assess score progression.</source>
+        <translation>بيانات المقارنة غير كافية: يلزم وجود جلستين محللتين مؤهلتين على الأقل لتقييم تطور الدرجة.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Score progression</source>
+        <translation>تطور الدرجة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First eligible session: %1 | Latest eligible session: %2 | Change: %3 points | Average: %4</source>
+        <translation>أول جلسة مؤهلة: %1 | آخر جلسة مؤهلة: %2 | التغير: %3 نقطة | المتوسط: %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Comparison uses stored scores from valid sessions with valid duration and nonzero confidence, excluding unreliable results. It describes recorded score changes and is not a medical diagnosis. Changes in training protocol or signal quality can affect comparability.</source>
+        <translation>تستخدم المقارنة الدرجات المخزنة من الجلسات الصالحة ذات المدة الصالحة والثقة غير الصفرية، مع استبعاد النتائج غير الموثوقة. وهي تصف تغيرات الدرجات المسجلة وليست تشخيصًا طبيًا. قد تؤثر التغييرات في بروتوكول التدريب أو جودة الإشارة على قابلية المقارنة.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Score comparison</source>
+        <translation>مقارنة الدرجات</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Therapist</source>
+        <translation>المعالج</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No sessions have been recorded for this patient.</source>
+        <translation>لم تُسجَّل أي جلسات لهذا المريض.</translation>
     </message>
 </context>
 <context>
@@ -3786,12 +4086,12 @@
         <translation>فشل فتح قاعدة البيانات السريرية: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>ليس لديك إذن لتنفيذ هذه العملية.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The clinical records could not be read completely. Please try again.</source>
         <translation>تعذرت قراءة السجلات السريرية بالكامل. يرجى المحاولة مرة أخرى.</translation>
     </message>
@@ -6271,7 +6571,7 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-351"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6977,7 +7277,7 @@
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
         <location filename="../../training/StudioSession.cpp" line="+32"/>
-        <location filename="../../training/TrainingReport.cpp" line="+180"/>
+        <location filename="../../training/TrainingReport.cpp" line="+146"/>
         <source>Training studio</source>
         <translation>استوديو التدريب</translation>
     </message>
@@ -7014,7 +7314,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+85"/>
-        <location filename="../../training/TrainingReport.cpp" line="-196"/>
+        <location filename="../../training/TrainingReport.cpp" line="-162"/>
         <source>Attention exercise results</source>
         <translation>نتائج تمرين الانتباه</translation>
     </message>
@@ -7144,7 +7444,7 @@
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../training/TrainingReport.cpp" line="+260"/>
+        <location filename="../../training/TrainingReport.cpp" line="+226"/>
         <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
         <translation>ملاحظات هدف النبض هي تقدّم في المهمة وليست درجة سريرية. دليل التنفس لا يقيس التنفس.</translation>
     </message>
@@ -7240,7 +7540,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+2"/>
-        <location filename="../../training/TrainingReport.cpp" line="-203"/>
+        <location filename="../../training/TrainingReport.cpp" line="-169"/>
         <source>Completed</source>
         <translation>مكتمل</translation>
     </message>
@@ -7452,7 +7752,7 @@
         <translation>لم يتأكد هدف مستمر في الملاحظات المتاحة.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+23"/>
         <source>Session: %1</source>
         <translation>الجلسة: %1</translation>
     </message>
@@ -7501,7 +7801,7 @@
         <translation>جهّز الخطوات في وضع الخمول. فعّل التدريب المنظم وابدأ التسجيل قبل بدء ورشة العمل.</translation>
     </message>
     <message>
-        <location filename="../../training/TrainingReport.cpp" line="-148"/>
+        <location filename="../../training/TrainingReport.cpp" line="-114"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
         <location line="+217"/>
         <source>Workshop completed</source>
@@ -7536,7 +7836,6 @@
     </message>
     <message>
         <location filename="../../training/studio/WorkshopPanel.cpp" line="-491"/>
-        <location filename="../../training/TrainingReport.cpp" line="+98"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-13"/>
         <source>Baseline</source>
         <translation>خط الأساس</translation>
@@ -7548,7 +7847,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Challenge</source>
         <translation>التحدي</translation>
@@ -7560,7 +7858,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>التعافي</translation>
@@ -7729,7 +8026,6 @@ Open it with these videos?</source>
         <translation>أحد مقاطع فيديو ورشة العمل مفقود. اختر ملفه قبل البدء.</translation>
     </message>
     <message>
-        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
         <source>Custom</source>
         <translation>مخصص</translation>

@@ -140,7 +140,7 @@
     <message>
         <location filename="../../training/Comparison.cpp" line="+557"/>
         <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
-        <location filename="../../training/TrainingReport.cpp" line="+148"/>
+        <location filename="../../training/TrainingReport.cpp" line="+150"/>
         <source>Go / No-go</source>
         <translation>Go / No-go</translation>
     </message>
@@ -850,14 +850,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+239"/>
+        <location line="+248"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-239"/>
-        <location line="+242"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-248"/>
+        <location line="+251"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -879,7 +879,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-403"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-412"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -945,18 +945,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+405"/>
+        <location line="+414"/>
         <source>New appointment</source>
         <translation>Nueva cita</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+402"/>
+        <location line="-412"/>
+        <location line="+411"/>
         <source>Edit appointment</source>
         <translation>Editar cita</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-407"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -964,32 +964,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+362"/>
+        <location line="+371"/>
         <source>Patient</source>
         <translation>Paciente</translation>
     </message>
     <message>
-        <location line="-415"/>
-        <location line="+434"/>
+        <location line="-424"/>
+        <location line="+443"/>
         <source>Duration (minutes)</source>
         <translation>Duración (minutos)</translation>
     </message>
     <message>
-        <location line="-433"/>
+        <location line="-442"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+399"/>
+        <location line="+408"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="-440"/>
-        <location line="+444"/>
+        <location line="-449"/>
+        <location line="+453"/>
         <source>Purpose</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location line="-441"/>
+        <location line="-450"/>
         <source>Today in the clinic</source>
         <translation>Hoy en la clínica</translation>
     </message>
@@ -1015,34 +1015,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+316"/>
+        <location line="+325"/>
         <source>Assign therapists</source>
         <translation>Asignar terapeutas</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-322"/>
         <source>Patient number</source>
         <translation>Número de paciente</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+322"/>
+        <location line="+331"/>
         <source>Responsible therapist</source>
         <translation>Terapeuta responsable</translation>
     </message>
     <message>
-        <location line="-318"/>
+        <location line="-327"/>
         <source>Patients</source>
         <translation>Pacientes</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+239"/>
+        <location line="+248"/>
         <source>New therapist</source>
         <translation>Nuevo terapeuta</translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-236"/>
         <source>Therapists</source>
         <translation>Terapeutas</translation>
     </message>
@@ -1062,7 +1062,7 @@
         <translation>Duración (HH:MM:SS)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Open patient progress report</source>
         <translation>Abrir el informe de progreso del paciente</translation>
     </message>
@@ -1082,7 +1082,7 @@
         <translation>Seleccione primero una cita.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>Select a staff member first.</source>
         <translation>Seleccione primero un miembro del personal.</translation>
     </message>
@@ -1113,8 +1113,8 @@
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="-392"/>
-        <location line="+238"/>
+        <location line="-401"/>
+        <location line="+247"/>
         <source>Edit therapist</source>
         <translation>Editar terapeuta</translation>
     </message>
@@ -1145,21 +1145,21 @@
         <translation>Déjelo vacío para conservar la contraseña actual</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+251"/>
+        <location line="-254"/>
+        <location line="+260"/>
         <source>Contact details</source>
         <translation>Datos de contacto</translation>
     </message>
     <message>
-        <location line="-250"/>
-        <location line="+253"/>
+        <location line="-259"/>
+        <location line="+262"/>
         <source>Specialty</source>
         <translation>Especialidad</translation>
     </message>
     <message>
-        <location line="-295"/>
+        <location line="-304"/>
         <location line="+55"/>
-        <location line="+159"/>
+        <location line="+168"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -1172,8 +1172,8 @@
         <translation>Administrador</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+259"/>
+        <location line="-266"/>
+        <location line="+268"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
@@ -1545,32 +1545,40 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+390"/>
         <source>Session Number</source>
         <translation>Número de sesión</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Session Date</source>
         <translation>Fecha de la sesión</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Duration</source>
         <translation>Duración</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Outcome</source>
         <translation>Resultado</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+136"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-174"/>
+        <location line="+17"/>
+        <location line="+158"/>
         <source>Confidence</source>
         <translation>Confianza</translation>
     </message>
     <message>
         <location line="-136"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-169"/>
         <source>Progression</source>
         <translation>Evolución</translation>
     </message>
@@ -1594,8 +1602,9 @@
         <location line="+36"/>
         <location line="+80"/>
         <location line="+8"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+539"/>
-        <location line="+29"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+541"/>
         <source>Selected session: none</source>
         <translation>Sesión seleccionada: ninguna</translation>
     </message>
@@ -1649,16 +1658,21 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+147"/>
         <source>Session History</source>
         <translation>Historial de sesiones</translation>
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-327"/>
+        <location line="+366"/>
+        <location line="+21"/>
         <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-19"/>
         <source>Print</source>
         <translation>Imprimir</translation>
     </message>
@@ -1737,6 +1751,7 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-221"/>
         <source>Narrative Review</source>
         <translation>Revisión narrativa</translation>
     </message>
@@ -1872,41 +1887,49 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+169"/>
         <source>Overall Progress:</source>
         <translation>Progreso general:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>HRV Trend:</source>
         <translation>Tendencia de VFC:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>GSR Trend:</source>
         <translation>Tendencia de GSR:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>Adherence Trend:</source>
         <translation>Tendencia de adherencia:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+2"/>
         <source>Last Recomputed:</source>
         <translation>Último recálculo:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-36"/>
+        <location line="+69"/>
         <source>All Sessions Progress Report</source>
         <translation>Informe de progreso de todas las sesiones</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
         <source>Progress Summary</source>
         <translation>Resumen de progreso</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-480"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-453"/>
         <source>Clinical Patient Details</source>
         <translation>Detalles del paciente clínico</translation>
     </message>
@@ -1924,29 +1947,77 @@
         <location line="+2"/>
         <location line="+15"/>
         <location line="+14"/>
-        <location line="+262"/>
+        <location line="+264"/>
         <source>Clinical Patients</source>
         <translation>Pacientes clínicos</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-235"/>
         <source>(new patient)</source>
         <translation>(nuevo paciente)</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+295"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
+        <location line="+297"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
-        <location line="-295"/>
-        <location line="+295"/>
+        <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-297"/>
+        <location line="+297"/>
         <source>No</source>
         <translation>No</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location line="+104"/>
+        <source>Structured values</source>
+        <translation>Valores estructurados</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>JSON could not be parsed for display.</source>
+        <translation>No se pudo analizar el JSON para mostrarlo.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Selected session: legacy %1 / clinical %2</source>
+        <translation>Sesión seleccionada: heredada %1 / clínica %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
+        <source>Not analyzed yet</source>
+        <translation>Aún no analizada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This session does not yet have post-session clinical intelligence written into the sessions table.</source>
+        <translation>Esta sesión aún no tiene inteligencia clínica posterior a la sesión escrita en la tabla de sesiones.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run the session through the full stop/finalize path and then reopen this patient details window.</source>
+        <translation>Pase la sesión por el proceso completo de detener y finalizar y vuelva a abrir esta ventana de datos del paciente.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No post-session recommendation package is available for this session.</source>
+        <translation>No hay un paquete de recomendaciones posterior a la sesión para esta sesión.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No detailed recommendation package is available for this session.</source>
+        <translation>No hay un paquete de recomendaciones detallado para esta sesión.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not available for this session.</source>
+        <translation>No disponible para esta sesión.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-208"/>
         <source>Status must be Active, Inactive, or Archived.</source>
         <translation>El estado debe ser Activo, Inactivo o Archivado.</translation>
     </message>
@@ -1996,16 +2067,245 @@
         <translation>Sesión seleccionada: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-23"/>
         <location line="+2"/>
-        <location line="+1"/>
         <source>No session is selected.</source>
         <translation>No hay ninguna sesión seleccionada.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>Select a session from Session History to review its post-session clinical intelligence.</source>
         <translation>Seleccione una sesión del historial para revisar su análisis clínico posterior.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-275"/>
+        <source>The report could not be saved. Check the destination folder and try again.</source>
+        <translation>No se pudo guardar el informe. Compruebe la carpeta de destino e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>No structured values are available for this session.</source>
+        <translation>No hay valores estructurados disponibles para esta sesión.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clinical Intelligence Report</source>
+        <translation>Informe de inteligencia clínica</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overview</source>
+        <translation>Resumen general</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary Short</source>
+        <translation>Resumen breve</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Summary Detailed</source>
+        <translation>Resumen detallado</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recommendation Short</source>
+        <translation>Recomendación breve</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation Detailed</source>
+        <translation>Recomendación detallada</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Visual Snapshot Values</source>
+        <translation>Valores de la instantánea visual</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Structured Values</source>
+        <translation>Valores estructurados</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Overall Outcome</source>
+        <translation>Resultado global</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+16"/>
+        <location line="+157"/>
+        <source>Score Total</source>
+        <translation>Puntuación total</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+15"/>
+        <source>Score Adjusted</source>
+        <translation>Puntuación ajustada</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Score Label</source>
+        <translation>Etiqueta de puntuación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+14"/>
+        <source>Session Quality</source>
+        <translation>Calidad de la sesión</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Next Session Focus</source>
+        <translation>Enfoque de la próxima sesión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rolling Trend</source>
+        <translation>Tendencia móvil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Score Delta</source>
+        <translation>Diferencia de puntuación con la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Confidence Delta</source>
+        <translation>Diferencia de confianza con la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous HR Delta</source>
+        <translation>Diferencia de FC con la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous RMSSD Delta</source>
+        <translation>Diferencia de RMSSD con la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous GSR Delta</source>
+        <translation>Diferencia de GSR con la anterior</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Resp Regularity Delta</source>
+        <translation>Diferencia de regularidad respiratoria con la anterior</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Physiology</source>
+        <translation>Fisiología</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Relaxation</source>
+        <translation>Relajación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regulation</source>
+        <translation>Regulación</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stability</source>
+        <translation>Estabilidad</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data Quality</source>
+        <translation>Calidad de los datos</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Print Clinical Intelligence</source>
+        <translation>Imprimir inteligencia clínica</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Save Clinical Intelligence as PDF</source>
+        <translation>Guardar inteligencia clínica como PDF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+177"/>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <source>Included</source>
+        <translation>Incluida</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Excluded</source>
+        <translation>Excluida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist not documented</source>
+        <translation>Terapeuta no documentado</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Generated: %1</source>
+        <translation>Generado: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total sessions: %1 | Analyzed: %2 | Included in score comparison: %3 | Excluded: %4</source>
+        <translation>Sesiones totales: %1 | Analizadas: %2 | Incluidas en la comparación de puntuaciones: %3 | Excluidas: %4</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Total training time: %1 minutes</source>
+        <translation>Tiempo total de entrenamiento: %1 minutos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training period: %1 to %2</source>
+        <translation>Período de entrenamiento: %1 a %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Insufficient comparable data: at least two eligible analyzed sessions are required to assess score progression.</source>
+        <translation>Datos comparables insuficientes: se necesitan al menos dos sesiones analizadas elegibles para evaluar la evolución de la puntuación.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Score progression</source>
+        <translation>Evolución de la puntuación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First eligible session: %1 | Latest eligible session: %2 | Change: %3 points | Average: %4</source>
+        <translation>Primera sesión elegible: %1 | Última sesión elegible: %2 | Cambio: %3 puntos | Media: %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Comparison uses stored scores from valid sessions with valid duration and nonzero confidence, excluding unreliable results. It describes recorded score changes and is not a medical diagnosis. Changes in training protocol or signal quality can affect comparability.</source>
+        <translation>La comparación usa puntuaciones guardadas de sesiones válidas con duración válida y confianza distinta de cero, excluyendo resultados poco fiables. Describe cambios registrados en la puntuación y no es un diagnóstico médico. Los cambios en el protocolo de entrenamiento o en la calidad de la señal pueden afectar a la comparabilidad.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Score comparison</source>
+        <translation>Comparación de puntuaciones</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Therapist</source>
+        <translation>Terapeuta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No sessions have been recorded for this patient.</source>
+        <translation>No se han registrado sesiones para este paciente.</translation>
     </message>
 </context>
 <context>
@@ -3786,12 +4086,12 @@
         <translation>No se pudo abrir la base de datos clínica: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>No tiene permiso para realizar esta operación.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The clinical records could not be read completely. Please try again.</source>
         <translation>No se pudieron leer completamente los registros clínicos. Inténtelo de nuevo.</translation>
     </message>
@@ -6271,7 +6571,7 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-351"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6977,7 +7277,7 @@
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
         <location filename="../../training/StudioSession.cpp" line="+32"/>
-        <location filename="../../training/TrainingReport.cpp" line="+180"/>
+        <location filename="../../training/TrainingReport.cpp" line="+146"/>
         <source>Training studio</source>
         <translation>Estudio de entrenamiento</translation>
     </message>
@@ -7014,7 +7314,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+85"/>
-        <location filename="../../training/TrainingReport.cpp" line="-196"/>
+        <location filename="../../training/TrainingReport.cpp" line="-162"/>
         <source>Attention exercise results</source>
         <translation>Resultados del ejercicio de atención</translation>
     </message>
@@ -7144,7 +7444,7 @@
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../training/TrainingReport.cpp" line="+260"/>
+        <location filename="../../training/TrainingReport.cpp" line="+226"/>
         <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
         <translation>La información sobre la FC objetivo es progreso de la tarea, no una puntuación clínica. La guía de respiración no mide la respiración.</translation>
     </message>
@@ -7240,7 +7540,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+2"/>
-        <location filename="../../training/TrainingReport.cpp" line="-203"/>
+        <location filename="../../training/TrainingReport.cpp" line="-169"/>
         <source>Completed</source>
         <translation>Completada</translation>
     </message>
@@ -7452,7 +7752,7 @@
         <translation>No se confirmó un objetivo sostenido en las observaciones disponibles.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+23"/>
         <source>Session: %1</source>
         <translation>Sesión: %1</translation>
     </message>
@@ -7501,7 +7801,7 @@
         <translation>Prepare los pasos sin grabar. Active el entrenamiento estructurado e inicie la grabación antes de comenzar el taller.</translation>
     </message>
     <message>
-        <location filename="../../training/TrainingReport.cpp" line="-148"/>
+        <location filename="../../training/TrainingReport.cpp" line="-114"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
         <location line="+217"/>
         <source>Workshop completed</source>
@@ -7536,7 +7836,6 @@
     </message>
     <message>
         <location filename="../../training/studio/WorkshopPanel.cpp" line="-491"/>
-        <location filename="../../training/TrainingReport.cpp" line="+98"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-13"/>
         <source>Baseline</source>
         <translation>Línea base</translation>
@@ -7548,7 +7847,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Challenge</source>
         <translation>Desafío</translation>
@@ -7560,7 +7858,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>Recuperación</translation>
@@ -7729,7 +8026,6 @@ Open it with these videos?</source>
         <translation>Falta un vídeo del taller. Elija su archivo antes de empezar.</translation>
     </message>
     <message>
-        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
         <source>Custom</source>
         <translation>Personalizado</translation>

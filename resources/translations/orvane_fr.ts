@@ -140,7 +140,7 @@
     <message>
         <location filename="../../training/Comparison.cpp" line="+557"/>
         <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
-        <location filename="../../training/TrainingReport.cpp" line="+148"/>
+        <location filename="../../training/TrainingReport.cpp" line="+150"/>
         <source>Go / No-go</source>
         <translation>Go / No-go</translation>
     </message>
@@ -850,14 +850,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+239"/>
+        <location line="+248"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-239"/>
-        <location line="+242"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-248"/>
+        <location line="+251"/>
         <source>Username</source>
         <translation>Nom d’utilisateur</translation>
     </message>
@@ -879,7 +879,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-403"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-412"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -945,18 +945,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+405"/>
+        <location line="+414"/>
         <source>New appointment</source>
         <translation>Nouveau rendez-vous</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+402"/>
+        <location line="-412"/>
+        <location line="+411"/>
         <source>Edit appointment</source>
         <translation>Modifier le rendez-vous</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-407"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
@@ -964,32 +964,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+362"/>
+        <location line="+371"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-415"/>
-        <location line="+434"/>
+        <location line="-424"/>
+        <location line="+443"/>
         <source>Duration (minutes)</source>
         <translation>Durée (minutes)</translation>
     </message>
     <message>
-        <location line="-433"/>
+        <location line="-442"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+399"/>
+        <location line="+408"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
     <message>
-        <location line="-440"/>
-        <location line="+444"/>
+        <location line="-449"/>
+        <location line="+453"/>
         <source>Purpose</source>
         <translation>Motif</translation>
     </message>
     <message>
-        <location line="-441"/>
+        <location line="-450"/>
         <source>Today in the clinic</source>
         <translation>Aujourd’hui à la clinique</translation>
     </message>
@@ -1015,34 +1015,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+316"/>
+        <location line="+325"/>
         <source>Assign therapists</source>
         <translation>Attribuer des thérapeutes</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-322"/>
         <source>Patient number</source>
         <translation>Numéro de patient</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+322"/>
+        <location line="+331"/>
         <source>Responsible therapist</source>
         <translation>Thérapeute référent</translation>
     </message>
     <message>
-        <location line="-318"/>
+        <location line="-327"/>
         <source>Patients</source>
         <translation>Patients</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+239"/>
+        <location line="+248"/>
         <source>New therapist</source>
         <translation>Nouveau thérapeute</translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-236"/>
         <source>Therapists</source>
         <translation>Thérapeutes</translation>
     </message>
@@ -1062,7 +1062,7 @@
         <translation>Durée (HH:MM:SS)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Open patient progress report</source>
         <translation>Ouvrir le rapport de progression du patient</translation>
     </message>
@@ -1082,7 +1082,7 @@
         <translation>Sélectionnez d’abord un rendez-vous.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>Select a staff member first.</source>
         <translation>Sélectionnez d’abord un membre du personnel.</translation>
     </message>
@@ -1113,8 +1113,8 @@
         <translation>Date et heure</translation>
     </message>
     <message>
-        <location line="-392"/>
-        <location line="+238"/>
+        <location line="-401"/>
+        <location line="+247"/>
         <source>Edit therapist</source>
         <translation>Modifier le thérapeute</translation>
     </message>
@@ -1145,21 +1145,21 @@
         <translation>Laissez vide pour conserver le mot de passe actuel</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+251"/>
+        <location line="-254"/>
+        <location line="+260"/>
         <source>Contact details</source>
         <translation>Coordonnées</translation>
     </message>
     <message>
-        <location line="-250"/>
-        <location line="+253"/>
+        <location line="-259"/>
+        <location line="+262"/>
         <source>Specialty</source>
         <translation>Spécialité</translation>
     </message>
     <message>
-        <location line="-295"/>
+        <location line="-304"/>
         <location line="+55"/>
-        <location line="+159"/>
+        <location line="+168"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -1172,8 +1172,8 @@
         <translation>Administrateur</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+259"/>
+        <location line="-266"/>
+        <location line="+268"/>
         <source>Role</source>
         <translation>Rôle</translation>
     </message>
@@ -1545,32 +1545,40 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+390"/>
         <source>Session Number</source>
         <translation>Numéro de séance</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Session Date</source>
         <translation>Date de la séance</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Duration</source>
         <translation>Durée</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Outcome</source>
         <translation>Résultat</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+136"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-174"/>
+        <location line="+17"/>
+        <location line="+158"/>
         <source>Confidence</source>
         <translation>Confiance</translation>
     </message>
     <message>
         <location line="-136"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-169"/>
         <source>Progression</source>
         <translation>Évolution</translation>
     </message>
@@ -1594,8 +1602,9 @@
         <location line="+36"/>
         <location line="+80"/>
         <location line="+8"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+539"/>
-        <location line="+29"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+541"/>
         <source>Selected session: none</source>
         <translation>Séance sélectionnée : aucune</translation>
     </message>
@@ -1649,16 +1658,21 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+147"/>
         <source>Session History</source>
         <translation>Historique des séances</translation>
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-327"/>
+        <location line="+366"/>
+        <location line="+21"/>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-19"/>
         <source>Print</source>
         <translation>Imprimer</translation>
     </message>
@@ -1737,6 +1751,7 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-221"/>
         <source>Narrative Review</source>
         <translation>Revue rédigée</translation>
     </message>
@@ -1872,41 +1887,49 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+169"/>
         <source>Overall Progress:</source>
         <translation>Progrès global :</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>HRV Trend:</source>
         <translation>Tendance VFC :</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>GSR Trend:</source>
         <translation>Tendance GSR :</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>Adherence Trend:</source>
         <translation>Tendance d&apos;observance :</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+2"/>
         <source>Last Recomputed:</source>
         <translation>Dernier recalcul :</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-36"/>
+        <location line="+69"/>
         <source>All Sessions Progress Report</source>
         <translation>Rapport de progrès de toutes les séances</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
         <source>Progress Summary</source>
         <translation>Synthèse des progrès</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-480"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-453"/>
         <source>Clinical Patient Details</source>
         <translation>Détails du patient clinique</translation>
     </message>
@@ -1924,29 +1947,77 @@
         <location line="+2"/>
         <location line="+15"/>
         <location line="+14"/>
-        <location line="+262"/>
+        <location line="+264"/>
         <source>Clinical Patients</source>
         <translation>Patients cliniques</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-235"/>
         <source>(new patient)</source>
         <translation>(nouveau patient)</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+295"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
+        <location line="+297"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location line="-295"/>
-        <location line="+295"/>
+        <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-297"/>
+        <location line="+297"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location line="+104"/>
+        <source>Structured values</source>
+        <translation>Valeurs structurées</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>JSON could not be parsed for display.</source>
+        <translation>Le JSON n’a pas pu être analysé pour l’affichage.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Selected session: legacy %1 / clinical %2</source>
+        <translation>Séance sélectionnée : ancienne %1 / clinique %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
+        <source>Not analyzed yet</source>
+        <translation>Pas encore analysée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This session does not yet have post-session clinical intelligence written into the sessions table.</source>
+        <translation>Cette séance n’a pas encore d’analyse clinique post-séance enregistrée dans la table des séances.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run the session through the full stop/finalize path and then reopen this patient details window.</source>
+        <translation>Faites passer la séance par le parcours complet d’arrêt et de finalisation, puis rouvrez cette fenêtre de dossier patient.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No post-session recommendation package is available for this session.</source>
+        <translation>Aucun ensemble de recommandations post-séance n’est disponible pour cette séance.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No detailed recommendation package is available for this session.</source>
+        <translation>Aucun ensemble de recommandations détaillées n’est disponible pour cette séance.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not available for this session.</source>
+        <translation>Non disponible pour cette séance.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-208"/>
         <source>Status must be Active, Inactive, or Archived.</source>
         <translation>Le statut doit être Actif, Inactif ou Archivé.</translation>
     </message>
@@ -1996,16 +2067,245 @@
         <translation>Séance sélectionnée : %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-23"/>
         <location line="+2"/>
-        <location line="+1"/>
         <source>No session is selected.</source>
         <translation>Aucune séance n&apos;est sélectionnée.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>Select a session from Session History to review its post-session clinical intelligence.</source>
         <translation>Sélectionnez une séance dans l&apos;historique pour consulter son analyse clinique post-séance.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-275"/>
+        <source>The report could not be saved. Check the destination folder and try again.</source>
+        <translation>Le rapport n’a pas pu être enregistré. Vérifiez le dossier de destination et réessayez.</translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>No structured values are available for this session.</source>
+        <translation>Aucune valeur structurée n’est disponible pour cette séance.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clinical Intelligence Report</source>
+        <translation>Rapport d’analyse clinique</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overview</source>
+        <translation>Vue d’ensemble</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary Short</source>
+        <translation>Résumé court</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Summary Detailed</source>
+        <translation>Résumé détaillé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recommendation Short</source>
+        <translation>Recommandation courte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation Detailed</source>
+        <translation>Recommandation détaillée</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Visual Snapshot Values</source>
+        <translation>Valeurs de l’aperçu visuel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Structured Values</source>
+        <translation>Valeurs structurées</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Overall Outcome</source>
+        <translation>Résultat global</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+16"/>
+        <location line="+157"/>
+        <source>Score Total</source>
+        <translation>Score total</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+15"/>
+        <source>Score Adjusted</source>
+        <translation>Score ajusté</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Score Label</source>
+        <translation>Libellé du score</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+14"/>
+        <source>Session Quality</source>
+        <translation>Qualité de la séance</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Next Session Focus</source>
+        <translation>Objectif de la prochaine séance</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rolling Trend</source>
+        <translation>Tendance glissante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Score Delta</source>
+        <translation>Écart de score avec la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Confidence Delta</source>
+        <translation>Écart de confiance avec la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous HR Delta</source>
+        <translation>Écart de FC avec la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous RMSSD Delta</source>
+        <translation>Écart de RMSSD avec la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous GSR Delta</source>
+        <translation>Écart de GSR avec la précédente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Resp Regularity Delta</source>
+        <translation>Écart de régularité respiratoire avec la précédente</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Physiology</source>
+        <translation>Physiologie</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Relaxation</source>
+        <translation>Relaxation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regulation</source>
+        <translation>Régulation</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stability</source>
+        <translation>Stabilité</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data Quality</source>
+        <translation>Qualité des données</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Print Clinical Intelligence</source>
+        <translation>Imprimer l’analyse clinique</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Save Clinical Intelligence as PDF</source>
+        <translation>Enregistrer l’analyse clinique en PDF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+177"/>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <source>Included</source>
+        <translation>Incluse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Excluded</source>
+        <translation>Exclue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist not documented</source>
+        <translation>Thérapeute non renseigné</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Generated: %1</source>
+        <translation>Généré : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total sessions: %1 | Analyzed: %2 | Included in score comparison: %3 | Excluded: %4</source>
+        <translation>Séances au total : %1 | Analysées : %2 | Incluses dans la comparaison des scores : %3 | Exclues : %4</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Total training time: %1 minutes</source>
+        <translation>Durée totale d’entraînement : %1 minutes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training period: %1 to %2</source>
+        <translation>Période d’entraînement : du %1 au %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Insufficient comparable data: at least two eligible analyzed sessions are required to assess score progression.</source>
+        <translation>Données comparables insuffisantes : au moins deux séances analysées éligibles sont nécessaires pour évaluer l’évolution du score.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Score progression</source>
+        <translation>Évolution du score</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First eligible session: %1 | Latest eligible session: %2 | Change: %3 points | Average: %4</source>
+        <translation>Première séance éligible : %1 | Dernière séance éligible : %2 | Variation : %3 points | Moyenne : %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Comparison uses stored scores from valid sessions with valid duration and nonzero confidence, excluding unreliable results. It describes recorded score changes and is not a medical diagnosis. Changes in training protocol or signal quality can affect comparability.</source>
+        <translation>La comparaison utilise les scores enregistrés des séances valides avec une durée valide et une confiance non nulle, en excluant les résultats peu fiables. Elle décrit les variations de score enregistrées et ne constitue pas un diagnostic médical. Des changements de protocole d’entraînement ou de qualité du signal peuvent affecter la comparabilité.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Score comparison</source>
+        <translation>Comparaison des scores</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Therapist</source>
+        <translation>Thérapeute</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No sessions have been recorded for this patient.</source>
+        <translation>Aucune séance n’a été enregistrée pour ce patient.</translation>
     </message>
 </context>
 <context>
@@ -3786,12 +4086,12 @@
         <translation>Impossible d&apos;ouvrir la base de données clinique : %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>Vous n&apos;avez pas l&apos;autorisation d&apos;effectuer cette opération.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The clinical records could not be read completely. Please try again.</source>
         <translation>Les dossiers cliniques n&apos;ont pas pu être lus entièrement. Veuillez réessayer.</translation>
     </message>
@@ -6271,7 +6571,7 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-351"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6977,7 +7277,7 @@
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
         <location filename="../../training/StudioSession.cpp" line="+32"/>
-        <location filename="../../training/TrainingReport.cpp" line="+180"/>
+        <location filename="../../training/TrainingReport.cpp" line="+146"/>
         <source>Training studio</source>
         <translation>Studio d’entraînement</translation>
     </message>
@@ -7014,7 +7314,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+85"/>
-        <location filename="../../training/TrainingReport.cpp" line="-196"/>
+        <location filename="../../training/TrainingReport.cpp" line="-162"/>
         <source>Attention exercise results</source>
         <translation>Résultats de l’exercice d’attention</translation>
     </message>
@@ -7144,7 +7444,7 @@
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../training/TrainingReport.cpp" line="+260"/>
+        <location filename="../../training/TrainingReport.cpp" line="+226"/>
         <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
         <translation>Le retour sur la FC cible indique la progression de la tâche, pas un score clinique. Le guide respiratoire ne mesure pas la respiration.</translation>
     </message>
@@ -7240,7 +7540,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+2"/>
-        <location filename="../../training/TrainingReport.cpp" line="-203"/>
+        <location filename="../../training/TrainingReport.cpp" line="-169"/>
         <source>Completed</source>
         <translation>Terminé</translation>
     </message>
@@ -7452,7 +7752,7 @@
         <translation>Aucune cible maintenue n&apos;a été confirmée dans les observations disponibles.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+23"/>
         <source>Session: %1</source>
         <translation>Séance : %1</translation>
     </message>
@@ -7501,7 +7801,7 @@
         <translation>Préparez les étapes hors enregistrement. Activez l&apos;entraînement structuré et démarrez l&apos;enregistrement avant de lancer l&apos;atelier.</translation>
     </message>
     <message>
-        <location filename="../../training/TrainingReport.cpp" line="-148"/>
+        <location filename="../../training/TrainingReport.cpp" line="-114"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
         <location line="+217"/>
         <source>Workshop completed</source>
@@ -7536,7 +7836,6 @@
     </message>
     <message>
         <location filename="../../training/studio/WorkshopPanel.cpp" line="-491"/>
-        <location filename="../../training/TrainingReport.cpp" line="+98"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-13"/>
         <source>Baseline</source>
         <translation>Référence</translation>
@@ -7548,7 +7847,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Challenge</source>
         <translation>Défi</translation>
@@ -7560,7 +7858,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>Récupération</translation>
@@ -7729,7 +8026,6 @@ L&apos;ouvrir avec ces vidéos ?</translation>
         <translation>Une vidéo de l&apos;atelier est manquante. Choisissez son fichier avant de commencer.</translation>
     </message>
     <message>
-        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
         <source>Custom</source>
         <translation>Personnalisé</translation>

@@ -140,7 +140,7 @@
     <message>
         <location filename="../../training/Comparison.cpp" line="+557"/>
         <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
-        <location filename="../../training/TrainingReport.cpp" line="+148"/>
+        <location filename="../../training/TrainingReport.cpp" line="+150"/>
         <source>Go / No-go</source>
         <translation>Go / No-go</translation>
     </message>
@@ -850,14 +850,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+239"/>
+        <location line="+248"/>
         <source>Name</source>
         <translation>שם</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-239"/>
-        <location line="+242"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-248"/>
+        <location line="+251"/>
         <source>Username</source>
         <translation>שם משתמש</translation>
     </message>
@@ -879,7 +879,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-403"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-412"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
@@ -945,18 +945,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+405"/>
+        <location line="+414"/>
         <source>New appointment</source>
         <translation>תור חדש</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+402"/>
+        <location line="-412"/>
+        <location line="+411"/>
         <source>Edit appointment</source>
         <translation>עריכת תור</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-407"/>
         <source>Time</source>
         <translation>שעה</translation>
     </message>
@@ -964,32 +964,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+362"/>
+        <location line="+371"/>
         <source>Patient</source>
         <translation>מטופל</translation>
     </message>
     <message>
-        <location line="-415"/>
-        <location line="+434"/>
+        <location line="-424"/>
+        <location line="+443"/>
         <source>Duration (minutes)</source>
         <translation>משך (דקות)</translation>
     </message>
     <message>
-        <location line="-433"/>
+        <location line="-442"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+399"/>
+        <location line="+408"/>
         <source>Status</source>
         <translation>מצב</translation>
     </message>
     <message>
-        <location line="-440"/>
-        <location line="+444"/>
+        <location line="-449"/>
+        <location line="+453"/>
         <source>Purpose</source>
         <translation>מטרה</translation>
     </message>
     <message>
-        <location line="-441"/>
+        <location line="-450"/>
         <source>Today in the clinic</source>
         <translation>היום במרפאה</translation>
     </message>
@@ -1015,34 +1015,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+316"/>
+        <location line="+325"/>
         <source>Assign therapists</source>
         <translation>שיוך מטפלים</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-322"/>
         <source>Patient number</source>
         <translation>מספר מטופל</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+322"/>
+        <location line="+331"/>
         <source>Responsible therapist</source>
         <translation>מטפל אחראי</translation>
     </message>
     <message>
-        <location line="-318"/>
+        <location line="-327"/>
         <source>Patients</source>
         <translation>מטופלים</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+239"/>
+        <location line="+248"/>
         <source>New therapist</source>
         <translation>מטפל חדש</translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-236"/>
         <source>Therapists</source>
         <translation>מטפלים</translation>
     </message>
@@ -1062,7 +1062,7 @@
         <translation>משך (HH:MM:SS)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Open patient progress report</source>
         <translation>פתיחת דוח ההתקדמות של המטופל</translation>
     </message>
@@ -1082,7 +1082,7 @@
         <translation>יש לבחור תחילה פגישה.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>Select a staff member first.</source>
         <translation>יש לבחור תחילה איש צוות.</translation>
     </message>
@@ -1113,8 +1113,8 @@
         <translation>תאריך ושעה</translation>
     </message>
     <message>
-        <location line="-392"/>
-        <location line="+238"/>
+        <location line="-401"/>
+        <location line="+247"/>
         <source>Edit therapist</source>
         <translation>עריכת מטפל</translation>
     </message>
@@ -1145,21 +1145,21 @@
         <translation>השאירו ריק כדי לשמור על הסיסמה הקיימת</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+251"/>
+        <location line="-254"/>
+        <location line="+260"/>
         <source>Contact details</source>
         <translation>פרטי התקשרות</translation>
     </message>
     <message>
-        <location line="-250"/>
-        <location line="+253"/>
+        <location line="-259"/>
+        <location line="+262"/>
         <source>Specialty</source>
         <translation>התמחות</translation>
     </message>
     <message>
-        <location line="-295"/>
+        <location line="-304"/>
         <location line="+55"/>
-        <location line="+159"/>
+        <location line="+168"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -1172,8 +1172,8 @@
         <translation>מנהל</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+259"/>
+        <location line="-266"/>
+        <location line="+268"/>
         <source>Role</source>
         <translation>תפקיד</translation>
     </message>
@@ -1545,32 +1545,40 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+390"/>
         <source>Session Number</source>
         <translation>מספר מפגש</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Session Date</source>
         <translation>תאריך המפגש</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Duration</source>
         <translation>משך</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Outcome</source>
         <translation>תוצאה</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+136"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-174"/>
+        <location line="+17"/>
+        <location line="+158"/>
         <source>Confidence</source>
         <translation>ודאות</translation>
     </message>
     <message>
         <location line="-136"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-169"/>
         <source>Progression</source>
         <translation>מגמה</translation>
     </message>
@@ -1594,8 +1602,9 @@
         <location line="+36"/>
         <location line="+80"/>
         <location line="+8"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+539"/>
-        <location line="+29"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+541"/>
         <source>Selected session: none</source>
         <translation>מפגש נבחר: אין</translation>
     </message>
@@ -1649,16 +1658,21 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+147"/>
         <source>Session History</source>
         <translation>היסטוריית מפגשים</translation>
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-327"/>
+        <location line="+366"/>
+        <location line="+21"/>
         <source>Save as PDF</source>
         <translation>שמירה כ-PDF</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-19"/>
         <source>Print</source>
         <translation>הדפסה</translation>
     </message>
@@ -1737,6 +1751,7 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-221"/>
         <source>Narrative Review</source>
         <translation>סקירה מילולית</translation>
     </message>
@@ -1872,41 +1887,49 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+169"/>
         <source>Overall Progress:</source>
         <translation>התקדמות כוללת:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>HRV Trend:</source>
         <translation>מגמת HRV:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>GSR Trend:</source>
         <translation>מגמת GSR:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>Adherence Trend:</source>
         <translation>מגמת היענות:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+2"/>
         <source>Last Recomputed:</source>
         <translation>חושב לאחרונה:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-36"/>
+        <location line="+69"/>
         <source>All Sessions Progress Report</source>
         <translation>דוח התקדמות לכל המפגשים</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
         <source>Progress Summary</source>
         <translation>סיכום התקדמות</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-480"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-453"/>
         <source>Clinical Patient Details</source>
         <translation>פרטי מטופל קליני</translation>
     </message>
@@ -1924,29 +1947,77 @@
         <location line="+2"/>
         <location line="+15"/>
         <location line="+14"/>
-        <location line="+262"/>
+        <location line="+264"/>
         <source>Clinical Patients</source>
         <translation>מטופלים קליניים</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-235"/>
         <source>(new patient)</source>
         <translation>(מטופל חדש)</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+295"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
+        <location line="+297"/>
         <source>Yes</source>
         <translation>כן</translation>
     </message>
     <message>
-        <location line="-295"/>
-        <location line="+295"/>
+        <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-297"/>
+        <location line="+297"/>
         <source>No</source>
         <translation>לא</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location line="+104"/>
+        <source>Structured values</source>
+        <translation>ערכים מובנים</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>JSON could not be parsed for display.</source>
+        <translation>לא ניתן לפענח את ה-JSON לתצוגה.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Selected session: legacy %1 / clinical %2</source>
+        <translation>מפגש נבחר: ישן %1 / קליני %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
+        <source>Not analyzed yet</source>
+        <translation>טרם נותח</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This session does not yet have post-session clinical intelligence written into the sessions table.</source>
+        <translation>למפגש זה עדיין אין תובנות קליניות לאחר המפגש בטבלת המפגשים.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run the session through the full stop/finalize path and then reopen this patient details window.</source>
+        <translation>העבירו את המפגש במסלול העצירה והסיום המלא ופתחו מחדש את חלון פרטי המטופל.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No post-session recommendation package is available for this session.</source>
+        <translation>אין חבילת המלצות לאחר המפגש עבור מפגש זה.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No detailed recommendation package is available for this session.</source>
+        <translation>אין חבילת המלצות מפורטת עבור מפגש זה.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not available for this session.</source>
+        <translation>לא זמין עבור מפגש זה.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-208"/>
         <source>Status must be Active, Inactive, or Archived.</source>
         <translation>הסטטוס חייב להיות פעיל, לא פעיל או בארכיון.</translation>
     </message>
@@ -1996,16 +2067,245 @@
         <translation>מפגש נבחר: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-23"/>
         <location line="+2"/>
-        <location line="+1"/>
         <source>No session is selected.</source>
         <translation>לא נבחר מפגש.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>Select a session from Session History to review its post-session clinical intelligence.</source>
         <translation>יש לבחור מפגש מהיסטוריית המפגשים כדי לסקור את הניתוח הקליני שלאחר המפגש.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-275"/>
+        <source>The report could not be saved. Check the destination folder and try again.</source>
+        <translation>לא ניתן היה לשמור את הדוח. בדקו את תיקיית היעד ונסו שוב.</translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>No structured values are available for this session.</source>
+        <translation>אין ערכים מובנים זמינים עבור מפגש זה.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clinical Intelligence Report</source>
+        <translation>דוח תובנות קליניות</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overview</source>
+        <translation>סקירה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary Short</source>
+        <translation>סיכום קצר</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Summary Detailed</source>
+        <translation>סיכום מפורט</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recommendation Short</source>
+        <translation>המלצה קצרה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation Detailed</source>
+        <translation>המלצה מפורטת</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Visual Snapshot Values</source>
+        <translation>ערכי תמונת מצב</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Structured Values</source>
+        <translation>ערכים מובנים</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Overall Outcome</source>
+        <translation>תוצאה כוללת</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+16"/>
+        <location line="+157"/>
+        <source>Score Total</source>
+        <translation>ציון כולל</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+15"/>
+        <source>Score Adjusted</source>
+        <translation>ציון מתוקנן</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Score Label</source>
+        <translation>תווית ציון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+14"/>
+        <source>Session Quality</source>
+        <translation>איכות המפגש</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Next Session Focus</source>
+        <translation>מיקוד למפגש הבא</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rolling Trend</source>
+        <translation>מגמה מתגלגלת</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Score Delta</source>
+        <translation>הפרש ציון מהמפגש הקודם</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Confidence Delta</source>
+        <translation>הפרש ביטחון מהמפגש הקודם</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous HR Delta</source>
+        <translation>הפרש דופק מהמפגש הקודם</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous RMSSD Delta</source>
+        <translation>הפרש RMSSD מהמפגש הקודם</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous GSR Delta</source>
+        <translation>הפרש GSR מהמפגש הקודם</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Resp Regularity Delta</source>
+        <translation>הפרש סדירות נשימה מהמפגש הקודם</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Physiology</source>
+        <translation>פיזיולוגיה</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Relaxation</source>
+        <translation>הרפיה</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regulation</source>
+        <translation>ויסות</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stability</source>
+        <translation>יציבות</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data Quality</source>
+        <translation>איכות נתונים</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Print Clinical Intelligence</source>
+        <translation>הדפסת תובנות קליניות</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Save Clinical Intelligence as PDF</source>
+        <translation>שמירת תובנות קליניות כ-PDF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+177"/>
+        <source>PDF Files (*.pdf)</source>
+        <translation>קובצי PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <source>Included</source>
+        <translation>נכלל</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Excluded</source>
+        <translation>לא נכלל</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist not documented</source>
+        <translation>המטפל לא תועד</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Generated: %1</source>
+        <translation>הופק: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total sessions: %1 | Analyzed: %2 | Included in score comparison: %3 | Excluded: %4</source>
+        <translation>סה״כ מפגשים: %1 | נותחו: %2 | נכללו בהשוואת הציונים: %3 | לא נכללו: %4</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Total training time: %1 minutes</source>
+        <translation>זמן אימון כולל: %1 דקות</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training period: %1 to %2</source>
+        <translation>תקופת אימון: %1 עד %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Insufficient comparable data: at least two eligible analyzed sessions are required to assess score progression.</source>
+        <translation>אין די נתונים להשוואה: נדרשים לפחות שני מפגשים מנותחים כשירים כדי להעריך את התקדמות הציון.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Score progression</source>
+        <translation>התקדמות הציון</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First eligible session: %1 | Latest eligible session: %2 | Change: %3 points | Average: %4</source>
+        <translation>מפגש כשיר ראשון: %1 | מפגש כשיר אחרון: %2 | שינוי: %3 נקודות | ממוצע: %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Comparison uses stored scores from valid sessions with valid duration and nonzero confidence, excluding unreliable results. It describes recorded score changes and is not a medical diagnosis. Changes in training protocol or signal quality can affect comparability.</source>
+        <translation>ההשוואה משתמשת בציונים שמורים ממפגשים תקפים עם משך תקף וביטחון שאינו אפס, ללא תוצאות לא אמינות. היא מתארת שינויים בציונים שנרשמו ואינה אבחנה רפואית. שינויים בפרוטוקול האימון או באיכות האות עשויים להשפיע על ההשוואה.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Score comparison</source>
+        <translation>השוואת ציונים</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Therapist</source>
+        <translation>מטפל</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No sessions have been recorded for this patient.</source>
+        <translation>לא נרשמו מפגשים עבור מטופל זה.</translation>
     </message>
 </context>
 <context>
@@ -3786,12 +4086,12 @@
         <translation>פתיחת מסד הנתונים הקליני נכשלה: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>אין לך הרשאה לבצע פעולה זו.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The clinical records could not be read completely. Please try again.</source>
         <translation>לא ניתן היה לקרוא את הרשומות הקליניות במלואן. נסו שוב.</translation>
     </message>
@@ -6271,7 +6571,7 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-351"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6977,7 +7277,7 @@
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
         <location filename="../../training/StudioSession.cpp" line="+32"/>
-        <location filename="../../training/TrainingReport.cpp" line="+180"/>
+        <location filename="../../training/TrainingReport.cpp" line="+146"/>
         <source>Training studio</source>
         <translation>סטודיו אימון</translation>
     </message>
@@ -7014,7 +7314,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+85"/>
-        <location filename="../../training/TrainingReport.cpp" line="-196"/>
+        <location filename="../../training/TrainingReport.cpp" line="-162"/>
         <source>Attention exercise results</source>
         <translation>תוצאות תרגיל קשב</translation>
     </message>
@@ -7144,7 +7444,7 @@
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../training/TrainingReport.cpp" line="+260"/>
+        <location filename="../../training/TrainingReport.cpp" line="+226"/>
         <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
         <translation>משוב יעד הדופק הוא התקדמות במשימה, לא ציון קליני. מדריך הנשימה אינו מודד נשימה.</translation>
     </message>
@@ -7240,7 +7540,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+2"/>
-        <location filename="../../training/TrainingReport.cpp" line="-203"/>
+        <location filename="../../training/TrainingReport.cpp" line="-169"/>
         <source>Completed</source>
         <translation>הושלם</translation>
     </message>
@@ -7452,7 +7752,7 @@
         <translation>יעד מתמשך לא אושר בתצפיות הזמינות.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+23"/>
         <source>Session: %1</source>
         <translation>מפגש: %1</translation>
     </message>
@@ -7501,7 +7801,7 @@
         <translation>הכינו את השלבים כשאין הקלטה. הפעילו אימון מובנה והתחילו הקלטה לפני התחלת הסדנה.</translation>
     </message>
     <message>
-        <location filename="../../training/TrainingReport.cpp" line="-148"/>
+        <location filename="../../training/TrainingReport.cpp" line="-114"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
         <location line="+217"/>
         <source>Workshop completed</source>
@@ -7536,7 +7836,6 @@
     </message>
     <message>
         <location filename="../../training/studio/WorkshopPanel.cpp" line="-491"/>
-        <location filename="../../training/TrainingReport.cpp" line="+98"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-13"/>
         <source>Baseline</source>
         <translation>בסיס</translation>
@@ -7548,7 +7847,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Challenge</source>
         <translation>אתגר</translation>
@@ -7560,7 +7858,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>התאוששות</translation>
@@ -7729,7 +8026,6 @@ Open it with these videos?</source>
         <translation>סרטון של הסדנה חסר. בחרו את הקובץ שלו לפני ההתחלה.</translation>
     </message>
     <message>
-        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
         <source>Custom</source>
         <translation>מותאם אישית</translation>

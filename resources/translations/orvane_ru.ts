@@ -140,7 +140,7 @@
     <message>
         <location filename="../../training/Comparison.cpp" line="+557"/>
         <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
-        <location filename="../../training/TrainingReport.cpp" line="+148"/>
+        <location filename="../../training/TrainingReport.cpp" line="+150"/>
         <source>Go / No-go</source>
         <translation>Go / No-go</translation>
     </message>
@@ -850,14 +850,14 @@
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+239"/>
+        <location line="+248"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-239"/>
-        <location line="+242"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-248"/>
+        <location line="+251"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -879,7 +879,7 @@
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-403"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-412"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -945,18 +945,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+405"/>
+        <location line="+414"/>
         <source>New appointment</source>
         <translation>Новый приём</translation>
     </message>
     <message>
-        <location line="-403"/>
-        <location line="+402"/>
+        <location line="-412"/>
+        <location line="+411"/>
         <source>Edit appointment</source>
         <translation>Изменить приём</translation>
     </message>
     <message>
-        <location line="-398"/>
+        <location line="-407"/>
         <source>Time</source>
         <translation>Время</translation>
     </message>
@@ -964,32 +964,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+362"/>
+        <location line="+371"/>
         <source>Patient</source>
         <translation>Пациент</translation>
     </message>
     <message>
-        <location line="-415"/>
-        <location line="+434"/>
+        <location line="-424"/>
+        <location line="+443"/>
         <source>Duration (minutes)</source>
         <translation>Длительность (минуты)</translation>
     </message>
     <message>
-        <location line="-433"/>
+        <location line="-442"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+399"/>
+        <location line="+408"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
     <message>
-        <location line="-440"/>
-        <location line="+444"/>
+        <location line="-449"/>
+        <location line="+453"/>
         <source>Purpose</source>
         <translation>Цель</translation>
     </message>
     <message>
-        <location line="-441"/>
+        <location line="-450"/>
         <source>Today in the clinic</source>
         <translation>Сегодня в клинике</translation>
     </message>
@@ -1015,34 +1015,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+316"/>
+        <location line="+325"/>
         <source>Assign therapists</source>
         <translation>Назначить терапевтов</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-322"/>
         <source>Patient number</source>
         <translation>Номер пациента</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+322"/>
+        <location line="+331"/>
         <source>Responsible therapist</source>
         <translation>Ответственный терапевт</translation>
     </message>
     <message>
-        <location line="-318"/>
+        <location line="-327"/>
         <source>Patients</source>
         <translation>Пациенты</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+239"/>
+        <location line="+248"/>
         <source>New therapist</source>
         <translation>Новый терапевт</translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-236"/>
         <source>Therapists</source>
         <translation>Терапевты</translation>
     </message>
@@ -1062,7 +1062,7 @@
         <translation>Длительность (ЧЧ:ММ:СС)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Open patient progress report</source>
         <translation>Открыть отчёт о динамике пациента</translation>
     </message>
@@ -1082,7 +1082,7 @@
         <translation>Сначала выберите приём.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>Select a staff member first.</source>
         <translation>Сначала выберите сотрудника.</translation>
     </message>
@@ -1113,8 +1113,8 @@
         <translation>Дата и время</translation>
     </message>
     <message>
-        <location line="-392"/>
-        <location line="+238"/>
+        <location line="-401"/>
+        <location line="+247"/>
         <source>Edit therapist</source>
         <translation>Изменить терапевта</translation>
     </message>
@@ -1145,21 +1145,21 @@
         <translation>Оставьте пустым, чтобы сохранить текущий пароль</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+251"/>
+        <location line="-254"/>
+        <location line="+260"/>
         <source>Contact details</source>
         <translation>Контактные данные</translation>
     </message>
     <message>
-        <location line="-250"/>
-        <location line="+253"/>
+        <location line="-259"/>
+        <location line="+262"/>
         <source>Specialty</source>
         <translation>Специализация</translation>
     </message>
     <message>
-        <location line="-295"/>
+        <location line="-304"/>
         <location line="+55"/>
-        <location line="+159"/>
+        <location line="+168"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -1172,8 +1172,8 @@
         <translation>Администратор</translation>
     </message>
     <message>
-        <location line="-257"/>
-        <location line="+259"/>
+        <location line="-266"/>
+        <location line="+268"/>
         <source>Role</source>
         <translation>Роль</translation>
     </message>
@@ -1545,32 +1545,40 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+390"/>
         <source>Session Number</source>
         <translation>Номер сеанса</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Session Date</source>
         <translation>Дата сеанса</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Duration</source>
         <translation>Длительность</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+0"/>
         <source>Outcome</source>
         <translation>Результат</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+136"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-174"/>
+        <location line="+17"/>
+        <location line="+158"/>
         <source>Confidence</source>
         <translation>Достоверность</translation>
     </message>
     <message>
         <location line="-136"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-169"/>
         <source>Progression</source>
         <translation>Динамика</translation>
     </message>
@@ -1594,8 +1602,9 @@
         <location line="+36"/>
         <location line="+80"/>
         <location line="+8"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+539"/>
-        <location line="+29"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+541"/>
         <source>Selected session: none</source>
         <translation>Выбранный сеанс: нет</translation>
     </message>
@@ -1649,16 +1658,21 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+147"/>
         <source>Session History</source>
         <translation>История сеансов</translation>
     </message>
     <message>
         <location line="+15"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-327"/>
+        <location line="+366"/>
+        <location line="+21"/>
         <source>Save as PDF</source>
         <translation>Сохранить как PDF</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-19"/>
         <source>Print</source>
         <translation>Печать</translation>
     </message>
@@ -1737,6 +1751,7 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-221"/>
         <source>Narrative Review</source>
         <translation>Текстовый обзор</translation>
     </message>
@@ -1872,41 +1887,49 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+169"/>
         <source>Overall Progress:</source>
         <translation>Общий прогресс:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>HRV Trend:</source>
         <translation>Тренд ВСР:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>GSR Trend:</source>
         <translation>Тренд КГР:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+1"/>
         <source>Adherence Trend:</source>
         <translation>Тренд приверженности:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+2"/>
         <source>Last Recomputed:</source>
         <translation>Последний пересчёт:</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-36"/>
+        <location line="+69"/>
         <source>All Sessions Progress Report</source>
         <translation>Отчёт о прогрессе по всем сеансам</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
         <source>Progress Summary</source>
         <translation>Сводка прогресса</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-480"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-453"/>
         <source>Clinical Patient Details</source>
         <translation>Сведения о клиническом пациенте</translation>
     </message>
@@ -1924,29 +1947,77 @@
         <location line="+2"/>
         <location line="+15"/>
         <location line="+14"/>
-        <location line="+262"/>
+        <location line="+264"/>
         <source>Clinical Patients</source>
         <translation>Клинические пациенты</translation>
     </message>
     <message>
-        <location line="-233"/>
+        <location line="-235"/>
         <source>(new patient)</source>
         <translation>(новый пациент)</translation>
     </message>
     <message>
-        <location line="+54"/>
-        <location line="+295"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
+        <location line="+297"/>
         <source>Yes</source>
         <translation>Да</translation>
     </message>
     <message>
-        <location line="-295"/>
-        <location line="+295"/>
+        <location line="+0"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-297"/>
+        <location line="+297"/>
         <source>No</source>
         <translation>Нет</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location line="+104"/>
+        <source>Structured values</source>
+        <translation>Структурированные значения</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>JSON could not be parsed for display.</source>
+        <translation>Не удалось разобрать JSON для отображения.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Selected session: legacy %1 / clinical %2</source>
+        <translation>Выбранный сеанс: прежний %1 / клинический %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
+        <source>Not analyzed yet</source>
+        <translation>Ещё не проанализирован</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This session does not yet have post-session clinical intelligence written into the sessions table.</source>
+        <translation>У этого сеанса ещё нет клинических выводов после сеанса в таблице сеансов.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run the session through the full stop/finalize path and then reopen this patient details window.</source>
+        <translation>Проведите сеанс через полный путь остановки и завершения, затем снова откройте окно сведений о пациенте.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No post-session recommendation package is available for this session.</source>
+        <translation>Для этого сеанса нет пакета рекомендаций после сеанса.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No detailed recommendation package is available for this session.</source>
+        <translation>Для этого сеанса нет подробного пакета рекомендаций.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not available for this session.</source>
+        <translation>Недоступно для этого сеанса.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-208"/>
         <source>Status must be Active, Inactive, or Archived.</source>
         <translation>Статус должен быть «Активный», «Неактивный» или «В архиве».</translation>
     </message>
@@ -1996,16 +2067,245 @@
         <translation>Выбранный сеанс: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-23"/>
         <location line="+2"/>
-        <location line="+1"/>
         <source>No session is selected.</source>
         <translation>Сеанс не выбран.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-1"/>
         <source>Select a session from Session History to review its post-session clinical intelligence.</source>
         <translation>Выберите сеанс в истории сеансов, чтобы просмотреть его клинический анализ после сеанса.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-275"/>
+        <source>The report could not be saved. Check the destination folder and try again.</source>
+        <translation>Не удалось сохранить отчёт. Проверьте папку назначения и повторите попытку.</translation>
+    </message>
+    <message>
+        <location line="+142"/>
+        <source>No structured values are available for this session.</source>
+        <translation>Для этого сеанса нет структурированных значений.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Clinical Intelligence Report</source>
+        <translation>Отчёт о клинических выводах</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overview</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Summary Short</source>
+        <translation>Краткое резюме</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Summary Detailed</source>
+        <translation>Подробное резюме</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Recommendation Short</source>
+        <translation>Краткая рекомендация</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recommendation Detailed</source>
+        <translation>Подробная рекомендация</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Visual Snapshot Values</source>
+        <translation>Значения визуального обзора</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Structured Values</source>
+        <translation>Структурированные значения</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Overall Outcome</source>
+        <translation>Общий результат</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+16"/>
+        <location line="+157"/>
+        <source>Score Total</source>
+        <translation>Итоговый балл</translation>
+    </message>
+    <message>
+        <location line="-172"/>
+        <location line="+15"/>
+        <source>Score Adjusted</source>
+        <translation>Скорректированный балл</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Score Label</source>
+        <translation>Метка балла</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+14"/>
+        <source>Session Quality</source>
+        <translation>Качество сеанса</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Next Session Focus</source>
+        <translation>Фокус следующего сеанса</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rolling Trend</source>
+        <translation>Скользящий тренд</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Score Delta</source>
+        <translation>Изменение балла к предыдущему</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Confidence Delta</source>
+        <translation>Изменение достоверности к предыдущему</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous HR Delta</source>
+        <translation>Изменение ЧСС к предыдущему</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous RMSSD Delta</source>
+        <translation>Изменение RMSSD к предыдущему</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous GSR Delta</source>
+        <translation>Изменение КГР к предыдущему</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vs Previous Resp Regularity Delta</source>
+        <translation>Изменение регулярности дыхания к предыдущему</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Physiology</source>
+        <translation>Физиология</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Relaxation</source>
+        <translation>Расслабление</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Regulation</source>
+        <translation>Регуляция</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stability</source>
+        <translation>Стабильность</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Data Quality</source>
+        <translation>Качество данных</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Print Clinical Intelligence</source>
+        <translation>Печать клинических выводов</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Save Clinical Intelligence as PDF</source>
+        <translation>Сохранить клинические выводы в PDF</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+177"/>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <source>Included</source>
+        <translation>Включён</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Excluded</source>
+        <translation>Исключён</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist not documented</source>
+        <translation>Терапевт не указан</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Generated: %1</source>
+        <translation>Создан: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total sessions: %1 | Analyzed: %2 | Included in score comparison: %3 | Excluded: %4</source>
+        <translation>Всего сеансов: %1 | Проанализировано: %2 | Включено в сравнение баллов: %3 | Исключено: %4</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Total training time: %1 minutes</source>
+        <translation>Общее время тренировок: %1 мин</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Training period: %1 to %2</source>
+        <translation>Период тренировок: с %1 по %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Insufficient comparable data: at least two eligible analyzed sessions are required to assess score progression.</source>
+        <translation>Недостаточно сопоставимых данных: для оценки динамики балла нужны как минимум два подходящих проанализированных сеанса.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Score progression</source>
+        <translation>Динамика балла</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First eligible session: %1 | Latest eligible session: %2 | Change: %3 points | Average: %4</source>
+        <translation>Первый подходящий сеанс: %1 | Последний подходящий сеанс: %2 | Изменение: %3 балла | Среднее: %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Comparison uses stored scores from valid sessions with valid duration and nonzero confidence, excluding unreliable results. It describes recorded score changes and is not a medical diagnosis. Changes in training protocol or signal quality can affect comparability.</source>
+        <translation>Для сравнения используются сохранённые баллы действительных сеансов с допустимой длительностью и ненулевой достоверностью, без ненадёжных результатов. Сравнение описывает записанные изменения баллов и не является медицинским диагнозом. Изменения протокола тренировки или качества сигнала могут влиять на сопоставимость.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Score comparison</source>
+        <translation>Сравнение баллов</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Therapist</source>
+        <translation>Терапевт</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No sessions have been recorded for this patient.</source>
+        <translation>Для этого пациента не записано ни одного сеанса.</translation>
     </message>
 </context>
 <context>
@@ -3786,12 +4086,12 @@
         <translation>Не удалось открыть клиническую базу данных: %1</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>У вас нет прав на выполнение этой операции.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The clinical records could not be read completely. Please try again.</source>
         <translation>Не удалось полностью прочитать клинические записи. Повторите попытку.</translation>
     </message>
@@ -6271,7 +6571,7 @@
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-342"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-351"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6977,7 +7277,7 @@
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
         <location filename="../../training/StudioSession.cpp" line="+32"/>
-        <location filename="../../training/TrainingReport.cpp" line="+180"/>
+        <location filename="../../training/TrainingReport.cpp" line="+146"/>
         <source>Training studio</source>
         <translation>Тренировочная студия</translation>
     </message>
@@ -7014,7 +7314,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+85"/>
-        <location filename="../../training/TrainingReport.cpp" line="-196"/>
+        <location filename="../../training/TrainingReport.cpp" line="-162"/>
         <source>Attention exercise results</source>
         <translation>Результаты упражнения на внимание</translation>
     </message>
@@ -7144,7 +7444,7 @@
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../training/TrainingReport.cpp" line="+260"/>
+        <location filename="../../training/TrainingReport.cpp" line="+226"/>
         <source>HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.</source>
         <translation>Обратная связь по целевому ЧСС — это прогресс задания, а не клиническая оценка. Дыхательный ориентир не измеряет дыхание.</translation>
     </message>
@@ -7240,7 +7540,7 @@
     </message>
     <message>
         <location filename="../../training/StudioSession.cpp" line="+2"/>
-        <location filename="../../training/TrainingReport.cpp" line="-203"/>
+        <location filename="../../training/TrainingReport.cpp" line="-169"/>
         <source>Completed</source>
         <translation>Завершён</translation>
     </message>
@@ -7452,7 +7752,7 @@
         <translation>Удержание цели не подтверждено в имеющихся наблюдениях.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+23"/>
         <source>Session: %1</source>
         <translation>Сеанс: %1</translation>
     </message>
@@ -7501,7 +7801,7 @@
         <translation>Готовьте шаги вне записи. Включите структурированную тренировку и начните запись, прежде чем запускать практикум.</translation>
     </message>
     <message>
-        <location filename="../../training/TrainingReport.cpp" line="-148"/>
+        <location filename="../../training/TrainingReport.cpp" line="-114"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
         <location line="+217"/>
         <source>Workshop completed</source>
@@ -7536,7 +7836,6 @@
     </message>
     <message>
         <location filename="../../training/studio/WorkshopPanel.cpp" line="-491"/>
-        <location filename="../../training/TrainingReport.cpp" line="+98"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-13"/>
         <source>Baseline</source>
         <translation>Исходный уровень</translation>
@@ -7548,7 +7847,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Challenge</source>
         <translation>Нагрузка</translation>
@@ -7560,7 +7858,6 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../training/TrainingReport.cpp" line="+2"/>
         <location filename="../../training/WorkshopRunner.cpp" line="+2"/>
         <source>Recovery</source>
         <translation>Восстановление</translation>
@@ -7729,7 +8026,6 @@ Open it with these videos?</source>
         <translation>Видео практикума отсутствует. Выберите его файл перед запуском.</translation>
     </message>
     <message>
-        <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
         <source>Custom</source>
         <translation>Пользовательский</translation>

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -48,6 +49,27 @@ void picture(QWidget* widget, const QString& name)
     const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOTS");
     if (!folder.isEmpty())
         widget->grab().save(folder + QLatin1Char('/') + name);
+}
+
+QString pdfText(const QString& path)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
+
+// The first page of a PDF as a picture of the handbook.
+void pagePicture(const QString& pdf, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("ORVANE_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("1"), QStringLiteral("-singlefile"), pdf,
+                                                   folder + QLatin1Char('/') + name});
 }
 
 // Picks the patient named name in the browser and presses its accept button.
@@ -138,6 +160,27 @@ private slots:
             picture(&details, QStringLiteral("patient-details-new.png"));
             details.findChild<QTabWidget*>(QStringLiteral("patientDetailsTabs"))->setCurrentIndex(1);
             picture(&details, QStringLiteral("patient-details-history.png"));
+
+            // Both reports of the processed session, saved as PDFs.
+            details.findChild<QTabWidget*>(QStringLiteral("patientDetailsTabs"))->setCurrentIndex(2);
+            picture(&details, QStringLiteral("patient-details-intelligence.png"));
+            QVERIFY(details.canExportSelectedSession());
+            const QString intelligence = f.path(QStringLiteral("clinical_intelligence_report.pdf"));
+            const QString progress = f.path(QStringLiteral("training_progress_report.pdf"));
+            QVERIFY(details.saveSessionIntelligencePdf(intelligence));
+            QVERIFY(details.saveProgressReportPdf(progress));
+            const QString intelligenceText = pdfText(intelligence);
+            QVERIFY2(intelligenceText.contains(QStringLiteral("Clinical Intelligence Report"))
+                         && intelligenceText.contains(QStringLiteral("legacy %1").arg(session))
+                         && !intelligenceText.contains(QStringLiteral("Not analyzed yet")),
+                     qPrintable(intelligenceText));
+            const QString progressText = pdfText(progress);
+            QVERIFY2(progressText.contains(QStringLiteral("All Sessions Progress Report"))
+                         && progressText.contains(QStringLiteral("Mara First"))
+                         && progressText.contains(QStringLiteral("Total sessions: 1 | Analyzed: 1")),
+                     qPrintable(progressText));
+            pagePicture(intelligence, QStringLiteral("intelligence-report"));
+            pagePicture(progress, QStringLiteral("progress-report"));
         }
 
         // Review Session goes through the browser's review mode.

@@ -148,9 +148,9 @@ private slots:
         for (const char* name : {"clinicAssign", "clinicNewTherapist", "clinicEditTherapist"})
             QVERIFY2(!w.findChild<QPushButton*>(name)->isHidden(), name);
         // Screens that are not in the program yet are there, switched off.
-        for (const char* name : {"openClinicReview", "clinicProgressReport"})
+        for (const char* name : {"openClinicReview"})
             QVERIFY2(!w.findChild<QPushButton*>(name)->isEnabled(), name);
-        for (const char* name : {"clinicNewPatient", "clinicPatientDetails", "openClinicOperations"})
+        for (const char* name : {"clinicNewPatient", "clinicPatientDetails", "openClinicOperations", "clinicProgressReport"})
             QVERIFY2(w.findChild<QPushButton*>(name)->isEnabled(), name);
         QCOMPARE(w.findChild<QPushButton*>("clinicOnlineHelp")->shortcut(), QKeySequence(Qt::Key_F1));
 
