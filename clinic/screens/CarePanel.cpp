@@ -409,6 +409,7 @@ void CarePanel::editGoal(Row goal)
     notes->setObjectName(QStringLiteral("careGoalNotes"));
     fields->addRow(Tr(QT_TRANSLATE_NOOP("CarePanel", "Definition and notes")), notes);
 
+    layout->addStretch();
     auto* box = buttons(dialog, layout);
     connect(box, &QDialogButtonBox::accepted, &dialog, [&] {
         if (m_store.saveCareGoal(integer(goal, "id"), m_patientId, integer(goal, "version"), title->text(), unit->text(),
@@ -504,6 +505,7 @@ void CarePanel::addObservation()
     describe();
     connect(choice, &QComboBox::currentIndexChanged, &dialog, describe);
 
+    layout->addStretch();
     auto* box = buttons(dialog, layout);
     box->button(QDialogButtonBox::Save)->setEnabled(choice->count() > 0);
     connect(box, &QDialogButtonBox::accepted, &dialog, [&] {
@@ -556,6 +558,7 @@ void CarePanel::addConsent()
     // opened makes the save stale instead of silently stacking on top.
     const Rows entries = m_store.careConsents(m_patientId);
 
+    layout->addStretch();
     auto* box = buttons(dialog, layout);
     connect(box, &QDialogButtonBox::accepted, &dialog, [&] {
         const QString code = purposeChoice->currentData().toString();
