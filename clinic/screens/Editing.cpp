@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeEdit>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QLabel>
@@ -145,6 +146,8 @@ void EditDialog::watch()
         connect(w, &QDateTimeEdit::dateTimeChanged, this, mark);
     for (QSpinBox* w : findChildren<QSpinBox*>())
         connect(w, &QSpinBox::valueChanged, this, mark);
+    for (QDoubleSpinBox* w : findChildren<QDoubleSpinBox*>())
+        connect(w, &QDoubleSpinBox::valueChanged, this, mark);
 }
 
 void EditDialog::reject()

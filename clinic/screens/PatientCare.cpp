@@ -1,5 +1,6 @@
 #include "clinic/screens/PatientCare.h"
 
+#include "clinic/screens/CarePanel.h"
 #include "clinic/screens/Editing.h"
 #include "clinic/screens/NoteTemplatesUI.h"
 #include "clinic/screens/PracticePanel.h"
@@ -143,6 +144,7 @@ PatientCare::PatientCare(Store& store, int patientId, QWidget* parent)
 
     m_practice = new PracticePanel(m_store, m_patientId, this);
     tabs->addTab(m_practice, QCoreApplication::translate("PracticePanel", "Practice plan and diary"));
+    tabs->addTab(new CarePanel(m_store, m_patientId, this), QCoreApplication::translate("CarePanel", "Care continuity"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("clinicCareClose"));

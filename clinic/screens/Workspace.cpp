@@ -4,6 +4,7 @@
 #include "clinic/screens/Editing.h"
 #include "clinic/screens/OperationsPanel.h"
 #include "clinic/screens/PatientCare.h"
+#include "clinic/screens/ReviewPanel.h"
 #include "clinic/screens/SignIn.h"
 #include "recording/DetectorLog.h"
 #include "training/Duration.h"
@@ -80,14 +81,6 @@ QPushButton* button(QWidget* parent, const QString& text, const char* objectName
     return b;
 }
 
-// Screens that are not part of the program yet keep their place in the
-// window, switched off.
-QPushButton* notYet(QPushButton* b)
-{
-    b->setEnabled(false);
-    return b;
-}
-
 QDialogButtonBox* saveCancel(EditDialog* dialog, QVBoxLayout* layout)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, dialog);
@@ -133,7 +126,8 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     auto* second = new QHBoxLayout;
     auto* operations = button(this, QCoreApplication::translate("ClinicOperations", "Clinic operations"), "openClinicOperations");
     second->addWidget(operations);
-    second->addWidget(notYet(button(this, QCoreApplication::translate("ClinicReview", "Clinic overview and reports"), "openClinicReview")));
+    auto* review = button(this, QCoreApplication::translate("ClinicReview", "Clinic overview and reports"), "openClinicReview");
+    second->addWidget(review);
     second->addStretch();
     layout->addLayout(second);
 
@@ -282,6 +276,15 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     connect(m_patients, &QTableWidget::cellDoubleClicked, this, [this] { openPatient(true); });
     connect(operations, &QPushButton::clicked, this, [this] {
         OperationsPanel panel(store, this);
+        panel.exec();
+        reload();
+    });
+    connect(review, &QPushButton::clicked, this, [this] {
+        ReviewPanel panel(store, this);
+        panel.onOpenPatient = [this, &panel](int patientId) {
+            PatientCare window(store, patientId, &panel);
+            window.exec();
+        };
         panel.exec();
         reload();
     });

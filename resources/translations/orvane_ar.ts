@@ -234,6 +234,338 @@
     </message>
 </context>
 <context>
+    <name>CarePanel</name>
+    <message>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+37"/>
+        <source>Granted</source>
+        <translation>ممنوحة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Withdrawn</source>
+        <translation>مسحوبة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+291"/>
+        <source>Not documented</source>
+        <translation>غير موثق</translation>
+    </message>
+    <message>
+        <location line="-239"/>
+        <source>Unsaved changes</source>
+        <translation>تغييرات غير محفوظة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>هل تريد تجاهل التغييرات التي أُجريت في هذه النافذة؟</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Record agreed care goals, patient-reported observations and documented permissions. These records are separate from sensor measurements and do not produce a diagnosis.</source>
+        <translation>سجّل أهداف الرعاية المتفق عليها والملاحظات التي أبلغ عنها المريض والأذونات الموثقة. هذه السجلات منفصلة عن قياسات المستشعر ولا تنتج تشخيصًا.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+27"/>
+        <source>Goal</source>
+        <translation>الهدف</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+28"/>
+        <source>Unit</source>
+        <translation>الوحدة</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+274"/>
+        <source>Baseline value</source>
+        <translation>القيمة الأساسية</translation>
+    </message>
+    <message>
+        <location line="-274"/>
+        <source>Target</source>
+        <translation>المستهدف</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+281"/>
+        <source>Review date</source>
+        <translation>تاريخ المراجعة</translation>
+    </message>
+    <message>
+        <location line="-281"/>
+        <location line="+47"/>
+        <location line="+241"/>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <location line="-287"/>
+        <source>Owner</source>
+        <translation>المالك</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+246"/>
+        <source>New care goal</source>
+        <translation>هدف رعاية جديد</translation>
+    </message>
+    <message>
+        <location line="-245"/>
+        <location line="+244"/>
+        <source>Revise selected goal</source>
+        <translation>مراجعة الهدف المحدد</translation>
+    </message>
+    <message>
+        <location line="-243"/>
+        <location line="+315"/>
+        <source>Goal revisions</source>
+        <translation>مراجعات الهدف</translation>
+    </message>
+    <message>
+        <location line="-309"/>
+        <source>Care goals</source>
+        <translation>أهداف الرعاية</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Observations are entered by staff from patient reports. Each value retains its original goal revision and unit; values from changed definitions must not be pooled.</source>
+        <translation>يُدخل الفريق الملاحظات من تقارير المريض. تحتفظ كل قيمة بمراجعة الهدف ووحدتها الأصلية؛ ولا يجوز دمج القيم الناتجة عن تعريفات متغيرة.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+23"/>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Value</source>
+        <translation>القيمة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Goal revision</source>
+        <translation>مراجعة الهدف</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <source>Entered by</source>
+        <translation>أدخله</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+350"/>
+        <source>Notes</source>
+        <translation>ملاحظات</translation>
+    </message>
+    <message>
+        <location line="-346"/>
+        <location line="+312"/>
+        <source>Add patient-reported observation</source>
+        <translation>إضافة ملاحظة أبلغ عنها المريض</translation>
+    </message>
+    <message>
+        <location line="-310"/>
+        <source>Outcome observations</source>
+        <translation>ملاحظات النتائج</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This ledger documents staff-reported permission decisions; it is not an electronic signature. It does not automatically enable or block camera, microphone or data sharing. Confirm the latest decision before using those functions.</source>
+        <translation>يوثّق هذا السجل قرارات الإذن التي أبلغ عنها الفريق؛ وهو ليس توقيعًا إلكترونيًا. لا يفعّل الكاميرا أو الميكروفون أو مشاركة البيانات ولا يحظرها تلقائيًا. تأكد من أحدث قرار قبل استخدام هذه الوظائف.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+376"/>
+        <source>Purpose</source>
+        <translation>الغرض</translation>
+    </message>
+    <message>
+        <location line="-375"/>
+        <source>Revision</source>
+        <translation>المراجعة</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+386"/>
+        <source>Documentation note</source>
+        <translation>ملاحظة التوثيق</translation>
+    </message>
+    <message>
+        <location line="-382"/>
+        <location line="+357"/>
+        <source>Document permission decision</source>
+        <translation>توثيق قرار الإذن</translation>
+    </message>
+    <message>
+        <location line="-355"/>
+        <source>Permissions</source>
+        <translation>الأذونات</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refresh care records</source>
+        <translation>تحديث سجلات الرعاية</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Active</source>
+        <translation>نشط</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Achieved</source>
+        <translation>تحقق</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown status</source>
+        <translation>حالة غير معروفة</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Treatment</source>
+        <translation>العلاج</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video recording</source>
+        <translation>تسجيل الفيديو</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio recording</source>
+        <translation>تسجيل الصوت</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data sharing</source>
+        <translation>مشاركة البيانات</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown purpose</source>
+        <translation>غرض غير معروف</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+147"/>
+        <source>Care continuity</source>
+        <translation>استمرارية الرعاية</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Select a care goal to see its baseline, target and latest patient-reported value.</source>
+        <translation>اختر هدف رعاية لعرض قيمته الأساسية والمستهدفة وأحدث قيمة أبلغ عنها المريض.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not reported</source>
+        <translation>لم يُبلَّغ عنه</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Current revision %1 · unit: %2
+Baseline: %3 · agreed target: %4
+Latest observation / date: %5
+Change from baseline: %6
+Only this exact goal revision is shown. A numeric change alone is not a clinical interpretation.</source>
+        <translation>المراجعة الحالية %1 · الوحدة: %2
+القيمة الأساسية: %3 · المستهدف المتفق عليه: %4
+أحدث ملاحظة / التاريخ: %5
+التغير عن القيمة الأساسية: %6
+تُعرض مراجعة الهدف هذه فقط. التغير الرقمي وحده ليس تفسيرًا سريريًا.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Use a clearly defined patient-reported measure and unit. Baseline and target are agreed values, not automatic clinical thresholds. Each saved revision is retained.</source>
+        <translation>استخدم مقياسًا ووحدة محددين بوضوح يبلغ عنهما المريض. القيمة الأساسية والمستهدفة قيم متفق عليها، وليست حدودًا سريرية تلقائية. يُحتفظ بكل مراجعة محفوظة.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Goal title</source>
+        <translation>عنوان الهدف</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Measurement unit</source>
+        <translation>وحدة القياس</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Agreed target value</source>
+        <translation>القيمة المستهدفة المتفق عليها</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Definition and notes</source>
+        <translation>التعريف والملاحظات</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Revision %1 — %2
+%3
+Unit: %4; baseline: %5; target: %6
+Review: %7; status: %8
+%9</source>
+        <translation>المراجعة %1 — %2
+%3
+الوحدة: %4؛ القيمة الأساسية: %5؛ المستهدف: %6
+المراجعة: %7؛ الحالة: %8
+%9</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 — revision %2 (%3)</source>
+        <translation>%1 — المراجعة %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Goal and recorded revision</source>
+        <translation>الهدف والمراجعة المسجلة</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Observation date</source>
+        <translation>تاريخ الملاحظة</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Patient-reported value</source>
+        <translation>القيمة التي أبلغ عنها المريض</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Unit: %1; baseline: %2; target: %3</source>
+        <translation>الوحدة: %1؛ القيمة الأساسية: %2؛ المستهدف: %3</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Record the actual decision and how it was documented. A new entry preserves previous entries. Withdrawal is a documented decision, not deletion of existing recordings.</source>
+        <translation>سجّل القرار الفعلي وكيف وُثّق. يحافظ الإدخال الجديد على الإدخالات السابقة. السحب قرار موثق، وليس حذفًا للتسجيلات الموجودة.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Decision</source>
+        <translation>القرار</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decision date</source>
+        <translation>تاريخ القرار</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -285,7 +617,7 @@
         <location line="+12"/>
         <location line="+85"/>
         <location line="+279"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+134"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+135"/>
         <source>Clinic operations</source>
         <translation>عمليات العيادة</translation>
     </message>
@@ -485,7 +817,7 @@
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-100"/>
         <source>Reason for referral</source>
         <translation>سبب الإحالة</translation>
     </message>
@@ -566,13 +898,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+138"/>
+        <location line="+139"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>معالج</translation>
     </message>
     <message>
-        <location line="-263"/>
+        <location line="-264"/>
         <source>Status</source>
         <translation>الحالة</translation>
     </message>
@@ -607,7 +939,7 @@
         <translation>ملخصات الجلسات</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Final</source>
         <translation>نهائي</translation>
     </message>
@@ -697,14 +1029,394 @@
 <context>
     <name>ClinicReview</name>
     <message>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="+55"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>نظرة عامة على العيادة والتقارير</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Local clinic information. Counts include only records your account can access.</source>
+        <translation>معلومات العيادة المحلية. تشمل الأعداد السجلات التي يمكن لحسابك الوصول إليها فقط.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Draft meeting summaries</source>
+        <translation>ملخصات الجلسات المسودة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+52"/>
+        <source>Patient</source>
+        <translation>المريض</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>Meeting date</source>
+        <translation>تاريخ الجلسة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist</source>
+        <translation>المعالج</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open selected patient</source>
+        <translation>فتح المريض المحدد</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Overview</source>
+        <translation>نظرة عامة</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Include personal and treatment history</source>
+        <translation>تضمين التاريخ الشخصي والعلاجي</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Include the most recent 20 meeting summaries</source>
+        <translation>تضمين أحدث 20 ملخص جلسة</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>History and meeting text are excluded until selected. Review the report before exporting; exported files contain private patient information.</source>
+        <translation>يُستبعد التاريخ ونص الجلسات حتى يتم تحديدهما. راجع التقرير قبل التصدير؛ تحتوي الملفات المصدّرة على معلومات خاصة بالمريض.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Refresh report</source>
+        <translation>تحديث التقرير</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+191"/>
+        <source>Export PDF</source>
+        <translation>تصدير PDF</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <location line="+192"/>
+        <source>Export HTML</source>
+        <translation>تصدير HTML</translation>
+    </message>
+    <message>
+        <location line="-179"/>
+        <source>Most recent 200 audit events. This is application history, not tamper-proof storage or a full data-access log.</source>
+        <translation>أحدث 200 حدث تدقيق. هذا سجل التطبيق، وليس تخزينًا مقاومًا للتلاعب ولا سجلًا كاملًا للوصول إلى البيانات.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Event number</source>
+        <translation>رقم الحدث</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>الوقت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Staff member</source>
+        <translation>عضو الفريق</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Action</source>
+        <translation>الإجراء</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Record number</source>
+        <translation>رقم السجل</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Audit history</source>
+        <translation>سجل التدقيق</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Active</source>
+        <translation>نشط</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Achieved</source>
+        <translation>تحقق</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paused</source>
+        <translation>متوقف مؤقتًا</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Granted</source>
+        <translation>ممنوحة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Withdrawn</source>
+        <translation>مسحوبة</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Treatment</source>
+        <translation>العلاج</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video recording</source>
+        <translation>تسجيل الفيديو</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio recording</source>
+        <translation>تسجيل الصوت</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data sharing</source>
+        <translation>مشاركة البيانات</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Note template saved</source>
+        <translation>حُفظ قالب الملاحظة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Note template archived</source>
+        <translation>أُرشف قالب الملاحظة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign in</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appointment saved</source>
+        <translation>حُفظ الموعد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appointment series saved</source>
+        <translation>حُفظت سلسلة المواعيد</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Care goal saved</source>
+        <translation>حُفظ هدف الرعاية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observation recorded</source>
+        <translation>سُجّلت الملاحظة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consent status recorded</source>
+        <translation>سُجّلت حالة الموافقة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow-up task saved</source>
+        <translation>حُفظت مهمة المتابعة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting list updated</source>
+        <translation>حُدّثت قائمة الانتظار</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meeting summary saved</source>
+        <translation>حُفظ ملخص الجلسة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment history saved</source>
+        <translation>حُفظ التاريخ العلاجي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient assignment changed</source>
+        <translation>تغيّر تعيين المريض</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient assignment removed</source>
+        <translation>أُزيل تعيين المريض</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Staff account changed</source>
+        <translation>تغيّر حساب عضو الفريق</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recording started</source>
+        <translation>بدأ التسجيل</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practice plan saved</source>
+        <translation>حُفظت خطة التمرين</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practice entry recorded</source>
+        <translation>سُجّل إدخال التمرين</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other event (%1)</source>
+        <translation>حدث آخر (%1)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Accessible patient records: %1
+Planned or arrived appointments in the next 7 days: %2
+Open follow-up tasks: %3; overdue: %4
+Draft summaries: %5; active goals due for review: %6</source>
+        <translation>سجلات المرضى المتاحة: %1
+المواعيد المخططة أو التي حضرها المرضى في الأيام السبعة القادمة: %2
+مهام المتابعة المفتوحة: %3؛ المتأخرة: %4
+الملخصات المسودة: %5؛ الأهداف النشطة المستحقة للمراجعة: %6</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>The report could not be saved. Check the destination and try again.</source>
+        <translation>تعذّر حفظ التقرير. تحقق من الوجهة وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/CareSummary.cpp" line="+80"/>
+        <source>No records documented.</source>
+        <translation>لا توجد سجلات موثقة.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+5"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-221"/>
+        <location line="+30"/>
+        <location line="+113"/>
+        <source>Patient care summary</source>
+        <translation>ملخص رعاية المريض</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient number</source>
+        <translation>رقم المريض</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Generated: %1 · Staff member: %2</source>
+        <translation>أُنشئ: %1 · عضو الفريق: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This report summarizes entered clinic records. It is not a diagnosis, a validated outcome score or proof of consent signature.</source>
+        <translation>يلخّص هذا التقرير سجلات العيادة المُدخلة. وهو ليس تشخيصًا ولا درجة نتائج معتمدة ولا دليلًا على توقيع الموافقة.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Care goals and latest observations</source>
+        <translation>أهداف الرعاية وأحدث الملاحظات</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Baseline: %1 · Target: %2 · Unit: %3 · Review: %4 · Owner: %5</source>
+        <translation>القيمة الأساسية: %1 · المستهدف: %2 · الوحدة: %3 · المراجعة: %4 · المالك: %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No observation for the current goal revision.</source>
+        <translation>لا توجد ملاحظة لمراجعة الهدف الحالية.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Latest observation: %1 on %2 · Recorded by: %3</source>
+        <translation>أحدث ملاحظة: %1 في %2 · سجّلها: %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Documented consent status</source>
+        <translation>حالة الموافقة الموثقة</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Open follow-up tasks</source>
+        <translation>مهام المتابعة المفتوحة</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Current practice plan</source>
+        <translation>خطة التمرين الحالية</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Minutes per practice: %1 · Days per week: %2</source>
+        <translation>الدقائق لكل تمرين: %1 · الأيام في الأسبوع: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Personal and treatment history</source>
+        <translation>التاريخ الشخصي والعلاجي</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reason for referral</source>
+        <translation>سبب الإحالة</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Personal and family history</source>
+        <translation>التاريخ الشخصي والعائلي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous treatment</source>
+        <translation>العلاج السابق</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relevant medical history and medication</source>
+        <translation>التاريخ الطبي ذو الصلة والأدوية</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment considerations</source>
+        <translation>اعتبارات العلاج</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Most recent 20 meeting summaries</source>
+        <translation>أحدث 20 ملخص جلسة</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+72"/>
         <source>Final</source>
         <translation>نهائي</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draft</source>
+        <translation>مسودة</translation>
     </message>
 </context>
 <context>
@@ -849,15 +1561,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+248"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
+        <location line="+257"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-248"/>
-        <location line="+251"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-257"/>
+        <location line="+260"/>
         <source>Username</source>
         <translation>اسم المستخدم</translation>
     </message>
@@ -878,8 +1590,8 @@
         <translation>كلمتا المرور غير متطابقتين.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-412"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+62"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-422"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -934,7 +1646,7 @@
         <translation>فتح مساحة عمل التدريب</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Day</source>
         <translation>اليوم</translation>
     </message>
@@ -945,18 +1657,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+414"/>
+        <location line="+423"/>
         <source>New appointment</source>
         <translation>موعد جديد</translation>
     </message>
     <message>
-        <location line="-412"/>
-        <location line="+411"/>
+        <location line="-421"/>
+        <location line="+420"/>
         <source>Edit appointment</source>
         <translation>تحرير الموعد</translation>
     </message>
     <message>
-        <location line="-407"/>
+        <location line="-416"/>
         <source>Time</source>
         <translation>الوقت</translation>
     </message>
@@ -964,32 +1676,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+371"/>
+        <location line="+380"/>
         <source>Patient</source>
         <translation>المريض</translation>
     </message>
     <message>
-        <location line="-424"/>
-        <location line="+443"/>
+        <location line="-433"/>
+        <location line="+452"/>
         <source>Duration (minutes)</source>
         <translation>المدة (بالدقائق)</translation>
     </message>
     <message>
-        <location line="-442"/>
+        <location line="-451"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+408"/>
+        <location line="+417"/>
         <source>Status</source>
         <translation>الحالة</translation>
     </message>
     <message>
-        <location line="-449"/>
-        <location line="+453"/>
+        <location line="-458"/>
+        <location line="+462"/>
         <source>Purpose</source>
         <translation>الغرض</translation>
     </message>
     <message>
-        <location line="-450"/>
+        <location line="-459"/>
         <source>Today in the clinic</source>
         <translation>اليوم في العيادة</translation>
     </message>
@@ -1015,34 +1727,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+325"/>
+        <location line="+334"/>
         <source>Assign therapists</source>
         <translation>تعيين المعالجين</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-331"/>
         <source>Patient number</source>
         <translation>رقم المريض</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+331"/>
+        <location line="+340"/>
         <source>Responsible therapist</source>
         <translation>المعالج المسؤول</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-336"/>
         <source>Patients</source>
         <translation>المرضى</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+248"/>
+        <location line="+257"/>
         <source>New therapist</source>
         <translation>معالج جديد</translation>
     </message>
     <message>
-        <location line="-236"/>
+        <location line="-245"/>
         <source>Therapists</source>
         <translation>المعالجون</translation>
     </message>
@@ -1082,7 +1794,7 @@
         <translation>اختر موعدًا أولًا.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Select a staff member first.</source>
         <translation>اختر موظفًا أولًا.</translation>
     </message>
@@ -1113,8 +1825,8 @@
         <translation>التاريخ والوقت</translation>
     </message>
     <message>
-        <location line="-401"/>
-        <location line="+247"/>
+        <location line="-410"/>
+        <location line="+256"/>
         <source>Edit therapist</source>
         <translation>تعديل المعالج</translation>
     </message>
@@ -1145,21 +1857,21 @@
         <translation>اتركه فارغًا للإبقاء على كلمة المرور الحالية</translation>
     </message>
     <message>
-        <location line="-254"/>
-        <location line="+260"/>
+        <location line="-263"/>
+        <location line="+269"/>
         <source>Contact details</source>
         <translation>بيانات الاتصال</translation>
     </message>
     <message>
-        <location line="-259"/>
-        <location line="+262"/>
+        <location line="-268"/>
+        <location line="+271"/>
         <source>Specialty</source>
         <translation>التخصص</translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location line="-313"/>
         <location line="+55"/>
-        <location line="+168"/>
+        <location line="+177"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -1172,8 +1884,8 @@
         <translation>مسؤول</translation>
     </message>
     <message>
-        <location line="-266"/>
-        <location line="+268"/>
+        <location line="-275"/>
+        <location line="+277"/>
         <source>Role</source>
         <translation>الدور</translation>
     </message>
@@ -6570,8 +7282,10 @@
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-373"/>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-351"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-361"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6587,7 +7301,7 @@
 <context>
     <name>PracticePanel</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-229"/>
         <source>Practice plan and diary</source>
         <translation>خطة التمرين واليوميات</translation>
     </message>

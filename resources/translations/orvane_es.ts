@@ -234,6 +234,338 @@
     </message>
 </context>
 <context>
+    <name>CarePanel</name>
+    <message>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+37"/>
+        <source>Granted</source>
+        <translation>Concedido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Withdrawn</source>
+        <translation>Retirado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+291"/>
+        <source>Not documented</source>
+        <translation>No documentado</translation>
+    </message>
+    <message>
+        <location line="-239"/>
+        <source>Unsaved changes</source>
+        <translation>Cambios sin guardar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>¿Descartar los cambios realizados en esta ventana?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Record agreed care goals, patient-reported observations and documented permissions. These records are separate from sensor measurements and do not produce a diagnosis.</source>
+        <translation>Registre los objetivos de atención acordados, las observaciones informadas por el paciente y los permisos documentados. Estos registros son independientes de las mediciones del sensor y no constituyen un diagnóstico.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+27"/>
+        <source>Goal</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+28"/>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+274"/>
+        <source>Baseline value</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <location line="-274"/>
+        <source>Target</source>
+        <translation>Meta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+281"/>
+        <source>Review date</source>
+        <translation>Fecha de revisión</translation>
+    </message>
+    <message>
+        <location line="-281"/>
+        <location line="+47"/>
+        <location line="+241"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="-287"/>
+        <source>Owner</source>
+        <translation>Responsable</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+246"/>
+        <source>New care goal</source>
+        <translation>Nuevo objetivo de atención</translation>
+    </message>
+    <message>
+        <location line="-245"/>
+        <location line="+244"/>
+        <source>Revise selected goal</source>
+        <translation>Revisar el objetivo seleccionado</translation>
+    </message>
+    <message>
+        <location line="-243"/>
+        <location line="+315"/>
+        <source>Goal revisions</source>
+        <translation>Revisiones del objetivo</translation>
+    </message>
+    <message>
+        <location line="-309"/>
+        <source>Care goals</source>
+        <translation>Objetivos de atención</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Observations are entered by staff from patient reports. Each value retains its original goal revision and unit; values from changed definitions must not be pooled.</source>
+        <translation>El personal introduce las observaciones a partir de lo que informa el paciente. Cada valor conserva su revisión del objetivo y su unidad originales; no deben agruparse valores de definiciones modificadas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+23"/>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Goal revision</source>
+        <translation>Revisión del objetivo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <source>Entered by</source>
+        <translation>Introducido por</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+350"/>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <location line="-346"/>
+        <location line="+312"/>
+        <source>Add patient-reported observation</source>
+        <translation>Añadir observación informada por el paciente</translation>
+    </message>
+    <message>
+        <location line="-310"/>
+        <source>Outcome observations</source>
+        <translation>Observaciones de resultados</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This ledger documents staff-reported permission decisions; it is not an electronic signature. It does not automatically enable or block camera, microphone or data sharing. Confirm the latest decision before using those functions.</source>
+        <translation>Este registro documenta las decisiones de permiso informadas por el personal; no es una firma electrónica. No activa ni bloquea automáticamente la cámara, el micrófono ni el intercambio de datos. Confirme la última decisión antes de usar esas funciones.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+376"/>
+        <source>Purpose</source>
+        <translation>Finalidad</translation>
+    </message>
+    <message>
+        <location line="-375"/>
+        <source>Revision</source>
+        <translation>Revisión</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+386"/>
+        <source>Documentation note</source>
+        <translation>Nota de documentación</translation>
+    </message>
+    <message>
+        <location line="-382"/>
+        <location line="+357"/>
+        <source>Document permission decision</source>
+        <translation>Documentar decisión de permiso</translation>
+    </message>
+    <message>
+        <location line="-355"/>
+        <source>Permissions</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refresh care records</source>
+        <translation>Actualizar registros de atención</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Achieved</source>
+        <translation>Logrado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown status</source>
+        <translation>Estado desconocido</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Treatment</source>
+        <translation>Tratamiento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video recording</source>
+        <translation>Grabación de vídeo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio recording</source>
+        <translation>Grabación de audio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data sharing</source>
+        <translation>Intercambio de datos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown purpose</source>
+        <translation>Finalidad desconocida</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+147"/>
+        <source>Care continuity</source>
+        <translation>Continuidad de la atención</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Select a care goal to see its baseline, target and latest patient-reported value.</source>
+        <translation>Seleccione un objetivo de atención para ver su valor inicial, su meta y el último valor informado por el paciente.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not reported</source>
+        <translation>No informado</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Current revision %1 · unit: %2
+Baseline: %3 · agreed target: %4
+Latest observation / date: %5
+Change from baseline: %6
+Only this exact goal revision is shown. A numeric change alone is not a clinical interpretation.</source>
+        <translation>Revisión actual %1 · unidad: %2
+Valor inicial: %3 · meta acordada: %4
+Última observación / fecha: %5
+Cambio respecto al valor inicial: %6
+Solo se muestra esta revisión exacta del objetivo. Un cambio numérico por sí solo no es una interpretación clínica.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Use a clearly defined patient-reported measure and unit. Baseline and target are agreed values, not automatic clinical thresholds. Each saved revision is retained.</source>
+        <translation>Use una medida y una unidad informadas por el paciente claramente definidas. El valor inicial y la meta son valores acordados, no umbrales clínicos automáticos. Se conserva cada revisión guardada.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Goal title</source>
+        <translation>Título del objetivo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Measurement unit</source>
+        <translation>Unidad de medida</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Agreed target value</source>
+        <translation>Valor meta acordado</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Definition and notes</source>
+        <translation>Definición y notas</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Revision %1 — %2
+%3
+Unit: %4; baseline: %5; target: %6
+Review: %7; status: %8
+%9</source>
+        <translation>Revisión %1 — %2
+%3
+Unidad: %4; valor inicial: %5; meta: %6
+Revisión prevista: %7; estado: %8
+%9</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 — revision %2 (%3)</source>
+        <translation>%1 — revisión %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Goal and recorded revision</source>
+        <translation>Objetivo y revisión registrada</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Observation date</source>
+        <translation>Fecha de observación</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Patient-reported value</source>
+        <translation>Valor informado por el paciente</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Unit: %1; baseline: %2; target: %3</source>
+        <translation>Unidad: %1; valor inicial: %2; meta: %3</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Record the actual decision and how it was documented. A new entry preserves previous entries. Withdrawal is a documented decision, not deletion of existing recordings.</source>
+        <translation>Registre la decisión real y cómo se documentó. Una nueva entrada conserva las anteriores. La retirada es una decisión documentada, no la eliminación de grabaciones existentes.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Decision</source>
+        <translation>Decisión</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decision date</source>
+        <translation>Fecha de la decisión</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -285,7 +617,7 @@
         <location line="+12"/>
         <location line="+85"/>
         <location line="+279"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+134"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+135"/>
         <source>Clinic operations</source>
         <translation>Operaciones de la clínica</translation>
     </message>
@@ -485,7 +817,7 @@
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-100"/>
         <source>Reason for referral</source>
         <translation>Motivo de derivación</translation>
     </message>
@@ -566,13 +898,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+138"/>
+        <location line="+139"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>Terapeuta</translation>
     </message>
     <message>
-        <location line="-263"/>
+        <location line="-264"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -607,7 +939,7 @@
         <translation>Resúmenes de sesión</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Final</source>
         <translation>Final</translation>
     </message>
@@ -697,14 +1029,394 @@
 <context>
     <name>ClinicReview</name>
     <message>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="+55"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>Resumen de la clínica e informes</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Local clinic information. Counts include only records your account can access.</source>
+        <translation>Información local de la clínica. Los recuentos incluyen solo los registros a los que su cuenta puede acceder.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Draft meeting summaries</source>
+        <translation>Resúmenes de sesión en borrador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+52"/>
+        <source>Patient</source>
+        <translation>Paciente</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>Meeting date</source>
+        <translation>Fecha de la sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist</source>
+        <translation>Terapeuta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open selected patient</source>
+        <translation>Abrir el paciente seleccionado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Overview</source>
+        <translation>Resumen general</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Include personal and treatment history</source>
+        <translation>Incluir historia personal y de tratamiento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Include the most recent 20 meeting summaries</source>
+        <translation>Incluir los 20 resúmenes de sesión más recientes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>History and meeting text are excluded until selected. Review the report before exporting; exported files contain private patient information.</source>
+        <translation>La historia y el texto de las sesiones se excluyen hasta que se seleccionen. Revise el informe antes de exportarlo; los archivos exportados contienen información privada del paciente.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Refresh report</source>
+        <translation>Actualizar informe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+191"/>
+        <source>Export PDF</source>
+        <translation>Exportar PDF</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <location line="+192"/>
+        <source>Export HTML</source>
+        <translation>Exportar HTML</translation>
+    </message>
+    <message>
+        <location line="-179"/>
+        <source>Most recent 200 audit events. This is application history, not tamper-proof storage or a full data-access log.</source>
+        <translation>Los 200 eventos de auditoría más recientes. Es el historial de la aplicación, no un almacenamiento a prueba de manipulaciones ni un registro completo de acceso a datos.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Event number</source>
+        <translation>Número de evento</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Staff member</source>
+        <translation>Miembro del personal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Record number</source>
+        <translation>Número de registro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Audit history</source>
+        <translation>Historial de auditoría</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Active</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Achieved</source>
+        <translation>Logrado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Granted</source>
+        <translation>Concedido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Withdrawn</source>
+        <translation>Retirado</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Treatment</source>
+        <translation>Tratamiento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video recording</source>
+        <translation>Grabación de vídeo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio recording</source>
+        <translation>Grabación de audio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data sharing</source>
+        <translation>Intercambio de datos</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Note template saved</source>
+        <translation>Plantilla de nota guardada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Note template archived</source>
+        <translation>Plantilla de nota archivada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign in</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign out</source>
+        <translation>Cierre de sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appointment saved</source>
+        <translation>Cita guardada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appointment series saved</source>
+        <translation>Serie de citas guardada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Care goal saved</source>
+        <translation>Objetivo de atención guardado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observation recorded</source>
+        <translation>Observación registrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consent status recorded</source>
+        <translation>Estado del consentimiento registrado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow-up task saved</source>
+        <translation>Tarea de seguimiento guardada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting list updated</source>
+        <translation>Lista de espera actualizada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meeting summary saved</source>
+        <translation>Resumen de sesión guardado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment history saved</source>
+        <translation>Historia de tratamiento guardada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient assignment changed</source>
+        <translation>Asignación de paciente modificada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient assignment removed</source>
+        <translation>Asignación de paciente eliminada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Staff account changed</source>
+        <translation>Cuenta de personal modificada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recording started</source>
+        <translation>Grabación iniciada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practice plan saved</source>
+        <translation>Plan de práctica guardado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practice entry recorded</source>
+        <translation>Entrada de práctica registrada</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other event (%1)</source>
+        <translation>Otro evento (%1)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Accessible patient records: %1
+Planned or arrived appointments in the next 7 days: %2
+Open follow-up tasks: %3; overdue: %4
+Draft summaries: %5; active goals due for review: %6</source>
+        <translation>Registros de pacientes accesibles: %1
+Citas planificadas o con llegada en los próximos 7 días: %2
+Tareas de seguimiento abiertas: %3; vencidas: %4
+Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>The report could not be saved. Check the destination and try again.</source>
+        <translation>No se pudo guardar el informe. Compruebe el destino e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/CareSummary.cpp" line="+80"/>
+        <source>No records documented.</source>
+        <translation>No hay registros documentados.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+5"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-221"/>
+        <location line="+30"/>
+        <location line="+113"/>
+        <source>Patient care summary</source>
+        <translation>Resumen de atención del paciente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient number</source>
+        <translation>Número de paciente</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Generated: %1 · Staff member: %2</source>
+        <translation>Generado: %1 · Miembro del personal: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This report summarizes entered clinic records. It is not a diagnosis, a validated outcome score or proof of consent signature.</source>
+        <translation>Este informe resume los registros clínicos introducidos. No es un diagnóstico, una puntuación de resultados validada ni una prueba de firma del consentimiento.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Care goals and latest observations</source>
+        <translation>Objetivos de atención y últimas observaciones</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Baseline: %1 · Target: %2 · Unit: %3 · Review: %4 · Owner: %5</source>
+        <translation>Valor inicial: %1 · Meta: %2 · Unidad: %3 · Revisión: %4 · Responsable: %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No observation for the current goal revision.</source>
+        <translation>No hay observaciones para la revisión actual del objetivo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Latest observation: %1 on %2 · Recorded by: %3</source>
+        <translation>Última observación: %1 el %2 · Registrada por: %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Documented consent status</source>
+        <translation>Estado del consentimiento documentado</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Open follow-up tasks</source>
+        <translation>Tareas de seguimiento abiertas</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Current practice plan</source>
+        <translation>Plan de práctica actual</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Minutes per practice: %1 · Days per week: %2</source>
+        <translation>Minutos por práctica: %1 · Días por semana: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Personal and treatment history</source>
+        <translation>Historia personal y de tratamiento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reason for referral</source>
+        <translation>Motivo de derivación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Personal and family history</source>
+        <translation>Historia personal y familiar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous treatment</source>
+        <translation>Tratamiento previo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relevant medical history and medication</source>
+        <translation>Antecedentes médicos relevantes y medicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment considerations</source>
+        <translation>Consideraciones del tratamiento</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Most recent 20 meeting summaries</source>
+        <translation>Los 20 resúmenes de sesión más recientes</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+72"/>
         <source>Final</source>
         <translation>Final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draft</source>
+        <translation>Borrador</translation>
     </message>
 </context>
 <context>
@@ -849,15 +1561,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+248"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
+        <location line="+257"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-248"/>
-        <location line="+251"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-257"/>
+        <location line="+260"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -878,8 +1590,8 @@
         <translation>Las contraseñas no coinciden.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-412"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+62"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-422"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -934,7 +1646,7 @@
         <translation>Abrir el espacio de entrenamiento</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Day</source>
         <translation>Día</translation>
     </message>
@@ -945,18 +1657,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+414"/>
+        <location line="+423"/>
         <source>New appointment</source>
         <translation>Nueva cita</translation>
     </message>
     <message>
-        <location line="-412"/>
-        <location line="+411"/>
+        <location line="-421"/>
+        <location line="+420"/>
         <source>Edit appointment</source>
         <translation>Editar cita</translation>
     </message>
     <message>
-        <location line="-407"/>
+        <location line="-416"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -964,32 +1676,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+371"/>
+        <location line="+380"/>
         <source>Patient</source>
         <translation>Paciente</translation>
     </message>
     <message>
-        <location line="-424"/>
-        <location line="+443"/>
+        <location line="-433"/>
+        <location line="+452"/>
         <source>Duration (minutes)</source>
         <translation>Duración (minutos)</translation>
     </message>
     <message>
-        <location line="-442"/>
+        <location line="-451"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+408"/>
+        <location line="+417"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="-449"/>
-        <location line="+453"/>
+        <location line="-458"/>
+        <location line="+462"/>
         <source>Purpose</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location line="-450"/>
+        <location line="-459"/>
         <source>Today in the clinic</source>
         <translation>Hoy en la clínica</translation>
     </message>
@@ -1015,34 +1727,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+325"/>
+        <location line="+334"/>
         <source>Assign therapists</source>
         <translation>Asignar terapeutas</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-331"/>
         <source>Patient number</source>
         <translation>Número de paciente</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+331"/>
+        <location line="+340"/>
         <source>Responsible therapist</source>
         <translation>Terapeuta responsable</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-336"/>
         <source>Patients</source>
         <translation>Pacientes</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+248"/>
+        <location line="+257"/>
         <source>New therapist</source>
         <translation>Nuevo terapeuta</translation>
     </message>
     <message>
-        <location line="-236"/>
+        <location line="-245"/>
         <source>Therapists</source>
         <translation>Terapeutas</translation>
     </message>
@@ -1082,7 +1794,7 @@
         <translation>Seleccione primero una cita.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Select a staff member first.</source>
         <translation>Seleccione primero un miembro del personal.</translation>
     </message>
@@ -1113,8 +1825,8 @@
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="-401"/>
-        <location line="+247"/>
+        <location line="-410"/>
+        <location line="+256"/>
         <source>Edit therapist</source>
         <translation>Editar terapeuta</translation>
     </message>
@@ -1145,21 +1857,21 @@
         <translation>Déjelo vacío para conservar la contraseña actual</translation>
     </message>
     <message>
-        <location line="-254"/>
-        <location line="+260"/>
+        <location line="-263"/>
+        <location line="+269"/>
         <source>Contact details</source>
         <translation>Datos de contacto</translation>
     </message>
     <message>
-        <location line="-259"/>
-        <location line="+262"/>
+        <location line="-268"/>
+        <location line="+271"/>
         <source>Specialty</source>
         <translation>Especialidad</translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location line="-313"/>
         <location line="+55"/>
-        <location line="+168"/>
+        <location line="+177"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -1172,8 +1884,8 @@
         <translation>Administrador</translation>
     </message>
     <message>
-        <location line="-266"/>
-        <location line="+268"/>
+        <location line="-275"/>
+        <location line="+277"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
@@ -6570,8 +7282,10 @@
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-373"/>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-351"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-361"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6587,7 +7301,7 @@
 <context>
     <name>PracticePanel</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-229"/>
         <source>Practice plan and diary</source>
         <translation>Plan de práctica y diario</translation>
     </message>

@@ -234,6 +234,338 @@
     </message>
 </context>
 <context>
+    <name>CarePanel</name>
+    <message>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+37"/>
+        <source>Granted</source>
+        <translation>Accordé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Withdrawn</source>
+        <translation>Retiré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+291"/>
+        <source>Not documented</source>
+        <translation>Non documenté</translation>
+    </message>
+    <message>
+        <location line="-239"/>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>Abandonner les modifications faites dans cette fenêtre ?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Record agreed care goals, patient-reported observations and documented permissions. These records are separate from sensor measurements and do not produce a diagnosis.</source>
+        <translation>Enregistrez les objectifs de soins convenus, les observations rapportées par le patient et les autorisations documentées. Ces enregistrements sont distincts des mesures du capteur et ne constituent pas un diagnostic.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+27"/>
+        <source>Goal</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+28"/>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+274"/>
+        <source>Baseline value</source>
+        <translation>Valeur de référence</translation>
+    </message>
+    <message>
+        <location line="-274"/>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+281"/>
+        <source>Review date</source>
+        <translation>Date de révision</translation>
+    </message>
+    <message>
+        <location line="-281"/>
+        <location line="+47"/>
+        <location line="+241"/>
+        <source>Status</source>
+        <translation>Statut</translation>
+    </message>
+    <message>
+        <location line="-287"/>
+        <source>Owner</source>
+        <translation>Responsable</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+246"/>
+        <source>New care goal</source>
+        <translation>Nouvel objectif de soins</translation>
+    </message>
+    <message>
+        <location line="-245"/>
+        <location line="+244"/>
+        <source>Revise selected goal</source>
+        <translation>Réviser l’objectif sélectionné</translation>
+    </message>
+    <message>
+        <location line="-243"/>
+        <location line="+315"/>
+        <source>Goal revisions</source>
+        <translation>Révisions de l’objectif</translation>
+    </message>
+    <message>
+        <location line="-309"/>
+        <source>Care goals</source>
+        <translation>Objectifs de soins</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Observations are entered by staff from patient reports. Each value retains its original goal revision and unit; values from changed definitions must not be pooled.</source>
+        <translation>Les observations sont saisies par le personnel d’après les déclarations du patient. Chaque valeur conserve sa révision d’objectif et son unité d’origine ; les valeurs de définitions modifiées ne doivent pas être regroupées.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+23"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Goal revision</source>
+        <translation>Révision de l’objectif</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <source>Entered by</source>
+        <translation>Saisi par</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+350"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location line="-346"/>
+        <location line="+312"/>
+        <source>Add patient-reported observation</source>
+        <translation>Ajouter une observation rapportée par le patient</translation>
+    </message>
+    <message>
+        <location line="-310"/>
+        <source>Outcome observations</source>
+        <translation>Observations de résultats</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This ledger documents staff-reported permission decisions; it is not an electronic signature. It does not automatically enable or block camera, microphone or data sharing. Confirm the latest decision before using those functions.</source>
+        <translation>Ce registre documente les décisions d’autorisation rapportées par le personnel ; ce n’est pas une signature électronique. Il n’active ni ne bloque automatiquement la caméra, le microphone ou le partage de données. Vérifiez la dernière décision avant d’utiliser ces fonctions.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+376"/>
+        <source>Purpose</source>
+        <translation>Finalité</translation>
+    </message>
+    <message>
+        <location line="-375"/>
+        <source>Revision</source>
+        <translation>Révision</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+386"/>
+        <source>Documentation note</source>
+        <translation>Note de documentation</translation>
+    </message>
+    <message>
+        <location line="-382"/>
+        <location line="+357"/>
+        <source>Document permission decision</source>
+        <translation>Documenter une décision d’autorisation</translation>
+    </message>
+    <message>
+        <location line="-355"/>
+        <source>Permissions</source>
+        <translation>Autorisations</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refresh care records</source>
+        <translation>Actualiser les dossiers de soins</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Achieved</source>
+        <translation>Atteint</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown status</source>
+        <translation>Statut inconnu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Treatment</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video recording</source>
+        <translation>Enregistrement vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio recording</source>
+        <translation>Enregistrement audio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data sharing</source>
+        <translation>Partage de données</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown purpose</source>
+        <translation>Finalité inconnue</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+147"/>
+        <source>Care continuity</source>
+        <translation>Continuité des soins</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Select a care goal to see its baseline, target and latest patient-reported value.</source>
+        <translation>Sélectionnez un objectif de soins pour voir sa valeur de référence, sa cible et la dernière valeur rapportée par le patient.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not reported</source>
+        <translation>Non rapporté</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Current revision %1 · unit: %2
+Baseline: %3 · agreed target: %4
+Latest observation / date: %5
+Change from baseline: %6
+Only this exact goal revision is shown. A numeric change alone is not a clinical interpretation.</source>
+        <translation>Révision actuelle %1 · unité : %2
+Référence : %3 · cible convenue : %4
+Dernière observation / date : %5
+Évolution depuis la référence : %6
+Seule cette révision exacte de l’objectif est affichée. Une évolution chiffrée seule n’est pas une interprétation clinique.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Use a clearly defined patient-reported measure and unit. Baseline and target are agreed values, not automatic clinical thresholds. Each saved revision is retained.</source>
+        <translation>Utilisez une mesure et une unité rapportées par le patient clairement définies. La référence et la cible sont des valeurs convenues, pas des seuils cliniques automatiques. Chaque révision enregistrée est conservée.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Goal title</source>
+        <translation>Titre de l’objectif</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Measurement unit</source>
+        <translation>Unité de mesure</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Agreed target value</source>
+        <translation>Valeur cible convenue</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Definition and notes</source>
+        <translation>Définition et notes</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Revision %1 — %2
+%3
+Unit: %4; baseline: %5; target: %6
+Review: %7; status: %8
+%9</source>
+        <translation>Révision %1 — %2
+%3
+Unité : %4 ; référence : %5 ; cible : %6
+Révision prévue : %7 ; statut : %8
+%9</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 — revision %2 (%3)</source>
+        <translation>%1 — révision %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Goal and recorded revision</source>
+        <translation>Objectif et révision enregistrée</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Observation date</source>
+        <translation>Date de l’observation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Patient-reported value</source>
+        <translation>Valeur rapportée par le patient</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Unit: %1; baseline: %2; target: %3</source>
+        <translation>Unité : %1 ; référence : %2 ; cible : %3</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Record the actual decision and how it was documented. A new entry preserves previous entries. Withdrawal is a documented decision, not deletion of existing recordings.</source>
+        <translation>Enregistrez la décision réelle et la manière dont elle a été documentée. Une nouvelle entrée conserve les précédentes. Un retrait est une décision documentée, pas la suppression des enregistrements existants.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Decision</source>
+        <translation>Décision</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decision date</source>
+        <translation>Date de la décision</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -285,7 +617,7 @@
         <location line="+12"/>
         <location line="+85"/>
         <location line="+279"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+134"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+135"/>
         <source>Clinic operations</source>
         <translation>Fonctionnement de la clinique</translation>
     </message>
@@ -485,7 +817,7 @@
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-100"/>
         <source>Reason for referral</source>
         <translation>Motif d’orientation</translation>
     </message>
@@ -566,13 +898,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+138"/>
+        <location line="+139"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>Thérapeute</translation>
     </message>
     <message>
-        <location line="-263"/>
+        <location line="-264"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
@@ -607,7 +939,7 @@
         <translation>Résumés de séance</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Final</source>
         <translation>Final</translation>
     </message>
@@ -697,14 +1029,394 @@
 <context>
     <name>ClinicReview</name>
     <message>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="+55"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>Vue d’ensemble de la clinique et rapports</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Local clinic information. Counts include only records your account can access.</source>
+        <translation>Informations locales de la clinique. Les comptes n’incluent que les dossiers accessibles à votre compte.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Draft meeting summaries</source>
+        <translation>Résumés de séance en brouillon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+52"/>
+        <source>Patient</source>
+        <translation>Patient</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>Meeting date</source>
+        <translation>Date de la séance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist</source>
+        <translation>Thérapeute</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open selected patient</source>
+        <translation>Ouvrir le patient sélectionné</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Overview</source>
+        <translation>Vue d’ensemble</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Include personal and treatment history</source>
+        <translation>Inclure les antécédents personnels et thérapeutiques</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Include the most recent 20 meeting summaries</source>
+        <translation>Inclure les 20 résumés de séance les plus récents</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>History and meeting text are excluded until selected. Review the report before exporting; exported files contain private patient information.</source>
+        <translation>Les antécédents et le texte des séances sont exclus tant qu’ils ne sont pas sélectionnés. Relisez le rapport avant de l’exporter ; les fichiers exportés contiennent des informations privées du patient.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Refresh report</source>
+        <translation>Actualiser le rapport</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+191"/>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <location line="+192"/>
+        <source>Export HTML</source>
+        <translation>Exporter en HTML</translation>
+    </message>
+    <message>
+        <location line="-179"/>
+        <source>Most recent 200 audit events. This is application history, not tamper-proof storage or a full data-access log.</source>
+        <translation>Les 200 événements d’audit les plus récents. Il s’agit de l’historique de l’application, pas d’un stockage infalsifiable ni d’un journal complet des accès aux données.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Event number</source>
+        <translation>Numéro d’événement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Staff member</source>
+        <translation>Membre du personnel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Record number</source>
+        <translation>Numéro d’enregistrement</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Audit history</source>
+        <translation>Historique d’audit</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Achieved</source>
+        <translation>Atteint</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Granted</source>
+        <translation>Accordé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Withdrawn</source>
+        <translation>Retiré</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Treatment</source>
+        <translation>Traitement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video recording</source>
+        <translation>Enregistrement vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio recording</source>
+        <translation>Enregistrement audio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data sharing</source>
+        <translation>Partage de données</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Note template saved</source>
+        <translation>Modèle de note enregistré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Note template archived</source>
+        <translation>Modèle de note archivé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign in</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign out</source>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appointment saved</source>
+        <translation>Rendez-vous enregistré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appointment series saved</source>
+        <translation>Série de rendez-vous enregistrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Care goal saved</source>
+        <translation>Objectif de soins enregistré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observation recorded</source>
+        <translation>Observation enregistrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consent status recorded</source>
+        <translation>Statut du consentement enregistré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow-up task saved</source>
+        <translation>Tâche de suivi enregistrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting list updated</source>
+        <translation>Liste d’attente mise à jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meeting summary saved</source>
+        <translation>Résumé de séance enregistré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment history saved</source>
+        <translation>Antécédents thérapeutiques enregistrés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient assignment changed</source>
+        <translation>Affectation du patient modifiée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient assignment removed</source>
+        <translation>Affectation du patient retirée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Staff account changed</source>
+        <translation>Compte du personnel modifié</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recording started</source>
+        <translation>Enregistrement démarré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practice plan saved</source>
+        <translation>Plan d’exercices enregistré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practice entry recorded</source>
+        <translation>Entrée d’exercice enregistrée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other event (%1)</source>
+        <translation>Autre événement (%1)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Accessible patient records: %1
+Planned or arrived appointments in the next 7 days: %2
+Open follow-up tasks: %3; overdue: %4
+Draft summaries: %5; active goals due for review: %6</source>
+        <translation>Dossiers patients accessibles : %1
+Rendez-vous prévus ou arrivés dans les 7 prochains jours : %2
+Tâches de suivi ouvertes : %3 ; en retard : %4
+Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>The report could not be saved. Check the destination and try again.</source>
+        <translation>Le rapport n’a pas pu être enregistré. Vérifiez la destination et réessayez.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/CareSummary.cpp" line="+80"/>
+        <source>No records documented.</source>
+        <translation>Aucun enregistrement documenté.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+5"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-221"/>
+        <location line="+30"/>
+        <location line="+113"/>
+        <source>Patient care summary</source>
+        <translation>Synthèse des soins du patient</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient number</source>
+        <translation>Numéro de patient</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Generated: %1 · Staff member: %2</source>
+        <translation>Généré : %1 · Membre du personnel : %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This report summarizes entered clinic records. It is not a diagnosis, a validated outcome score or proof of consent signature.</source>
+        <translation>Ce rapport résume les dossiers saisis par la clinique. Ce n’est ni un diagnostic, ni un score de résultat validé, ni une preuve de signature du consentement.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Care goals and latest observations</source>
+        <translation>Objectifs de soins et dernières observations</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Baseline: %1 · Target: %2 · Unit: %3 · Review: %4 · Owner: %5</source>
+        <translation>Référence : %1 · Cible : %2 · Unité : %3 · Révision : %4 · Responsable : %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No observation for the current goal revision.</source>
+        <translation>Aucune observation pour la révision actuelle de l’objectif.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Latest observation: %1 on %2 · Recorded by: %3</source>
+        <translation>Dernière observation : %1 le %2 · Enregistrée par : %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Documented consent status</source>
+        <translation>Statut du consentement documenté</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Open follow-up tasks</source>
+        <translation>Tâches de suivi ouvertes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Current practice plan</source>
+        <translation>Plan d’exercices actuel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Minutes per practice: %1 · Days per week: %2</source>
+        <translation>Minutes par exercice : %1 · Jours par semaine : %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Personal and treatment history</source>
+        <translation>Antécédents personnels et thérapeutiques</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reason for referral</source>
+        <translation>Motif d’orientation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Personal and family history</source>
+        <translation>Antécédents personnels et familiaux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous treatment</source>
+        <translation>Traitement antérieur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relevant medical history and medication</source>
+        <translation>Antécédents médicaux pertinents et traitements</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment considerations</source>
+        <translation>Éléments à prendre en compte pour le traitement</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Most recent 20 meeting summaries</source>
+        <translation>Les 20 résumés de séance les plus récents</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+72"/>
         <source>Final</source>
         <translation>Final</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draft</source>
+        <translation>Brouillon</translation>
     </message>
 </context>
 <context>
@@ -849,15 +1561,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+248"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
+        <location line="+257"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-248"/>
-        <location line="+251"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-257"/>
+        <location line="+260"/>
         <source>Username</source>
         <translation>Nom d’utilisateur</translation>
     </message>
@@ -878,8 +1590,8 @@
         <translation>Les mots de passe ne correspondent pas.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-412"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+62"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-422"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -934,7 +1646,7 @@
         <translation>Ouvrir l’espace d’entraînement</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Day</source>
         <translation>Jour</translation>
     </message>
@@ -945,18 +1657,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+414"/>
+        <location line="+423"/>
         <source>New appointment</source>
         <translation>Nouveau rendez-vous</translation>
     </message>
     <message>
-        <location line="-412"/>
-        <location line="+411"/>
+        <location line="-421"/>
+        <location line="+420"/>
         <source>Edit appointment</source>
         <translation>Modifier le rendez-vous</translation>
     </message>
     <message>
-        <location line="-407"/>
+        <location line="-416"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
@@ -964,32 +1676,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+371"/>
+        <location line="+380"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-424"/>
-        <location line="+443"/>
+        <location line="-433"/>
+        <location line="+452"/>
         <source>Duration (minutes)</source>
         <translation>Durée (minutes)</translation>
     </message>
     <message>
-        <location line="-442"/>
+        <location line="-451"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+408"/>
+        <location line="+417"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
     <message>
-        <location line="-449"/>
-        <location line="+453"/>
+        <location line="-458"/>
+        <location line="+462"/>
         <source>Purpose</source>
         <translation>Motif</translation>
     </message>
     <message>
-        <location line="-450"/>
+        <location line="-459"/>
         <source>Today in the clinic</source>
         <translation>Aujourd’hui à la clinique</translation>
     </message>
@@ -1015,34 +1727,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+325"/>
+        <location line="+334"/>
         <source>Assign therapists</source>
         <translation>Attribuer des thérapeutes</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-331"/>
         <source>Patient number</source>
         <translation>Numéro de patient</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+331"/>
+        <location line="+340"/>
         <source>Responsible therapist</source>
         <translation>Thérapeute référent</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-336"/>
         <source>Patients</source>
         <translation>Patients</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+248"/>
+        <location line="+257"/>
         <source>New therapist</source>
         <translation>Nouveau thérapeute</translation>
     </message>
     <message>
-        <location line="-236"/>
+        <location line="-245"/>
         <source>Therapists</source>
         <translation>Thérapeutes</translation>
     </message>
@@ -1082,7 +1794,7 @@
         <translation>Sélectionnez d’abord un rendez-vous.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Select a staff member first.</source>
         <translation>Sélectionnez d’abord un membre du personnel.</translation>
     </message>
@@ -1113,8 +1825,8 @@
         <translation>Date et heure</translation>
     </message>
     <message>
-        <location line="-401"/>
-        <location line="+247"/>
+        <location line="-410"/>
+        <location line="+256"/>
         <source>Edit therapist</source>
         <translation>Modifier le thérapeute</translation>
     </message>
@@ -1145,21 +1857,21 @@
         <translation>Laissez vide pour conserver le mot de passe actuel</translation>
     </message>
     <message>
-        <location line="-254"/>
-        <location line="+260"/>
+        <location line="-263"/>
+        <location line="+269"/>
         <source>Contact details</source>
         <translation>Coordonnées</translation>
     </message>
     <message>
-        <location line="-259"/>
-        <location line="+262"/>
+        <location line="-268"/>
+        <location line="+271"/>
         <source>Specialty</source>
         <translation>Spécialité</translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location line="-313"/>
         <location line="+55"/>
-        <location line="+168"/>
+        <location line="+177"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -1172,8 +1884,8 @@
         <translation>Administrateur</translation>
     </message>
     <message>
-        <location line="-266"/>
-        <location line="+268"/>
+        <location line="-275"/>
+        <location line="+277"/>
         <source>Role</source>
         <translation>Rôle</translation>
     </message>
@@ -6570,8 +7282,10 @@
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-373"/>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-351"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-361"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6587,7 +7301,7 @@
 <context>
     <name>PracticePanel</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-229"/>
         <source>Practice plan and diary</source>
         <translation>Plan d&apos;exercice et journal</translation>
     </message>

@@ -234,6 +234,338 @@
     </message>
 </context>
 <context>
+    <name>CarePanel</name>
+    <message>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+37"/>
+        <source>Granted</source>
+        <translation>Дано</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Withdrawn</source>
+        <translation>Отозвано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+291"/>
+        <source>Not documented</source>
+        <translation>Не задокументировано</translation>
+    </message>
+    <message>
+        <location line="-239"/>
+        <source>Unsaved changes</source>
+        <translation>Несохранённые изменения</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard the changes made in this window?</source>
+        <translation>Отменить изменения, сделанные в этом окне?</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Record agreed care goals, patient-reported observations and documented permissions. These records are separate from sensor measurements and do not produce a diagnosis.</source>
+        <translation>Записывайте согласованные цели лечения, наблюдения со слов пациента и задокументированные разрешения. Эти записи отделены от измерений датчика и не являются диагнозом.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+27"/>
+        <source>Goal</source>
+        <translation>Цель</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+28"/>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+274"/>
+        <source>Baseline value</source>
+        <translation>Исходное значение</translation>
+    </message>
+    <message>
+        <location line="-274"/>
+        <source>Target</source>
+        <translation>Целевое значение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+281"/>
+        <source>Review date</source>
+        <translation>Дата пересмотра</translation>
+    </message>
+    <message>
+        <location line="-281"/>
+        <location line="+47"/>
+        <location line="+241"/>
+        <source>Status</source>
+        <translation>Статус</translation>
+    </message>
+    <message>
+        <location line="-287"/>
+        <source>Owner</source>
+        <translation>Владелец</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+246"/>
+        <source>New care goal</source>
+        <translation>Новая цель лечения</translation>
+    </message>
+    <message>
+        <location line="-245"/>
+        <location line="+244"/>
+        <source>Revise selected goal</source>
+        <translation>Пересмотреть выбранную цель</translation>
+    </message>
+    <message>
+        <location line="-243"/>
+        <location line="+315"/>
+        <source>Goal revisions</source>
+        <translation>Редакции цели</translation>
+    </message>
+    <message>
+        <location line="-309"/>
+        <source>Care goals</source>
+        <translation>Цели лечения</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Observations are entered by staff from patient reports. Each value retains its original goal revision and unit; values from changed definitions must not be pooled.</source>
+        <translation>Наблюдения вносит персонал со слов пациента. Каждое значение сохраняет исходную редакцию цели и единицу; значения при изменённых определениях нельзя объединять.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+23"/>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Goal revision</source>
+        <translation>Редакция цели</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+22"/>
+        <source>Entered by</source>
+        <translation>Внёс</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+350"/>
+        <source>Notes</source>
+        <translation>Примечания</translation>
+    </message>
+    <message>
+        <location line="-346"/>
+        <location line="+312"/>
+        <source>Add patient-reported observation</source>
+        <translation>Добавить наблюдение со слов пациента</translation>
+    </message>
+    <message>
+        <location line="-310"/>
+        <source>Outcome observations</source>
+        <translation>Наблюдения результатов</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This ledger documents staff-reported permission decisions; it is not an electronic signature. It does not automatically enable or block camera, microphone or data sharing. Confirm the latest decision before using those functions.</source>
+        <translation>Этот журнал фиксирует решения о разрешениях со слов персонала; это не электронная подпись. Он не включает и не блокирует автоматически камеру, микрофон или передачу данных. Перед использованием этих функций проверьте последнее решение.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+376"/>
+        <source>Purpose</source>
+        <translation>Цель использования</translation>
+    </message>
+    <message>
+        <location line="-375"/>
+        <source>Revision</source>
+        <translation>Редакция</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+386"/>
+        <source>Documentation note</source>
+        <translation>Примечание к документу</translation>
+    </message>
+    <message>
+        <location line="-382"/>
+        <location line="+357"/>
+        <source>Document permission decision</source>
+        <translation>Задокументировать решение о разрешении</translation>
+    </message>
+    <message>
+        <location line="-355"/>
+        <source>Permissions</source>
+        <translation>Разрешения</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Refresh care records</source>
+        <translation>Обновить записи о лечении</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Active</source>
+        <translation>Активна</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Achieved</source>
+        <translation>Достигнута</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paused</source>
+        <translation>Приостановлена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown status</source>
+        <translation>Неизвестный статус</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Treatment</source>
+        <translation>Лечение</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video recording</source>
+        <translation>Видеозапись</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio recording</source>
+        <translation>Аудиозапись</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Data sharing</source>
+        <translation>Передача данных</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unknown purpose</source>
+        <translation>Неизвестная цель</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+147"/>
+        <source>Care continuity</source>
+        <translation>Непрерывность лечения</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Select a care goal to see its baseline, target and latest patient-reported value.</source>
+        <translation>Выберите цель лечения, чтобы увидеть исходное и целевое значения и последнее значение со слов пациента.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Not reported</source>
+        <translation>Нет данных</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Current revision %1 · unit: %2
+Baseline: %3 · agreed target: %4
+Latest observation / date: %5
+Change from baseline: %6
+Only this exact goal revision is shown. A numeric change alone is not a clinical interpretation.</source>
+        <translation>Текущая редакция %1 · единица: %2
+Исходное значение: %3 · согласованная цель: %4
+Последнее наблюдение / дата: %5
+Изменение от исходного: %6
+Показана только эта редакция цели. Числовое изменение само по себе не является клинической интерпретацией.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Use a clearly defined patient-reported measure and unit. Baseline and target are agreed values, not automatic clinical thresholds. Each saved revision is retained.</source>
+        <translation>Используйте чётко определённую меру и единицу со слов пациента. Исходное и целевое значения согласованы и не являются автоматическими клиническими порогами. Каждая сохранённая редакция сохраняется.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Goal title</source>
+        <translation>Название цели</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Measurement unit</source>
+        <translation>Единица измерения</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Agreed target value</source>
+        <translation>Согласованное целевое значение</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Definition and notes</source>
+        <translation>Определение и примечания</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Revision %1 — %2
+%3
+Unit: %4; baseline: %5; target: %6
+Review: %7; status: %8
+%9</source>
+        <translation>Редакция %1 — %2
+%3
+Единица: %4; исходное: %5; цель: %6
+Пересмотр: %7; статус: %8
+%9</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>%1 — revision %2 (%3)</source>
+        <translation>%1 — редакция %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Goal and recorded revision</source>
+        <translation>Цель и записанная редакция</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Observation date</source>
+        <translation>Дата наблюдения</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Patient-reported value</source>
+        <translation>Значение со слов пациента</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Unit: %1; baseline: %2; target: %3</source>
+        <translation>Единица: %1; исходное: %2; цель: %3</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Record the actual decision and how it was documented. A new entry preserves previous entries. Withdrawal is a documented decision, not deletion of existing recordings.</source>
+        <translation>Запишите фактическое решение и способ его документирования. Новая запись сохраняет предыдущие. Отзыв — это задокументированное решение, а не удаление существующих записей.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Decision</source>
+        <translation>Решение</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Decision date</source>
+        <translation>Дата решения</translation>
+    </message>
+</context>
+<context>
     <name>ClinicOperations</name>
     <message>
         <location filename="../../clinic/store/Accounts.cpp" line="+145"/>
@@ -285,7 +617,7 @@
         <location line="+12"/>
         <location line="+85"/>
         <location line="+279"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+134"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+135"/>
         <source>Clinic operations</source>
         <translation>Работа клиники</translation>
     </message>
@@ -485,7 +817,7 @@
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+46"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-100"/>
         <source>Reason for referral</source>
         <translation>Причина направления</translation>
     </message>
@@ -566,13 +898,13 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+138"/>
+        <location line="+139"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>Терапевт</translation>
     </message>
     <message>
-        <location line="-263"/>
+        <location line="-264"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
@@ -607,7 +939,7 @@
         <translation>Резюме встреч</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Final</source>
         <translation>Окончательное</translation>
     </message>
@@ -697,14 +1029,394 @@
 <context>
     <name>ClinicReview</name>
     <message>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="+55"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+2"/>
         <source>Clinic overview and reports</source>
         <translation>Обзор клиники и отчёты</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Local clinic information. Counts include only records your account can access.</source>
+        <translation>Локальные сведения клиники. В подсчёт входят только записи, доступные вашей учётной записи.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Draft meeting summaries</source>
+        <translation>Черновики резюме встреч</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+52"/>
+        <source>Patient</source>
+        <translation>Пациент</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <source>Meeting date</source>
+        <translation>Дата встречи</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Therapist</source>
+        <translation>Терапевт</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open selected patient</source>
+        <translation>Открыть выбранного пациента</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Overview</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Include personal and treatment history</source>
+        <translation>Включить личный анамнез и историю лечения</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Include the most recent 20 meeting summaries</source>
+        <translation>Включить 20 последних резюме встреч</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>History and meeting text are excluded until selected. Review the report before exporting; exported files contain private patient information.</source>
+        <translation>Анамнез и тексты встреч не включаются, пока их не выбрать. Проверьте отчёт перед экспортом: экспортированные файлы содержат личные данные пациента.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Refresh report</source>
+        <translation>Обновить отчёт</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+191"/>
+        <source>Export PDF</source>
+        <translation>Экспорт в PDF</translation>
+    </message>
+    <message>
+        <location line="-190"/>
+        <location line="+192"/>
+        <source>Export HTML</source>
+        <translation>Экспорт в HTML</translation>
+    </message>
+    <message>
+        <location line="-179"/>
+        <source>Most recent 200 audit events. This is application history, not tamper-proof storage or a full data-access log.</source>
+        <translation>200 последних событий аудита. Это история приложения, а не защищённое от изменений хранилище и не полный журнал доступа к данным.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Event number</source>
+        <translation>Номер события</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Staff member</source>
+        <translation>Сотрудник</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Record number</source>
+        <translation>Номер записи</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Audit history</source>
+        <translation>История аудита</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Active</source>
+        <translation>Активна</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Achieved</source>
+        <translation>Достигнута</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paused</source>
+        <translation>Приостановлена</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Granted</source>
+        <translation>Дано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Withdrawn</source>
+        <translation>Отозвано</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Treatment</source>
+        <translation>Лечение</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video recording</source>
+        <translation>Видеозапись</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio recording</source>
+        <translation>Аудиозапись</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Data sharing</source>
+        <translation>Передача данных</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Note template saved</source>
+        <translation>Шаблон заметки сохранён</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Note template archived</source>
+        <translation>Шаблон заметки архивирован</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign in</source>
+        <translation>Вход</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sign out</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appointment saved</source>
+        <translation>Приём сохранён</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appointment series saved</source>
+        <translation>Серия приёмов сохранена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Care goal saved</source>
+        <translation>Цель лечения сохранена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Observation recorded</source>
+        <translation>Наблюдение записано</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Consent status recorded</source>
+        <translation>Статус согласия записан</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow-up task saved</source>
+        <translation>Задача наблюдения сохранена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Waiting list updated</source>
+        <translation>Лист ожидания обновлён</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meeting summary saved</source>
+        <translation>Резюме встречи сохранено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment history saved</source>
+        <translation>История лечения сохранена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient assignment changed</source>
+        <translation>Назначение пациента изменено</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient assignment removed</source>
+        <translation>Назначение пациента снято</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Staff account changed</source>
+        <translation>Учётная запись сотрудника изменена</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recording started</source>
+        <translation>Запись начата</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practice plan saved</source>
+        <translation>План практики сохранён</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Practice entry recorded</source>
+        <translation>Запись о практике внесена</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Other event (%1)</source>
+        <translation>Другое событие (%1)</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Accessible patient records: %1
+Planned or arrived appointments in the next 7 days: %2
+Open follow-up tasks: %3; overdue: %4
+Draft summaries: %5; active goals due for review: %6</source>
+        <translation>Доступные записи пациентов: %1
+Запланированные или состоявшиеся приёмы в ближайшие 7 дней: %2
+Открытые задачи наблюдения: %3; просроченные: %4
+Черновики резюме: %5; активные цели к пересмотру: %6</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>The report could not be saved. Check the destination and try again.</source>
+        <translation>Не удалось сохранить отчёт. Проверьте место назначения и повторите попытку.</translation>
+    </message>
+    <message>
+        <location filename="../../clinic/screens/CareSummary.cpp" line="+80"/>
+        <source>No records documented.</source>
+        <translation>Записи отсутствуют.</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <location line="+5"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-221"/>
+        <location line="+30"/>
+        <location line="+113"/>
+        <source>Patient care summary</source>
+        <translation>Сводка по лечению пациента</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Patient number</source>
+        <translation>Номер пациента</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Generated: %1 · Staff member: %2</source>
+        <translation>Создано: %1 · Сотрудник: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This report summarizes entered clinic records. It is not a diagnosis, a validated outcome score or proof of consent signature.</source>
+        <translation>Этот отчёт обобщает введённые записи клиники. Он не является диагнозом, валидированной оценкой результата или подтверждением подписи согласия.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Care goals and latest observations</source>
+        <translation>Цели лечения и последние наблюдения</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Baseline: %1 · Target: %2 · Unit: %3 · Review: %4 · Owner: %5</source>
+        <translation>Исходное: %1 · Цель: %2 · Единица: %3 · Пересмотр: %4 · Владелец: %5</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No observation for the current goal revision.</source>
+        <translation>Нет наблюдений для текущей редакции цели.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Latest observation: %1 on %2 · Recorded by: %3</source>
+        <translation>Последнее наблюдение: %1 от %2 · Записал: %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Documented consent status</source>
+        <translation>Задокументированный статус согласия</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Open follow-up tasks</source>
+        <translation>Открытые задачи наблюдения</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Current practice plan</source>
+        <translation>Текущий план практики</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Minutes per practice: %1 · Days per week: %2</source>
+        <translation>Минут на практику: %1 · Дней в неделю: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Personal and treatment history</source>
+        <translation>Личный анамнез и история лечения</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Reason for referral</source>
+        <translation>Причина направления</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Personal and family history</source>
+        <translation>Личный и семейный анамнез</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous treatment</source>
+        <translation>Предыдущее лечение</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relevant medical history and medication</source>
+        <translation>Значимый медицинский анамнез и препараты</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Treatment considerations</source>
+        <translation>Особенности лечения</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Most recent 20 meeting summaries</source>
+        <translation>20 последних резюме встреч</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+72"/>
         <source>Final</source>
         <translation>Окончательная</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draft</source>
+        <translation>Черновик</translation>
     </message>
 </context>
 <context>
@@ -849,15 +1561,15 @@
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+68"/>
-        <location line="+248"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
+        <location line="+257"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-248"/>
-        <location line="+251"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-257"/>
+        <location line="+260"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -878,8 +1590,8 @@
         <translation>Пароли не совпадают.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Editing.cpp" line="+61"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-412"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+62"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-422"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -934,7 +1646,7 @@
         <translation>Открыть рабочее место тренировки</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Day</source>
         <translation>День</translation>
     </message>
@@ -945,18 +1657,18 @@
     </message>
     <message>
         <location line="+3"/>
-        <location line="+414"/>
+        <location line="+423"/>
         <source>New appointment</source>
         <translation>Новый приём</translation>
     </message>
     <message>
-        <location line="-412"/>
-        <location line="+411"/>
+        <location line="-421"/>
+        <location line="+420"/>
         <source>Edit appointment</source>
         <translation>Изменить приём</translation>
     </message>
     <message>
-        <location line="-407"/>
+        <location line="-416"/>
         <source>Time</source>
         <translation>Время</translation>
     </message>
@@ -964,32 +1676,32 @@
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+371"/>
+        <location line="+380"/>
         <source>Patient</source>
         <translation>Пациент</translation>
     </message>
     <message>
-        <location line="-424"/>
-        <location line="+443"/>
+        <location line="-433"/>
+        <location line="+452"/>
         <source>Duration (minutes)</source>
         <translation>Длительность (минуты)</translation>
     </message>
     <message>
-        <location line="-442"/>
+        <location line="-451"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+408"/>
+        <location line="+417"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
     <message>
-        <location line="-449"/>
-        <location line="+453"/>
+        <location line="-458"/>
+        <location line="+462"/>
         <source>Purpose</source>
         <translation>Цель</translation>
     </message>
     <message>
-        <location line="-450"/>
+        <location line="-459"/>
         <source>Today in the clinic</source>
         <translation>Сегодня в клинике</translation>
     </message>
@@ -1015,34 +1727,34 @@
     </message>
     <message>
         <location line="+2"/>
-        <location line="+325"/>
+        <location line="+334"/>
         <source>Assign therapists</source>
         <translation>Назначить терапевтов</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-331"/>
         <source>Patient number</source>
         <translation>Номер пациента</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+331"/>
+        <location line="+340"/>
         <source>Responsible therapist</source>
         <translation>Ответственный терапевт</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-336"/>
         <source>Patients</source>
         <translation>Пациенты</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+248"/>
+        <location line="+257"/>
         <source>New therapist</source>
         <translation>Новый терапевт</translation>
     </message>
     <message>
-        <location line="-236"/>
+        <location line="-245"/>
         <source>Therapists</source>
         <translation>Терапевты</translation>
     </message>
@@ -1082,7 +1794,7 @@
         <translation>Сначала выберите приём.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+33"/>
         <source>Select a staff member first.</source>
         <translation>Сначала выберите сотрудника.</translation>
     </message>
@@ -1113,8 +1825,8 @@
         <translation>Дата и время</translation>
     </message>
     <message>
-        <location line="-401"/>
-        <location line="+247"/>
+        <location line="-410"/>
+        <location line="+256"/>
         <source>Edit therapist</source>
         <translation>Изменить терапевта</translation>
     </message>
@@ -1145,21 +1857,21 @@
         <translation>Оставьте пустым, чтобы сохранить текущий пароль</translation>
     </message>
     <message>
-        <location line="-254"/>
-        <location line="+260"/>
+        <location line="-263"/>
+        <location line="+269"/>
         <source>Contact details</source>
         <translation>Контактные данные</translation>
     </message>
     <message>
-        <location line="-259"/>
-        <location line="+262"/>
+        <location line="-268"/>
+        <location line="+271"/>
         <source>Specialty</source>
         <translation>Специализация</translation>
     </message>
     <message>
-        <location line="-304"/>
+        <location line="-313"/>
         <location line="+55"/>
-        <location line="+168"/>
+        <location line="+177"/>
         <location line="+84"/>
         <location line="+122"/>
         <source>Therapist</source>
@@ -1172,8 +1884,8 @@
         <translation>Администратор</translation>
     </message>
     <message>
-        <location line="-266"/>
-        <location line="+268"/>
+        <location line="-275"/>
+        <location line="+277"/>
         <source>Role</source>
         <translation>Роль</translation>
     </message>
@@ -6570,8 +7282,10 @@
 <context>
     <name>OnlineHelp</name>
     <message>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-373"/>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-351"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-361"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -6587,7 +7301,7 @@
 <context>
     <name>PracticePanel</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-228"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-229"/>
         <source>Practice plan and diary</source>
         <translation>План практики и дневник</translation>
     </message>

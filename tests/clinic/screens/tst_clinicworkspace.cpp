@@ -13,11 +13,13 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -147,10 +149,9 @@ private slots:
         QCOMPARE(column(staff, 4), (QStringList{"Administrator", "Therapist", "Therapist"}));
         for (const char* name : {"clinicAssign", "clinicNewTherapist", "clinicEditTherapist"})
             QVERIFY2(!w.findChild<QPushButton*>(name)->isHidden(), name);
-        // Screens that are not in the program yet are there, switched off.
-        for (const char* name : {"openClinicReview"})
-            QVERIFY2(!w.findChild<QPushButton*>(name)->isEnabled(), name);
-        for (const char* name : {"clinicNewPatient", "clinicPatientDetails", "openClinicOperations", "clinicProgressReport"})
+        // Every screen of the window is live.
+        for (const char* name : {"clinicNewPatient", "clinicPatientDetails", "openClinicOperations", "openClinicReview",
+                                 "clinicProgressReport"})
             QVERIFY2(w.findChild<QPushButton*>(name)->isEnabled(), name);
         QCOMPARE(w.findChild<QPushButton*>("clinicOnlineHelp")->shortcut(), QKeySequence(Qt::Key_F1));
 
@@ -355,6 +356,38 @@ private slots:
         }
         QCOMPARE(said, (QStringList{"Clinic|Select an appointment first.", "Clinic|Select a staff member first.",
                                     "Clinic|Select a patient first.", "Clinic|Select a patient first."}));
+    }
+
+    // The overview opens on the window's own store; its "Open selected
+    // patient" runs the patient-care window of the draft's patient, and the
+    // window's lists are read again afterwards.
+    void overviewOpensThePatientCareWindow()
+    {
+        signIn("ada", "first secret");
+        {
+            Store store(m_db);
+            QVERIFY(store.saveNote(0, m_bob, 2, 0, "2030-01-15T08:00:00Z", 0, QJsonObject{{"summary", "draft"}}, false, QString()));
+        }
+        Workspace w(m_db, nullptr);
+        QString caredFor;
+        QStringList tabs;
+        whenModal<QDialog>([&](QDialog* review) {
+            auto* t = review->findChild<QTabWidget*>("clinicReviewTabs");
+            for (int i = 0; i < t->count(); ++i)
+                tabs << t->tabText(i);
+            review->findChild<QTableWidget*>("clinicDraftSummaries")->selectRow(0);
+            whenModal<QDialog>([&](QDialog* care) {
+                caredFor = care->findChild<QLabel*>("clinicCarePatient")->text();
+                care->reject();
+            }, "clinicPatientCare");
+            review->findChild<QPushButton*>("clinicReviewOpenPatient")->click();
+            sql(m_db, "INSERT INTO patients(first_name,display_name) VALUES('x','Emil')");
+            review->reject();
+        }, "clinicReview");
+        w.findChild<QPushButton*>("openClinicReview")->click();
+        QCOMPARE(tabs, (QStringList{"Overview", "Patient care summary", "Audit history"}));
+        QCOMPARE(caredFor, QString("Patient: Bob"));
+        QCOMPARE(column(w.findChild<QTableWidget*>("clinicPatients"), 1), (QStringList{"Bob", "Cleo", "Dora", "Emil"}));
     }
 
     void closingGivesRejected()
