@@ -290,9 +290,10 @@ bool TrainingSessionAudio::startCapture(const QString& dir, int sessionId, qint6
 
     QDir().mkpath(dir);
     // Never over an earlier file: a session id can come back after its row
-    // was removed, and that session's conversation must survive.
+    // was removed, and that session's conversation must survive. Unbuffered,
+    // so a full disk fails the write that met it and the samples stay pending.
     m_file.setFileName(SessionMedia::audioPath(dir, sessionId));
-    if (!SessionMedia::audioLeftover(dir, sessionId).isEmpty() || !m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!SessionMedia::audioLeftover(dir, sessionId).isEmpty() || !m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
         setState(QCoreApplication::translate("TrainingSessionAudio",
                                              "The audio file could not be created. Check the recording folder."));
         return false;

@@ -31,7 +31,9 @@
 #include <QToolBar>
 #include <QtEndian>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 using TestSupport::FakeAudioInput;
 using TestSupport::whenModal;
@@ -167,9 +169,11 @@ private slots:
     void unavailableMicrophone();
     void inputFailureFinalizesInterrupted();
     void inputRemoval();
+    void fullDiskStopIsRetried();
     void killedMidCapture();
     void realCaptureThroughPulseAudio();
     void replayRecordingAndReview();
+    void leftoverWavRefusesTheStart();
 
 private:
     QTemporaryDir m_dir;
@@ -401,6 +405,54 @@ void TstSessionAudio::inputRemoval()
     QCOMPARE(pythonWave(b.wav(8)), QStringLiteral("4410 44100 1 2"));
 }
 
+// A full disk under the open WAV: the write fails, the capture halts and
+// the stop fails with the samples kept; once there is room again the next
+// stop writes them and finalizes the file.
+void TstSessionAudio::fullDiskStopIsRetried()
+{
+    Bench b;
+    QVERIFY(b.users->ready);
+    QVERIFY(b.audio->startCapture(b.exportDir(), 7, kStart));
+    b.input->push(QByteArray(9600, '\x11'));
+    int fd = -1;
+    const QString target = QFileInfo(b.wav()).canonicalFilePath();
+    for (int n = 0; n < 4096 && fd < 0; ++n) {
+        char link[4096];
+        const ssize_t len = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(n)).constData(), link, sizeof link);
+        if (len > 0 && QString::fromLocal8Bit(link, len) == target)
+            fd = n;
+    }
+    QVERIFY(fd >= 0);
+    const int saved = ::dup(fd);
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    QVERIFY(saved >= 0 && full >= 0);
+    QVERIFY(::dup2(full, fd) == fd);
+
+    b.input->push(QByteArray(9600, '\x22'));
+    QVERIFY(b.audio->halted());
+    QVERIFY(b.audio->interrupted());
+    QCOMPARE(b.audio->stateText(), QStringLiteral("Audio could not be finalized."));
+    // The queued stop runs and fails: the file stays open.
+    QTRY_VERIFY(!b.audio->capturing());
+    QVERIFY(b.audio->fileOpen());
+    QVERIFY(!b.audio->stopCapture());
+    QVERIFY(b.audio->fileOpen());
+    QVERIFY(!b.audio->startCapture(b.exportDir(), 8, kStart));
+
+    QVERIFY(::dup2(saved, fd) == fd);
+    ::close(saved);
+    ::close(full);
+    QVERIFY(b.audio->stopCapture());
+    QVERIFY(!b.audio->fileOpen());
+    QCOMPARE(pythonWave(b.wav()), QStringLiteral("9600 48000 1 2"));
+    QFile wav(b.wav());
+    QVERIFY(wav.open(QIODevice::ReadOnly));
+    QCOMPARE(wav.readAll().mid(44), QByteArray(9600, '\x11') + QByteArray(9600, '\x22'));
+    const QJsonObject side = b.sidecar();
+    QCOMPARE(side.value("finalized").toBool(), true);
+    QCOMPARE(side.value("capture_interrupted").toBool(), true);
+}
+
 // A process killed while it captures leaves a WAV that soxi and Python read,
 // at most a checkpoint behind the data.
 void TstSessionAudio::killedMidCapture()
@@ -553,6 +605,39 @@ void TstSessionAudio::replayRecordingAndReview()
     QVERIFY(f.clinic().signInTherapist());
     QTRY_VERIFY_WITH_TIMEOUT(window->SessionAudioPath().isEmpty(), 2000);
     QVERIFY(!play->isVisible());
+}
+
+// A WAV left at the id the next session gets stops the start before anything
+// is created, with a message that names it, and stays as it was.
+void TstSessionAudio::leftoverWavRefusesTheStart()
+{
+    WindowFixture f(qEnvironmentVariable("ORVANE_SOURCE_DIR").toStdString() + "/resources/replay/pulse-4min.dat");
+    QVERIFY(f.database->AddCustomer(L"Ann", L""));
+    QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+    setRecordSetting(f.ini(), true);
+    FakeAudioInput::install({kMono});
+    const QString wav = SessionMedia::audioPath(f.path(QStringLiteral("export")), 1);
+    QVERIFY(QDir().mkpath(f.path(QStringLiteral("export"))));
+    QFile left(wav);
+    QVERIFY(left.open(QIODevice::WriteOnly));
+    left.write("earlier conversation");
+    left.close();
+    auto window = f.makeWindow();
+    window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QToolBar*>(QStringLiteral("signalsButtons"))->actions().size() >= 8, 10000);
+    auto texts = std::make_shared<QStringList>();
+    whenModal<QMessageBox>([texts](QMessageBox* box) {
+        *texts << box->text();
+        box->accept();
+    });
+    whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+    window->on_actionStart_New_Session_triggered();
+    QCOMPARE(texts->size(), 1);
+    QVERIFY2(texts->first().contains(QStringLiteral("session_1_audio.wav")), qPrintable(texts->first()));
+    QVERIFY(!window->IsRecording());
+    QCOMPARE(window->CurrentSessionId(), -1);
+    QVERIFY(!window->SessionAudio()->capturing());
+    QCOMPARE(left.size(), qint64(20));
 }
 
 int main(int argc, char** argv)
