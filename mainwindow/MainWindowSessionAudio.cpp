@@ -29,6 +29,7 @@ private:
 void MainWindow::BuildSessionAudio()
 {
     m_trainingSessionAudio = new TrainingSessionAudio(m_settingsPath, this);
+    m_trainingSessionAudio->setObjectName(QStringLiteral("trainingSessionAudio"));
     m_trainingSessionAudio->canRecord = [this] { return CanRecordAudio(); };
     m_trainingSessionAudio->elapsedMs = [this] { return m_recordingTimeline.elapsedMs(); };
     // In front of "Export recording", which exports what it loads.

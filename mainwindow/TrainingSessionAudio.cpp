@@ -484,8 +484,9 @@ bool TrainingSessionAudio::stopCapture()
     ++m_startGeneration;
     m_checkpointTimer->stop();
     m_halted = false;
+    // Also after a start whose input never ran.
+    m_capturing = false;
     if (m_device || m_input->running()) {
-        m_capturing = false;
         if (m_device) {
             m_device->disconnect(this);
             drain();

@@ -170,6 +170,7 @@ private slots:
     void inputFailureFinalizesInterrupted();
     void inputRemoval();
     void fullDiskStopIsRetried();
+    void inputThatDoesNotStart();
     void killedMidCapture();
     void realCaptureThroughPulseAudio();
     void replayRecordingAndReview();
@@ -451,6 +452,23 @@ void TstSessionAudio::fullDiskStopIsRetried()
     const QJsonObject side = b.sidecar();
     QCOMPARE(side.value("finalized").toBool(), true);
     QCOMPARE(side.value("capture_interrupted").toBool(), true);
+}
+
+// An input that does not start fails the start and leaves the widget idle,
+// ready for the next session.
+void TstSessionAudio::inputThatDoesNotStart()
+{
+    Bench b;
+    QVERIFY(b.users->ready);
+    b.input->refuseStart = true;
+    QVERIFY(!b.audio->startCapture(b.exportDir(), 7, kStart));
+    QVERIFY(!b.audio->capturing());
+    QVERIFY(!b.audio->fileOpen());
+    QVERIFY(b.audio->findChild<QCheckBox*>(QStringLiteral("recordMicrophone"))->isEnabled());
+    b.input->refuseStart = false;
+    QVERIFY(b.audio->startCapture(b.exportDir(), 8, kStart));
+    QVERIFY(b.audio->capturing());
+    QVERIFY(b.audio->stopCapture());
 }
 
 // A process killed while it captures leaves a WAV that soxi and Python read,
