@@ -7,6 +7,7 @@
 #include "feeds/DataUpdater.h"
 #include "mainwindow/DerivedHrvTraces.h"
 #include "mainwindow/QwtPlotSpecs.h"
+#include "mainwindow/RecordingSideFiles.h"
 #include "mainwindow/ReviewClock.h"
 #include "mainwindow/ReviewTimeMap.h"
 #include "media/CameraDevices.h"
@@ -61,6 +62,7 @@ class FaceHelperHost;
 class FaceEmotionClient;
 class SessionExport;
 class TrainingRecordWriter;
+class TrainingSessionAudio;
 class TrainingSessionTimer;
 class TrainingStudio;
 class Ui_MainWindow;
@@ -168,6 +170,12 @@ public:
     bool CameraChoiceBusy() const { return m_cameraChoiceInProgress; }
     bool IsReviewing() const { return m_review; }
     bool IsPaused() const { return m_paused.load(); }
+    // Session audio: the widget in the "Session audio" tool bar; for the media
+    // export, the loaded conversation's local file (empty unless a finalized
+    // recording was loaded) and its offset on the session's time axis.
+    TrainingSessionAudio* SessionAudio() const { return m_trainingSessionAudio; }
+    QString SessionAudioPath() const;
+    qint64 ReviewAudioOffset() const;
 
     // The sensor models the form offers, in its order.
     static QStringList DeviceModels();
@@ -576,6 +584,19 @@ private:
 
     RecordingTimeline m_recordingTimeline;
     SessionAudioRecorder* m_sessionAudio = nullptr;
+    // Session audio
+    void BuildSessionAudio();
+    void EndSessionAudio();
+    bool PrepareSessionAudio();
+    bool StartSessionAudio(const QString& exportFolder);
+    void LoadSessionAudioReview(int sessionId);
+    void SetSessionAudioMode(bool review);
+    // Keeps the conversation at the cursor; while the user plays it, its time
+    // becomes the review video's time source.
+    void SyncSessionAudioReview(qint64& t, bool& playing, double& rate, int& direction);
+    void ReleaseConversation();
+    TrainingSessionAudio* m_trainingSessionAudio = nullptr;
+    std::unique_ptr<SessionAudioRecorder> m_sessionAudioRecorder;
     FaceHelperHost* m_faceHelper = nullptr;
     void SwitchCameraMonitor(bool checked);
     void CameraMonitorFailed();

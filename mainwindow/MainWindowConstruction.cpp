@@ -244,6 +244,7 @@ void MainWindow::BuildSessionMediaBar()
     auto* exportMedia = new QPushButton(QCoreApplication::translate("TrainingSessionAudio", "Export recording"), m_sessionMediaBar);
     exportMedia->setObjectName(QStringLiteral("exportSessionMedia"));
     m_sessionMediaBar->addWidget(exportMedia);
+    BuildSessionAudio();
 
     m_cameraChoice = new QComboBox(m_sessionMediaBar);
     m_cameraChoice->setObjectName(QStringLiteral("cameraDeviceChoice"));

@@ -23,6 +23,7 @@ MainWindow::~MainWindow()
     delete m_faceClient;
     m_faceClient = nullptr;
     EndStudioRun();
+    EndSessionAudio();
     qApp->removeEventFilter(this);
     if (ui && ui->questionsView)
         ui->questionsView->viewport()->removeEventFilter(this);

@@ -83,6 +83,7 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     if (m_cameraChoice)
         m_cameraChoice->setEnabled(!review && !m_recording.load() && !m_cameraChoiceInProgress);
     StudioSetMode(review, false);
+    SetSessionAudioMode(review);
 
     EnsureFaceEmotionBlocks();
     SyncDerivedSignalsToolbar();

@@ -150,6 +150,7 @@ void MainWindow::on_actionReview_Session_triggered()
         m_replaySpeedChoice->setCurrentIndex(2);
     }
     LoadReviewRecordingClock(sessionId);
+    LoadSessionAudioReview(sessionId);
     LoadStudioReview(sessionId);
     SetMainMode(true, !m_reviewVideoPath.isEmpty());
     SetTitle(patientName.toStdWString());

@@ -140,6 +140,7 @@ void MainWindow::SetReviewDirection(int direction)
 {
     if (!m_review || m_replaySourceDisplay[0].empty() || !Clinic::canSession(m_currentSessionId, true))
         return;
+    ReleaseConversation();
     UpdateReviewReplayState();
     m_replayDirection = direction < 0 ? -1 : 1;
     const long long last = static_cast<long long>(m_replaySourceDisplay[0].size()) - 1;

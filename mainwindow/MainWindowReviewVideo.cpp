@@ -85,13 +85,16 @@ void MainWindow::UpdateReviewVideoPreview()
 {
     EnsureReviewVideoPanel();
     if (!m_review || m_currentSessionId <= 0 || !Clinic::canSession(m_currentSessionId, true)) {
+        ReleaseConversation();
         m_reviewVideo->reset();
         m_reviewVideoPanel->hide();
         return;
     }
-    // No conversation audio plays on its own yet, so the panel follows the cursor.
-    const bool playing = m_reviewReplayRunning && !m_reviewReplayPaused;
-    const qint64 t = m_reviewCursorTime;
+    bool playing = m_reviewReplayRunning && !m_reviewReplayPaused;
+    qint64 t = m_reviewCursorTime;
+    double rate = m_replaySpeed;
+    int direction = m_replayDirection;
+    SyncSessionAudioReview(t, playing, rate, direction);
     if (m_reviewVideoPath.isEmpty() || !QFileInfo::exists(m_reviewVideoPath)) {
         m_reviewVideo->reset();
         m_reviewVideoPanel->hide();
@@ -107,7 +110,7 @@ void MainWindow::UpdateReviewVideoPreview()
     m_reviewPreviewLabel->setVisible(v < 0);
     if (v < 0)
         m_reviewPreviewLabel->setText(tr("The video has not started yet at this cursor time."));
-    m_reviewVideo->follow(m_reviewVideoPath, v, playing, m_replaySpeed, m_replayDirection);
+    m_reviewVideo->follow(m_reviewVideoPath, v, playing, rate, direction);
     const QTime clock = QTime::fromMSecsSinceStartOfDay(static_cast<int>(((t % 86400000) + 86400000) % 86400000));
     m_reviewCursorLabel->setText(tr("Cursor time: %1").arg(clock.toString(QStringLiteral("HH:mm:ss.zzz"))));
 }

@@ -10,6 +10,7 @@
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/RecordingSideFiles.h"
 #include "media/RecordingTimeline.h"
+#include "media/SessionAudioFile.h"
 #include "mainwindow/SessionExport.h"
 #include "mainwindow/TrainingToolbar.h"
 #include "media/FaceEmotionClient.h"
@@ -147,6 +148,8 @@ void MainWindow::on_actionStart_New_Session_triggered()
                                  : tr("No data has come from the sensor for two seconds. Check the sensor and start again."));
         return;
     }
+    if (!PrepareSessionAudio())
+        return;
     if (m_faceHelper && !m_faceHelper->PrepareFaceEmotionRecording()) {
         QMessageBox::warning(this, tr("Error"), tr("Camera helper could not be started."));
         return;
@@ -167,8 +170,10 @@ void MainWindow::on_actionStart_New_Session_triggered()
     // The row's id may be one a removed session had: its clock file must not
     // be taken over, nor the start fail halfway without a word.
     const QString exportFolder = RuntimeExportDirPath();
-    const QString leftover = RecordingTimeline::filePath(exportFolder, m_currentSessionId);
-    if (QFileInfo::exists(leftover)) {
+    QString leftover = RecordingTimeline::filePath(exportFolder, m_currentSessionId);
+    if (!QFileInfo::exists(leftover))
+        leftover = SessionMedia::audioLeftover(exportFolder, m_currentSessionId);
+    if (!leftover.isEmpty()) {
         m_database.RemoveSession(m_currentSessionId);
         m_currentSessionId = -1;
         QMessageBox::warning(this, tr("Error"),
@@ -227,6 +232,11 @@ void MainWindow::on_actionStart_New_Session_triggered()
     if (!m_recordingTimeline.begin(exportFolder, m_currentSessionId, m_sessionStartTime)) {
         on_actionStop_triggered();
         QMessageBox::warning(this, tr("Error"), tr("Could not create the recording files."));
+        return;
+    }
+    // The widget's state line says why the audio could not start.
+    if (!StartSessionAudio(exportFolder)) {
+        on_actionStop_triggered();
         return;
     }
     BeginFaceEmotionSession(m_currentSessionId);

@@ -617,7 +617,7 @@ Review: %7; status: %8
         <location line="+12"/>
         <location line="+85"/>
         <location line="+279"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+135"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+127"/>
         <source>Clinic operations</source>
         <translation>عمليات العيادة</translation>
     </message>
@@ -1591,7 +1591,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+62"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-422"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-414"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -1631,7 +1631,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>لم يحضر</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+34"/>
         <source>Biofeedback Clinic</source>
         <translation>عيادة الارتجاع البيولوجي</translation>
     </message>
@@ -5772,14 +5772,14 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>ملف الصورة موجود بالفعل. سيُستبدل إذا تابعت.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
-        <location line="+7"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
+        <location line="+9"/>
         <location line="+12"/>
-        <location line="+11"/>
+        <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
         <location line="+20"/>
-        <location line="+8"/>
+        <location line="+13"/>
         <location line="+60"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
@@ -6044,11 +6044,11 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
         <location line="+72"/>
         <location line="+96"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <location line="+60"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
         <source>Pause</source>
@@ -6057,7 +6057,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-165"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-247"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-256"/>
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
@@ -6079,7 +6079,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+250"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>الكاميرا</translation>
@@ -6422,9 +6422,9 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>تفعيل إرسال البيانات إلى الخادم.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-183"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-184"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+98"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -6871,7 +6871,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>إشارات مشتقة</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+97"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>تعذّر حفظ التسجيل. حرّر مساحة على القرص واضغط إيقاف للمحاولة مرة أخرى.</translation>
     </message>
@@ -6887,7 +6887,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>جاهز.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-208"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>يرجى توصيل المستشعر بالحاسوب.</translation>
@@ -6948,12 +6948,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>لم تصل أي بيانات من المستشعر منذ ثانيتين. افحص المستشعر وابدأ من جديد.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Could not start the session.</source>
         <translation>تعذر بدء الجلسة.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The export folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
         <translation>لا يزال مجلد التصدير يحتوي على الملف %1 من جلسة سابقة بالرقم نفسه. انقله إلى مكان آخر، ثم ابدأ الجلسة من جديد.</translation>
     </message>
@@ -6969,24 +6969,24 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>تعذر إنشاء ملفات التسجيل.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
-        <location line="+101"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-106"/>
+        <location line="+102"/>
         <source>Replay</source>
         <translation>إعادة التشغيل</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-100"/>
         <source>Replay the reviewed session in real time from the beginning.</source>
         <translation>إعادة تشغيل الجلسة قيد المراجعة بالوقت الحقيقي من البداية.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+121"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+126"/>
         <source>Resume</source>
         <translation>استئناف</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+120"/>
         <source>Recording review</source>
         <translation>مراجعة التسجيل</translation>
     </message>
@@ -7011,12 +7011,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>سرعة إعادة التشغيل</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-133"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-134"/>
         <source>Export beat intervals</source>
         <translation>تصدير الفواصل بين النبضات</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
@@ -7058,7 +7058,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>لا يوجد فيديو للمراجعة.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The video has not started yet at this cursor time.</source>
         <translation>لم يبدأ الفيديو بعد عند وقت المؤشر هذا.</translation>
     </message>
@@ -7071,8 +7071,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
-        <location line="+86"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-206"/>
+        <location line="+93"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation>تعذّر تشغيل مساعد الكاميرا.</translation>
@@ -7286,7 +7286,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="-361"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -7963,6 +7963,133 @@ Draft summaries: %5; active goals due for review: %6</source>
         <source>Export recording</source>
         <translation>تصدير التسجيل</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/TrainingSessionAudio.cpp" line="+42"/>
+        <source>Record microphone</source>
+        <translation>تسجيل الميكروفون</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+111"/>
+        <source>Microphone</source>
+        <translation>الميكروفون</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>Audio level: %p%</source>
+        <translation>مستوى الصوت: %p%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recording audio level</source>
+        <translation>مستوى الصوت المسجل</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Play audio</source>
+        <translation>تشغيل الصوت</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audio volume</source>
+        <translation>شدة الصوت</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+59"/>
+        <source>Play conversation</source>
+        <translation>تشغيل المحادثة</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <location line="+1"/>
+        <source>Conversation position</source>
+        <translation>موضع المحادثة</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Pause conversation</source>
+        <translation>إيقاف المحادثة مؤقتًا</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audio playback failed. Check the audio output device.</source>
+        <translation>فشل تشغيل الصوت. تحقق من جهاز إخراج الصوت.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Default microphone</source>
+        <translation>الميكروفون الافتراضي</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Unavailable microphone: %1</source>
+        <translation>ميكروفون غير متاح: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+46"/>
+        <location line="+197"/>
+        <source>No microphone is available. Audio will not be recorded.</source>
+        <translation>لا يوجد ميكروفون متاح. لن يُسجَّل الصوت.</translation>
+    </message>
+    <message>
+        <location line="-239"/>
+        <location line="+32"/>
+        <source>Microphone access was not granted in macOS privacy settings.</source>
+        <translation>لم يُمنح الوصول إلى الميكروفون في إعدادات الخصوصية في macOS.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Microphone recording is off</source>
+        <translation>تسجيل الميكروفون متوقف</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The selected microphone does not support PCM recording.</source>
+        <translation>الميكروفون المحدد لا يدعم تسجيل PCM.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The audio file could not be created. Check the recording folder.</source>
+        <translation>تعذّر إنشاء ملف الصوت. تحقق من مجلد التسجيل.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+74"/>
+        <source>Recording audio</source>
+        <translation>جارٍ تسجيل الصوت</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Audio recording stopped because the file could not accept more data.</source>
+        <translation>توقف تسجيل الصوت لأن الملف لا يستطيع استقبال مزيد من البيانات.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+70"/>
+        <location line="+10"/>
+        <location line="+52"/>
+        <source>Audio could not be finalized.</source>
+        <translation>تعذّر إنهاء ملف الصوت.</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <source>Recording audio - level too high</source>
+        <translation>جارٍ تسجيل الصوت - المستوى مرتفع جدًا</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+56"/>
+        <source>Recording audio - no microphone signal</source>
+        <translation>جارٍ تسجيل الصوت - لا توجد إشارة من الميكروفون</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <location line="+73"/>
+        <source>Audio saved</source>
+        <translation>تم حفظ الصوت</translation>
+    </message>
 </context>
 <context>
     <name>TrainingSessionTimer</name>
@@ -7985,7 +8112,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+19"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
         <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8809,7 +8936,7 @@ Open it with these videos?</source>
         <translation>فشلت قاعدة البيانات المستعادة في فحص السلامة.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-39"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-40"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
         <location line="+166"/>
         <location line="+55"/>

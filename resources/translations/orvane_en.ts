@@ -609,7 +609,7 @@ Review: %7; status: %8
         <location line="+12"/>
         <location line="+85"/>
         <location line="+279"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+135"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+127"/>
         <source>Clinic operations</source>
         <translation>Clinic operations</translation>
     </message>
@@ -1580,7 +1580,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+62"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-422"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-414"/>
         <source>Clinic</source>
         <translation type="unfinished">Clinic</translation>
     </message>
@@ -1620,7 +1620,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Did not attend</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+34"/>
         <source>Biofeedback Clinic</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5749,14 +5749,14 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
-        <location line="+7"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
+        <location line="+9"/>
         <location line="+12"/>
-        <location line="+11"/>
+        <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
         <location line="+20"/>
-        <location line="+8"/>
+        <location line="+13"/>
         <location line="+60"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
@@ -6021,11 +6021,11 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
         <location line="+72"/>
         <location line="+96"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <location line="+60"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
         <source>Pause</source>
@@ -6034,7 +6034,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-165"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-247"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-256"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -6056,7 +6056,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+250"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
@@ -6399,9 +6399,9 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Enable server data transmission.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-183"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-184"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+98"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -6848,7 +6848,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Derived signals</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+97"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
     </message>
@@ -6864,7 +6864,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Ready.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-208"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Please connect a sensor to the computer.</translation>
@@ -6925,12 +6925,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Could not start the session.</source>
         <translation>Could not start the session.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The export folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6946,24 +6946,24 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Could not create the recording files.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
-        <location line="+101"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-106"/>
+        <location line="+102"/>
         <source>Replay</source>
         <translation>Replay</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-100"/>
         <source>Replay the reviewed session in real time from the beginning.</source>
         <translation>Replay the reviewed session in real time from the beginning.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+121"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+126"/>
         <source>Resume</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+120"/>
         <source>Recording review</source>
         <translation>Recording review</translation>
     </message>
@@ -6988,12 +6988,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Replay speed</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-133"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-134"/>
         <source>Export beat intervals</source>
         <translation>Export beat intervals</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Back</source>
         <translation>Back</translation>
     </message>
@@ -7035,7 +7035,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>No review video available.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The video has not started yet at this cursor time.</source>
         <translation>The video has not started yet at this cursor time.</translation>
     </message>
@@ -7048,8 +7048,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
-        <location line="+86"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-206"/>
+        <location line="+93"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation type="unfinished"></translation>
@@ -7263,7 +7263,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="-361"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -7940,6 +7940,133 @@ Draft summaries: %5; active goals due for review: %6</source>
         <source>Export recording</source>
         <translation>Export recording</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/TrainingSessionAudio.cpp" line="+42"/>
+        <source>Record microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+111"/>
+        <source>Microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>Audio level: %p%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recording audio level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Play audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audio volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+59"/>
+        <source>Play conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <location line="+1"/>
+        <source>Conversation position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Pause conversation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audio playback failed. Check the audio output device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Default microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Unavailable microphone: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+46"/>
+        <location line="+197"/>
+        <source>No microphone is available. Audio will not be recorded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-239"/>
+        <location line="+32"/>
+        <source>Microphone access was not granted in macOS privacy settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Microphone recording is off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The selected microphone does not support PCM recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The audio file could not be created. Check the recording folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+74"/>
+        <source>Recording audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Audio recording stopped because the file could not accept more data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+70"/>
+        <location line="+10"/>
+        <location line="+52"/>
+        <source>Audio could not be finalized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <source>Recording audio - level too high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+56"/>
+        <source>Recording audio - no microphone signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <location line="+73"/>
+        <source>Audio saved</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TrainingSessionTimer</name>
@@ -7962,7 +8089,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+19"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
         <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8782,7 +8909,7 @@ Open it with these videos?</source>
         <translation>The restored database failed its integrity check.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-39"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-40"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
         <location line="+166"/>
         <location line="+55"/>

@@ -617,7 +617,7 @@ Revisión prevista: %7; estado: %8
         <location line="+12"/>
         <location line="+85"/>
         <location line="+279"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+135"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+127"/>
         <source>Clinic operations</source>
         <translation>Operaciones de la clínica</translation>
     </message>
@@ -1591,7 +1591,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+62"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-422"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-414"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -1631,7 +1631,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No asistió</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+34"/>
         <source>Biofeedback Clinic</source>
         <translation>Clínica de biorretroalimentación</translation>
     </message>
@@ -5772,14 +5772,14 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
-        <location line="+7"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
+        <location line="+9"/>
         <location line="+12"/>
-        <location line="+11"/>
+        <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
         <location line="+20"/>
-        <location line="+8"/>
+        <location line="+13"/>
         <location line="+60"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
@@ -6044,11 +6044,11 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
         <location line="+72"/>
         <location line="+96"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <location line="+60"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
         <source>Pause</source>
@@ -6057,7 +6057,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-165"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-247"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-256"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -6079,7 +6079,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+250"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
@@ -6422,9 +6422,9 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Activar el envío de datos al servidor.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-183"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-184"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+98"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -6871,7 +6871,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Señales derivadas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+97"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
     </message>
@@ -6887,7 +6887,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Listo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-208"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Conecte un sensor al ordenador.</translation>
@@ -6948,12 +6948,12 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No han llegado datos del sensor durante dos segundos. Compruebe el sensor y vuelva a empezar.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Could not start the session.</source>
         <translation>No se pudo iniciar la sesión.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The export folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
         <translation>La carpeta de exportación aún contiene el archivo %1 de una sesión anterior con el mismo número. Muévalo a otro lugar y vuelva a iniciar la sesión.</translation>
     </message>
@@ -6969,24 +6969,24 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No se pudieron crear los archivos de grabación.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
-        <location line="+101"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-106"/>
+        <location line="+102"/>
         <source>Replay</source>
         <translation>Reproducir</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-100"/>
         <source>Replay the reviewed session in real time from the beginning.</source>
         <translation>Reproduce la sesión revisada en tiempo real desde el principio.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+121"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+126"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+120"/>
         <source>Recording review</source>
         <translation>Revisión de la grabación</translation>
     </message>
@@ -7011,12 +7011,12 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Velocidad de reproducción</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-133"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-134"/>
         <source>Export beat intervals</source>
         <translation>Exportar intervalos entre latidos</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Back</source>
         <translation>Volver</translation>
     </message>
@@ -7058,7 +7058,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No hay vídeo para la revisión.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The video has not started yet at this cursor time.</source>
         <translation>El vídeo aún no ha empezado en este tiempo del cursor.</translation>
     </message>
@@ -7071,8 +7071,8 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
-        <location line="+86"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-206"/>
+        <location line="+93"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation>No se pudo iniciar el asistente de la cámara.</translation>
@@ -7286,7 +7286,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="-361"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -7963,6 +7963,133 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <source>Export recording</source>
         <translation>Exportar grabación</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/TrainingSessionAudio.cpp" line="+42"/>
+        <source>Record microphone</source>
+        <translation>Grabar micrófono</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+111"/>
+        <source>Microphone</source>
+        <translation>Micrófono</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>Audio level: %p%</source>
+        <translation>Nivel de audio: %p%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recording audio level</source>
+        <translation>Nivel del audio grabado</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Play audio</source>
+        <translation>Reproducir audio</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audio volume</source>
+        <translation>Volumen de audio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+59"/>
+        <source>Play conversation</source>
+        <translation>Reproducir conversación</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <location line="+1"/>
+        <source>Conversation position</source>
+        <translation>Posición en la conversación</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Pause conversation</source>
+        <translation>Pausar conversación</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audio playback failed. Check the audio output device.</source>
+        <translation>No se pudo reproducir el audio. Compruebe el dispositivo de salida de audio.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Default microphone</source>
+        <translation>Micrófono predeterminado</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Unavailable microphone: %1</source>
+        <translation>Micrófono no disponible: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+46"/>
+        <location line="+197"/>
+        <source>No microphone is available. Audio will not be recorded.</source>
+        <translation>No hay ningún micrófono disponible. No se grabará el audio.</translation>
+    </message>
+    <message>
+        <location line="-239"/>
+        <location line="+32"/>
+        <source>Microphone access was not granted in macOS privacy settings.</source>
+        <translation>No se concedió el acceso al micrófono en los ajustes de privacidad de macOS.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Microphone recording is off</source>
+        <translation>La grabación del micrófono está desactivada</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The selected microphone does not support PCM recording.</source>
+        <translation>El micrófono seleccionado no admite la grabación PCM.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The audio file could not be created. Check the recording folder.</source>
+        <translation>No se pudo crear el archivo de audio. Compruebe la carpeta de grabación.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+74"/>
+        <source>Recording audio</source>
+        <translation>Grabando audio</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Audio recording stopped because the file could not accept more data.</source>
+        <translation>La grabación de audio se detuvo porque el archivo no admite más datos.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+70"/>
+        <location line="+10"/>
+        <location line="+52"/>
+        <source>Audio could not be finalized.</source>
+        <translation>No se pudo finalizar el audio.</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <source>Recording audio - level too high</source>
+        <translation>Grabando audio - nivel demasiado alto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+56"/>
+        <source>Recording audio - no microphone signal</source>
+        <translation>Grabando audio - sin señal del micrófono</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <location line="+73"/>
+        <source>Audio saved</source>
+        <translation>Audio guardado</translation>
+    </message>
 </context>
 <context>
     <name>TrainingSessionTimer</name>
@@ -7985,7 +8112,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+19"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
         <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8809,7 +8936,7 @@ Open it with these videos?</source>
         <translation>La base de datos restaurada no superó la comprobación de integridad.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-39"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-40"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
         <location line="+166"/>
         <location line="+55"/>

@@ -617,7 +617,7 @@ Révision prévue : %7 ; statut : %8
         <location line="+12"/>
         <location line="+85"/>
         <location line="+279"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+135"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+127"/>
         <source>Clinic operations</source>
         <translation>Fonctionnement de la clinique</translation>
     </message>
@@ -1591,7 +1591,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+62"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-422"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-414"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -1631,7 +1631,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Absent</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+34"/>
         <source>Biofeedback Clinic</source>
         <translation>Clinique de biofeedback</translation>
     </message>
@@ -5772,14 +5772,14 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+144"/>
-        <location line="+7"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+145"/>
+        <location line="+9"/>
         <location line="+12"/>
-        <location line="+11"/>
+        <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
         <location line="+20"/>
-        <location line="+8"/>
+        <location line="+13"/>
         <location line="+60"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-187"/>
         <location line="+59"/>
@@ -6044,11 +6044,11 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+121"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
         <location line="+72"/>
         <location line="+96"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
-        <location line="+20"/>
+        <location line="+21"/>
         <location line="+60"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
         <source>Pause</source>
@@ -6057,7 +6057,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-165"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-247"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-256"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -6079,7 +6079,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+250"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
@@ -6422,9 +6422,9 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Activer l’envoi des données au serveur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-183"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-184"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+98"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -6871,7 +6871,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Signaux dérivés</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+97"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>L’enregistrement n’a pas pu être sauvegardé. Libérez de l’espace disque et appuyez sur Arrêter pour réessayer.</translation>
     </message>
@@ -6887,7 +6887,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Prêt.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-208"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Veuillez connecter un capteur à l’ordinateur.</translation>
@@ -6948,12 +6948,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Aucune donnée n&apos;est arrivée du capteur depuis deux secondes. Vérifiez le capteur et recommencez.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Could not start the session.</source>
         <translation>Impossible de démarrer la séance.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>The export folder still holds the file %1 of an earlier session with the same number. Move it elsewhere, then start the session again.</source>
         <translation>Le dossier d&apos;export contient encore le fichier %1 d&apos;une séance précédente portant le même numéro. Déplacez-le ailleurs, puis relancez la séance.</translation>
     </message>
@@ -6969,24 +6969,24 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Impossible de créer les fichiers d’enregistrement.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-105"/>
-        <location line="+101"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-106"/>
+        <location line="+102"/>
         <source>Replay</source>
         <translation>Rejouer</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-100"/>
         <source>Replay the reviewed session in real time from the beginning.</source>
         <translation>Rejoue la séance revue en temps réel depuis le début.</translation>
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+121"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+126"/>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+120"/>
         <source>Recording review</source>
         <translation>Revue de l’enregistrement</translation>
     </message>
@@ -7011,12 +7011,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Vitesse de lecture</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-133"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-134"/>
         <source>Export beat intervals</source>
         <translation>Exporter les intervalles entre battements</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
@@ -7058,7 +7058,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Aucune vidéo disponible pour la revue.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source>The video has not started yet at this cursor time.</source>
         <translation>La vidéo n’a pas encore commencé à ce temps du curseur.</translation>
     </message>
@@ -7071,8 +7071,8 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-199"/>
-        <location line="+86"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-206"/>
+        <location line="+93"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation>Impossible de démarrer l’assistant de la caméra.</translation>
@@ -7286,7 +7286,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="-361"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-271"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -7963,6 +7963,133 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <source>Export recording</source>
         <translation>Exporter l’enregistrement</translation>
     </message>
+    <message>
+        <location filename="../../mainwindow/TrainingSessionAudio.cpp" line="+42"/>
+        <source>Record microphone</source>
+        <translation>Enregistrer le microphone</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+111"/>
+        <source>Microphone</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>Audio level: %p%</source>
+        <translation>Niveau audio : %p%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Recording audio level</source>
+        <translation>Niveau de l’audio enregistré</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Play audio</source>
+        <translation>Lire l’audio</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audio volume</source>
+        <translation>Volume audio</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+59"/>
+        <source>Play conversation</source>
+        <translation>Lire la conversation</translation>
+    </message>
+    <message>
+        <location line="-52"/>
+        <location line="+1"/>
+        <source>Conversation position</source>
+        <translation>Position dans la conversation</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Pause conversation</source>
+        <translation>Mettre la conversation en pause</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Audio playback failed. Check the audio output device.</source>
+        <translation>La lecture audio a échoué. Vérifiez le périphérique de sortie audio.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Default microphone</source>
+        <translation>Microphone par défaut</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Unavailable microphone: %1</source>
+        <translation>Microphone indisponible : %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+46"/>
+        <location line="+197"/>
+        <source>No microphone is available. Audio will not be recorded.</source>
+        <translation>Aucun microphone n’est disponible. L’audio ne sera pas enregistré.</translation>
+    </message>
+    <message>
+        <location line="-239"/>
+        <location line="+32"/>
+        <source>Microphone access was not granted in macOS privacy settings.</source>
+        <translation>L’accès au microphone n’a pas été accordé dans les réglages de confidentialité de macOS.</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Microphone recording is off</source>
+        <translation>L’enregistrement du microphone est désactivé</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The selected microphone does not support PCM recording.</source>
+        <translation>Le microphone choisi ne prend pas en charge l’enregistrement PCM.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The audio file could not be created. Check the recording folder.</source>
+        <translation>Le fichier audio n’a pas pu être créé. Vérifiez le dossier d’enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location line="+74"/>
+        <source>Recording audio</source>
+        <translation>Enregistrement audio en cours</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Audio recording stopped because the file could not accept more data.</source>
+        <translation>L’enregistrement audio s’est arrêté car le fichier ne peut plus recevoir de données.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+70"/>
+        <location line="+10"/>
+        <location line="+52"/>
+        <source>Audio could not be finalized.</source>
+        <translation>L’audio n’a pas pu être finalisé.</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <source>Recording audio - level too high</source>
+        <translation>Enregistrement audio en cours - niveau trop élevé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+56"/>
+        <source>Recording audio - no microphone signal</source>
+        <translation>Enregistrement audio en cours - aucun signal du microphone</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <location line="+73"/>
+        <source>Audio saved</source>
+        <translation>Audio enregistré</translation>
+    </message>
 </context>
 <context>
     <name>TrainingSessionTimer</name>
@@ -7985,7 +8112,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+19"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
         <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8809,7 +8936,7 @@ L&apos;ouvrir avec ces vidéos ?</translation>
         <translation>La base de données restaurée a échoué au contrôle d&apos;intégrité.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-39"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-40"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
         <location line="+166"/>
         <location line="+55"/>

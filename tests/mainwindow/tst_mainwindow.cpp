@@ -388,7 +388,8 @@ private slots:
             if (QWidget* w = media->widgetForAction(a))
                 widgets << (w->objectName().isEmpty() ? QStringLiteral("label") : w->objectName());
         }
-        QCOMPARE(widgets, (QStringList{"label", "cameraDeviceChoice", "workspaceBackup", "importedSourceRecord", "exportSessionMedia"}));
+        QCOMPARE(widgets, (QStringList{"label", "cameraDeviceChoice", "workspaceBackup", "importedSourceRecord", "trainingSessionAudio",
+                                        "exportSessionMedia"}));
         QVERIFY(!window->findChild<QPushButton*>("importedSourceRecord")->isVisibleTo(window.get()));
         QVERIFY(window->findChild<QWidget*>("lineThicknessControl"));
         QCOMPARE(window->findChild<QToolBar*>("mainToolBar")->iconSize(), QSize(36, 36));

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "platform/AudioInput.h"
+
+#include <QIODevice>
+#include <QPointer>
+#include <QTimer>
+
+#include <cstring>
+
+// An audio input for tests: a list of inputs the test sets, and a capture
+// whose device the test feeds, by hand (push) or in real time from a PCM
+// buffer (a sox-made tone) in 100 ms chunks.
+namespace TestSupport {
+
+class FeedDevice : public QIODevice
+{
+public:
+    explicit FeedDevice(QObject* parent) : QIODevice(parent) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() + QIODevice::bytesAvailable(); }
+    void push(const QByteArray& bytes)
+    {
+        m_data.append(bytes);
+        emit readyRead();
+    }
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        const qint64 n = std::min<qint64>(max, m_data.size());
+        std::memcpy(data, m_data.constData(), size_t(n));
+        m_data.remove(0, n);
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+};
+
+class FakeAudioInput : public AudioInput
+{
+public:
+    explicit FakeAudioInput(QObject* parent) : AudioInput(parent)
+    {
+        m_timer.setInterval(100);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { feedChunk(); });
+    }
+
+    // The input every new widget gets from now on (the last one made).
+    static FakeAudioInput*& last()
+    {
+        static FakeAudioInput* input = nullptr;
+        return input;
+    }
+    static void install(QList<AudioInputDevice> devices, QByteArray stream = {})
+    {
+        AudioInput::setFactory([devices, stream](QObject* parent) {
+            auto* input = new FakeAudioInput(parent);
+            input->devices = devices;
+            input->stream = stream;
+            last() = input;
+            return input;
+        });
+    }
+    static AudioInputDevice device(const QByteArray& id, const QString& name, int rate, int channels,
+                                   QAudioFormat::SampleFormat sampleFormat)
+    {
+        QAudioFormat format;
+        format.setSampleRate(rate);
+        format.setChannelCount(channels);
+        format.setSampleFormat(sampleFormat);
+        return {id, name, format};
+    }
+
+    QList<AudioInputDevice> inputs() const override { return devices; }
+    AudioInputDevice defaultInput() const override { return devices.value(0); }
+    bool isFormatSupported(const AudioInputDevice&, const QAudioFormat&) const override { return true; }
+    QIODevice* start(const AudioInputDevice& device, const QAudioFormat& format, qsizetype bufferBytes) override
+    {
+        stop();
+        started = device;
+        startedFormat = format;
+        this->bufferBytes = bufferBytes;
+        if (refuseStart)
+            return nullptr;
+        feed = new FeedDevice(this);
+        m_offset = 0;
+        if (!stream.isEmpty())
+            m_timer.start();
+        return feed;
+    }
+    void stop() override
+    {
+        m_timer.stop();
+        if (feed)
+            feed->deleteLater();
+        feed = nullptr;
+    }
+    bool running() const override { return feed != nullptr; }
+
+    void push(const QByteArray& bytes)
+    {
+        if (feed)
+            feed->push(bytes);
+    }
+    void fail() { emit captureFailed(); }
+    void changeInputs(QList<AudioInputDevice> now)
+    {
+        devices = now;
+        emit inputsChanged();
+    }
+    // Bytes of the stream delivered so far.
+    qint64 delivered() const { return m_offset; }
+
+    QList<AudioInputDevice> devices;
+    QByteArray stream;
+    bool refuseStart = false;
+    AudioInputDevice started;
+    QAudioFormat startedFormat;
+    qsizetype bufferBytes = 0;
+    QPointer<FeedDevice> feed;
+
+private:
+    void feedChunk()
+    {
+        const qsizetype chunk = startedFormat.bytesForDuration(100000);
+        if (!feed || chunk <= 0)
+            return;
+        // The tone loops, so a recording may run as long as it likes.
+        QByteArray out;
+        while (out.size() < chunk) {
+            const qsizetype at = m_offset % stream.size();
+            const qsizetype n = std::min(chunk - out.size(), stream.size() - at);
+            out.append(stream.constData() + at, n);
+            m_offset += n;
+        }
+        feed->push(out);
+    }
+
+    QTimer m_timer;
+    qint64 m_offset = 0;
+};
+
+}
