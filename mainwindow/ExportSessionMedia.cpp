@@ -43,8 +43,10 @@ bool ExportMacSessionMedia(const QString& videoPath, qint64 videoOffsetMs, const
         return false;
 
     QTemporaryDir scratch(QFileInfo(destination).absolutePath() + QStringLiteral("/.session-export-XXXXXX"));
-    if (!scratch.isValid())
+    if (!scratch.isValid()) {
+        qWarning("Session media export: no scratch folder beside %s", qPrintable(destination));
         return false;
+    }
     const QString output = scratch.filePath(QStringLiteral("session.mp4"));
     SessionMediaMux mux;
     if (!mux.start(videoPath, videoOffsetMs, audioPath, audioOffsetMs, output)) {
@@ -71,15 +73,20 @@ bool ExportMacSessionMedia(const QString& videoPath, qint64 videoOffsetMs, const
         }
         QThread::msleep(10);
     }
+    // Closing the dialog counts as its cancel, so it is asked first.
+    cancelled = cancelled || progress.wasCanceled();
     progress.close();
-    if (!mux.completed() || cancelled || progress.wasCanceled()) {
-        if (!mux.error().isEmpty())
-            qWarning("Session media export: %s", qPrintable(mux.error()));
+    if (!mux.completed() || cancelled) {
+        qWarning("Session media export stopped: %s", qPrintable(mux.error().isEmpty() ? QStringLiteral("cancelled") : mux.error()));
         return false;
     }
     if (stillAllowed && !stillAllowed())
         return false;
-    return MediaExport::copyThroughSaveFile(output, destination, stillAllowed);
+    if (!MediaExport::copyThroughSaveFile(output, destination, stillAllowed)) {
+        qWarning("Session media export: the copy to %s failed", qPrintable(destination));
+        return false;
+    }
+    return true;
 }
 
 void ExportSessionMediaInteractively(QWidget* window, QWidget* button, const SessionMediaSources& sources,
