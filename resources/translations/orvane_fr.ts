@@ -5052,7 +5052,7 @@
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+250"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
@@ -5395,7 +5395,7 @@
         <translation>Activer l’envoi des données au serveur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-183"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-184"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+98"/>
         <source>Clinic</source>
@@ -6528,6 +6528,14 @@
     </message>
 </context>
 <context>
+    <name>ReviewVideo</name>
+    <message>
+        <location filename="../../mainwindow/ReviewVideoPanel.cpp" line="+36"/>
+        <source>Precise paused seeking is unavailable for this video.</source>
+        <translation>La recherche précise en pause n’est pas disponible pour cette vidéo.</translation>
+    </message>
+</context>
+<context>
     <name>SessionSourceRecord</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
@@ -6565,6 +6573,19 @@
         <location line="+12"/>
         <source>Original analysis summary</source>
         <translation>Résumé d’analyse d’origine</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingComparison</name>
+    <message>
+        <location filename="../../training/Comparison.cpp" line="+12"/>
+        <source>Comparable training phases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Attention practice over time</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6742,6 +6763,7 @@
 <context>
     <name>TrainingSessionAudio</name>
     <message>
+        <location filename="../../mainwindow/ExportSessionMedia.cpp" line="+57"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+1"/>
         <location line="+74"/>
@@ -6749,9 +6771,52 @@
         <translation>Annuler</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Exporting recording...</source>
+        <translation>Exportation de l’enregistrement...</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Video with audio (MP4)</source>
+        <translation>Vidéo avec audio (MP4)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video only (MP4)</source>
+        <translation>Vidéo seule (MP4)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio only (WAV)</source>
+        <translation>Audio seul (WAV)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+6"/>
+        <location line="+12"/>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+6"/>
         <source>Export recording</source>
         <translation>Exporter l’enregistrement</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>WAV audio (*.wav)</source>
+        <translation>Audio WAV (*.wav)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MP4 video (*.mp4)</source>
+        <translation>Vidéo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose a different file name to preserve the original recording.</source>
+        <translation>Choisissez un autre nom de fichier pour préserver l’enregistrement original.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The recording could not be exported. The original files were preserved.</source>
+        <translation>L’enregistrement n’a pas pu être exporté. Les fichiers originaux ont été conservés.</translation>
     </message>
 </context>
 <context>
@@ -6775,7 +6840,7 @@
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+18"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+19"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
         <location filename="../../training/StudioSession.cpp" line="+31"/>
@@ -7214,7 +7279,7 @@
         <translation>La base de données restaurée a échoué au contrôle d&apos;intégrité.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-39"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-40"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
         <location line="+166"/>
         <location line="+55"/>
