@@ -172,6 +172,11 @@ ReviewFrame readFrame(Video& video, qint64 targetUs, qint64 windowStartUs,
                 continue;
             }
             const qint64 us = toMicroseconds(pts, stream->time_base);
+            if (us < windowStartUs) {
+                // Before the window: only decoded as a reference for what follows.
+                av_frame_unref(decoded.get());
+                continue;
+            }
             if (us > targetUs) {
                 endUs = us;
                 av_frame_unref(decoded.get());
@@ -204,6 +209,11 @@ ReviewFrame readFrame(Video& video, qint64 targetUs, qint64 windowStartUs,
             av_packet_unref(packet.get());
             continue;
         }
+        // Pictures before the window are never shown; those no other picture
+        // refers to need not be decoded at all.
+        const bool early = windowStartUs > 0 && packet->pts != AV_NOPTS_VALUE
+            && toMicroseconds(packet->pts, stream->time_base) < windowStartUs;
+        codec->skip_frame = early ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
         rc = avcodec_send_packet(codec.get(), packet.get());
         av_packet_unref(packet.get());
         if (rc < 0 && rc != AVERROR(EAGAIN)) {
