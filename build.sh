@@ -18,6 +18,7 @@ packages=(
     qt6-l10n-tools qt6-translations-l10n
     libsqlite3-dev sqlite3 libssl-dev libqcustomplot-dev libfftw3-dev libgl-dev fonts-dejavu-core
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio gstreamer1.0-libav ffmpeg
+    libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
     pulseaudio pulseaudio-utils sox xvfb xauth xdotool poppler-utils socat strace
     python3 python3-numpy python3-scipy locales
     curl wrk chromium python3-websockets python3-opencv opencv-data python3-skimage

@@ -263,6 +263,12 @@ public:
     static qint64 ReadReviewVideoOffset(const QString& videoPath, bool* usable = nullptr);
     const QString& ReviewVideoPath() const { return m_reviewVideoPath; }
     qint64 ReviewVideoOffset() const { return m_reviewVideoOffset; }
+    // Session media export (MainWindowMediaExport.cpp): the "Export recording"
+    // button's handler and what it reads of the conversation (the local file
+    // of a finalized recording, "" when none, and its review offset in ms).
+    void ExportSessionMedia();
+    QString sessionAudioPathForExport() const;
+    qint64 sessionAudioOffsetForExport() const;
 
     // Review replay, transport and the mapping between review time and samples.
     qint64 ReviewTimeAt(int sample) const;

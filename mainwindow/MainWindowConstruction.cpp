@@ -243,6 +243,7 @@ void MainWindow::BuildSessionMediaBar()
 
     auto* exportMedia = new QPushButton(QCoreApplication::translate("TrainingSessionAudio", "Export recording"), m_sessionMediaBar);
     exportMedia->setObjectName(QStringLiteral("exportSessionMedia"));
+    connect(exportMedia, &QPushButton::clicked, this, [this] { ExportSessionMedia(); });
     m_sessionMediaBar->addWidget(exportMedia);
     BuildSessionAudio();
 

@@ -51,7 +51,7 @@ void MainWindow::EnsureReviewVideoPanel()
     layout->addWidget(m_reviewPreviewLabel);
 
     m_reviewVideo = new ReviewVideo(m_reviewVideoPanel);
-    m_reviewVideo->accessCheck = [this] {
+    m_reviewVideo->canShow = [this] {
         return m_review && m_currentSessionId > 0 && Clinic::canSession(m_currentSessionId, true);
     };
     layout->addWidget(m_reviewVideo, 1);

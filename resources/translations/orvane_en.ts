@@ -6056,7 +6056,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+252"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
@@ -6399,7 +6399,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Enable server data transmission.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-184"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
         <source>Clinic</source>
@@ -7534,6 +7534,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
 </context>
 <context>
+    <name>ReviewVideo</name>
+    <message>
+        <location filename="../../mainwindow/ReviewVideoPanel.cpp" line="+36"/>
+        <source>Precise paused seeking is unavailable for this video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SessionSourceRecord</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
@@ -7929,6 +7937,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>TrainingSessionAudio</name>
     <message>
+        <location filename="../../mainwindow/ExportSessionMedia.cpp" line="+57"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+1"/>
         <location line="+74"/>
@@ -7936,9 +7945,52 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Cancel</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Exporting recording...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Video with audio (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video only (MP4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio only (WAV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+6"/>
+        <location line="+12"/>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+6"/>
         <source>Export recording</source>
         <translation>Export recording</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>WAV audio (*.wav)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MP4 video (*.mp4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose a different file name to preserve the original recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The recording could not be exported. The original files were preserved.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../mainwindow/TrainingSessionAudio.cpp" line="+42"/>
@@ -8089,7 +8141,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+19"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
         <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8909,7 +8961,7 @@ Open it with these videos?</source>
         <translation>The restored database failed its integrity check.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-40"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-41"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
         <location line="+166"/>
         <location line="+55"/>

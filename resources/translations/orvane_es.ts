@@ -6079,7 +6079,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+252"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
@@ -6422,7 +6422,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Activar el envío de datos al servidor.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-184"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
         <source>Clinic</source>
@@ -7557,6 +7557,14 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
 </context>
 <context>
+    <name>ReviewVideo</name>
+    <message>
+        <location filename="../../mainwindow/ReviewVideoPanel.cpp" line="+36"/>
+        <source>Precise paused seeking is unavailable for this video.</source>
+        <translation>La búsqueda precisa en pausa no está disponible para este vídeo.</translation>
+    </message>
+</context>
+<context>
     <name>SessionSourceRecord</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
@@ -7952,6 +7960,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>TrainingSessionAudio</name>
     <message>
+        <location filename="../../mainwindow/ExportSessionMedia.cpp" line="+57"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+1"/>
         <location line="+74"/>
@@ -7959,9 +7968,52 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Cancelar</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Exporting recording...</source>
+        <translation>Exportando la grabación...</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Video with audio (MP4)</source>
+        <translation>Vídeo con audio (MP4)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video only (MP4)</source>
+        <translation>Solo vídeo (MP4)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio only (WAV)</source>
+        <translation>Solo audio (WAV)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+6"/>
+        <location line="+12"/>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+6"/>
         <source>Export recording</source>
         <translation>Exportar grabación</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>WAV audio (*.wav)</source>
+        <translation>Audio WAV (*.wav)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MP4 video (*.mp4)</source>
+        <translation>Vídeo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose a different file name to preserve the original recording.</source>
+        <translation>Elija otro nombre de archivo para conservar la grabación original.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The recording could not be exported. The original files were preserved.</source>
+        <translation>No se pudo exportar la grabación. Los archivos originales se conservaron.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/TrainingSessionAudio.cpp" line="+42"/>
@@ -8112,7 +8164,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+19"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
         <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8936,7 +8988,7 @@ Open it with these videos?</source>
         <translation>La base de datos restaurada no superó la comprobación de integridad.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-40"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-41"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
         <location line="+166"/>
         <location line="+55"/>

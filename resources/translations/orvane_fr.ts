@@ -6079,7 +6079,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+251"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+252"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
@@ -6422,7 +6422,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Activer l’envoi des données au serveur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-184"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
         <source>Clinic</source>
@@ -7557,6 +7557,14 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
 </context>
 <context>
+    <name>ReviewVideo</name>
+    <message>
+        <location filename="../../mainwindow/ReviewVideoPanel.cpp" line="+36"/>
+        <source>Precise paused seeking is unavailable for this video.</source>
+        <translation>La recherche précise en pause n’est pas disponible pour cette vidéo.</translation>
+    </message>
+</context>
+<context>
     <name>SessionSourceRecord</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
@@ -7952,6 +7960,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>TrainingSessionAudio</name>
     <message>
+        <location filename="../../mainwindow/ExportSessionMedia.cpp" line="+57"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+1"/>
         <location line="+74"/>
@@ -7959,9 +7968,52 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Annuler</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Exporting recording...</source>
+        <translation>Exportation de l’enregistrement...</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Video with audio (MP4)</source>
+        <translation>Vidéo avec audio (MP4)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video only (MP4)</source>
+        <translation>Vidéo seule (MP4)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Audio only (WAV)</source>
+        <translation>Audio seul (WAV)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+6"/>
+        <location line="+12"/>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+6"/>
         <source>Export recording</source>
         <translation>Exporter l’enregistrement</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>WAV audio (*.wav)</source>
+        <translation>Audio WAV (*.wav)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MP4 video (*.mp4)</source>
+        <translation>Vidéo MP4 (*.mp4)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Choose a different file name to preserve the original recording.</source>
+        <translation>Choisissez un autre nom de fichier pour préserver l’enregistrement original.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The recording could not be exported. The original files were preserved.</source>
+        <translation>L’enregistrement n’a pas pu être exporté. Les fichiers originaux ont été conservés.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/TrainingSessionAudio.cpp" line="+42"/>
@@ -8112,7 +8164,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+19"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
         <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8936,7 +8988,7 @@ L&apos;ouvrir avec ces vidéos ?</translation>
         <translation>La base de données restaurée a échoué au contrôle d&apos;intégrité.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-40"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-41"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
         <location line="+166"/>
         <location line="+55"/>
