@@ -264,11 +264,8 @@ public:
     const QString& ReviewVideoPath() const { return m_reviewVideoPath; }
     qint64 ReviewVideoOffset() const { return m_reviewVideoOffset; }
     // Session media export (MainWindowMediaExport.cpp): the "Export recording"
-    // button's handler and what it reads of the conversation (the local file
-    // of a finalized recording, "" when none, and its review offset in ms).
+    // button's handler; the conversation comes from the session audio widget.
     void ExportSessionMedia();
-    QString sessionAudioPathForExport() const;
-    qint64 sessionAudioOffsetForExport() const;
 
     // Review replay, transport and the mapping between review time and samples.
     qint64 ReviewTimeAt(int sample) const;

@@ -5,17 +5,6 @@
 
 #include <QPushButton>
 
-QString MainWindow::sessionAudioPathForExport() const
-{
-    // The conversation player is not part of the window yet: no audio to export.
-    return QString();
-}
-
-qint64 MainWindow::sessionAudioOffsetForExport() const
-{
-    return 0;
-}
-
 void MainWindow::ExportSessionMedia()
 {
     const int sessionId = m_currentSessionId;
@@ -29,8 +18,8 @@ void MainWindow::ExportSessionMedia()
     sources.sessionId = sessionId;
     sources.videoPath = m_reviewVideoPath;
     sources.videoOffsetMs = m_reviewVideoOffset;
-    sources.audioPath = sessionAudioPathForExport();
-    sources.audioOffsetMs = sessionAudioOffsetForExport();
+    sources.audioPath = SessionAudioPath();
+    sources.audioOffsetMs = ReviewAudioOffset();
     ExportSessionMediaInteractively(this, findChild<QPushButton*>(QStringLiteral("exportSessionMedia")), sources,
                                     stillAllowed);
 }
