@@ -52,7 +52,7 @@ void DerivedHrvTraces::append(const HRVGraphPacket& beat, const std::function<st
 void DerivedHrvTraces::clear()
 {
     for (std::vector<float>& s : m_series)
-        s.clear();
+        std::vector<float>().swap(s);
     m_coherence = 0.0;
     m_coherenceStarted = false;
 }

@@ -23,6 +23,31 @@ QPen StripPen(const QColor& colour, double width)
 // shows framed. A long session has far more samples than the strip has
 // pixels, so the path keeps each pixel column's first, lowest, highest and
 // last sample: the same picture for a fraction of the points.
+void MainWindow::UpdateOverviewBlocks(const std::vector<float>& bvp)
+{
+    const std::size_t n = bvp.size();
+    std::size_t covered = m_overviewBlocks.size() * kOverviewBlock;
+    // A series emptied, cut or replaced is summarised again.
+    if (covered > n || (covered > 0 && (bvp[0] != m_overviewFirst || bvp[covered - 1] != m_overviewLast))) {
+        std::vector<OverviewBlock>().swap(m_overviewBlocks);
+        covered = 0;
+    }
+    for (; covered + kOverviewBlock <= n; covered += kOverviewBlock) {
+        OverviewBlock block{covered, covered};
+        for (std::size_t j = covered + 1; j < covered + kOverviewBlock; ++j) {
+            if (bvp[j] < bvp[block.low])
+                block.low = j;
+            if (bvp[j] > bvp[block.high])
+                block.high = j;
+        }
+        m_overviewBlocks.push_back(block);
+    }
+    if (covered > 0) {
+        m_overviewFirst = bvp[0];
+        m_overviewLast = bvp[covered - 1];
+    }
+}
+
 void MainWindow::DrawScroll(double scale)
 {
     m_overviewScene->clear();
@@ -36,9 +61,32 @@ void MainWindow::DrawScroll(double scale)
 
     m_overviewScene->addRect(0, 2, w - 1, H - 4, StripPen(QColor(0x8c, 0x94, 0xa5), 1), QBrush(QColor(0xee, 0xf1, 0xf7)));
 
-    const auto [lowest, highest] = std::minmax_element(bvp.begin(), bvp.end());
-    const float lo = *lowest;
-    const float hi = *highest;
+    UpdateOverviewBlocks(bvp);
+    // The first lowest and first highest sample of [from, to): whole blocks
+    // from their summary, the ends sample by sample.
+    const auto extremes = [&](std::size_t from, std::size_t to, std::size_t& low, std::size_t& high) {
+        low = high = from;
+        const auto take = [&](std::size_t lowAt, std::size_t highAt) {
+            if (bvp[lowAt] < bvp[low])
+                low = lowAt;
+            if (bvp[highAt] > bvp[high])
+                high = highAt;
+        };
+        const std::size_t blocked = std::min(to, m_overviewBlocks.size() * kOverviewBlock);
+        std::size_t j = from;
+        for (; j < to && (j % kOverviewBlock != 0 || j + kOverviewBlock > blocked); ++j)
+            take(j, j);
+        for (; j + kOverviewBlock <= blocked; j += kOverviewBlock) {
+            const OverviewBlock& block = m_overviewBlocks[j / kOverviewBlock];
+            take(block.low, block.high);
+        }
+        for (; j < to; ++j)
+            take(j, j);
+    };
+    std::size_t lowest = 0, highest = 0;
+    extremes(0, n, lowest, highest);
+    const float lo = bvp[lowest];
+    const float hi = bvp[highest];
     const float k = hi != lo ? static_cast<float>(H - 10) / (hi - lo) : 1.0f;
     const double xStep = static_cast<double>(w) / static_cast<double>(n);
     const auto yOf = [&](float v) { return static_cast<double>(static_cast<int>((H - 5) - (v - lo) * k)); };
@@ -58,12 +106,7 @@ void MainWindow::DrawScroll(double scale)
             if (end <= i)
                 continue;
             std::size_t first = i, last = end - 1, low = i, high = i;
-            for (std::size_t j = i; j < end; ++j) {
-                if (bvp[j] < bvp[low])
-                    low = j;
-                if (bvp[j] > bvp[high])
-                    high = j;
-            }
+            extremes(i, end, low, high);
             std::size_t order[4] = {first, std::min(low, high), std::max(low, high), last};
             for (std::size_t idx : order) {
                 const QPointF point(idx * xStep, yOf(bvp[idx]));

@@ -254,6 +254,58 @@ private:
     qsizetype m_stride = 0;
 };
 
+// The signal rows' curves, drawn straight from the window's records. A
+// graph per row would first copy each point into its own container and then
+// map it back onto the same pixel; drawn here the points go to the raster
+// engine as they are, as a graph with the same pen draws them.
+class CurveLayer : public QCPLayerable
+{
+public:
+    explicit CurveLayer(QCustomPlot* plot) : QCPLayerable(plot, QStringLiteral("main")) {}
+
+    // Shares the records' points: the window refills them next tick, which
+    // then gives the window fresh storage and leaves these as they were.
+    void SetCurves(const QList<QwtSignalCurveSpec>& curves) { m_curves = curves; }
+
+protected:
+    QRect clipRect() const override { return parentPlot()->axisRect()->rect(); }
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override
+    {
+        applyAntialiasingHint(painter, false, QCP::aePlottables);
+    }
+    void draw(QCPPainter* painter) override
+    {
+        QCPAxis* x = parentPlot()->xAxis;
+        QCPAxis* y = parentPlot()->yAxis;
+        const double x0 = x->coordToPixel(0), xk = x->coordToPixel(1) - x0;
+        const double y0 = y->coordToPixel(0), yk = y->coordToPixel(1) - y0;
+        const bool identity = x0 == 0 && xk == 1 && y0 == 0 && yk == 1;
+        painter->setBrush(Qt::NoBrush);
+        for (const QwtSignalCurveSpec& curve : m_curves) {
+            if (curve.points.isEmpty() || curve.pen.style() == Qt::NoPen || curve.pen.color().alpha() == 0)
+                continue;
+            QPen pen = curve.pen;
+            pen.setCosmetic(true);
+            // As the graphs do: a one-pixel pen drawn as the thinnest line.
+            if (qFuzzyCompare(pen.widthF(), 1.0))
+                pen.setWidth(0);
+            painter->setPen(pen);
+            const QPolygonF* points = &curve.points;
+            if (!identity) {
+                m_pixels.resize(curve.points.size());
+                for (qsizetype i = 0; i < curve.points.size(); ++i)
+                    m_pixels[i] = QPointF(x0 + xk * curve.points[i].x(), y0 + yk * curve.points[i].y());
+                points = &m_pixels;
+            }
+            painter->drawPolyline(points->constData(), static_cast<int>(points->size()));
+        }
+    }
+
+private:
+    QList<QwtSignalCurveSpec> m_curves;
+    QPolygonF m_pixels;
+};
+
 namespace {
 
 QPen SolidPen(const QColor& colour, double width)
@@ -369,6 +421,7 @@ MainQwtPlot::MainQwtPlot(QWidget* parent) : QCustomPlot(parent)
     // Bands lie under the curves, keys and the cursor over them.
     addLayer(QStringLiteral("bands"), layer(QStringLiteral("main")), QCustomPlot::limBelow);
     addLayer(QStringLiteral("markers"), layer(QStringLiteral("main")), QCustomPlot::limAbove);
+    m_curveLayer = new CurveLayer(this);
     m_cursorLine = NewLine(this, true, SolidPen(QColor(0, 160, 0), 1.5));
     m_cursorLine->setLayer(QStringLiteral("markers"));
     m_bands = new BandLayer(this, QStringLiteral("bands"), true);
@@ -380,14 +433,6 @@ MainQwtPlot::~MainQwtPlot() = default;
 double MainQwtPlot::GridScale() const
 {
     return m_grid->scale;
-}
-
-void MainQwtPlot::EnsureCurveCapacity(int count)
-{
-    while (m_curves.size() < count) {
-        m_curves.append(NewCurve(this));
-        m_curvePens.append(QPen());
-    }
 }
 
 void MainQwtPlot::EnsureLevelCapacity(int count)
@@ -420,34 +465,17 @@ void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSp
     SetPixelRanges(this, width, height);
     m_grid->scale = gridScale > 0 ? gridScale : 1.0;
 
-    EnsureCurveCapacity(curves.size());
     EnsureLevelCapacity(curves.size());
     EnsureKeyCapacity(keys.size());
 
-    for (int i = 0; i < m_curves.size(); ++i) {
-        const bool used = i < curves.size();
-        m_curves[i]->setVisible(used);
-        m_levelLines[i]->setVisible(false);
-        if (!used) {
-            if (!m_curves[i]->data()->isEmpty())
-                m_curves[i]->data()->clear();
+    m_curveLayer->SetCurves(curves);
+    for (int i = 0; i < m_levelLines.size(); ++i) {
+        const bool used = i < curves.size() && curves[i].levelLineY >= 0;
+        m_levelLines[i]->setVisible(used);
+        if (!used)
             continue;
-        }
-        const QwtSignalCurveSpec& spec = curves[i];
-        if (!(m_curvePens[i] == spec.pen)) {
-            m_curvePens[i] = spec.pen;
-            QPen pen = spec.pen;
-            // Canvas units are pixels, so a cosmetic pen draws the same line
-            // and takes the raster engine's fast path for thin lines.
-            pen.setCosmetic(true);
-            m_curves[i]->setPen(pen);
-        }
-        SetCurvePoints(m_curves[i], spec.points);
-        if (spec.levelLineY >= 0) {
-            m_levelLines[i]->setPen(spec.pen);
-            PlaceLine(m_levelLines[i], false, spec.levelLineY);
-            m_levelLines[i]->setVisible(true);
-        }
+        m_levelLines[i]->setPen(curves[i].pen);
+        PlaceLine(m_levelLines[i], false, curves[i].levelLineY);
     }
 
     m_bands->SetBands(bands, m_bandOutline);

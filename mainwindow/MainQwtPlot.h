@@ -6,6 +6,7 @@
 #include <qcustomplot.h>
 
 class BandLayer;
+class CurveLayer;
 class LegacyBackgroundGridItem;
 
 // Sets up a plot whose coordinates are canvas pixels: x from 0 at the left
@@ -29,14 +30,11 @@ public:
     double GridScale() const;
 
 private:
-    void EnsureCurveCapacity(int count);
     void EnsureLevelCapacity(int count);
     void EnsureKeyCapacity(int count);
 
     LegacyBackgroundGridItem* m_grid = nullptr;
-    QList<QCPGraph*> m_curves;
-    // The pen each curve was last given, as the record had it.
-    QList<QPen> m_curvePens;
+    CurveLayer* m_curveLayer = nullptr;
     QList<QCPItemStraightLine*> m_levelLines;
     BandLayer* m_bands = nullptr;
     QPen m_bandOutline;

@@ -440,6 +440,8 @@ private:
     void ApplyRecordingToolbars();
     void ShowHrvView();
     void ClearOldData();
+    // Recording memory: freed session memory goes back to the system.
+    static void ReleaseFreedMemory();
     void SetTitle(const std::wstring& customer);
     QAction* EnsureOnlineHelpAction();
     QAction* EnsureExportBeatsAction();
@@ -533,6 +535,17 @@ private:
     int m_cursorX = -1;
     int m_scrollPosition = -1;
     bool m_overviewDrag = false;
+    // Overview strip: lowest and highest BVP sample of each run of
+    // kOverviewBlock samples, kept as the series grows, so a tick's strip
+    // costs the same early and late in a long session.
+    struct OverviewBlock
+    {
+        std::size_t low, high;
+    };
+    static constexpr std::size_t kOverviewBlock = 32;
+    std::vector<OverviewBlock> m_overviewBlocks;
+    float m_overviewFirst = 0, m_overviewLast = 0;
+    void UpdateOverviewBlocks(const std::vector<float>& bvp);
     uint64_t m_currentSampleIndex = 0;
     int m_visibleBlockCount = 0;
 

@@ -331,7 +331,7 @@ void MainWindow::ClearFaceEmotionData()
     {
         std::lock_guard<std::mutex> lock(m_displayMutex);
         for (std::vector<float>& series : m_faceSeries)
-            series.clear();
+            std::vector<float>().swap(series);
         m_faceIdleDropped = 0;
     }
     m_faceBuffer.clear();

@@ -13,6 +13,10 @@
 #include "ui/OnlineHelp.h"
 #include "ui_MainWindow.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -244,6 +248,15 @@ void MainWindow::ApplyRecordingToolbars()
     m_cursorX = -1;
 }
 
+// The series grew on the device thread too, in that thread's malloc arena;
+// the allocator keeps freed blocks for reuse unless asked to hand them back.
+void MainWindow::ReleaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void MainWindow::ClearOldData()
 {
     StudioClearSession();
@@ -256,15 +269,17 @@ void MainWindow::ClearOldData()
     {
         std::lock_guard<std::mutex> lock(m_displayMutex);
         m_updater.Clear();
+        // A session's series are given back, not only emptied: an hour of
+        // them is tens of megabytes the idle window has no use for.
         for (std::vector<float>& series : m_cameraSeries)
-            series.clear();
+            std::vector<float>().swap(series);
     }
     {
         // Readers off the tick take the display mutex.
         std::lock_guard<std::mutex> lock(m_displayMutex);
         for (std::vector<float>& series : m_displaySeries)
-            series.clear();
-        m_eventMarkers.clear();
+            std::vector<float>().swap(series);
+        std::vector<char>().swap(m_eventMarkers);
     }
     ClearFaceEmotionData();
     m_hrvEngine.Clear();
@@ -282,8 +297,13 @@ void MainWindow::ClearOldData()
                               lineThickness);
     {
         std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-        m_storedBeats.clear();
+        std::vector<HRVGraphPacket>().swap(m_storedBeats);
     }
+    m_plotCurves = {};
+    m_plotBands = {};
+    m_plotKeys = {};
+    std::vector<OverviewBlock>().swap(m_overviewBlocks);
+    ReleaseFreedMemory();
     m_recordingStartTick = 0;
     m_lastBeatTick.store(0);
     m_paused.store(false);

@@ -29,7 +29,6 @@ bool IsFinite(float v)
     return std::isfinite(v);
 }
 
-// First beat at or after sample `start`; beats are stored in time order.
 // Heart-rate labels repeat from band to band; each text is made once.
 QString HeartRateLabel(long bpm)
 {
@@ -42,6 +41,64 @@ QString HeartRateLabel(long bpm)
     return text;
 }
 
+// A pixel column's first and last finite sample and its finite extremes.
+// False when it holds none.
+struct ColumnValues
+{
+    int x;
+    float first, last, lowest, highest;
+};
+
+bool SummariseColumn(const float* v, long long n, ColumnValues& c)
+{
+    // NaN fails every comparison, so these keep the finite extremes; four
+    // lanes keep the comparisons independent.
+    float lo[4] = {INFINITY, INFINITY, INFINITY, INFINITY};
+    float hi[4] = {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+    long long i = 0;
+    for (; i + 4 <= n; i += 4) {
+        for (int j = 0; j < 4; ++j) {
+            const float x = v[i + j];
+            lo[j] = x < lo[j] ? x : lo[j];
+            hi[j] = x > hi[j] ? x : hi[j];
+        }
+    }
+    for (; i < n; ++i) {
+        lo[0] = v[i] < lo[0] ? v[i] : lo[0];
+        hi[0] = v[i] > hi[0] ? v[i] : hi[0];
+    }
+    for (int j = 1; j < 4; ++j) {
+        lo[0] = lo[j] < lo[0] ? lo[j] : lo[0];
+        hi[0] = hi[j] > hi[0] ? hi[j] : hi[0];
+    }
+    if (std::isfinite(lo[0]) && std::isfinite(hi[0])) {
+        c.lowest = lo[0];
+        c.highest = hi[0];
+    } else {
+        // Infinities take no part; rare enough to sort out one by one.
+        bool any = false;
+        for (long long k = 0; k < n; ++k) {
+            if (!IsFinite(v[k]))
+                continue;
+            c.lowest = any ? std::min(c.lowest, v[k]) : v[k];
+            c.highest = any ? std::max(c.highest, v[k]) : v[k];
+            any = true;
+        }
+        if (!any)
+            return false;
+    }
+    long long f = 0;
+    while (!IsFinite(v[f]))
+        ++f;
+    long long l = n - 1;
+    while (!IsFinite(v[l]))
+        --l;
+    c.first = v[f];
+    c.last = v[l];
+    return true;
+}
+
+// First beat at or after sample `start`; beats are stored in time order.
 std::size_t FirstBeatFrom(const std::vector<HRVGraphPacket>& beats, long long start)
 {
     return static_cast<std::size_t>(
@@ -101,6 +158,10 @@ QPolygonF MainWindow::BuildFloatGraphPolygon(const std::vector<float>& series, i
 }
 
 // The display tick refills the same polygon every time, keeping its storage.
+// At the coarser zooms many samples share a pixel column. Drawn one by one
+// they only paint that column from its lowest to its highest value and leave
+// it from the last one, so each column keeps its first, lowest, highest and
+// last sample: the same line for a fraction of the points, and no peak lost.
 void MainWindow::FillFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample, int top,
                                        int bottom, int& levelLineY, int level, QPolygonF& points) const
 {
@@ -115,42 +176,97 @@ void MainWindow::FillFloatGraphPolygon(const std::vector<float>& series, int wid
     if (end <= start)
         return;
 
-    float lo = 0, hi = 0;
-    bool any = false;
-    for (long long i = start; i < end; ++i) {
-        const float v = series[i];
-        if (!IsFinite(v))
-            continue;
-        if (!any) {
-            lo = hi = v;
+    // One pass over the samples gathers each column's values; the row's
+    // range is known only at its end.
+    thread_local std::vector<ColumnValues> columns;
+    columns.clear();
+    const float* values = series.data() + start;
+    const long long count = end - start;
+    // Down to two samples a column every sample is drawn, as it comes.
+    if (pixelsPerSample >= 0.5) {
+        float lo = 0, hi = 0;
+        bool any = false;
+        for (long long k = 0; k < count; ++k) {
+            const float v = values[k];
+            if (!IsFinite(v))
+                continue;
+            lo = any ? std::min(lo, v) : v;
+            hi = any ? std::max(hi, v) : v;
             any = true;
-        } else {
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
+        }
+        if (!any)
+            return;
+        const double scale = hi == lo ? 1.0 : (bottom - top) / (static_cast<double>(hi) - lo);
+        points.reserve(static_cast<int>(count));
+        for (long long k = 0; k < count; ++k) {
+            const float v = values[k];
+            if (IsFinite(v))
+                points.append(QPointF(static_cast<int>(k * pixelsPerSample), bottom - static_cast<int>((v - lo) * scale)));
+        }
+        if (level > 0)
+            levelLineY = bottom - static_cast<int>((level - lo) * scale);
+        return;
+    } else {
+        long long k = 0;
+        while (k < count) {
+            const int x = static_cast<int>(k * pixelsPerSample);
+            // The column's samples are those whose position truncates to x.
+            long long next = std::max(k + 1, static_cast<long long>((x + 1) / pixelsPerSample));
+            while (next > k + 1 && static_cast<int>((next - 1) * pixelsPerSample) > x)
+                --next;
+            while (next < count && static_cast<int>(next * pixelsPerSample) == x)
+                ++next;
+            next = std::min(next, count);
+            ColumnValues c;
+            if (SummariseColumn(values + k, next - k, c)) {
+                c.x = x;
+                columns.push_back(c);
+            }
+            k = next;
         }
     }
-    if (!any)
+    if (columns.empty())
         return;
+    float lo = columns.front().lowest, hi = columns.front().highest;
+    for (const ColumnValues& c : columns) {
+        lo = std::min(lo, c.lowest);
+        hi = std::max(hi, c.highest);
+    }
     const double scale = hi == lo ? 1.0 : (bottom - top) / (static_cast<double>(hi) - lo);
-    // At most about two points per pixel: more cannot be seen, and they cost.
-    const long long step = std::max<long long>(1, (end - start) / (2LL * width));
-    points.reserve(static_cast<int>((end - start) / step + 2));
-    for (long long k = 0; start + k < end; k += step) {
-        const float v = series[start + k];
-        if (IsFinite(v))
-            points.append(QPointF(static_cast<int>(k * pixelsPerSample),
-                                  bottom - static_cast<int>((v - lo) * scale)));
+    const auto yOf = [&](float v) { return static_cast<double>(bottom - static_cast<int>((v - lo) * scale)); };
+    // Written in place; the polygon keeps its storage from tick to tick.
+    points.resize(static_cast<qsizetype>(4 * columns.size()));
+    QPointF* out = points.data();
+    qsizetype used = 0;
+    const auto add = [&](double x, double y) {
+        if (used > 0 && out[used - 1].y() == y) {
+            if (out[used - 1].x() == x)
+                return;
+            // The middle of a level run paints nothing its ends do not.
+            if (used > 1 && out[used - 2].y() == y) {
+                out[used - 1].setX(x);
+                return;
+            }
+        }
+        out[used++] = QPointF(x, y);
+    };
+    for (const ColumnValues& c : columns) {
+        // Within a column only the span matters, not the order the extremes
+        // came in: the path visits first the one the last sample is not at.
+        const double x = c.x;
+        const double first = yOf(c.first), last = yOf(c.last);
+        const double down = yOf(c.lowest), up = yOf(c.highest);
+        add(x, first);
+        if (first == up || last == down) {
+            add(x, up);
+            add(x, down);
+        } else {
+            add(x, down);
+            add(x, up);
+        }
+        add(x, last);
     }
-    for (long long i = end - 1; i >= start; --i) {
-        const float v = series[i];
-        if (!IsFinite(v))
-            continue;
-        const QPointF last(static_cast<int>((end - start - 1) * pixelsPerSample),
-                           bottom - static_cast<int>((v - lo) * scale));
-        if (points.isEmpty() || points.last() != last)
-            points.append(last);
-        break;
-    }
+    points.resize(used);
     if (level > 0)
         levelLineY = bottom - static_cast<int>((level - lo) * scale);
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <thread>
 
 namespace {
@@ -33,6 +34,17 @@ bool near(QRgb pixel, const QColor& colour, int tolerance = 1)
 QString describe(QRgb pixel)
 {
     return QStringLiteral("(%1,%2,%3)").arg(qRed(pixel)).arg(qGreen(pixel)).arg(qBlue(pixel));
+}
+
+QString firstDifference(const QImage& a, const QImage& b)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("at %1,%2: %3 against %4").arg(x).arg(y).arg(describe(a.pixel(x, y)), describe(b.pixel(x, y)));
+        }
+    }
+    return QString();
 }
 
 IBIHRVPackage beatAt(uint32_t stamp, uint16_t p1 = 400)
@@ -179,13 +191,13 @@ private slots:
     {
         WindowFixture fixture;
         auto window = fixture.makeWindow();
-        // Two points per pixel at most, plus the end point.
+        // At most each column's first, lowest, highest and last sample.
         std::vector<float> ramp(10000);
         for (std::size_t i = 0; i < ramp.size(); ++i)
             ramp[i] = std::sin(i * 0.01f) * 100;
         int level = 0;
         const QPolygonF points = window->BuildFloatGraphPolygon(ramp, 400, 0.1, 20, 173, level, -1);
-        QVERIFY(points.size() <= 2 * 400 + 1);
+        QVERIFY(points.size() <= 4 * 400);
         QVERIFY(points.size() >= 400);
         for (const QPointF& p : points) {
             QVERIFY(p.y() >= 20 && p.y() <= 173);
@@ -208,6 +220,131 @@ private slots:
         for (int y = 270; y < 280; ++y)
             column += QString::number(y) + describe(image.pixel(150, y)) + QLatin1Char(' ');
         QVERIFY2(near(image.pixel(150, 275), Qt::red), qPrintable(column));
+    }
+
+    // Many samples share a pixel column at the coarser zooms; the curve keeps
+    // few of them but paints exactly the pixels every sample would, so a
+    // one-sample peak is never lost.
+    void decimatedCurvePaintsEverySample_data()
+    {
+        QTest::addColumn<double>("pixelsPerSample");
+        QTest::addColumn<QString>("kind");
+        for (double pps : {0.75, 0.1, 0.037}) {
+            for (const char* kind : {"noise", "gaps", "flat"})
+                QTest::addRow("%g px/sample, %s", pps, kind) << pps << QString::fromLatin1(kind);
+        }
+    }
+    void decimatedCurvePaintsEverySample()
+    {
+        QFETCH(double, pixelsPerSample);
+        QFETCH(QString, kind);
+        WindowFixture fixture;
+        auto window = fixture.makeWindow();
+        const int width = 400, top = 20, bottom = 260;
+        // Shorter than the canvas: the window starts at the first sample.
+        const int n = static_cast<int>((width - 1) / pixelsPerSample);
+        std::vector<float> series(static_cast<std::size_t>(n));
+        uint32_t seed = 12345;
+        for (int i = 0; i < n; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            series[static_cast<std::size_t>(i)] = 50 * std::sin(i * 0.02f) + static_cast<float>(seed >> 24) / 32;
+        }
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        if (kind == QLatin1String("gaps")) {
+            for (int i = n / 5; i < n / 5 + n / 10; ++i)
+                series[static_cast<std::size_t>(i)] = nan;
+            for (int i = 0; i < n; i += 7)
+                series[static_cast<std::size_t>(i)] = nan;
+            // Infinities take no part either.
+            series[static_cast<std::size_t>(n / 3)] = std::numeric_limits<float>::infinity();
+            series[static_cast<std::size_t>(n / 2)] = -std::numeric_limits<float>::infinity();
+        } else if (kind == QLatin1String("flat")) {
+            std::fill(series.begin(), series.end(), 3.0f);
+        }
+        // Single-sample peaks either way.
+        if (kind != QLatin1String("flat")) {
+            series[static_cast<std::size_t>(n / 4)] = 400;
+            series[static_cast<std::size_t>(3 * n / 4)] = -400;
+        }
+
+        int level = 0;
+        const QPolygonF points = window->BuildFloatGraphPolygon(series, width, pixelsPerSample, top, bottom, level, -1);
+
+        // Every finite sample as its own point, on the same scale.
+        float lo = 0, hi = 0;
+        bool any = false;
+        for (float v : series) {
+            if (!std::isfinite(v))
+                continue;
+            lo = any ? std::min(lo, v) : v;
+            hi = any ? std::max(hi, v) : v;
+            any = true;
+        }
+        const double scale = hi == lo ? 1.0 : (bottom - top) / (static_cast<double>(hi) - lo);
+        QPolygonF every;
+        std::map<int, std::pair<double, double>> spans;
+        for (int k = 0; k < n; ++k) {
+            const float v = series[static_cast<std::size_t>(k)];
+            if (!std::isfinite(v))
+                continue;
+            const QPointF p(static_cast<int>(k * pixelsPerSample), bottom - static_cast<int>((v - lo) * scale));
+            every.append(p);
+            auto [it, fresh] = spans.try_emplace(static_cast<int>(p.x()), p.y(), p.y());
+            it->second = {std::min(it->second.first, p.y()), std::max(it->second.second, p.y())};
+        }
+        QVERIFY(points.size() <= every.size());
+        QVERIFY(points.size() <= 4 * static_cast<qsizetype>(spans.size()));
+
+        // Each column keeps its highest and its lowest sample.
+        std::map<int, std::pair<double, double>> kept;
+        for (const QPointF& p : points) {
+            auto [it, fresh] = kept.try_emplace(static_cast<int>(p.x()), p.y(), p.y());
+            it->second = {std::min(it->second.first, p.y()), std::max(it->second.second, p.y())};
+        }
+        for (const auto& [x, span] : spans) {
+            // A level run keeps only its ends; its middle columns lie on it.
+            const auto at = kept.find(x);
+            if (at == kept.end()) {
+                QCOMPARE(span.first, span.second);
+                continue;
+            }
+            QCOMPARE(at->second, span);
+        }
+
+        if (pixelsPerSample >= 0.5) {
+            // Two samples a column or fewer: every sample, as before.
+            QCOMPARE(points, every);
+            return;
+        }
+        for (const QPen& pen : {QPen(Qt::red, 1), QPen(Qt::blue, 2)}) {
+            MainQwtPlot decimated, full;
+            decimated.resize(width, 300);
+            full.resize(width, 300);
+            decimated.UpdatePlot(width, 300, {QwtSignalCurveSpec{points, pen, -1}}, {}, {}, false, 0, pixelsPerSample);
+            full.UpdatePlot(width, 300, {QwtSignalCurveSpec{every, pen, -1}}, {}, {}, false, 0, pixelsPerSample);
+            const QImage image = render(decimated);
+            const QImage reference = render(full);
+            if (pen.width() > 1) {
+                QVERIFY2(image == reference, qPrintable(firstDifference(image, reference)));
+                continue;
+            }
+            // The thinnest line's rasteriser may end a turn one pixel
+            // earlier or later depending on the path around it; each column
+            // spans the same rows within that pixel.
+            for (int x = 0; x < width; ++x) {
+                int a0 = 1000, a1 = -1, b0 = 1000, b1 = -1;
+                for (int y = 0; y < 300; ++y) {
+                    if (image.pixel(x, y) == pen.color().rgb())
+                        a0 = std::min(a0, y), a1 = std::max(a1, y);
+                    if (reference.pixel(x, y) == pen.color().rgb())
+                        b0 = std::min(b0, y), b1 = std::max(b1, y);
+                }
+                if (b1 < 0)
+                    continue;
+                QVERIFY2(a1 >= 0 && std::abs(a0 - b0) <= 1 && std::abs(a1 - b1) <= 1,
+                         qPrintable(QStringLiteral("column %1: rows %2-%3 against %4-%5").arg(x).arg(a0).arg(a1).arg(b0).arg(b1)));
+            }
+        }
     }
 
     void beatBandsCarryTheHeartRate()

@@ -406,6 +406,39 @@ private slots:
         QVERIFY(window->close());
         std::signal(SIGXFSZ, SIG_DFL);
     }
+
+    // A stopped recording gives its samples back: an hour's series kept as
+    // empty capacity would stay with the idle window until it closes.
+    void stoppedRecordingReleasesItsSeries()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Released", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        MainWindowOptions options;
+        options.autoExportCsv = false;
+        auto window = f.makeWindow(options);
+        window->show();
+        pickFirstPatient();
+        window->on_actionStart_New_Session_triggered();
+        QVERIFY(window->IsRecording());
+        constexpr std::size_t burst = 30000;
+        {
+            TestSupport::FakeDeviceThread device(*window);
+            device.start(burst, true, 0.0);
+            QVERIFY(device.wait());
+        }
+        window->timer_overflow();
+        QVERIFY(window->DisplaySampleCount() >= burst);
+        QVERIFY(window->BlockSeries(0)->capacity() >= burst);
+        window->on_actionStop_triggered();
+        QCOMPARE(window->CurrentSessionId(), -1);
+        QVERIFY(window->StoredBeats().capacity() == 0);
+        for (std::size_t i = 0; i < window->BlockCount(); ++i) {
+            // The replay goes on; only what came since the stop may be held.
+            QVERIFY2(window->BlockSeries(i)->capacity() < 1000,
+                     qPrintable(QString::number(i) + QLatin1Char(' ') + QString::number(window->BlockSeries(i)->capacity())));
+        }
+    }
 };
 
 QTEST_MAIN(TstSession)
