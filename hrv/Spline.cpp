@@ -1,5 +1,7 @@
 #include "hrv/Spline.h"
 
+#include <cstring>
+
 void Spline::BuildSpline(const std::vector<SplinePacket>& knots)
 {
     const std::size_t n = knots.size();
@@ -32,6 +34,48 @@ void Spline::BuildSpline(const std::vector<SplinePacket>& knots)
         m_tuples[i].d = (m_tuples[i].c - m_tuples[i - 1].c) / hi;
         m_tuples[i].b = hi * (2.0 * m_tuples[i].c + m_tuples[i - 1].c) / 6.0 + (knots[i].y - knots[i - 1].y) / hi;
     }
+}
+
+void Spline::AppendKnot(const SplinePacket& knot)
+{
+    const std::size_t n = m_tuples.size() + 1;
+    m_tuples.push_back(SplineTuple{knot.y, 0.0, 0.0, 0.0, knot.x});
+    // The sweep's forward half depends only on the knots up to i + 1, so
+    // its earlier coefficients stand; the knot before the new one gets its own.
+    m_alpha.resize(n, 0.0);
+    m_beta.resize(n, 0.0);
+    if (n < 3) {
+        if (n == 2)
+            Coefficients(1);
+        return;
+    }
+    const std::size_t i = n - 2;
+    const double hi = m_tuples[i].x - m_tuples[i - 1].x;
+    const double hi1 = m_tuples[i + 1].x - m_tuples[i].x;
+    const double f = 6.0 * ((m_tuples[i + 1].a - m_tuples[i].a) / hi1 - (m_tuples[i].a - m_tuples[i - 1].a) / hi);
+    const double z = hi * m_alpha[i - 1] + 2.0 * (hi + hi1);
+    m_alpha[i] = -hi1 / z;
+    m_beta[i] = (f - hi * m_beta[i - 1]) / z;
+
+    // The backward half: each c comes from the one after it alone, so once a
+    // recomputed c equals the stored one bit for bit, every c before it does too.
+    std::size_t lowest = n - 1;
+    for (std::size_t j = n - 1; j-- > 1;) {
+        const double c = m_alpha[j] * m_tuples[j + 1].c + m_beta[j];
+        if (j < n - 2 && std::memcmp(&c, &m_tuples[j].c, sizeof(c)) == 0)
+            break;
+        m_tuples[j].c = c;
+        lowest = j;
+    }
+    for (std::size_t j = n - 1; j >= lowest && j >= 1; --j)
+        Coefficients(j);
+}
+
+void Spline::Coefficients(std::size_t i)
+{
+    const double hi = m_tuples[i].x - m_tuples[i - 1].x;
+    m_tuples[i].d = (m_tuples[i].c - m_tuples[i - 1].c) / hi;
+    m_tuples[i].b = hi * (2.0 * m_tuples[i].c + m_tuples[i - 1].c) / 6.0 + (m_tuples[i].a - m_tuples[i - 1].a) / hi;
 }
 
 std::size_t Spline::Locate(double x) const

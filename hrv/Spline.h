@@ -24,6 +24,10 @@ public:
     };
 
     void BuildSpline(const std::vector<SplinePacket>& knots);
+    // Adds a knot after the last one (its x larger) and leaves the tuples
+    // bit for bit what BuildSpline gives for all the knots: only the second
+    // derivatives that the new knot changes are worked out again.
+    void AppendKnot(const SplinePacket& knot);
 
     // 0 outside [x0, xn-1] and for an empty spline.
     double GetValue(double x) const;
@@ -36,6 +40,8 @@ public:
     const std::vector<SplineTuple>& Tuples() const { return m_tuples; }
 
 private:
+    // b and d of segment i (1 to n - 1) from the c at both of its ends.
+    void Coefficients(std::size_t i);
     std::size_t Locate(double x) const;
     double ValueIn(std::size_t j, double x) const;
 
