@@ -55,13 +55,48 @@ Store::Store(const QString& path, Clock& clock) : lockout(clock)
     }
     db.setBusyTimeout(5000);
     rows(QStringLiteral("PRAGMA foreign_keys=ON"));
+    // The lists read whole tables of a large clinic; with SQLite's default of
+    // 2 MiB most of their pages came from the file again at every read.
+    rows(QStringLiteral("PRAGMA cache_size=-65536"));
 }
 
 Store::~Store() = default;
 
-Rows Store::rows(const QString& sql, const QList<QVariant>& values)
+int Table::column(const QString& name) const
+{
+    return int(names.lastIndexOf(name));
+}
+
+QString Table::text(qsizetype row, int column) const
+{
+    return column < 0 ? QString() : cells.at(row * names.size() + column);
+}
+
+Row Table::at(qsizetype row) const
+{
+    Row result;
+    for (int c = 0; c < names.size(); ++c)
+        result.insert(names.at(c), cells.at(row * names.size() + c));
+    return result;
+}
+
+Rows Table::rows() const
 {
     Rows result;
+    result.reserve(size());
+    for (qsizetype r = 0; r < size(); ++r)
+        result.append(at(r));
+    return result;
+}
+
+Rows Store::rows(const QString& sql, const QList<QVariant>& values)
+{
+    return table(sql, values).rows();
+}
+
+Table Store::table(const QString& sql, const QList<QVariant>& values)
+{
+    Table result;
     if (!db.isOpen())
         return result;
     error.clear();
@@ -73,17 +108,16 @@ Rows Store::rows(const QString& sql, const QList<QVariant>& values)
     for (int i = 0; i < values.size(); ++i)
         Bind(statement, i + 1, values.at(i));
     const int columns = sqlite3_column_count(statement.handle());
-    // Decoded once: every row shares the same name strings.
-    QStringList names;
     for (int c = 0; c < columns; ++c)
-        names.append(QString::fromUtf8(sqlite3_column_name(statement.handle(), c)));
+        result.names.append(QString::fromUtf8(sqlite3_column_name(statement.handle(), c)));
     Sqlite::Step step;
     while ((step = statement.step()) == Sqlite::Step::Row) {
-        Row row;
         for (int c = 0; c < columns; ++c)
-            row.insert(names.at(c), statement.isNull(c) ? QString() : statement.columnText(c));
-        result.append(row);
+            result.cells.append(statement.isNull(c) ? QString() : statement.columnText(c));
     }
+    // A statement without columns still ran; it has no rows to give.
+    if (columns == 0)
+        result.cells.clear();
     if (step != Sqlite::Step::Done)
         error = OperationFailed();
     return result;
