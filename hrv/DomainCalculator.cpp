@@ -100,12 +100,7 @@ double DomainCalculator::BuildSpline(Spline& spline, const std::vector<double>& 
 
 void DomainCalculator::GetDataFromSpline(double start, double step, unsigned long count, const Spline& spline, std::vector<double>& output)
 {
-    std::size_t segment = 0;
-    double x = start;
-    while (output.size() < count + 1) {
-        output.push_back(spline.GetValueAscending(x, &segment));
-        x += step;
-    }
+    spline.AppendAscending(start, step, count + 1, output);
 }
 
 void DomainCalculator::RemoveMeansFromSignal(std::vector<double>& samples)

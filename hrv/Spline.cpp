@@ -78,32 +78,11 @@ void Spline::Coefficients(std::size_t i)
     m_tuples[i].b = hi * (2.0 * m_tuples[i].c + m_tuples[i - 1].c) / 6.0 + (m_tuples[i].a - m_tuples[i - 1].a) / hi;
 }
 
-std::size_t Spline::Locate(double x) const
-{
-    std::size_t lo = 0;
-    std::size_t hi = m_tuples.size() - 1;
-    while (lo + 1 < hi) {
-        const std::size_t mid = lo + (hi - lo) / 2;
-        if (x <= m_tuples[mid].x)
-            hi = mid;
-        else
-            lo = mid;
-    }
-    return hi;
-}
-
 double Spline::ValueIn(std::size_t j, double x) const
 {
     const SplineTuple& s = m_tuples[j];
     const double dx = x - s.x;
     return s.a + (s.b + (s.c / 2.0 + s.d * dx / 6.0) * dx) * dx;
-}
-
-double Spline::GetValue(double x) const
-{
-    if (m_tuples.empty() || x < m_tuples.front().x || x > m_tuples.back().x)
-        return 0.0;
-    return ValueIn(Locate(x), x);
 }
 
 double Spline::GetValueAscending(double x, std::size_t* segment) const
@@ -122,4 +101,37 @@ double Spline::GetValueAscending(double x, std::size_t* segment) const
     }
     *segment = j;
     return ValueIn(j, x);
+}
+
+std::size_t Spline::Locate(double x) const
+{
+    std::size_t lo = 0;
+    std::size_t hi = m_tuples.size() - 1;
+    while (lo + 1 < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (x <= m_tuples[mid].x)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return hi;
+}
+
+double Spline::GetValue(double x) const
+{
+    if (m_tuples.empty() || x < m_tuples.front().x || x > m_tuples.back().x)
+        return 0.0;
+    return ValueIn(Locate(x), x);
+}
+
+void Spline::AppendAscending(double start, double step, std::size_t size, std::vector<double>& output) const
+{
+    if (output.size() < size)
+        output.reserve(size);
+    std::size_t segment = 0;
+    double x = start;
+    while (output.size() < size) {
+        output.push_back(GetValueAscending(x, &segment));
+        x += step;
+    }
 }

@@ -36,6 +36,10 @@ public:
     // search per call: *segment carries the position between calls and must
     // start at 0.
     double GetValueAscending(double x, std::size_t* segment) const;
+    // Appends GetValueAscending at start, start + step, ... (each x the one
+    // before plus step, the segment carried from the first) until output
+    // holds size values: the resampling loop, compiled as one.
+    void AppendAscending(double start, double step, std::size_t size, std::vector<double>& output) const;
 
     const std::vector<SplineTuple>& Tuples() const { return m_tuples; }
 
