@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace Clinic {
@@ -82,10 +84,21 @@ Row Table::at(qsizetype row) const
 
 Rows Table::rows() const
 {
+    // The columns go in in name order, each at the map's end, so no row
+    // compares names; a repeated name keeps its last column, as at() does.
+    QList<int> order;
+    for (int c = 0; c < names.size(); ++c)
+        if (column(names.at(c)) == c)
+            order.append(c);
+    std::sort(order.begin(), order.end(), [this](int a, int b) { return names.at(a) < names.at(b); });
     Rows result;
     result.reserve(size());
-    for (qsizetype r = 0; r < size(); ++r)
-        result.append(at(r));
+    for (qsizetype r = 0; r < size(); ++r) {
+        Row row;
+        for (const int c : std::as_const(order))
+            row.insert(row.cend(), names.at(c), cells.at(r * names.size() + c));
+        result.append(std::move(row));
+    }
     return result;
 }
 
