@@ -54,3 +54,29 @@ private:
     std::vector<double> m_alpha;
     std::vector<double> m_beta;
 };
+
+// Inline: the resampling calls these some 60,000 times a beat in a long session.
+inline double Spline::ValueIn(std::size_t j, double x) const
+{
+    const SplineTuple& s = m_tuples[j];
+    const double dx = x - s.x;
+    return s.a + (s.b + (s.c / 2.0 + s.d * dx / 6.0) * dx) * dx;
+}
+
+inline double Spline::GetValueAscending(double x, std::size_t* segment) const
+{
+    if (m_tuples.empty() || x < m_tuples.front().x || x > m_tuples.back().x)
+        return 0.0;
+    // Locate() gives the first j >= 1 with x <= x_j (0 for a single knot);
+    // for rising x that index only moves forward.
+    std::size_t j = *segment;
+    if (j == 0) {
+        j = Locate(x);
+    } else {
+        const std::size_t last = m_tuples.size() - 1;
+        while (j < last && x > m_tuples[j].x)
+            ++j;
+    }
+    *segment = j;
+    return ValueIn(j, x);
+}
