@@ -7,38 +7,44 @@
 bool DomainCalculator::Calculate(const std::vector<double>& rr, TimeDomain& total, TimeDomain& epoch, double window)
 {
     total.Calculate(rr);
+    const std::size_t first = EpochStart(rr, window);
+    epoch.Calculate(std::vector<double>(rr.begin() + static_cast<std::ptrdiff_t>(first), rr.end()));
+    return true;
+}
 
-    // Walk back from the newest interval; the one that brings the sum to the
-    // window is left out, so the epoch spans less than the window.
-    std::size_t first = 0;
+std::size_t DomainCalculator::EpochStart(const std::vector<double>& rr, double window)
+{
+    // The interval that brings the sum to the window is left out, so the
+    // epoch spans less than the window.
     double sum = 0.0;
     for (std::size_t i = rr.size(); i-- > 0;) {
         sum += rr[i];
-        if (sum >= window) {
-            first = i + 1;
-            break;
-        }
+        if (sum >= window)
+            return i + 1;
     }
-    epoch.Calculate(std::vector<double>(rr.begin() + static_cast<std::ptrdiff_t>(first), rr.end()));
-    return true;
+    return 0;
 }
 
 bool DomainCalculator::Calculate(const std::vector<double>& rr, FrequencyDomain& total, FrequencyDomain& epoch, double window)
 {
     if (rr.size() < 20)
         return false;
-
     // The engine calls this once per beat with a list of up to ~20,000
-    // intervals; the scratch storage stays with the thread between calls.
+    // intervals; the spline's storage stays with the thread between calls.
     thread_local Spline spline;
+    const double duration = BuildSpline(spline, rr);
+    Spectra(spline, duration, rr.front(), total, epoch, window);
+    return true;
+}
+
+void DomainCalculator::Spectra(const Spline& spline, double duration, double x0, FrequencyDomain& total,
+                               FrequencyDomain& epoch, double window)
+{
     thread_local std::vector<double> samples;
     thread_local std::vector<double> spectrum;
     thread_local std::vector<double> weights;
-    const double duration = BuildSpline(spline, rr);
-    const double x0 = rr.front();
-
+    thread_local std::vector<double> summed;
     const WelchWindowFunction welch;
-    std::vector<double> summed;
     unsigned long windows = 0;
     // Windows are counted back from the newest interval; the oldest may be short.
     for (double b = duration; b > x0; b -= window) {
@@ -72,9 +78,10 @@ bool DomainCalculator::Calculate(const std::vector<double>& rr, FrequencyDomain&
     if (windows > 0) {
         for (double& value : summed)
             value /= static_cast<double>(windows);
+    } else {
+        summed.clear();
     }
     total.Calculate(summed);
-    return true;
 }
 
 double DomainCalculator::BuildSpline(Spline& spline, const std::vector<double>& rr)
@@ -93,12 +100,7 @@ double DomainCalculator::BuildSpline(Spline& spline, const std::vector<double>& 
 
 void DomainCalculator::GetDataFromSpline(double start, double step, unsigned long count, const Spline& spline, std::vector<double>& output)
 {
-    std::size_t segment = 0;
-    double x = start;
-    while (output.size() < count + 1) {
-        output.push_back(spline.GetValueAscending(x, &segment));
-        x += step;
-    }
+    spline.AppendAscending(start, step, count + 1, output);
 }
 
 void DomainCalculator::RemoveMeansFromSignal(std::vector<double>& samples)

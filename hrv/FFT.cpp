@@ -2,6 +2,7 @@
 
 #include <fftw3.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -66,10 +67,11 @@ void FFT(const std::vector<double>& signal, std::vector<double>& power)
     fftw_complex* out = buffers.out;
     // Plan before filling: planning may scribble on the arrays it is given.
     fftw_plan plan = PlanFor(n, in, out);
-    for (std::size_t i = 0; i < n; ++i)
-        in[i] = signal[i];
+    std::copy(signal.begin(), signal.end(), in);
     fftw_execute_dft_r2c(plan, in, out);
-    power.reserve(power.size() + bins);
+    const std::size_t first = power.size();
+    power.resize(first + bins);
+    double* values = power.data() + first;
     for (std::size_t k = 0; k < bins; ++k)
-        power.push_back(out[k][0] * out[k][0] + out[k][1] * out[k][1]);
+        values[k] = out[k][0] * out[k][0] + out[k][1] * out[k][1];
 }

@@ -103,7 +103,7 @@ void HRVEngine::Clear()
     m_sessionId = -1;
     m_reported = 0;
     m_beats.clear();
-    m_rr.clear();
+    m_maths.Clear();
     m_queue.clear();
     // The detector's state is only used by the worker, which now waits.
     ClearBVP();
@@ -228,7 +228,6 @@ void HRVEngine::AddInterval(IBIHRVPackage& record, unsigned beatStamp)
     TimeDomain timeEpoch;
     FrequencyDomain frequencyTotal;
     FrequencyDomain frequencyEpoch;
-    DomainCalculator calculator;
     const int64_t newest = static_cast<int64_t>(m_beats[n - 1].stamp) - m_beats[n - 2].stamp;
     const int hr = newest > 0 ? roundHR(kHeartRateScale / static_cast<double>(newest)) : 0;
     const int sessionId = m_sessionId.load();
@@ -236,9 +235,9 @@ void HRVEngine::AddInterval(IBIHRVPackage& record, unsigned beatStamp)
     for (std::size_t i = m_reported; i + 1 < n; ++i) {
         const uint32_t stamp = m_beats[i].stamp;
         const int64_t samples = i == 0 ? static_cast<int64_t>(stamp) : static_cast<int64_t>(stamp) - m_beats[i - 1].stamp;
-        m_rr.push_back(static_cast<double>(samples) / kSamplesPerSecond);
-        calculator.Calculate(m_rr, timeTotal, timeEpoch, kEpochSeconds);
-        calculator.Calculate(m_rr, frequencyTotal, frequencyEpoch, kEpochSeconds);
+        m_maths.Append(static_cast<double>(samples) / kSamplesPerSecond);
+        m_maths.Calculate(timeTotal, timeEpoch, kEpochSeconds);
+        m_maths.Calculate(frequencyTotal, frequencyEpoch, kEpochSeconds);
 
         record.hr = static_cast<uint16_t>(hr);
         record.fake = m_beats[i].fake;

@@ -2,6 +2,7 @@
 
 #include "common/HRVNotifier.h"
 #include "common/IBIHRVPackage.h"
+#include "hrv/GrowingHRV.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -78,7 +79,8 @@ private:
     std::atomic<int> m_sessionId{-1};
     // Worker-owned; touched by Clear only after draining, while the worker waits.
     std::vector<Interval> m_beats;
-    std::vector<double> m_rr;
+    // The session's RR list and the maths carried over it from beat to beat.
+    GrowingHRV m_maths;
     std::size_t m_reported = 0;
 };
 

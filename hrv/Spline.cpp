@@ -1,5 +1,7 @@
 #include "hrv/Spline.h"
 
+#include <cstring>
+
 void Spline::BuildSpline(const std::vector<SplinePacket>& knots)
 {
     const std::size_t n = knots.size();
@@ -34,6 +36,48 @@ void Spline::BuildSpline(const std::vector<SplinePacket>& knots)
     }
 }
 
+void Spline::AppendKnot(const SplinePacket& knot)
+{
+    const std::size_t n = m_tuples.size() + 1;
+    m_tuples.push_back(SplineTuple{knot.y, 0.0, 0.0, 0.0, knot.x});
+    // The sweep's forward half depends only on the knots up to i + 1, so
+    // its earlier coefficients stand; the knot before the new one gets its own.
+    m_alpha.resize(n, 0.0);
+    m_beta.resize(n, 0.0);
+    if (n < 3) {
+        if (n == 2)
+            Coefficients(1);
+        return;
+    }
+    const std::size_t i = n - 2;
+    const double hi = m_tuples[i].x - m_tuples[i - 1].x;
+    const double hi1 = m_tuples[i + 1].x - m_tuples[i].x;
+    const double f = 6.0 * ((m_tuples[i + 1].a - m_tuples[i].a) / hi1 - (m_tuples[i].a - m_tuples[i - 1].a) / hi);
+    const double z = hi * m_alpha[i - 1] + 2.0 * (hi + hi1);
+    m_alpha[i] = -hi1 / z;
+    m_beta[i] = (f - hi * m_beta[i - 1]) / z;
+
+    // The backward half: each c comes from the one after it alone, so once a
+    // recomputed c equals the stored one bit for bit, every c before it does too.
+    std::size_t lowest = n - 1;
+    for (std::size_t j = n - 1; j-- > 1;) {
+        const double c = m_alpha[j] * m_tuples[j + 1].c + m_beta[j];
+        if (j < n - 2 && std::memcmp(&c, &m_tuples[j].c, sizeof(c)) == 0)
+            break;
+        m_tuples[j].c = c;
+        lowest = j;
+    }
+    for (std::size_t j = n - 1; j >= lowest && j >= 1; --j)
+        Coefficients(j);
+}
+
+void Spline::Coefficients(std::size_t i)
+{
+    const double hi = m_tuples[i].x - m_tuples[i - 1].x;
+    m_tuples[i].d = (m_tuples[i].c - m_tuples[i - 1].c) / hi;
+    m_tuples[i].b = hi * (2.0 * m_tuples[i].c + m_tuples[i - 1].c) / 6.0 + (m_tuples[i].a - m_tuples[i - 1].a) / hi;
+}
+
 std::size_t Spline::Locate(double x) const
 {
     std::size_t lo = 0;
@@ -48,13 +92,6 @@ std::size_t Spline::Locate(double x) const
     return hi;
 }
 
-double Spline::ValueIn(std::size_t j, double x) const
-{
-    const SplineTuple& s = m_tuples[j];
-    const double dx = x - s.x;
-    return s.a + (s.b + (s.c / 2.0 + s.d * dx / 6.0) * dx) * dx;
-}
-
 double Spline::GetValue(double x) const
 {
     if (m_tuples.empty() || x < m_tuples.front().x || x > m_tuples.back().x)
@@ -62,20 +99,14 @@ double Spline::GetValue(double x) const
     return ValueIn(Locate(x), x);
 }
 
-double Spline::GetValueAscending(double x, std::size_t* segment) const
+void Spline::AppendAscending(double start, double step, std::size_t size, std::vector<double>& output) const
 {
-    if (m_tuples.empty() || x < m_tuples.front().x || x > m_tuples.back().x)
-        return 0.0;
-    // Locate() gives the first j >= 1 with x <= x_j (0 for a single knot);
-    // for rising x that index only moves forward.
-    std::size_t j = *segment;
-    if (j == 0) {
-        j = Locate(x);
-    } else {
-        const std::size_t last = m_tuples.size() - 1;
-        while (j < last && x > m_tuples[j].x)
-            ++j;
+    if (output.size() < size)
+        output.reserve(size);
+    std::size_t segment = 0;
+    double x = start;
+    while (output.size() < size) {
+        output.push_back(GetValueAscending(x, &segment));
+        x += step;
     }
-    *segment = j;
-    return ValueIn(j, x);
 }

@@ -5,37 +5,49 @@
 void TimeDomain::Calculate(const std::vector<double>& list)
 {
     m_list = list;
+    Running fresh;
+    Compute(list, fresh);
+}
+
+void TimeDomain::CalculateGrowing(const std::vector<double>& list, Running& running)
+{
+    Compute(list, running);
+}
+
+void TimeDomain::Compute(const std::vector<double>& list, Running& running)
+{
     const std::size_t n = list.size();
     if (n == 0)
         return;
 
-    double sum = 0.0;
-    for (double value : list)
-        sum += value;
-    const double mean = sum / static_cast<double>(n);
+    // The sums run from the oldest interval on, in the same order whether
+    // they start fresh or carry on from an earlier, shorter list.
+    for (std::size_t i = running.count; i < n; ++i) {
+        running.sum += list[i];
+        if (i == 0)
+            continue;
+        const double diff = list[i] - list[i - 1];
+        if (std::fabs(diff) > 0.05)
+            ++running.nn50;
+        running.diffSquares += diff * diff;
+    }
+    running.count = n;
+    const double mean = running.sum / static_cast<double>(n);
 
+    // Every deviation changes with the mean: this sum is taken whole each time.
     double squares = 0.0;
     for (double value : list)
         squares += (value - mean) * (value - mean);
 
-    double diffSquares = 0.0;
-    int64_t nn50 = 0;
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double diff = list[i + 1] - list[i];
-        if (std::fabs(diff) > 0.05)
-            ++nn50;
-        diffSquares += diff * diff;
-    }
-
     // One interval has no spread and no successive difference.
     const double sdnn = n > 1 ? std::sqrt(squares / static_cast<double>(n - 1)) : 0.0;
-    const double rmssd = n > 1 ? std::sqrt(diffSquares / static_cast<double>(n - 1)) : 0.0;
+    const double rmssd = n > 1 ? std::sqrt(running.diffSquares / static_cast<double>(n - 1)) : 0.0;
 
     std::lock_guard<std::mutex> lock(m_mutex);
     m_meanRR = mean;
     m_sdnn = sdnn;
     m_rmssd = rmssd;
-    m_nn50 = nn50;
+    m_nn50 = running.nn50;
 }
 
 double TimeDomain::GetMeanRR() const

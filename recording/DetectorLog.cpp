@@ -537,15 +537,22 @@ bool DetectorLog::RemoveSession(int sessionId)
 
 bool DetectorLog::InserHRVPackage(int sessionId, int time, int hrRaw, int interval, const IBIHRVPackage& beat)
 {
-    return Run(m_activator, kPulseInsert, [&](Sqlite::Statement& s) {
-        const int shape[9] = {beat.t1, beat.t2, beat.t3, beat.t4, beat.s, beat.p1, beat.p2, beat.v, beat.hr};
-        bool ok = BindInt(s, 1, sessionId) && BindInt(s, 2, time);
-        for (int i = 0; i < 9 && ok; ++i)
-            ok = BindInt(s, 3 + i, shape[i]);
-        return ok && BindInt(s, 12, hrRaw) && BindInt(s, 13, interval) && BindInt(s, 14, beat.spo2)
-            && BindInt(s, 15, beat.epoch_time) && BindInt(s, 16, beat.fake)
-            && BindHrvBlock(s, reinterpret_cast<const unsigned char*>(&beat) + offsetof(IBIHRVPackage, mean_rr_epoch));
-    });
+    std::lock_guard<std::mutex> lock(m_pulseInsertMutex);
+    if (!m_pulseInsert.isPrepared() && !m_activator.Prepare(kPulseInsert, m_pulseInsert))
+        return false;
+    Sqlite::Statement& s = m_pulseInsert;
+    const int shape[9] = {beat.t1, beat.t2, beat.t3, beat.t4, beat.s, beat.p1, beat.p2, beat.v, beat.hr};
+    bool ok = BindInt(s, 1, sessionId) && BindInt(s, 2, time);
+    for (int i = 0; i < 9 && ok; ++i)
+        ok = BindInt(s, 3 + i, shape[i]);
+    ok = ok && BindInt(s, 12, hrRaw) && BindInt(s, 13, interval) && BindInt(s, 14, beat.spo2)
+        && BindInt(s, 15, beat.epoch_time) && BindInt(s, 16, beat.fake)
+        && BindHrvBlock(s, reinterpret_cast<const unsigned char*>(&beat) + offsetof(IBIHRVPackage, mean_rr_epoch))
+        && m_activator.Exec(s);
+    // Back to the start at once, so the statement holds no lock between
+    // beats; its answer repeats a failure that ok already carries.
+    s.reset();
+    return ok;
 }
 
 bool DetectorLog::InsertImportedHRVPackage(int sessionId, const HRVGraphPacket& beat)

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -136,4 +137,10 @@ private:
     // Set by the start-up recovery; cleared by an import that cannot undo its moves.
     std::atomic<bool> m_ready{true};
     std::string m_tablesError;
+    // The beat insert, prepared at the first beat and kept: a recording runs
+    // it once a beat for hours. Each run is still its own transaction,
+    // committed (and synced) before the call returns. Declared after the
+    // connection, so it is finalized first.
+    std::mutex m_pulseInsertMutex;
+    Sqlite::Statement m_pulseInsert;
 };

@@ -243,6 +243,11 @@ int main(int argc, char* argv[])
     report("appointments_patient_admin", medianMs(21, [&] { sink += store.meetings(patient).size(); }));
     report("trainings_patient_admin", medianMs(21, [&] { sink += store.training(patient).size(); }));
     report("trainings_all_admin", medianMs(5, [&] { sink += store.training(0).size(); }));
+    // What the clinic window reads: lists kept without a map per row.
+    report("patient_list_admin", medianMs(9, [&] { sink += store.patientTable(QString()).size(); }));
+    report("appointment_week_list_admin", medianMs(9, [&] { sink += store.meetingTable(0, day, 7).size(); }));
+    report("appointment_all_list_admin", medianMs(5, [&] { sink += store.meetingTable(0, QDate(), 1).size(); }));
+    report("training_list_admin", medianMs(5, [&] { sink += store.trainingTable(0).size(); }));
     throughTheWindow(path, QStringLiteral("admin"));
 
     const int therapist = primaryOf(patient);

@@ -2,7 +2,7 @@
 // as fast as possible: the whole run as a multiple of real time and the cost
 // of the per-beat maths at the one- and four-hour marks.
 #include "hrv/BeatDetector.h"
-#include "hrv/DomainCalculator.h"
+#include "hrv/GrowingHRV.h"
 #include "hrv/HRVValues.h"
 #include "tests/support/SyntheticPulse.h"
 
@@ -72,10 +72,10 @@ int main()
         detectorBeats += AddBVPValue(sample, &record, &beatStamp, &restartStamp) ? 1 : 0;
     const double detectorSeconds = seconds(Clock::now() - detectorStart);
 
-    // Detector and the maths once per beat over the growing RR list.
+    // Detector and the maths once per beat over the growing RR list, as the
+    // engine runs them.
     ClearBVP();
-    DomainCalculator calculator;
-    std::vector<double> rr;
+    GrowingHRV maths;
     std::vector<BeatCost> costs;
     costs.reserve(intervals.size());
     uint32_t previous = 0;
@@ -85,14 +85,14 @@ int main()
         if (!AddBVPValue(sample, &record, &beatStamp, &restartStamp))
             continue;
         const Clock::time_point mathsStart = Clock::now();
-        rr.push_back((beatStamp - previous) / kSampleRate);
+        maths.Append((beatStamp - previous) / kSampleRate);
         previous = beatStamp;
         TimeDomain timeTotal;
         TimeDomain timeEpoch;
         FrequencyDomain frequencyTotal;
         FrequencyDomain frequencyEpoch;
-        calculator.Calculate(rr, timeTotal, timeEpoch, 120.0);
-        calculator.Calculate(rr, frequencyTotal, frequencyEpoch, 120.0);
+        maths.Calculate(timeTotal, timeEpoch, 120.0);
+        maths.Calculate(frequencyTotal, frequencyEpoch, 120.0);
         StoreHRVValues(record, timeTotal, timeEpoch, frequencyTotal, frequencyEpoch);
         costs.push_back(BeatCost{beatStamp / kSampleRate, seconds(Clock::now() - mathsStart) * 1000.0});
     }

@@ -3,13 +3,15 @@
 // files) and its pulse value to the HRV engine (detection, maths, pulse rows
 // in Orvane.db). The feeder plays the device thread as fast as the HRV
 // thread takes the samples, holding back while ten seconds of samples wait.
+// Arguments: the session length in hours (4) and the folder the workspace is
+// made in (the system's temporary folder), so a disk and a tmpfs compare.
+// The digests of the pulse rows and of both session files are printed, so two
+// builds can be checked to record the same bits.
 
-#include "hrv/DomainCalculator.h"
-#include "hrv/FrequencyDomain.h"
 #include "hrv/HRVEngine.h"
-#include "hrv/TimeDomain.h"
 #include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
+#include "tests/support/RecordingDigest.h"
 #include "tests/support/SyntheticPulse.h"
 
 #include <QCoreApplication>
@@ -72,7 +74,7 @@ int main(int argc, char** argv)
     const double hours = argc > 1 ? std::atof(argv[1]) : 4.0;
     const double sessionSeconds = hours * 3600.0;
 
-    QTemporaryDir dir;
+    QTemporaryDir dir(argc > 2 ? QString::fromLocal8Bit(argv[2]) + "/orvane-bench-XXXXXX" : QString());
     const QString sessions = dir.filePath("sessions/");
     QDir().mkpath(sessions);
     const QString db = dir.filePath("Orvane.db");
@@ -137,19 +139,6 @@ int main(int argc, char** argv)
         perBeatEnd = Seconds(beats.times[reported - 1] - beats.times[reported - 1 - tail]) / static_cast<double>(tail);
     const double meanInterval = recorded / static_cast<double>(std::max<size_t>(reported, 1));
 
-    // Where the end-of-session time goes: the maths over the full RR list and one pulse insert.
-    std::vector<double> rr(intervals.begin(), intervals.end());
-    DomainCalculator calculator;
-    TimeDomain tTotal, tEpoch;
-    FrequencyDomain fTotal, fEpoch;
-    const int repeats = 20;
-    const auto mathsStart = Clock::now();
-    for (int r = 0; r < repeats; ++r) {
-        calculator.Calculate(rr, tTotal, tEpoch, 120.0);
-        calculator.Calculate(rr, fTotal, fEpoch, 120.0);
-    }
-    const double mathsEnd = Seconds(Clock::now() - mathsStart) / repeats;
-
     std::vector<HRVGraphPacket> rows;
     log.GetHRVPackages(session, rows);
 
@@ -169,13 +158,18 @@ int main(int argc, char** argv)
     Print("per_beat_cost_end", perBeatEnd * 1e3, "ms");
     std::printf("%-28s %14.3f %s\n", "end_of_session_multiple", perBeatEnd > 0 ? meanInterval / perBeatEnd : 0.0,
                 "x real time (beat interval / per-beat cost at the end)");
-    Print("maths_per_beat_end", mathsEnd * 1e3, "ms");
     Print("queue_depth_peak", static_cast<double>(peakDepth), "samples");
     Print("queue_depth_end", static_cast<double>(depthAtEnd), "samples");
     Print("peak_memory_recording", static_cast<double>(recordingUsage.ru_maxrss) / 1024.0, "MiB");
     Print("peak_memory_after_readback", static_cast<double>(usage.ru_maxrss) / 1024.0, "MiB");
     Print("raw_file", static_cast<double>(rawSize), "bytes");
     Print("camera_file", static_cast<double>(camSize), "bytes");
+
+    std::printf("%-28s %s sha256\n", "pulse_rows_digest", TestSupport::pulseRowsDigest(db, session).constData());
+    std::printf("%-28s %s sha256\n", "raw_file_digest",
+                TestSupport::fileDigest(sessions + QString::number(session)).constData());
+    std::printf("%-28s %s sha256\n", "camera_file_digest",
+                TestSupport::fileDigest(sessions + "cam" + QString::number(session)).constData());
 
     const bool sizesOk = rawSize == qint64(wave.size()) * 26 && camSize == qint64(wave.size()) * 80;
     const bool rowsOk = rows.size() == reported && !saver.HasWriteError();

@@ -333,7 +333,23 @@ Row Workspace::selected(const QTableWidget* table, const Rows& list)
     return list.at(row);
 }
 
+Row Workspace::selected(const QTableWidget* table, const Table& list)
+{
+    const int row = table->currentRow();
+    if (row < 0 || row >= list.size())
+        return Row();
+    return list.at(row);
+}
+
 Row Workspace::chosen(const QTableWidget* table, const Rows& list, const QString& missing)
+{
+    const Row row = selected(table, list);
+    if (row.isEmpty())
+        notice(this, missing);
+    return row;
+}
+
+Row Workspace::chosen(const QTableWidget* table, const Table& list, const QString& missing)
 {
     const Row row = selected(table, list);
     if (row.isEmpty())
@@ -366,15 +382,23 @@ void Workspace::reload()
 
 void Workspace::showPatients()
 {
-    m_patientRows = store.patients(m_search->text());
+    m_patientRows = store.patientTable(m_search->text());
+    const Table& list = m_patientRows;
+    const int id = list.column(QStringLiteral("id"));
+    const int name = list.column(QStringLiteral("display_name"));
+    const int responsible = list.column(QStringLiteral("responsible"));
+    const int state = list.column(QStringLiteral("status"));
+    const QString archived = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Archived"));
+    const QString inactive = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Inactive"));
+    const QString active = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Active"));
     QList<QStringList> cells;
-    cells.reserve(m_patientRows.size());
-    for (const Row& row : m_patientRows) {
-        const QString status = value(row, "status");
-        cells << QStringList{value(row, "id"), shown(value(row, "display_name")), shown(value(row, "responsible")),
-                             status == QLatin1String("archived")   ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Archived"))
-                             : status == QLatin1String("inactive") ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Inactive"))
-                                                                   : Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Active"))};
+    cells.reserve(list.size());
+    for (qsizetype r = 0; r < list.size(); ++r) {
+        const QString status = list.text(r, state);
+        cells << QStringList{list.text(r, id), shown(list.text(r, name)), shown(list.text(r, responsible)),
+                             status == QLatin1String("archived")   ? archived
+                             : status == QLatin1String("inactive") ? inactive
+                                                                   : active};
     }
     fill(m_patients, cells);
 }
@@ -405,36 +429,43 @@ void Workspace::showStaff()
 
 void Workspace::showMeetings()
 {
-    // Only the days shown are read, latest day first, so that the list keeps
-    // the store's order (latest first) across the week.
-    m_meetingRows.clear();
-    const QDate first = m_day->date();
-    for (QDate day = m_week->isChecked() ? first.addDays(6) : first; day >= first; day = day.addDays(-1))
-        m_meetingRows += store.meetings(0, day);
+    // Only the days shown are read, latest first, in one read for the week.
+    m_meetingRows = store.meetingTable(0, m_day->date(), m_week->isChecked() ? 7 : 1);
+    const Table& list = m_meetingRows;
+    const int at = list.column(QStringLiteral("scheduled_at"));
+    const int name = list.column(QStringLiteral("display_name"));
+    const int therapist = list.column(QStringLiteral("therapist"));
+    const int minutes = list.column(QStringLiteral("minutes"));
+    const int status = list.column(QStringLiteral("status"));
+    const int purpose = list.column(QStringLiteral("purpose"));
     QList<QStringList> cells;
-    cells.reserve(m_meetingRows.size());
-    for (const Row& row : m_meetingRows)
-        cells << QStringList{date(row.value(QStringLiteral("scheduled_at"))), shown(value(row, "display_name")),
-                             shown(value(row, "therapist")), value(row, "minutes"), stateLabel(value(row, "status")),
-                             shown(value(row, "purpose"))};
+    cells.reserve(list.size());
+    for (qsizetype r = 0; r < list.size(); ++r)
+        cells << QStringList{date(list.text(r, at)), shown(list.text(r, name)), shown(list.text(r, therapist)),
+                             list.text(r, minutes), stateLabel(list.text(r, status)), shown(list.text(r, purpose))};
     fill(m_meetings, cells);
 }
 
 void Workspace::showTraining()
 {
-    m_trainingRows.clear();
-    const int therapist = m_therapistFilter->currentData().toInt();
+    // Only the chosen therapist's recordings are read.
+    m_trainingRows = store.trainingTable(0, m_therapistFilter->currentData().toInt());
+    const Table& list = m_trainingRows;
+    const int id = list.column(QStringLiteral("id"));
+    const int name = list.column(QStringLiteral("display_name"));
+    const int started = list.column(QStringLiteral("started_at"));
+    const int therapist = list.column(QStringLiteral("therapist"));
+    const int duration = list.column(QStringLiteral("duration_seconds"));
+    const QString undocumented = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist not documented"));
     QList<QStringList> cells;
-    for (const Row& row : store.training(0)) {
-        if (therapist != 0 && row.value(QStringLiteral("therapist_id")).toInt() != therapist)
-            continue;
-        m_trainingRows << row;
+    cells.reserve(list.size());
+    for (qsizetype r = 0; r < list.size(); ++r) {
         bool isNumber = false;
-        const QVariant seconds = row.value(QStringLiteral("duration_seconds"));
+        const QVariant seconds(list.text(r, duration));
         const qlonglong count = seconds.toLongLong(&isNumber);
-        const QString name = value(row, "therapist");
-        cells << QStringList{value(row, "id"), shown(value(row, "display_name")), date(row.value(QStringLiteral("started_at"))),
-                             name.isEmpty() ? Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist not documented")) : shown(name),
+        const QString who = list.text(r, therapist);
+        cells << QStringList{list.text(r, id), shown(list.text(r, name)), date(list.text(r, started)),
+                             who.isEmpty() ? undocumented : shown(who),
                              isNumber && !seconds.isNull() && count >= 0 ? Training::duration(count) : QStringLiteral("\u2014")};
     }
     fill(m_training, cells);

@@ -55,8 +55,10 @@ public:
 private:
     // The row of list that table's current row shows, or an empty row.
     static Row selected(const QTableWidget* table, const Rows& list);
+    static Row selected(const QTableWidget* table, const Table& list);
     // The selected row, or an empty row after telling the user what to select.
     Row chosen(const QTableWidget* table, const Rows& list, const QString& missing);
+    Row chosen(const QTableWidget* table, const Table& list, const QString& missing);
     // Closes the window and returns false when nobody validly is signed in.
     bool signedIn();
     void showPatients();
@@ -79,10 +81,11 @@ private:
     QPushButton* m_editTherapist = nullptr;
     QPushButton* m_assign = nullptr;
     QTimer* m_searchPause = nullptr;
-    Rows m_patientRows;
+    // The long lists are kept as read, without a map per row.
+    Table m_patientRows;
     Rows m_staffRows;
-    Rows m_meetingRows;
-    Rows m_trainingRows;
+    Table m_meetingRows;
+    Table m_trainingRows;
 };
 
 }

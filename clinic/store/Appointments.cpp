@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace Clinic {
@@ -32,22 +34,28 @@ bool IsStatus(const QString& status)
 
 Rows Store::meetings(int patientId, const QDate& day)
 {
+    return meetingTable(patientId, day, 1).rows();
+}
+
+Table Store::meetingTable(int patientId, const QDate& from, int days)
+{
     if (!permission(authenticated() && (patientId <= 0 || allowed(patientId))))
         return {};
     QList<QVariant> values;
     if (patientId != 0)
         values << patientId;
     QString dayFilter;
-    if (day.isValid()) {
-        // One local day as UTC bounds: the stored instants compare as text.
+    if (from.isValid()) {
+        // Local days as UTC bounds: the stored instants compare as text.
         dayFilter = QStringLiteral(" AND m.scheduled_at>=? AND m.scheduled_at<?");
-        values << day.startOfDay().toUTC().toString(Qt::ISODate) << day.addDays(1).startOfDay().toUTC().toString(Qt::ISODate);
+        values << from.startOfDay().toUTC().toString(Qt::ISODate)
+               << from.addDays(std::max(days, 1)).startOfDay().toUTC().toString(Qt::ISODate);
     }
     const QString sql = QStringLiteral("SELECT m.*,p.display_name,u.name AS therapist FROM clinic_meetings m JOIN patients p "
                                        "ON p.patient_id=m.patient_id JOIN clinic_users u ON u.id=m.user_id WHERE ")
                         + scope(QStringLiteral("m.patient_id")) + PatientFilter(QStringLiteral("m"), patientId) + dayFilter
                         + QStringLiteral(" ORDER BY m.scheduled_at DESC,m.id DESC");
-    return rows(sql, values);
+    return table(sql, values);
 }
 
 bool Store::saveMeeting(int id, int patientId, int therapistId, const QString& start, int minutes, const QString& status,
@@ -250,7 +258,12 @@ bool Store::saveNote(int noteId, int patientId, int therapistId, int expectedVer
     return commit();
 }
 
-Rows Store::training(int patientId)
+Rows Store::training(int patientId, int therapistId)
+{
+    return trainingTable(patientId, therapistId).rows();
+}
+
+Table Store::trainingTable(int patientId, int therapistId)
 {
     if (!permission(authenticated() && (patientId <= 0 || allowed(patientId))))
         return {};
@@ -261,8 +274,14 @@ Rows Store::training(int patientId)
                        "LEFT JOIN clinic_session_operators so ON so.legacy_session_id=cs.legacy_session_id "
                        "LEFT JOIN clinic_users u ON u.id=so.user_id WHERE ")
         + scope(QStringLiteral("cs.patient_id")) + PatientFilter(QStringLiteral("cs"), patientId)
+        + (therapistId != 0 ? QStringLiteral(" AND so.user_id=?") : QString())
         + QStringLiteral(" ORDER BY cs.started_at DESC,cs.clinical_session_id DESC");
-    return patientId == 0 ? rows(sql) : rows(sql, {patientId});
+    QList<QVariant> values;
+    if (patientId != 0)
+        values << patientId;
+    if (therapistId != 0)
+        values << therapistId;
+    return table(sql, values);
 }
 
 bool Store::recordOperator(int legacySessionId, int legacyCustomerId)

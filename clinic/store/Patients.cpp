@@ -18,6 +18,11 @@ constexpr int kTextLength = 10000;
 
 Rows Store::patients(const QString& filter)
 {
+    return patientTable(filter).rows();
+}
+
+Table Store::patientTable(const QString& filter)
+{
     if (!permission(authenticated()))
         return {};
     const QString sql =
@@ -26,7 +31,7 @@ Rows Store::patients(const QString& filter)
                        "LIMIT 1),'') AS responsible FROM patients p WHERE ")
         + scope(QStringLiteral("p.patient_id"))
         + QStringLiteral(" AND (?='' OR p.display_name LIKE ?) ORDER BY p.display_name COLLATE NOCASE");
-    return rows(sql, {filter, QStringLiteral("%") + filter + QStringLiteral("%")});
+    return table(sql, {filter, QStringLiteral("%") + filter + QStringLiteral("%")});
 }
 
 Rows Store::therapists(bool activeOnly)

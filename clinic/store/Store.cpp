@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace Clinic {
@@ -55,13 +57,59 @@ Store::Store(const QString& path, Clock& clock) : lockout(clock)
     }
     db.setBusyTimeout(5000);
     rows(QStringLiteral("PRAGMA foreign_keys=ON"));
+    // The lists read whole tables of a large clinic; with SQLite's default of
+    // 2 MiB most of their pages came from the file again at every read.
+    rows(QStringLiteral("PRAGMA cache_size=-65536"));
 }
 
 Store::~Store() = default;
 
+int Table::column(const QString& name) const
+{
+    return int(names.lastIndexOf(name));
+}
+
+QString Table::text(qsizetype row, int column) const
+{
+    return column < 0 ? QString() : cells.at(row * names.size() + column);
+}
+
+Row Table::at(qsizetype row) const
+{
+    Row result;
+    for (int c = 0; c < names.size(); ++c)
+        result.insert(names.at(c), cells.at(row * names.size() + c));
+    return result;
+}
+
+Rows Table::rows() const
+{
+    // The columns go in in name order, each at the map's end, so no row
+    // compares names; a repeated name keeps its last column, as at() does.
+    QList<int> order;
+    for (int c = 0; c < names.size(); ++c)
+        if (column(names.at(c)) == c)
+            order.append(c);
+    std::sort(order.begin(), order.end(), [this](int a, int b) { return names.at(a) < names.at(b); });
+    Rows result;
+    result.reserve(size());
+    for (qsizetype r = 0; r < size(); ++r) {
+        Row row;
+        for (const int c : std::as_const(order))
+            row.insert(row.cend(), names.at(c), cells.at(r * names.size() + c));
+        result.append(std::move(row));
+    }
+    return result;
+}
+
 Rows Store::rows(const QString& sql, const QList<QVariant>& values)
 {
-    Rows result;
+    return table(sql, values).rows();
+}
+
+Table Store::table(const QString& sql, const QList<QVariant>& values)
+{
+    Table result;
     if (!db.isOpen())
         return result;
     error.clear();
@@ -73,17 +121,16 @@ Rows Store::rows(const QString& sql, const QList<QVariant>& values)
     for (int i = 0; i < values.size(); ++i)
         Bind(statement, i + 1, values.at(i));
     const int columns = sqlite3_column_count(statement.handle());
-    // Decoded once: every row shares the same name strings.
-    QStringList names;
     for (int c = 0; c < columns; ++c)
-        names.append(QString::fromUtf8(sqlite3_column_name(statement.handle(), c)));
+        result.names.append(QString::fromUtf8(sqlite3_column_name(statement.handle(), c)));
     Sqlite::Step step;
     while ((step = statement.step()) == Sqlite::Step::Row) {
-        Row row;
         for (int c = 0; c < columns; ++c)
-            row.insert(names.at(c), statement.isNull(c) ? QString() : statement.columnText(c));
-        result.append(row);
+            result.cells.append(statement.isNull(c) ? QString() : statement.columnText(c));
     }
+    // A statement without columns still ran; it has no rows to give.
+    if (columns == 0)
+        result.cells.clear();
     if (step != Sqlite::Step::Done)
         error = OperationFailed();
     return result;

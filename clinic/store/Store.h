@@ -23,6 +23,24 @@ namespace Clinic {
 using Row = QMap<QString, QVariant>;
 using Rows = QList<Row>;
 
+// The rows of one read as texts, without a map per row: the lists of a large
+// clinic hold thousands of rows. A NULL column is a null string, as in a Row.
+// at(i) gives one row as a Row, for the row a screen acts on.
+struct Table
+{
+    QStringList names;
+    QList<QString> cells; // row after row, names.size() texts each
+
+    qsizetype size() const { return names.isEmpty() ? 0 : cells.size() / names.size(); }
+    bool isEmpty() const { return size() == 0; }
+    // The column of that name (the last one when a name repeats); -1 when none.
+    int column(const QString& name) const;
+    // A null string for column -1.
+    QString text(qsizetype row, int column) const;
+    Row at(qsizetype row) const;
+    Rows rows() const;
+};
+
 struct Identity
 {
     int id = 0;      // 0 nobody signed in; -1 only while the first administrator is created
@@ -71,6 +89,7 @@ public:
     // bool and the integer types bind as integers, double as a real, anything
     // else as the UTF-8 text of its string form.
     Rows rows(const QString& sql, const QList<QVariant>& values = {});
+    Table table(const QString& sql, const QList<QVariant>& values = {});
     bool exec(const QString& sql, const QList<QVariant>& values = {});
     // Returns ok; false also sets the permission message.
     bool permission(bool ok);
@@ -122,6 +141,7 @@ public:
     // Patients, staff, assignments, treatment history, practice, appointments,
     // meeting summaries and recording operators.
     Rows patients(const QString& filter);
+    Table patientTable(const QString& filter);
     Rows therapists(bool activeOnly);
     bool staffValid(int accountId);
     Rows assignments(int patientId);
@@ -138,13 +158,19 @@ public:
     // A patient's appointments (0: all in scope), newest first; with a valid
     // day only those starting on that local day, as the day view shows them.
     Rows meetings(int patientId, const QDate& day = QDate());
+    // The same from the local day `from` through `days` days (all with an
+    // invalid from), latest first, as the day and week views show them.
+    Table meetingTable(int patientId, const QDate& from, int days);
     bool saveMeeting(int id, int patientId, int therapistId, const QString& start, int minutes, const QString& status,
                      const QString& purpose, int expectedVersion);
     Rows notes(int patientId);
     Rows noteVersions(int patientId, int noteId);
     bool saveNote(int noteId, int patientId, int therapistId, int expectedVersion, const QString& meetingAt,
                   int legacySessionId, const QJsonObject& content, bool final, const QString& reason);
-    Rows training(int patientId);
+    // A patient's recordings (0: all in scope), newest first; with a therapist
+    // id only those that account recorded.
+    Rows training(int patientId, int therapistId = 0);
+    Table trainingTable(int patientId, int therapistId = 0);
     bool recordOperator(int legacySessionId, int legacyCustomerId);
 
     Sqlite::Connection db;

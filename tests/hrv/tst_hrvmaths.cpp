@@ -1,6 +1,7 @@
 #include "hrv/DomainCalculator.h"
 #include "hrv/FFT.h"
 #include "hrv/FrequencyDomain.h"
+#include "hrv/GrowingHRV.h"
 #include "hrv/HRVValues.h"
 #include "hrv/Spline.h"
 #include "hrv/TimeDomain.h"
@@ -15,6 +16,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <complex>
 #include <limits>
 #include <random>
@@ -295,6 +297,56 @@ private slots:
         QVERIFY(!calculator.Calculate(std::vector<double>(rr.begin(), rr.begin() + 19), total, epoch, 120.0));
         QCOMPARE(total.GetHFPower(), hf);
         QVERIFY(epoch.GetHFPower() > 0.0);
+    }
+
+    // The engine carries the sums and the spline from beat to beat; every
+    // value must stay bit for bit what the whole list gives.
+    void growingListMatchesTheWholeList_data()
+    {
+        QTest::addColumn<std::vector<double>>("rr");
+        QTest::addColumn<double>("window");
+        QTest::newRow("session") << TestSupport::sessionIntervals(1500.0, 3) << 120.0;
+        QTest::newRow("steady") << std::vector<double>(400, 0.8) << 120.0;
+        QTest::newRow("random, short window") << randomIntervals(900, 11) << 30.0;
+        std::vector<double> jumps = TestSupport::modulatedIntervals(0.9, 0.1, 0.1, 300);
+        jumps[150] = 3.5;
+        jumps[151] = 0.3;
+        QTest::newRow("jumps") << jumps << 120.0;
+    }
+
+    void growingListMatchesTheWholeList()
+    {
+        QFETCH(std::vector<double>, rr);
+        QFETCH(double, window);
+        const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
+        GrowingHRV growing;
+        DomainCalculator calculator;
+        std::vector<double> list;
+        for (std::size_t i = 0; i < rr.size(); ++i) {
+            growing.Append(rr[i]);
+            list.push_back(rr[i]);
+            TimeDomain t[4];
+            FrequencyDomain f[4];
+            QCOMPARE(growing.Calculate(t[0], t[1], window), calculator.Calculate(list, t[2], t[3], window));
+            QCOMPARE(growing.Calculate(f[0], f[1], window), calculator.Calculate(list, f[2], f[3], window));
+            for (int k = 0; k < 2; ++k) {
+                const bool equal = same(t[k].GetMeanRR(), t[k + 2].GetMeanRR()) && same(t[k].GetSDNN(), t[k + 2].GetSDNN())
+                    && same(t[k].GetRMSSD(), t[k + 2].GetRMSSD()) && t[k].GetNN50() == t[k + 2].GetNN50()
+                    && same(f[k].GetVLFPower(), f[k + 2].GetVLFPower()) && same(f[k].GetLFPower(), f[k + 2].GetLFPower())
+                    && same(f[k].GetHFPower(), f[k + 2].GetHFPower()) && same(f[k].GetVLFPeak(), f[k + 2].GetVLFPeak())
+                    && same(f[k].GetLFPeak(), f[k + 2].GetLFPeak()) && same(f[k].GetHFPeak(), f[k + 2].GetHFPeak());
+                if (!equal)
+                    QFAIL(qPrintable(QStringLiteral("%1 differs after %2 intervals").arg(k ? "epoch" : "total").arg(i + 1)));
+            }
+        }
+        Spline whole;
+        calculator.BuildSpline(whole, rr);
+        Spline appended;
+        double t = 0.0;
+        for (double value : rr)
+            appended.AppendKnot(SplinePacket{t += value, value});
+        QCOMPARE(appended.Tuples().size(), whole.Tuples().size());
+        QVERIFY(std::memcmp(appended.Tuples().data(), whole.Tuples().data(), whole.Tuples().size() * sizeof(Spline::SplineTuple)) == 0);
     }
 
     void oneWindowGivesEqualEpochAndTotal_data()

@@ -1,6 +1,7 @@
 #include "hrv/HRVEngine.h"
 #include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
+#include "tests/support/RecordingDigest.h"
 #include "tests/support/SyntheticPulse.h"
 #include "tests/support/TestWorkspace.h"
 
@@ -129,6 +130,58 @@ private slots:
         }
         QCOMPARE(Sql(db, "PRAGMA integrity_check;"), QStringLiteral("ok"));
     }
+
+    // Twenty minutes of a varying rhythm, recorded as the window records it:
+    // the pulse rows and both session files must stay bit for bit those of the
+    // reference recording, whatever is done to make the recording faster.
+    void recordedSessionMatchesTheReference()
+    {
+        TestSupport::TestWorkspace workspace;
+        QVERIFY(workspace.isValid());
+        const QString db = workspace.filePath("Orvane.db");
+        const QString sessions = workspace.filePath("sessions/");
+        QVERIFY(QDir().mkpath(sessions));
+        TestSupport::PulseShape shape;
+        shape.noise = 3.0;
+        shape.wanderAmplitude = 150.0;
+        const std::vector<uint16_t> wave = TestSupport::makePulse(TestSupport::sessionIntervals(1200.0), shape, 0.5, 1.0).samples;
+
+        DetectorLog log(db.toStdWString());
+        QVERIFY(log.IsReady());
+        SaverEngine saver(&log, sessions.toStdWString());
+        HRVEngine hrv(&log);
+        QVERIFY(log.AddCustomer(L"Reference", L""));
+        const int session = log.StartNewSession(1);
+        QCOMPARE(session, 1);
+        QVERIFY(saver.StartSession(session));
+        hrv.Clear();
+        hrv.SetSessionID(session);
+        CameraInfo face;
+        for (size_t i = 0; i < wave.size(); ++i) {
+            for (int v = 0; v < 20; ++v)
+                face.values[v] = 0.01f * float((i + size_t(v)) % 97);
+            RawPackage packet;
+            std::memset(&packet, 0, sizeof(packet));
+            packet.bvp = wave[i];
+            packet.gsr = uint16_t(2500 + i % 13);
+            saver.NewPackage(packet, &face);
+            hrv.AddBVPValue(packet.bvp);
+        }
+        QCOMPARE(hrv.StopSession(), session);
+        QVERIFY(saver.StopSession());
+
+        QCOMPARE(Sql(db, QStringLiteral("SELECT count(*) FROM pulse WHERE sessionID=1;")), QStringLiteral("%1").arg(kReferenceRows));
+        QCOMPARE(TestSupport::pulseRowsDigest(db, session), QByteArray(kReferenceRowsDigest));
+        QCOMPARE(TestSupport::fileDigest(sessions + "1"), QByteArray(kReferenceRawDigest));
+        QCOMPARE(TestSupport::fileDigest(sessions + "cam1"), QByteArray(kReferenceCameraDigest));
+    }
+
+private:
+    // Recorded by the build before the beat writes and the maths were made faster.
+    static constexpr int kReferenceRows = 1414;
+    static constexpr const char* kReferenceRowsDigest = "1081b8e6a114f9aa1566c211586cd9161d693e3f6438c572a58bed6b654720d1";
+    static constexpr const char* kReferenceRawDigest = "d40859db30a148b7073d89b70739603e8b86f6061dc0538c286c34f54bd4fb60";
+    static constexpr const char* kReferenceCameraDigest = "75345ee20d8093f23192a285e2c39d8db3a167815fe3feefa6d4c0cc2b747093";
 };
 
 QTEST_GUILESS_MAIN(TstRecording)

@@ -390,6 +390,36 @@ private slots:
         QCOMPARE(store.followupTasks(kDansOwn).size(), 1);
     }
 
+    // The clinic window reads a week in one read and keeps its lists without
+    // a map per row: the rows, their order and their values stay those of the
+    // day-by-day reads of maps (a week across the autumn clock change).
+    void weekReadMatchesTheDayReads()
+    {
+        addMeeting(kShared, kTom, "2025-10-24T22:30:00Z", 30, "planned");  // local 25 October, 00:30
+        addMeeting(kShared, kTom, "2025-10-25T21:59:00Z", 30, "planned");  // local 25 October, 23:59
+        addMeeting(kShared, kDan, "2025-10-26T09:00:00Z", 45, "completed");
+        addMeeting(kDansOwn, kDan, "2025-10-26T09:00:00Z", 20, "missed");
+        addMeeting(kShared, kTom, "2025-10-31T22:59:00Z", 30, "planned");  // local 31 October, 23:59
+        addMeeting(kShared, kTom, "2025-10-31T23:00:00Z", 30, "planned");  // local 1 November: outside
+        addMeeting(kShared, kTom, "2025-10-24T21:59:00Z", 30, "planned");  // local 24 October: outside
+        for (const int who : {kAdmin, kTom}) {
+            signInAs(who);
+            Store store(m_db);
+            const QDate first(2025, 10, 25);
+            Rows days;
+            for (QDate day = first.addDays(6); day >= first; day = day.addDays(-1))
+                days += store.meetings(0, day);
+            const Table week = store.meetingTable(0, first, 7);
+            QVERIFY(store.error.isEmpty());
+            QCOMPARE(week.rows(), days);
+            QCOMPARE(week.size(), who == kAdmin ? 5 : 4);
+            QCOMPARE(store.meetingTable(0, first, 1).rows(), store.meetings(0, first));
+            QCOMPARE(store.meetingTable(0, QDate(), 1).rows(), store.meetings(0));
+            QCOMPARE(week.text(0, week.column("scheduled_at")), QString("2025-10-31T22:59:00Z"));
+            QCOMPARE(week.text(0, week.column("no such column")), QString());
+        }
+    }
+
     void seriesInput_data()
     {
         QTest::addColumn<QString>("start");
