@@ -14,7 +14,7 @@
 namespace ReportPdf {
 
 bool write(const QString& html, const QString& path, const QString& tempTemplate,
-                    const std::function<bool()>& allowed, const Page& page)
+           const std::function<bool()>& allowed, const Page& page)
 {
     if (path.isEmpty() || html.isEmpty() || !allowed())
         return false;

@@ -19,6 +19,6 @@ struct Page
 // at any point leaves path as it was. No temporary file outlives the call.
 // True only when committed.
 bool write(const QString& html, const QString& path, const QString& tempTemplate,
-                    const std::function<bool()>& allowed, const Page& page = Page());
+           const std::function<bool()>& allowed, const Page& page = Page());
 
 }

@@ -36,7 +36,9 @@ bool saveReport(const TrainingStudio& studio, const QString& path,
         LanguageManager::instance() ? LanguageManager::instance()->currentLanguage() : QStringLiteral("en");
     const QString html =
         Training::TrainingReport::document(record, language, studio.layoutDirection() == Qt::RightToLeft);
-    return ReportPdf::write(html, path, QStringLiteral(".training-report-XXXXXX.pdf"), allowed);
+    ReportPdf::Page page;
+    page.marginMm = 12;
+    return ReportPdf::write(html, path, QStringLiteral(".training-report-XXXXXX.pdf"), allowed, page);
 }
 
 void exportReport(TrainingStudio& studio, const std::function<bool(int sessionId)>& canUseSession)
