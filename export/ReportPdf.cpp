@@ -44,7 +44,8 @@ bool write(const QString& html, const QString& path, const QString& tempTemplate
         return false;
     const QByteArray bytes = printed.readAll();
     printed.close();
-    if (!bytes.startsWith("%PDF-"))
+    // No real report renders under 100 bytes; such a file is a failed print.
+    if (bytes.size() < 100 || !bytes.startsWith("%PDF-"))
         return false;
 
     QSaveFile target(path);
