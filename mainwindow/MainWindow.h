@@ -494,7 +494,7 @@ private:
 
     std::atomic<bool> m_recording{false};
     std::atomic<bool> m_paused{false};
-    bool m_review = false;
+    std::atomic<bool> m_review{false};
     int m_currentSessionId = -1;
     bool m_fullScreen = false;
     bool m_startInProgress = false;

@@ -228,7 +228,7 @@ void MainWindow::BuildSessionMediaBar()
     hooks.busy = [this] { return m_operationInProgress; };
     hooks.setBusy = [this](bool busy) { m_operationInProgress = busy; };
     hooks.currentSession = [this] { return m_currentSessionId; };
-    hooks.reviewing = [this] { return m_review; };
+    hooks.reviewing = [this] { return m_review.load(); };
     hooks.sessionRunning = [this] { return m_recording.load() || m_startInProgress || m_stopInProgress; };
     hooks.waitForSessionAnalysis = [this] { return waitForSessionAnalysis(); };
     hooks.processSession = [this](int id) { processSessionEndClinicalSafe(id); };

@@ -65,6 +65,10 @@ template <typename Package>
 void MainWindow::StagePacket(Package& package, const CameraInfo& camera)
 {
     std::lock_guard<std::mutex> lock(m_displayMutex);
+    // A packet accepted just before a review began must not land in the
+    // reviewed session's series.
+    if (m_review.load())
+        return;
     for (std::size_t i = 0; i < m_cameraSeries.size(); ++i)
         m_cameraSeries[i].push_back(camera.values[i]);
     m_updater.Update(package, m_upload.load());
