@@ -1,5 +1,7 @@
 #include "media/ReviewFrameReader.h"
 
+#include "media/FfmpegHandles.h"
+
 #include <QImage>
 #include <QTransform>
 #include <QVideoFrameFormat>
@@ -18,36 +20,11 @@ extern "C" {
 
 namespace {
 
+using namespace Ffmpeg;
+
 constexpr qint64 kWindowUs = 2000000;
 constexpr AVRational kMicroseconds{1, 1000000};
 
-struct InputCloser
-{
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-struct CodecFreer
-{
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFreer
-{
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFreer
-{
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-using Input = std::unique_ptr<AVFormatContext, InputCloser>;
-using Codec = std::unique_ptr<AVCodecContext, CodecFreer>;
-using Frame = std::unique_ptr<AVFrame, FrameFreer>;
-using Packet = std::unique_ptr<AVPacket, PacketFreer>;
-
-QString errorText(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
 
 // Rounds half away from zero, as every time conversion here does.
 qint64 toMicroseconds(int64_t t, AVRational base)

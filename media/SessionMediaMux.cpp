@@ -1,5 +1,7 @@
 #include "media/SessionMediaMux.h"
 
+#include "media/FfmpegHandles.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -16,15 +18,13 @@ extern "C" {
 
 namespace {
 
+using namespace Ffmpeg;
+
 constexpr AVRational kMicroseconds{1, 1000000};
 constexpr AVRational kMilliseconds{1, 1000};
 // Per channel; AAC sounds transparent for speech well below this.
 constexpr int64_t kAudioBitRatePerChannel = 128000;
 
-struct InputCloser
-{
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
 struct OutputCloser
 {
     void operator()(AVFormatContext* c) const
@@ -34,18 +34,6 @@ struct OutputCloser
         avformat_free_context(c);
     }
 };
-struct CodecFreer
-{
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct FrameFreer
-{
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct PacketFreer
-{
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
 struct ResamplerFreer
 {
     void operator()(SwrContext* s) const { swr_free(&s); }
@@ -54,20 +42,9 @@ struct FifoFreer
 {
     void operator()(AVAudioFifo* f) const { av_audio_fifo_free(f); }
 };
-using Input = std::unique_ptr<AVFormatContext, InputCloser>;
 using Output = std::unique_ptr<AVFormatContext, OutputCloser>;
-using Codec = std::unique_ptr<AVCodecContext, CodecFreer>;
-using Frame = std::unique_ptr<AVFrame, FrameFreer>;
-using Packet = std::unique_ptr<AVPacket, PacketFreer>;
 using Resampler = std::unique_ptr<SwrContext, ResamplerFreer>;
 using Fifo = std::unique_ptr<AVAudioFifo, FifoFreer>;
-
-QString errorText(int code)
-{
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return QString::fromUtf8(text);
-}
 
 // Opens path and finds its first track of type with a duration above 0.
 bool openSource(const QString& path, AVMediaType type, Input& input, int& stream, int64_t& durationUs, QString& error)
