@@ -773,7 +773,8 @@ private slots:
         });
         int pongs = 0;
         int texts = 0;
-        while (pongs < pings) {
+        // On a busy machine every pong can come back before the first push.
+        while (pongs < pings || texts == 0) {
             const Client::Frame f = client.readFrame(5000);
             if (!f.ok)
                 break;
