@@ -261,8 +261,12 @@ QComboBox* OperationsPanel::patients(const Row& row)
 {
     auto* choice = new QComboBox;
     choice->setObjectName(QStringLiteral("operationsPatient"));
-    for (const Row& patient : m_store.patients(QString()))
-        choice->addItem(shown(value(patient, "display_name")), number(patient, "id"));
+    // Read flat: a clinic's whole patient list as maps costs more than the box.
+    const Table list = m_store.patientTable(QString());
+    const int id = list.column(QStringLiteral("id"));
+    const int name = list.column(QStringLiteral("display_name"));
+    for (qsizetype r = 0; r < list.size(); ++r)
+        choice->addItem(shown(list.text(r, name)), list.text(r, id).toInt());
     if (!row.isEmpty()) {
         choice->setCurrentIndex(choice->findData(number(row, "patient_id")));
         // An existing task or request never moves to another patient.

@@ -87,11 +87,14 @@ PatientCare::PatientCare(Store& store, int patientId, QWidget* parent)
     resize(930, 740);
     auto* layout = new QVBoxLayout(this);
 
-    for (const Row& row : m_store.patients(QString())) {
-        if (number(row, "id") != m_patientId)
+    const Table list = m_store.patientTable(QString());
+    const int idColumn = list.column(QStringLiteral("id"));
+    for (qsizetype r = 0; r < list.size(); ++r) {
+        if (list.text(r, idColumn).toInt() != m_patientId)
             continue;
         auto* patient = plainLabel(this, QStringLiteral("clinicCarePatient"));
-        patient->setText(Tr(QT_TRANSLATE_NOOP("ClinicPatientCare", "Patient: %1")).arg(shown(value(row, "display_name"))));
+        patient->setText(Tr(QT_TRANSLATE_NOOP("ClinicPatientCare", "Patient: %1"))
+                             .arg(shown(list.text(r, list.column(QStringLiteral("display_name"))))));
         layout->addWidget(patient);
         break;
     }

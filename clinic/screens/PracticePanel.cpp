@@ -306,9 +306,11 @@ QString PracticePanel::reportHtml()
     const Rows plans = m_store.practicePlans(m_patientId);
     const Rows entries = m_store.practiceEntries(m_patientId);
     QString name;
-    for (const Row& patient : m_store.patients(QString()))
-        if (patient.value(QStringLiteral("id")).toInt() == m_patientId)
-            name = shown(value(patient, "display_name"));
+    const Table list = m_store.patientTable(QString());
+    const int idColumn = list.column(QStringLiteral("id"));
+    for (qsizetype r = 0; r < list.size(); ++r)
+        if (list.text(r, idColumn).toInt() == m_patientId)
+            name = shown(list.text(r, list.column(QStringLiteral("display_name"))));
 
     // One arg() call: a "%2" inside the name is not a placeholder.
     QString html = QStringLiteral("<html dir='%1'><body style='font-family:Segoe UI'><h1>%2</h1><h2>%3</h2><p>%4</p>")

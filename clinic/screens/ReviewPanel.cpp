@@ -266,8 +266,11 @@ void ReviewPanel::reload()
     const QVariant chosen = m_patient->currentData();
     const bool wasBlocked = m_patient->blockSignals(true);
     m_patient->clear();
-    for (const Row& row : m_store.patients(QString()))
-        m_patient->addItem(shown(value(row, "display_name")), row.value(QStringLiteral("id")).toInt());
+    const Table list = m_store.patientTable(QString());
+    const int idColumn = list.column(QStringLiteral("id"));
+    const int nameColumn = list.column(QStringLiteral("display_name"));
+    for (qsizetype r = 0; r < list.size(); ++r)
+        m_patient->addItem(shown(list.text(r, nameColumn)), list.text(r, idColumn).toInt());
     const int again = chosen.isValid() ? m_patient->findData(chosen) : -1;
     if (again >= 0)
         m_patient->setCurrentIndex(again);
