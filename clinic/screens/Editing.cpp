@@ -20,9 +20,14 @@
 #include <QTableWidget>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <limits>
+
 namespace Clinic::Screen {
 
 namespace {
+
+constexpr int kChanging = std::numeric_limits<int>::min();
 
 QString Tr(const char* text)
 {
@@ -39,6 +44,30 @@ QDateTime parseUtc(QString text)
     return QDateTime::fromString(text, Qt::ISODate);
 }
 
+// One new item per cell, as setItem makes it. Each setItem tells the view of
+// its one cell, which costs more than the item; held back, the view hears
+// once of every cell. A sorting table moves rows as items arrive, so it
+// hears of each.
+template <typename Cell>
+void setItems(QTableWidget* table, int rowCount, const Cell& cell)
+{
+    table->setRowCount(rowCount);
+    const int columns = table->columnCount();
+    QAbstractItemModel* model = table->model();
+    const bool hold = !table->isSortingEnabled() && !model->signalsBlocked();
+    if (hold)
+        model->blockSignals(true);
+    for (int r = 0; r < rowCount; ++r)
+        for (int c = 0; c < columns; ++c)
+            if (const QString* text = cell(r, c))
+                table->setItem(r, c, new QTableWidgetItem(*text));
+    if (hold) {
+        model->blockSignals(false);
+        if (rowCount > 0 && columns > 0)
+            emit model->dataChanged(model->index(0, 0), model->index(rowCount - 1, columns - 1));
+    }
+}
+
 }
 
 QString value(const Row& row, const char* key)
@@ -48,6 +77,15 @@ QString value(const Row& row, const char* key)
 
 QString shown(const QString& text)
 {
+    // Most names hold nothing to replace and come back as they are; the
+    // round trip through code points is kept for every text it could change.
+    const auto plain = [](const QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0x20 && !(u >= 0x7f && u <= 0x9f) && u != 0x061c && u != 0x200e && u != 0x200f
+               && !(u >= 0x202a && u <= 0x202e) && !(u >= 0x2066 && u <= 0x2069) && (u < 0xd800 || (u >= 0xe000 && u < 0xfeff));
+    };
+    if (!text.isEmpty() && std::all_of(text.cbegin(), text.cend(), plain))
+        return text;
     return QString::fromStdWString(VisibleText(text.toStdWString()));
 }
 
@@ -87,6 +125,53 @@ QString date(const QVariant& value)
     return time.isValid() ? time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : text;
 }
 
+QString Dates::operator()(const QString& text)
+{
+    // Each local conversion asks the C library for the zone again; the
+    // offset of a UTC day is taken from its first and last millisecond, and
+    // a day whose offset changes is converted time by time.
+    constexpr qint64 kDay = 86400000;
+    const QDateTime time = parseUtc(text);
+    if (!time.isValid() || (time.timeSpec() != Qt::UTC && time.timeSpec() != Qt::OffsetFromUTC))
+        return date(text);
+    const qint64 at = time.toMSecsSinceEpoch();
+    // Within the C library's own range only: outside it the local time is not its offset.
+    if (at < 0 || at >= qint64(std::numeric_limits<qint32>::max()) * 1000)
+        return date(text);
+    const qint64 day = at / kDay;
+    auto offset = m_offsets.constFind(day);
+    if (offset == m_offsets.cend()) {
+        const int first = QDateTime::fromMSecsSinceEpoch(day * kDay, Qt::LocalTime).offsetFromUtc();
+        const int last = QDateTime::fromMSecsSinceEpoch(day * kDay + kDay - 1, Qt::LocalTime).offsetFromUtc();
+        offset = m_offsets.insert(day, first == last ? first : kChanging);
+    }
+    if (*offset == kChanging)
+        return date(text);
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(at + qint64(*offset) * 1000, Qt::UTC);
+    const QDate d = local.date();
+    const QTime t = local.time();
+    if (d.year() < 1000 || d.year() > 9999)
+        return date(text);
+    // "yyyy-MM-dd HH:mm"
+    QString out(16, Qt::Uninitialized);
+    QChar* p = out.data();
+    const auto digits = [&p](int value, int count) {
+        for (int i = count - 1; i >= 0; --i, value /= 10)
+            p[i] = QLatin1Char(char('0' + value % 10));
+        p += count;
+    };
+    digits(d.year(), 4);
+    *p++ = QLatin1Char('-');
+    digits(d.month(), 2);
+    *p++ = QLatin1Char('-');
+    digits(d.day(), 2);
+    *p++ = QLatin1Char(' ');
+    digits(t.hour(), 2);
+    *p++ = QLatin1Char(':');
+    digits(t.minute(), 2);
+    return out;
+}
+
 QLabel* plainLabel(QWidget* parent, const QString& objectName)
 {
     auto* label = new QLabel(parent);
@@ -117,10 +202,14 @@ QTableWidget* table(QWidget* parent, const QStringList& labels)
 
 void fill(QTableWidget* table, const QList<QStringList>& rows)
 {
-    table->setRowCount(int(rows.size()));
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size() && c < table->columnCount(); ++c)
-            table->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    setItems(table, int(rows.size()), [&rows](int r, int c) { return c < rows[r].size() ? &rows[r][c] : nullptr; });
+}
+
+void fill(QTableWidget* table, const QStringList& cells)
+{
+    const int columns = table->columnCount();
+    const int count = columns > 0 ? int(cells.size() / columns) : 0;
+    setItems(table, count, [&cells, columns](int r, int c) { return &cells[qsizetype(r) * columns + c]; });
 }
 
 EditDialog::EditDialog(QWidget* parent) : QDialog(parent)
