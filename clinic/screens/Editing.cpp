@@ -44,6 +44,40 @@ QDateTime parseUtc(QString text)
     return QDateTime::fromString(text, Qt::ISODate);
 }
 
+// The instant of a stored time in one of the two forms the store writes,
+// "yyyy-MM-ddTHH:mm:ssZ" and "yyyy-MM-dd HH:mm:ss", read as parseUtc reads
+// it; kNoTime for anything else, which parseUtc then reads itself.
+constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
+
+qint64 stampedUtc(const QString& text)
+{
+    const qsizetype size = text.size();
+    if (size != 19 && !(size == 20 && text.at(19) == QLatin1Char('Z')))
+        return kNoTime;
+    if (text.at(4) != QLatin1Char('-') || text.at(7) != QLatin1Char('-')
+        || text.at(10) != (size == 19 ? QLatin1Char(' ') : QLatin1Char('T')) || text.at(13) != QLatin1Char(':')
+        || text.at(16) != QLatin1Char(':'))
+        return kNoTime;
+    const auto number = [&text](int from, int count) {
+        int value = 0;
+        for (int i = from; i < from + count; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const int hour = number(11, 2), minute = number(14, 2), second = number(17, 2);
+    if (year < 0 || month < 0 || day < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return kNoTime;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return kNoTime;
+    return QDateTime(date, QTime(hour, minute, second), Qt::UTC).toMSecsSinceEpoch();
+}
+
 // One new item per cell, as setItem makes it. Each setItem tells the view of
 // its one cell, which costs more than the item; held back, the view hears
 // once of every cell. A sorting table moves rows as items arrive, so it
@@ -131,19 +165,24 @@ QString Dates::operator()(const QString& text)
     // offset of a UTC day is taken from its first and last millisecond, and
     // a day whose offset changes is converted time by time.
     constexpr qint64 kDay = 86400000;
-    const QDateTime time = parseUtc(text);
-    if (!time.isValid() || (time.timeSpec() != Qt::UTC && time.timeSpec() != Qt::OffsetFromUTC))
+    const qint64 at = stampedUtc(text);
+    if (at == kNoTime)
         return date(text);
-    const qint64 at = time.toMSecsSinceEpoch();
     // Within the C library's own range only: outside it the local time is not its offset.
     if (at < 0 || at >= qint64(std::numeric_limits<qint32>::max()) * 1000)
         return date(text);
     const qint64 day = at / kDay;
     auto offset = m_offsets.constFind(day);
     if (offset == m_offsets.cend()) {
-        const int first = QDateTime::fromMSecsSinceEpoch(day * kDay, Qt::LocalTime).offsetFromUtc();
-        const int last = QDateTime::fromMSecsSinceEpoch(day * kDay + kDay - 1, Qt::LocalTime).offsetFromUtc();
-        offset = m_offsets.insert(day, first == last ? first : kChanging);
+        // The local clock read as UTC, less the instant: the offset, without
+        // a conversion back from local time.
+        const auto offsetAt = [](qint64 instant) {
+            const QDateTime local = QDateTime::fromMSecsSinceEpoch(instant, Qt::LocalTime);
+            return QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch() - instant;
+        };
+        const qint64 first = offsetAt(day * kDay);
+        const qint64 last = offsetAt(day * kDay + kDay - 1);
+        offset = m_offsets.insert(day, first == last && first % 1000 == 0 ? int(first / 1000) : kChanging);
     }
     if (*offset == kChanging)
         return date(text);

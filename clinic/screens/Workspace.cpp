@@ -610,9 +610,16 @@ void Workspace::editMeeting(const Row& row)
 
     auto* patient = new QComboBox(&dialog);
     patient->setObjectName(QStringLiteral("clinicMeetingPatient"));
-    for (const Row& p : store.patients(QString()))
-        if (value(p, "status") != QLatin1String("archived"))
-            patient->addItem(shown(value(p, "display_name")), p.value(QStringLiteral("id")).toInt());
+    {
+        // Every patient of the clinic: read without a map per row.
+        const Table patients = store.patientTable(QString());
+        const int id = patients.column(QStringLiteral("id"));
+        const int name = patients.column(QStringLiteral("display_name"));
+        const int state = patients.column(QStringLiteral("status"));
+        for (qsizetype r = 0; r < patients.size(); ++r)
+            if (patients.text(r, state) != QLatin1String("archived"))
+                patient->addItem(shown(patients.text(r, name)), patients.text(r, id).toInt());
+    }
     if (existing) {
         const int patientId = row.value(QStringLiteral("patient_id")).toInt();
         // The patient of an appointment stays its patient even when archived

@@ -237,7 +237,12 @@ void TstClinicTables::datesMatchDate()
                       QStringLiteral("1950-07-01 12:00:00"), QStringLiteral("2038-01-19T03:14:07Z"),
                       QStringLiteral("2038-01-19T03:14:08Z"), QStringLiteral("2100-07-01T12:00:00Z"),
                       QStringLiteral("2024-02-30T10:00:00Z"), QStringLiteral("2024-06-01T24:00:00Z"),
-                      QStringLiteral("2024-06-01T10:00:00.999Z"), QStringLiteral("2024-06-01T10:00:00-03:30")};
+                      QStringLiteral("2024-06-01T10:00:00.999Z"), QStringLiteral("2024-06-01T10:00:00-03:30"),
+                      QStringLiteral("0000-01-01T00:00:00Z"), QStringLiteral("2024-13-01T00:00:00Z"),
+                      QStringLiteral("2024-06-01T10:60:00Z"), QStringLiteral("2024-06-01T10:00:60Z"),
+                      QStringLiteral("2024-06-01 10:00:00Z"), QStringLiteral("2024-06-01x10:00:00Z"),
+                      QStringLiteral("2024-06-01T10:00:00"), QStringLiteral("2024-06-01T1O:00:00Z"),
+                      QStringLiteral("+024-06-01T10:00:00Z"), QStringLiteral("2024-06-01T10:00:00z")};
     // Every 13 minutes over two years, in both stored forms, and the minutes
     // on either side of each hour around the clock changes.
     const QDateTime start(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC);
