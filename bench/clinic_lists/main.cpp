@@ -260,6 +260,15 @@ void throughTheWindow(const QString& path, const QString& who)
         drawn.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     report(QStringLiteral("therapist_filter_all_shown_") + who, median(drawn));
+    // The next day on the appointments tab: a day as full as the one before.
+    tabs->setCurrentWidget(appointments->parentWidget());
+    week->setChecked(false);
+    QApplication::processEvents();
+    report(QStringLiteral("day_change_shown_") + who, medianMs(5, [&] {
+               day->setDate(first.addDays(++step));
+               QApplication::processEvents();
+           }));
+    std::fprintf(stderr, "%s: %d appointments on a shown day\n", qPrintable(who), appointments->rowCount());
     window.hide();
 }
 
