@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -193,6 +194,82 @@ void throughTheWindow(const QString& path, const QString& who)
                filter->setCurrentIndex(index);
                emit filter->activated(index);
            }));
+    // Back to every recording, from one therapist's.
+    auto* training = window.findChild<QTableWidget*>(QStringLiteral("clinicTrainingHistory"));
+    std::vector<double> all;
+    for (int round = 0; round < 7; ++round) {
+        const int index = 1 + (++step % (filter->count() - 1));
+        filter->setCurrentIndex(index);
+        emit filter->activated(index);
+        t.start();
+        filter->setCurrentIndex(0);
+        emit filter->activated(0);
+        all.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    report(QStringLiteral("therapist_filter_all_") + who, median(all));
+    std::fprintf(stderr, "%s: %d recordings listed for all therapists\n", qPrintable(who), training->rowCount());
+    // The whole patient list again, from a search that lists a few.
+    std::vector<double> cleared;
+    for (int round = 0; round < 7; ++round) {
+        search->setText(QStringLiteral("Patient 12"));
+        QMetaObject::invokeMethod(pause, "timeout");
+        search->clear();
+        pause->stop();
+        t.start();
+        QMetaObject::invokeMethod(pause, "timeout");
+        cleared.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    report(QStringLiteral("search_cleared_") + who, median(cleared));
+    std::fprintf(stderr, "%s: %d patients listed for no search\n", qPrintable(who), patients->rowCount());
+    // Every list read and shown again, as after an editor closes.
+    report(QStringLiteral("window_reload_") + who, medianMs(5, [&] { window.reload(); }));
+
+    // The same on the screen: the window shown on the list's tab, until the
+    // columns are sized and the list is drawn.
+    auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("clinicTabs"));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        std::fprintf(stderr, "the window was not shown\n");
+    tabs->setCurrentWidget(patients->parentWidget());
+    QApplication::processEvents();
+    std::vector<double> drawn;
+    for (int round = 0; round < 7; ++round) {
+        search->setText(QStringLiteral("Patient 12"));
+        QMetaObject::invokeMethod(pause, "timeout");
+        QApplication::processEvents();
+        search->clear();
+        pause->stop();
+        t.start();
+        QMetaObject::invokeMethod(pause, "timeout");
+        QApplication::processEvents();
+        drawn.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    report(QStringLiteral("search_cleared_shown_") + who, median(drawn));
+    tabs->setCurrentWidget(training->parentWidget());
+    QApplication::processEvents();
+    drawn.clear();
+    for (int round = 0; round < 7; ++round) {
+        const int index = 1 + (++step % (filter->count() - 1));
+        filter->setCurrentIndex(index);
+        emit filter->activated(index);
+        QApplication::processEvents();
+        t.start();
+        filter->setCurrentIndex(0);
+        emit filter->activated(0);
+        QApplication::processEvents();
+        drawn.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    report(QStringLiteral("therapist_filter_all_shown_") + who, median(drawn));
+    // The next day on the appointments tab: a day as full as the one before.
+    tabs->setCurrentWidget(appointments->parentWidget());
+    week->setChecked(false);
+    QApplication::processEvents();
+    report(QStringLiteral("day_change_shown_") + who, medianMs(5, [&] {
+               day->setDate(first.addDays(++step));
+               QApplication::processEvents();
+           }));
+    std::fprintf(stderr, "%s: %d appointments on a shown day\n", qPrintable(who), appointments->rowCount());
+    window.hide();
 }
 
 }

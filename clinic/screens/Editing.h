@@ -3,6 +3,7 @@
 #include "clinic/store/Store.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QStringList>
@@ -30,12 +31,24 @@ bool discard(QWidget* parent);
 QJsonObject object(const Row& row);
 // A stored UTC time in local time, "yyyy-MM-dd HH:mm"; other text unchanged.
 QString date(const QVariant& value);
+// date() for the many times of one list: the local offset is looked up once
+// per UTC day, as no zone changes its offset twice within one day.
+class Dates
+{
+public:
+    QString operator()(const QString& text);
+
+private:
+    QHash<qint64, int> m_offsets; // UTC day: its seconds east of UTC, or a mark for a day that changes
+};
 // Stored text never goes through a rich-text engine: labels are plain, and
 // tooltips carry the text already converted.
 QLabel* plainLabel(QWidget* parent, const QString& objectName);
 QString plainTip(const QString& text);
 QTableWidget* table(QWidget* parent, const QStringList& labels);
 void fill(QTableWidget* table, const QList<QStringList>& rows);
+// The same with the texts row after row, columnCount() of them per row.
+void fill(QTableWidget* table, const QStringList& cells);
 
 // Notices every change the user makes after the dialog was filled, and asks
 // before such changes are thrown away.

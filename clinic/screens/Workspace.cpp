@@ -391,14 +391,14 @@ void Workspace::showPatients()
     const QString archived = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Archived"));
     const QString inactive = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Inactive"));
     const QString active = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Active"));
-    QList<QStringList> cells;
-    cells.reserve(list.size());
+    QStringList cells;
+    cells.reserve(list.size() * 4);
     for (qsizetype r = 0; r < list.size(); ++r) {
         const QString status = list.text(r, state);
-        cells << QStringList{list.text(r, id), shown(list.text(r, name)), shown(list.text(r, responsible)),
-                             status == QLatin1String("archived")   ? archived
-                             : status == QLatin1String("inactive") ? inactive
-                                                                   : active};
+        cells << list.text(r, id) << shown(list.text(r, name)) << shown(list.text(r, responsible))
+              << (status == QLatin1String("archived")   ? archived
+                  : status == QLatin1String("inactive") ? inactive
+                                                        : active);
     }
     fill(m_patients, cells);
 }
@@ -438,11 +438,12 @@ void Workspace::showMeetings()
     const int minutes = list.column(QStringLiteral("minutes"));
     const int status = list.column(QStringLiteral("status"));
     const int purpose = list.column(QStringLiteral("purpose"));
-    QList<QStringList> cells;
-    cells.reserve(list.size());
+    Dates date;
+    QStringList cells;
+    cells.reserve(list.size() * 6);
     for (qsizetype r = 0; r < list.size(); ++r)
-        cells << QStringList{date(list.text(r, at)), shown(list.text(r, name)), shown(list.text(r, therapist)),
-                             list.text(r, minutes), stateLabel(list.text(r, status)), shown(list.text(r, purpose))};
+        cells << date(list.text(r, at)) << shown(list.text(r, name)) << shown(list.text(r, therapist)) << list.text(r, minutes)
+              << stateLabel(list.text(r, status)) << shown(list.text(r, purpose));
     fill(m_meetings, cells);
 }
 
@@ -457,16 +458,17 @@ void Workspace::showTraining()
     const int therapist = list.column(QStringLiteral("therapist"));
     const int duration = list.column(QStringLiteral("duration_seconds"));
     const QString undocumented = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist not documented"));
-    QList<QStringList> cells;
-    cells.reserve(list.size());
+    Dates date;
+    QStringList cells;
+    cells.reserve(list.size() * 5);
     for (qsizetype r = 0; r < list.size(); ++r) {
         bool isNumber = false;
         const QVariant seconds(list.text(r, duration));
         const qlonglong count = seconds.toLongLong(&isNumber);
         const QString who = list.text(r, therapist);
-        cells << QStringList{list.text(r, id), shown(list.text(r, name)), date(list.text(r, started)),
-                             who.isEmpty() ? undocumented : shown(who),
-                             isNumber && !seconds.isNull() && count >= 0 ? Training::duration(count) : QStringLiteral("\u2014")};
+        cells << list.text(r, id) << shown(list.text(r, name)) << date(list.text(r, started))
+              << (who.isEmpty() ? undocumented : shown(who))
+              << (isNumber && !seconds.isNull() && count >= 0 ? Training::duration(count) : QStringLiteral("\u2014"));
     }
     fill(m_training, cells);
 }
@@ -608,9 +610,16 @@ void Workspace::editMeeting(const Row& row)
 
     auto* patient = new QComboBox(&dialog);
     patient->setObjectName(QStringLiteral("clinicMeetingPatient"));
-    for (const Row& p : store.patients(QString()))
-        if (value(p, "status") != QLatin1String("archived"))
-            patient->addItem(shown(value(p, "display_name")), p.value(QStringLiteral("id")).toInt());
+    {
+        // Every patient of the clinic: read without a map per row.
+        const Table patients = store.patientTable(QString());
+        const int id = patients.column(QStringLiteral("id"));
+        const int name = patients.column(QStringLiteral("display_name"));
+        const int state = patients.column(QStringLiteral("status"));
+        for (qsizetype r = 0; r < patients.size(); ++r)
+            if (patients.text(r, state) != QLatin1String("archived"))
+                patient->addItem(shown(patients.text(r, name)), patients.text(r, id).toInt());
+    }
     if (existing) {
         const int patientId = row.value(QStringLiteral("patient_id")).toInt();
         // The patient of an appointment stays its patient even when archived
