@@ -5,6 +5,7 @@
 #include "tests/support/FakeDeviceThread.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QtTest>
@@ -60,6 +61,39 @@ IBIHRVPackage beatAt(uint32_t stamp, uint16_t p1 = 400)
 void reportBeat(MainWindow& window, IBIHRVPackage beat)
 {
     std::thread([&window, &beat] { window.NewHRV(60, static_cast<int>(beat.time), beat); }).join();
+}
+
+// Sample g of a test row: a slow wave with noise, runs of NaN, single
+// infinities and single-sample peaks.
+float testSample(long long g, float offset)
+{
+    if ((g / 300) % 11 == 4)
+        return std::numeric_limits<float>::quiet_NaN();
+    if (g % 1009 == 0)
+        return std::numeric_limits<float>::infinity();
+    if (g % 1013 == 0)
+        return -std::numeric_limits<float>::infinity();
+    if (g % 2003 == 0)
+        return 400;
+    const uint32_t h = static_cast<uint32_t>(g) * 2654435761u;
+    return offset + 50 * std::sin(static_cast<float>(g) * 0.013f) + static_cast<float>(h >> 26);
+}
+
+// Packets straight into the listener, from another thread as the device's.
+void feedPackets(MainWindow& window, int count, long long& n)
+{
+    std::thread([&] {
+        for (int i = 0; i < count; ++i, ++n) {
+            NewRawPackage p;
+            std::memset(&p, 0, sizeof p);
+            p.bvp = static_cast<uint16_t>(2000 + testSample(n, 0) * 10);
+            p.gsr = static_cast<uint16_t>(3000 + n % 37);
+            p.temp = static_cast<uint16_t>(3300 + n % 7);
+            p.resp = static_cast<uint16_t>(2000 + 500 * std::sin(n * 0.02));
+            p.co2 = static_cast<uint16_t>(400 + (n / 100) % 20);
+            window.NewNewRawPackage(p, nullptr);
+        }
+    }).join();
 }
 
 void sendPackets(MainWindow& window, int count)
@@ -344,6 +378,153 @@ private slots:
                 QVERIFY2(a1 >= 0 && std::abs(a0 - b0) <= 1 && std::abs(a1 - b1) <= 1,
                          qPrintable(QStringLiteral("column %1: rows %2-%3 against %4-%5").arg(x).arg(a0).arg(a1).arg(b0).arg(b1)));
             }
+        }
+    }
+
+    // The tick keeps each series' complete pixel columns and summarises only
+    // the new ones; whatever happens to the series, it must draw exactly
+    // what summarising every visible sample afresh draws. Steps: p/s paged
+    // or smooth scrolling, z<px per sample>, x<width>, a<n>[*<times>]
+    // appends (compared after each), c clears, t<n> cuts samples off the
+    // front, w swaps in other values of the same length, r writes the last
+    // sample again. Every change but an append and r is announced.
+    void keptColumnsDrawWhatAFreshFillDraws_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("paged, page turns") << "p z0.1 a37*250";
+        QTest::newRow("smooth") << "s z0.1 a5000 a3*60";
+        QTest::newRow("zoom changes") << "p z0.1 a6000 a7*20 z0.037 a7*20 z0.25 a7*20 z0.1 a7*20 z1 a7*5 z0.1 a7*10";
+        QTest::newRow("width changes") << "p z0.1 a3000 a5*10 x300 a5*10 x400 a5*10";
+        QTest::newRow("clears") << "p z0.1 a3000 a5*10 c a5*10 a2500 a5*10 c a1";
+        QTest::newRow("front trims") << "p z0.1 a5000 a5*10 t1000 a5*10 t3 a5*10 s t2 a5*10";
+        QTest::newRow("swapped series") << "p z0.1 a3000 a5*10 w a5*10 s w a5*3";
+        QTest::newRow("last sample rewritten") << "p z0.1 a3000 r a5 r a1 r s r a2 r";
+        QTest::newRow("short series") << "p z0.1 a1*30 z0.037 a1*30";
+    }
+    void keptColumnsDrawWhatAFreshFillDraws()
+    {
+        QFETCH(QString, steps);
+        WindowFixture fixture;
+        auto window = fixture.makeWindow();
+        QAction* smooth = window->findChild<QAction*>(QStringLiteral("actionSmoothScrolliing"));
+        QVERIFY(smooth);
+        std::vector<float> series, other;
+        SeriesColumns kept;
+        long long g = 0;
+        float offset = 0;
+        double pixelsPerSample = 0.1;
+        int width = 400;
+        const auto compare = [&](const QString& step) {
+            int keptLevel = 0, freshLevel = 0;
+            QPolygonF keptPoints;
+            window->FillFloatGraphPolygonKept(series, kept, width, pixelsPerSample, 20, 173, keptLevel, 30, keptPoints);
+            const QPolygonF freshPoints =
+                window->BuildFloatGraphPolygon(series, width, pixelsPerSample, 20, 173, freshLevel, 30);
+            QVERIFY2(keptPoints == freshPoints,
+                     qPrintable(QStringLiteral("after %1 at %2 samples").arg(step).arg(series.size())));
+            QCOMPARE(keptLevel, freshLevel);
+        };
+        for (const QString& step : steps.split(QLatin1Char(' '))) {
+            const QChar op = step.at(0);
+            const QStringList args = step.mid(1).split(QLatin1Char('*'));
+            if (op == QLatin1Char('p') || op == QLatin1Char('s')) {
+                smooth->setChecked(op == QLatin1Char('s'));
+            } else if (op == QLatin1Char('z')) {
+                pixelsPerSample = args[0].toDouble();
+            } else if (op == QLatin1Char('x')) {
+                width = args[0].toInt();
+            } else if (op == QLatin1Char('a')) {
+                const int times = args.size() > 1 ? args[1].toInt() : 1;
+                for (int t = 0; t < times; ++t) {
+                    for (int k = 0; k < args[0].toInt(); ++k)
+                        series.push_back(testSample(g++, offset));
+                    compare(step);
+                }
+                continue;
+            } else if (op == QLatin1Char('c')) {
+                series.clear();
+                window->SeriesChanged();
+            } else if (op == QLatin1Char('t')) {
+                series.erase(series.begin(), series.begin() + args[0].toInt());
+                window->SeriesChanged();
+            } else if (op == QLatin1Char('w')) {
+                offset += 70;
+                other.clear();
+                for (std::size_t k = 0; k < series.size(); ++k)
+                    other.push_back(testSample(g - static_cast<long long>(series.size() - k), offset));
+                series.swap(other);
+                window->SeriesChanged();
+            } else if (op == QLatin1Char('r')) {
+                series.back() = series.back() == 500 ? -500 : 500;
+            }
+            compare(step);
+        }
+    }
+
+    // The same through the window's own ticks: every shown row, after
+    // appends, page turns, zoom changes, the idle history's trim and a
+    // replay cutting the series back.
+    void tickCurvesMatchAFreshFill_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("smooth appends") << "s z10 a20000 a3*20";
+        QTest::newRow("paged, page turns") << "p z10 a20000 a700*12";
+        QTest::newRow("zoom changes") << "p z10 a20000 a3*3 z27 a3*3 z1 a3*3 z10 a3*3";
+        QTest::newRow("idle trim") << "p z10 a21500 a40*5 a200";
+        QTest::newRow("replay cut") << "p z10 a20000 a3*3 k15000 k15500 k12000 k20000";
+    }
+    void tickCurvesMatchAFreshFill()
+    {
+        QFETCH(QString, steps);
+        WindowFixture fixture;
+        auto window = fixture.makeWindow();
+        window->resize(1200, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QAction* smooth = window->findChild<QAction*>(QStringLiteral("actionSmoothScrolliing"));
+        QDoubleSpinBox* zoom = window->findChild<QDoubleSpinBox*>(QStringLiteral("zoomSpinBox"));
+        QVERIFY(smooth && zoom);
+        window->FillBlocks(true);
+        long long n = 0;
+        bool captured = false;
+        const auto tick = [&](const QString& step) {
+            window->timer_overflow();
+            for (std::size_t i = 0; i < window->BlockCount(); ++i)
+                window->BlockAction(i)->setChecked(true);
+            window->timer_overflow();
+            const QList<QwtSignalCurveSpec>& curves = window->PlotCurves();
+            if (window->DisplaySampleCount() > 0)
+                QVERIFY(curves.size() > 20);
+            for (qsizetype c = 0; c < curves.size(); ++c) {
+                int level = 0;
+                const QPolygonF fresh = window->FreshCurvePolygon(static_cast<std::size_t>(c), level);
+                QVERIFY2(curves[c].points == fresh, qPrintable(QStringLiteral("curve %1 after %2").arg(c).arg(step)));
+                QCOMPARE(curves[c].levelLineY, level);
+            }
+        };
+        for (const QString& step : steps.split(QLatin1Char(' '))) {
+            const QChar op = step.at(0);
+            const QStringList args = step.mid(1).split(QLatin1Char('*'));
+            if (op == QLatin1Char('p') || op == QLatin1Char('s')) {
+                smooth->setChecked(op == QLatin1Char('s'));
+                continue;
+            }
+            if (op == QLatin1Char('z')) {
+                zoom->setValue(args[0].toDouble());
+            } else if (op == QLatin1Char('a')) {
+                const int times = args.size() > 1 ? args[1].toInt() : 1;
+                for (int t = 1; t < times; ++t) {
+                    feedPackets(*window, args[0].toInt(), n);
+                    tick(step);
+                }
+                feedPackets(*window, args[0].toInt(), n);
+            } else if (op == QLatin1Char('k')) {
+                if (!captured)
+                    window->CaptureReviewReplaySourceData();
+                captured = true;
+                window->ApplyReviewReplaySample(args[0].toULong());
+            }
+            tick(step);
         }
     }
 

@@ -1,0 +1,132 @@
+#include "mainwindow/ColumnSummaries.h"
+
+#include <algorithm>
+#include <cmath>
+
+bool SummariseColumn(const float* v, long long n, ColumnValues& c)
+{
+    // NaN fails every comparison, so these keep the finite extremes; four
+    // lanes keep the comparisons independent.
+    float lo[4] = {INFINITY, INFINITY, INFINITY, INFINITY};
+    float hi[4] = {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+    long long i = 0;
+    for (; i + 4 <= n; i += 4) {
+        for (int j = 0; j < 4; ++j) {
+            const float x = v[i + j];
+            lo[j] = x < lo[j] ? x : lo[j];
+            hi[j] = x > hi[j] ? x : hi[j];
+        }
+    }
+    for (; i < n; ++i) {
+        lo[0] = v[i] < lo[0] ? v[i] : lo[0];
+        hi[0] = v[i] > hi[0] ? v[i] : hi[0];
+    }
+    for (int j = 1; j < 4; ++j) {
+        lo[0] = lo[j] < lo[0] ? lo[j] : lo[0];
+        hi[0] = hi[j] > hi[0] ? hi[j] : hi[0];
+    }
+    if (std::isfinite(lo[0]) && std::isfinite(hi[0])) {
+        c.lowest = lo[0];
+        c.highest = hi[0];
+    } else {
+        // Infinities take no part; rare enough to sort out one by one.
+        bool any = false;
+        for (long long k = 0; k < n; ++k) {
+            if (!std::isfinite(v[k]))
+                continue;
+            c.lowest = any ? std::min(c.lowest, v[k]) : v[k];
+            c.highest = any ? std::max(c.highest, v[k]) : v[k];
+            any = true;
+        }
+        if (!any)
+            return false;
+    }
+    long long f = 0;
+    while (!std::isfinite(v[f]))
+        ++f;
+    long long l = n - 1;
+    while (!std::isfinite(v[l]))
+        --l;
+    c.first = v[f];
+    c.last = v[l];
+    return true;
+}
+
+bool ColumnBounds::Fits(int width, double pps) const
+{
+    return pixelsPerSample == pps && samples == static_cast<long long>(width / pps) + 2 && !begin.empty();
+}
+
+void ColumnBounds::Build(int width, double pps)
+{
+    pixelsPerSample = pps;
+    // One more than any visible window can hold: the window's end is
+    // truncated from a sum in doubles.
+    samples = static_cast<long long>(width / pps) + 2;
+    begin.clear();
+    x.clear();
+    long long k = 0;
+    while (k < samples) {
+        const int column = static_cast<int>(k * pps);
+        // The column's samples are those whose position truncates to it.
+        long long next = std::max(k + 1, static_cast<long long>((column + 1) / pps));
+        while (next > k + 1 && static_cast<int>((next - 1) * pps) > column)
+            --next;
+        while (next < samples && static_cast<int>(next * pps) == column)
+            ++next;
+        begin.push_back(k);
+        x.push_back(column);
+        k = std::min(next, samples);
+    }
+    begin.push_back(samples);
+}
+
+void PolygonFromColumns(const ColumnValues* columns, std::size_t count, int top, int bottom, int level,
+                        int& levelLineY, QPolygonF& points)
+{
+    if (count == 0)
+        return;
+    float lo = columns[0].lowest, hi = columns[0].highest;
+    for (std::size_t i = 0; i < count; ++i) {
+        lo = std::min(lo, columns[i].lowest);
+        hi = std::max(hi, columns[i].highest);
+    }
+    const double scale = hi == lo ? 1.0 : (bottom - top) / (static_cast<double>(hi) - lo);
+    const auto yOf = [&](float v) { return static_cast<double>(bottom - static_cast<int>((v - lo) * scale)); };
+    // Written in place; the polygon keeps its storage from tick to tick.
+    points.resize(static_cast<qsizetype>(4 * count));
+    QPointF* out = points.data();
+    qsizetype used = 0;
+    const auto add = [&](double x, double y) {
+        if (used > 0 && out[used - 1].y() == y) {
+            if (out[used - 1].x() == x)
+                return;
+            // The middle of a level run paints nothing its ends do not.
+            if (used > 1 && out[used - 2].y() == y) {
+                out[used - 1].setX(x);
+                return;
+            }
+        }
+        out[used++] = QPointF(x, y);
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        const ColumnValues& c = columns[i];
+        // Within a column only the span matters, not the order the extremes
+        // came in: the path visits first the one the last sample is not at.
+        const double x = c.x;
+        const double first = yOf(c.first), last = yOf(c.last);
+        const double down = yOf(c.lowest), up = yOf(c.highest);
+        add(x, first);
+        if (first == up || last == down) {
+            add(x, up);
+            add(x, down);
+        } else {
+            add(x, down);
+            add(x, up);
+        }
+        add(x, last);
+    }
+    points.resize(used);
+    if (level > 0)
+        levelLineY = bottom - static_cast<int>((level - lo) * scale);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPolygonF>
+
+#include <cstdint>
+#include <vector>
+
+// A pixel column's first and last finite sample and its finite extremes.
+struct ColumnValues
+{
+    int x;
+    float first, last, lowest, highest;
+};
+
+// The summary of the n samples from v; false when none of them is finite.
+bool SummariseColumn(const float* v, long long n, ColumnValues& c);
+
+// Where each pixel column starts, counted from the first visible sample, at
+// a zoom below two samples a column: the column of sample k is the one its
+// position k * pixelsPerSample truncates to. The same for every series on a
+// canvas, so it is worked out once per zoom and width.
+struct ColumnBounds
+{
+    double pixelsPerSample = 0;
+    long long samples = 0;
+    // Column j holds the samples [begin[j], begin[j + 1]) at pixel x[j]; the
+    // last entry of begin is `samples`.
+    std::vector<long long> begin;
+    std::vector<int> x;
+
+    // True when it describes a canvas of `width` at pixelsPerSample.
+    bool Fits(int width, double pps) const;
+    void Build(int width, double pps);
+};
+
+// The row's polygon from its columns: scaled into [top, bottom] by the
+// lowest and highest value of all columns, level runs reduced to their ends.
+void PolygonFromColumns(const ColumnValues* columns, std::size_t count, int top, int bottom, int level,
+                        int& levelLineY, QPolygonF& points);
+
+// One series' complete columns, kept between ticks: while samples are only
+// appended and the visible window stays where it is, a column that ended
+// before the last sample never changes again.
+struct SeriesColumns
+{
+    const std::vector<float>* series = nullptr;
+    std::uint64_t generation = 0;
+    long long start = -1;
+    double pixelsPerSample = 0;
+    int width = 0;
+    // The first sample, from start, of the first column not yet complete,
+    // and that column's index in the bounds.
+    long long resume = 0;
+    std::size_t resumeColumn = 0;
+    // The complete columns that hold a finite sample.
+    std::vector<ColumnValues> columns;
+    // What the last fill drew, so a check can draw the same afresh.
+    std::size_t block = 0;
+    int drawnWidth = 0;
+    double drawnPixelsPerSample = 0;
+    int top = 0, bottom = 0, level = 0;
+
+    void Reset()
+    {
+        columns.clear();
+        resume = 0;
+        resumeColumn = 0;
+    }
+};
