@@ -92,30 +92,38 @@ void PolygonFromColumns(const ColumnValues* columns, std::size_t count, int top,
         hi = std::max(hi, columns[i].highest);
     }
     const double scale = hi == lo ? 1.0 : (bottom - top) / (static_cast<double>(hi) - lo);
-    const auto yOf = [&](float v) { return static_cast<double>(bottom - static_cast<int>((v - lo) * scale)); };
+    // Every coordinate is a whole pixel, so they are worked and compared as
+    // integers and made doubles only when stored.
+    const auto yOf = [&](float v) { return bottom - static_cast<int>((v - lo) * scale); };
     // Written in place; the polygon keeps its storage from tick to tick.
     points.resize(static_cast<qsizetype>(4 * count));
     QPointF* out = points.data();
     qsizetype used = 0;
-    const auto add = [&](double x, double y) {
-        if (used > 0 && out[used - 1].y() == y) {
-            if (out[used - 1].x() == x)
+    // The last point's coordinates and the y of the one before it.
+    int lastX = 0, lastY = 0, beforeY = 0;
+    const auto add = [&](int x, int y) {
+        if (used > 0 && lastY == y) {
+            if (lastX == x)
                 return;
             // The middle of a level run paints nothing its ends do not.
-            if (used > 1 && out[used - 2].y() == y) {
+            if (used > 1 && beforeY == y) {
                 out[used - 1].setX(x);
+                lastX = x;
                 return;
             }
         }
         out[used++] = QPointF(x, y);
+        beforeY = lastY;
+        lastX = x;
+        lastY = y;
     };
     for (std::size_t i = 0; i < count; ++i) {
         const ColumnValues& c = columns[i];
         // Within a column only the span matters, not the order the extremes
         // came in: the path visits first the one the last sample is not at.
-        const double x = c.x;
-        const double first = yOf(c.first), last = yOf(c.last);
-        const double down = yOf(c.lowest), up = yOf(c.highest);
+        const int x = c.x;
+        const int first = yOf(c.first), last = yOf(c.last);
+        const int down = yOf(c.lowest), up = yOf(c.highest);
         add(x, first);
         if (first == up || last == down) {
             add(x, up);

@@ -63,6 +63,172 @@ void reportBeat(MainWindow& window, IBIHRVPackage beat)
     std::thread([&window, &beat] { window.NewHRV(60, static_cast<int>(beat.time), beat); }).join();
 }
 
+// The row polygon exactly as the display drew it before the tick kept any
+// column summaries: the reference the kept summaries are checked against.
+struct MainColumn
+{
+    int x;
+    float first, last, lowest, highest;
+};
+
+bool MainSummariseColumn(const float* v, long long n, MainColumn& c)
+{
+    // NaN fails every comparison, so these keep the finite extremes; four
+    // lanes keep the comparisons independent.
+    float lo[4] = {INFINITY, INFINITY, INFINITY, INFINITY};
+    float hi[4] = {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+    long long i = 0;
+    for (; i + 4 <= n; i += 4) {
+        for (int j = 0; j < 4; ++j) {
+            const float x = v[i + j];
+            lo[j] = x < lo[j] ? x : lo[j];
+            hi[j] = x > hi[j] ? x : hi[j];
+        }
+    }
+    for (; i < n; ++i) {
+        lo[0] = v[i] < lo[0] ? v[i] : lo[0];
+        hi[0] = v[i] > hi[0] ? v[i] : hi[0];
+    }
+    for (int j = 1; j < 4; ++j) {
+        lo[0] = lo[j] < lo[0] ? lo[j] : lo[0];
+        hi[0] = hi[j] > hi[0] ? hi[j] : hi[0];
+    }
+    if (std::isfinite(lo[0]) && std::isfinite(hi[0])) {
+        c.lowest = lo[0];
+        c.highest = hi[0];
+    } else {
+        // Infinities take no part; rare enough to sort out one by one.
+        bool any = false;
+        for (long long k = 0; k < n; ++k) {
+            if (!std::isfinite(v[k]))
+                continue;
+            c.lowest = any ? std::min(c.lowest, v[k]) : v[k];
+            c.highest = any ? std::max(c.highest, v[k]) : v[k];
+            any = true;
+        }
+        if (!any)
+            return false;
+    }
+    long long f = 0;
+    while (!std::isfinite(v[f]))
+        ++f;
+    long long l = n - 1;
+    while (!std::isfinite(v[l]))
+        --l;
+    c.first = v[f];
+    c.last = v[l];
+    return true;
+}
+
+void MainPolygon(const std::vector<float>& series, int width, double pixelsPerSample, bool smooth, int scroll, int top,
+                 int bottom, int& levelLineY, int level, QPolygonF& points)
+{
+    levelLineY = -1;
+    points.clear();
+    if (pixelsPerSample <= 0 || width <= 0 || series.empty())
+        return;
+    const std::size_t n = series.size();
+    const long long start = MainWindow::VisibleWindowStart(n, width, pixelsPerSample, smooth, scroll);
+    const long long end = std::min<long long>(static_cast<long long>(start + width / pixelsPerSample),
+                                              static_cast<long long>(n));
+    if (end <= start)
+        return;
+
+    // One pass over the samples gathers each column's values; the row's
+    // range is known only at its end.
+    thread_local std::vector<MainColumn> columns;
+    columns.clear();
+    const float* values = series.data() + start;
+    const long long count = end - start;
+    // Down to two samples a column every sample is drawn, as it comes.
+    if (pixelsPerSample >= 0.5) {
+        float lo = 0, hi = 0;
+        bool any = false;
+        for (long long k = 0; k < count; ++k) {
+            const float v = values[k];
+            if (!std::isfinite(v))
+                continue;
+            lo = any ? std::min(lo, v) : v;
+            hi = any ? std::max(hi, v) : v;
+            any = true;
+        }
+        if (!any)
+            return;
+        const double scale = hi == lo ? 1.0 : (bottom - top) / (static_cast<double>(hi) - lo);
+        points.reserve(static_cast<int>(count));
+        for (long long k = 0; k < count; ++k) {
+            const float v = values[k];
+            if (std::isfinite(v))
+                points.append(QPointF(static_cast<int>(k * pixelsPerSample), bottom - static_cast<int>((v - lo) * scale)));
+        }
+        if (level > 0)
+            levelLineY = bottom - static_cast<int>((level - lo) * scale);
+        return;
+    } else {
+        long long k = 0;
+        while (k < count) {
+            const int x = static_cast<int>(k * pixelsPerSample);
+            // The column's samples are those whose position truncates to x.
+            long long next = std::max(k + 1, static_cast<long long>((x + 1) / pixelsPerSample));
+            while (next > k + 1 && static_cast<int>((next - 1) * pixelsPerSample) > x)
+                --next;
+            while (next < count && static_cast<int>(next * pixelsPerSample) == x)
+                ++next;
+            next = std::min(next, count);
+            MainColumn c;
+            if (MainSummariseColumn(values + k, next - k, c)) {
+                c.x = x;
+                columns.push_back(c);
+            }
+            k = next;
+        }
+    }
+    if (columns.empty())
+        return;
+    float lo = columns.front().lowest, hi = columns.front().highest;
+    for (const MainColumn& c : columns) {
+        lo = std::min(lo, c.lowest);
+        hi = std::max(hi, c.highest);
+    }
+    const double scale = hi == lo ? 1.0 : (bottom - top) / (static_cast<double>(hi) - lo);
+    const auto yOf = [&](float v) { return static_cast<double>(bottom - static_cast<int>((v - lo) * scale)); };
+    // Written in place; the polygon keeps its storage from tick to tick.
+    points.resize(static_cast<qsizetype>(4 * columns.size()));
+    QPointF* out = points.data();
+    qsizetype used = 0;
+    const auto add = [&](double x, double y) {
+        if (used > 0 && out[used - 1].y() == y) {
+            if (out[used - 1].x() == x)
+                return;
+            // The middle of a level run paints nothing its ends do not.
+            if (used > 1 && out[used - 2].y() == y) {
+                out[used - 1].setX(x);
+                return;
+            }
+        }
+        out[used++] = QPointF(x, y);
+    };
+    for (const MainColumn& c : columns) {
+        // Within a column only the span matters, not the order the extremes
+        // came in: the path visits first the one the last sample is not at.
+        const double x = c.x;
+        const double first = yOf(c.first), last = yOf(c.last);
+        const double down = yOf(c.lowest), up = yOf(c.highest);
+        add(x, first);
+        if (first == up || last == down) {
+            add(x, up);
+            add(x, down);
+        } else {
+            add(x, down);
+            add(x, up);
+        }
+        add(x, last);
+    }
+    points.resize(used);
+    if (level > 0)
+        levelLineY = bottom - static_cast<int>((level - lo) * scale);
+}
+
 // Sample g of a test row: a slow wave with noise, runs of NaN, single
 // infinities and single-sample peaks.
 float testSample(long long g, float offset)
@@ -408,6 +574,11 @@ private slots:
         auto window = fixture.makeWindow();
         QAction* smooth = window->findChild<QAction*>(QStringLiteral("actionSmoothScrolliing"));
         QVERIFY(smooth);
+        // A merged sample ends any scrolling back: the window follows the end.
+        long long sent = 0;
+        feedPackets(*window, 1, sent);
+        window->timer_overflow();
+        QCOMPARE(window->ScrollPosition(), -1);
         std::vector<float> series, other;
         SeriesColumns kept;
         long long g = 0;
@@ -423,6 +594,17 @@ private slots:
             QVERIFY2(keptPoints == freshPoints,
                      qPrintable(QStringLiteral("after %1 at %2 samples").arg(step).arg(series.size())));
             QCOMPARE(keptLevel, freshLevel);
+            int mainLevel = 0;
+            QPolygonF mainPoints;
+            MainPolygon(series, width, pixelsPerSample, smooth->isChecked(), window->ScrollPosition(), 20, 173,
+                        mainLevel, 30, mainPoints);
+            QString where;
+            for (qsizetype i = 0; i < std::min(keptPoints.size(), mainPoints.size()) && where.isEmpty(); ++i) {
+                if (keptPoints[i] != mainPoints[i])
+                    where = QStringLiteral("point %1: %2,%3 against %4,%5").arg(i).arg(keptPoints[i].x()).arg(keptPoints[i].y()).arg(mainPoints[i].x()).arg(mainPoints[i].y());
+            }
+            QVERIFY2(keptPoints == mainPoints, qPrintable(QStringLiteral("after %1 at %5: not as before, %2 of %3 points, %4").arg(step).arg(keptPoints.size()).arg(mainPoints.size()).arg(where).arg(series.size())));
+            QCOMPARE(keptLevel, mainLevel);
         };
         for (const QString& step : steps.split(QLatin1Char(' '))) {
             const QChar op = step.at(0);
