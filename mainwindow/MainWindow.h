@@ -772,8 +772,13 @@ public:
                                    double pixelsPerSample, int top, int bottom, int& levelLineY, int level,
                                    QPolygonF& points);
 
+    // Gives back the kept columns and the spare curves, as at the end of a session.
+    void ReleaseKeptColumns();
+
 private:
     std::uint64_t m_seriesGeneration = 0;
+    // The curve records of the tick before last; see UpdateMainQwtPlot.
+    QList<QwtSignalCurveSpec> m_plotCurvesSpare;
     ColumnBounds m_columnBounds;
     // One per curve of the last tick.
     std::vector<SeriesColumns> m_keptColumns;

@@ -302,6 +302,7 @@ void MainWindow::ClearOldData()
         std::vector<HRVGraphPacket>().swap(m_storedBeats);
     }
     m_plotCurves = {};
+    ReleaseKeptColumns();
     m_plotBands = {};
     m_plotKeys = {};
     std::vector<OverviewBlock>().swap(m_overviewBlocks);

@@ -219,27 +219,36 @@ void MainWindow::FillFloatGraphPolygonKept(const std::vector<float>& series, Ser
         kept.Reset();
     }
     const float* values = series.data() + start;
+    // Room for every column and the last one; written by index, the tick
+    // pays no growth checks.
+    if (kept.columns.size() < bounds.x.size())
+        kept.columns.resize(bounds.x.size());
+    ColumnValues* columns = kept.columns.data();
+    std::size_t used = kept.count;
     // A column is complete once a sample lies beyond it; only the one the
     // last sample is in can still change.
     std::size_t j = kept.resumeColumn;
     for (; bounds.begin[j + 1] < count; ++j) {
-        ColumnValues c;
+        ColumnValues& c = columns[used];
         if (SummariseColumn(values + bounds.begin[j], bounds.begin[j + 1] - bounds.begin[j], c)) {
             c.x = bounds.x[j];
-            kept.columns.push_back(c);
+            ++used;
         }
     }
+    kept.count = used;
     kept.resumeColumn = j;
     kept.resume = bounds.begin[j];
-    ColumnValues tail;
-    const bool withTail = bounds.begin[j] < count && SummariseColumn(values + bounds.begin[j], count - bounds.begin[j], tail);
-    if (withTail) {
-        tail.x = bounds.x[j];
-        kept.columns.push_back(tail);
+    if (bounds.begin[j] < count && SummariseColumn(values + bounds.begin[j], count - bounds.begin[j], columns[used])) {
+        columns[used].x = bounds.x[j];
+        ++used;
     }
-    PolygonFromColumns(kept.columns.data(), kept.columns.size(), top, bottom, level, levelLineY, points);
-    if (withTail)
-        kept.columns.pop_back();
+    PolygonFromColumns(columns, used, top, bottom, level, levelLineY, points);
+}
+
+void MainWindow::ReleaseKeptColumns()
+{
+    m_plotCurvesSpare = {};
+    std::vector<SeriesColumns>().swap(m_keptColumns);
 }
 
 QPolygonF MainWindow::FreshCurvePolygon(std::size_t curve, int& levelLineY)
@@ -347,6 +356,10 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
     QList<QwtKeyMarkerSpec>& keys = m_plotKeys;
     FillKeySpecs(width, height, pixelsPerSample, keys);
 
+    // The plot keeps the last tick's curves until it is handed new ones;
+    // filling the other set leaves it unshared, so its polygons are refilled
+    // in place instead of being copied or allocated anew every tick.
+    m_plotCurves.swap(m_plotCurvesSpare);
     QList<QwtSignalCurveSpec>& curves = m_plotCurves;
     qsizetype used = 0;
     {
