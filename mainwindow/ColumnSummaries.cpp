@@ -35,8 +35,10 @@ void ColumnBounds::Build(int width, double pps)
 void PolygonFromColumns(const ColumnValues* columns, std::size_t count, int top, int bottom, int level,
                         int& levelLineY, QPolygonF& points)
 {
-    if (count == 0)
+    if (count == 0) {
+        points.clear();
         return;
+    }
     float lo = columns[0].lowest, hi = columns[0].highest;
     for (std::size_t i = 0; i < count; ++i) {
         lo = std::min(lo, columns[i].lowest);
@@ -47,7 +49,8 @@ void PolygonFromColumns(const ColumnValues* columns, std::size_t count, int top,
     // integers and made doubles only when stored.
     const auto yOf = [&](float v) { return bottom - static_cast<int>((v - lo) * scale); };
     // Written in place; the polygon keeps its storage from tick to tick.
-    points.resize(static_cast<qsizetype>(4 * count));
+    if (points.size() < static_cast<qsizetype>(4 * count))
+        points.resize(static_cast<qsizetype>(4 * count));
     QPointF* out = points.data();
     qsizetype used = 0;
     // The last point's coordinates and the y of the one before it.

@@ -193,12 +193,15 @@ void MainWindow::FillFloatGraphPolygonKept(const std::vector<float>& series, Ser
         return;
     }
     levelLineY = -1;
-    points.clear();
+    // The polygon keeps the points it had until they are written over:
+    // growing it back over them costs no fresh initialisation.
     const long long start = VisibleStart(n, width, pixelsPerSample);
     const long long end = std::min<long long>(static_cast<long long>(start + width / pixelsPerSample),
                                               static_cast<long long>(n));
-    if (end <= start)
+    if (end <= start) {
+        points.clear();
         return;
+    }
     const long long count = end - start;
     if (!m_columnBounds.Fits(width, pixelsPerSample))
         m_columnBounds.Build(width, pixelsPerSample);
@@ -377,7 +380,6 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
             if (!(curve.pen == m_blockPens[i]))
                 curve.pen = m_blockPens[i];
             curve.levelLineY = -1;
-            curve.points.clear();
             if (m_keptColumns.size() < static_cast<std::size_t>(used))
                 m_keptColumns.resize(static_cast<std::size_t>(used));
             SeriesColumns& kept = m_keptColumns[static_cast<std::size_t>(used - 1)];
@@ -386,8 +388,10 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
                 FillFloatGraphPolygonKept(*m_blockSeries[i], kept, width, pixelsPerSample, top,
                                           top + rowHeight + static_cast<int>(rowHeight * rowOverlap),
                                           curve.levelLineY, m_controlLevel, curve.points);
-            else
+            else {
                 kept.series = nullptr;
+                curve.points.clear();
+            }
             top += rowHeight;
         }
     }

@@ -585,9 +585,10 @@ private slots:
         float offset = 0;
         double pixelsPerSample = 0.1;
         int width = 400;
+        // Refilled like the tick's own polygons, over what the last step left.
+        QPolygonF keptPoints;
         const auto compare = [&](const QString& step) {
             int keptLevel = 0, freshLevel = 0;
-            QPolygonF keptPoints;
             window->FillFloatGraphPolygonKept(series, kept, width, pixelsPerSample, 20, 173, keptLevel, 30, keptPoints);
             const QPolygonF freshPoints =
                 window->BuildFloatGraphPolygon(series, width, pixelsPerSample, 20, 173, freshLevel, 30);
