@@ -75,7 +75,10 @@ struct ColumnBounds
     double pixelsPerSample = 0;
     long long samples = 0;
     // Column j holds the samples [begin[j], begin[j + 1]) at pixel x[j]; the
-    // last entry of begin is `samples`.
+    // last entry of begin is `samples`. Worked out for more samples than any
+    // window holds: a column ending inside a shorter window ends where the
+    // truncation changes, whatever the bound, so a window of fewer samples
+    // has the same columns, the one holding its last sample cut at its end.
     std::vector<long long> begin;
     std::vector<int> x;
 

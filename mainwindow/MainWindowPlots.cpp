@@ -174,8 +174,9 @@ void MainWindow::FillFloatGraphPolygon(const std::vector<float>& series, int wid
 
 // The tick's fill: as FillFloatGraphPolygon, drawing the same polygon, but
 // the complete columns of the last tick are taken from `kept` while the
-// series has only grown and the window has not moved. Summarising every
-// visible sample of forty rows each tick was the tick's largest cost.
+// series has only grown and the window has not moved, and the columns'
+// bounds are shared by every row. Working out every column of forty rows
+// afresh each tick was the tick's largest cost.
 void MainWindow::FillFloatGraphPolygonKept(const std::vector<float>& series, SeriesColumns& kept, int width,
                                            double pixelsPerSample, int top, int bottom, int& levelLineY, int level,
                                            QPolygonF& points)
