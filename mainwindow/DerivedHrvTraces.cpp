@@ -45,8 +45,13 @@ void DerivedHrvTraces::append(const HRVGraphPacket& beat, const std::function<st
         beat.lf_power_prcnt_epoch,
         static_cast<float>(coherencePercent(ratio)),
     };
-    for (int i = 0; i < Count; ++i)
+    for (int i = 0; i < Count; ++i) {
+        const std::vector<float>& series = m_series[static_cast<std::size_t>(i)];
+        // Only the last sample may be written again without a trace of it.
+        if (beat.time >= 0 && static_cast<std::size_t>(beat.time) + 1 < series.size())
+            ++m_generation;
         appendValue(m_series[static_cast<std::size_t>(i)], beat.time, values[i], limit());
+    }
 }
 
 void DerivedHrvTraces::clear()
@@ -55,4 +60,5 @@ void DerivedHrvTraces::clear()
         std::vector<float>().swap(s);
     m_coherence = 0.0;
     m_coherenceStarted = false;
+    ++m_generation;
 }

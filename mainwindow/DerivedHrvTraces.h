@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -34,10 +35,14 @@ public:
     std::vector<float>& series(int trace) { return m_series[static_cast<std::size_t>(trace)]; }
     const std::vector<float>& series(int trace) const { return m_series[static_cast<std::size_t>(trace)]; }
     double coherenceState() const { return m_coherence; }
+    // Grows at every change other than an append: a clear, or a beat written
+    // over samples already there.
+    std::uint64_t generation() const { return m_generation; }
     bool coherenceStarted() const { return m_coherenceStarted; }
 
 private:
     std::array<std::vector<float>, Count> m_series;
     double m_coherence = 0.0;
     bool m_coherenceStarted = false;
+    std::uint64_t m_generation = 0;
 };

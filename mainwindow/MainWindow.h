@@ -5,6 +5,7 @@
 #include "common/HRVNotifier.h"
 #include "common/PackageNotify.h"
 #include "feeds/DataUpdater.h"
+#include "mainwindow/ColumnSummaries.h"
 #include "mainwindow/DerivedHrvTraces.h"
 #include "mainwindow/QwtPlotSpecs.h"
 #include "mainwindow/RecordingSideFiles.h"
@@ -754,4 +755,31 @@ private:
     bool StudioCanUseSession(int sessionId) const;
     QString StudioSensorModel(int sessionId) const;
     bool ExportStudioBeats(int sessionId, const QString& path);
+
+    // Column summaries kept between ticks (MainWindowPlots.cpp).
+public:
+    // The main plot's curves as the last tick handed them over.
+    const QList<QwtSignalCurveSpec>& PlotCurves() const { return m_plotCurves; }
+    // Curve `curve` of the last tick drawn afresh from its series, nothing kept.
+    QPolygonF FreshCurvePolygon(std::size_t curve, int& levelLineY);
+    // Every change of a displayed series other than appending samples calls
+    // this, so no summary of what was there before is drawn again.
+    void SeriesChanged() { ++m_seriesGeneration; }
+    std::uint64_t SeriesGeneration() const { return m_seriesGeneration + m_derived.generation(); }
+    // As FillFloatGraphPolygon, taking the complete columns `kept` holds from
+    // the last call on the same series where they still hold.
+    void FillFloatGraphPolygonKept(const std::vector<float>& series, SeriesColumns& kept, int width,
+                                   double pixelsPerSample, int top, int bottom, int& levelLineY, int level,
+                                   QPolygonF& points);
+
+    // Gives back the kept columns and the spare curves, as at the end of a session.
+    void ReleaseKeptColumns();
+
+private:
+    std::uint64_t m_seriesGeneration = 0;
+    // The curve records of the tick before last; see UpdateMainQwtPlot.
+    QList<QwtSignalCurveSpec> m_plotCurvesSpare;
+    ColumnBounds m_columnBounds;
+    // One per curve of the last tick.
+    std::vector<SeriesColumns> m_keptColumns;
 };

@@ -189,12 +189,19 @@ void MainWindow::onFaceEmotionFrameReady(const FaceEmotionFrame& frame)
                     s.erase(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(std::min<long long>(drop, static_cast<long long>(s.size()))));
                 m_faceIdleDropped += drop;
                 d -= drop;
+                SeriesChanged();
             }
             if (d >= 0 && m_eventMarkers.size() < static_cast<std::size_t>(d) + 1)
                 m_eventMarkers.resize(static_cast<std::size_t>(d) + 1, 0);
         }
         const int index = d > std::numeric_limits<int>::max() ? -1 : static_cast<int>(d);
-        const auto put = [&](int series, float value) { AppendFaceEmotionGraphValue(m_faceSeries[static_cast<std::size_t>(series)], index, value); };
+        const auto put = [&](int series, float value) {
+            std::vector<float>& s = m_faceSeries[static_cast<std::size_t>(series)];
+            // A frame for a sample before the last one rewrites what was drawn.
+            if (index >= 0 && static_cast<std::size_t>(index) + 1 < s.size())
+                SeriesChanged();
+            AppendFaceEmotionGraphValue(s, index, value);
+        };
         put(FacePresent, present ? 1.0f : 0.0f);
         put(DetectionConf, static_cast<float>(copy.detectionConfidence));
         put(TrackingQuality, static_cast<float>(copy.trackingQuality));
@@ -247,6 +254,7 @@ void MainWindow::TrimIdleFaceSeriesLocked()
     for (std::vector<float>& s : m_faceSeries)
         s.erase(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(std::min(drop, s.size())));
     m_faceIdleDropped += static_cast<long long>(drop);
+    SeriesChanged();
 }
 
 void MainWindow::ClearCameraFaceCache()
@@ -333,6 +341,7 @@ void MainWindow::ClearFaceEmotionData()
         for (std::vector<float>& series : m_faceSeries)
             std::vector<float>().swap(series);
         m_faceIdleDropped = 0;
+        SeriesChanged();
     }
     m_faceBuffer.clear();
     m_faceDataPath.clear();
@@ -414,6 +423,8 @@ void MainWindow::LoadFaceEmotionData(int sessionId)
         for (std::size_t i = 0; i < m_faceSeries.size(); ++i)
             m_faceSeries[i] = std::move(data.series[i]);
         m_faceIdleDropped = 0;
+        // The camera rows below may be replaced as well.
+        SeriesChanged();
 
         const std::vector<float>& present = m_faceSeries[R::FacePresent];
         const bool anyFrame = std::any_of(present.begin(), present.end(), [](float v) { return std::isfinite(v); });

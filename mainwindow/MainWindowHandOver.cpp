@@ -194,9 +194,11 @@ void MainWindow::TrimIdleHistoryLocked()
     if (m_recording.load() || m_review)
         return;
     constexpr std::size_t slack = 60 * 60;
-    const auto trim = [](auto& series) {
-        if (series.size() >= kIdleHistorySamples + slack)
+    const auto trim = [this](auto& series) {
+        if (series.size() >= kIdleHistorySamples + slack) {
             series.erase(series.begin(), series.end() - static_cast<std::ptrdiff_t>(kIdleHistorySamples));
+            SeriesChanged();
+        }
     };
     for (std::vector<float>& s : m_displaySeries)
         trim(s);

@@ -273,6 +273,7 @@ void MainWindow::ClearOldData()
         // them is tens of megabytes the idle window has no use for.
         for (std::vector<float>& series : m_cameraSeries)
             std::vector<float>().swap(series);
+        SeriesChanged();
     }
     {
         // Readers off the tick take the display mutex.
@@ -280,6 +281,7 @@ void MainWindow::ClearOldData()
         for (std::vector<float>& series : m_displaySeries)
             std::vector<float>().swap(series);
         std::vector<char>().swap(m_eventMarkers);
+        SeriesChanged();
     }
     ClearFaceEmotionData();
     m_hrvEngine.Clear();
@@ -300,6 +302,7 @@ void MainWindow::ClearOldData()
         std::vector<HRVGraphPacket>().swap(m_storedBeats);
     }
     m_plotCurves = {};
+    ReleaseKeptColumns();
     m_plotBands = {};
     m_plotKeys = {};
     std::vector<OverviewBlock>().swap(m_overviewBlocks);

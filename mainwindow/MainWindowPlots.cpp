@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/ColumnSummaries.h"
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "ui_MainWindow.h"
@@ -39,63 +40,6 @@ QString HeartRateLabel(long bpm)
     if (text.isEmpty())
         text = QString::number(bpm);
     return text;
-}
-
-// A pixel column's first and last finite sample and its finite extremes.
-// False when it holds none.
-struct ColumnValues
-{
-    int x;
-    float first, last, lowest, highest;
-};
-
-bool SummariseColumn(const float* v, long long n, ColumnValues& c)
-{
-    // NaN fails every comparison, so these keep the finite extremes; four
-    // lanes keep the comparisons independent.
-    float lo[4] = {INFINITY, INFINITY, INFINITY, INFINITY};
-    float hi[4] = {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
-    long long i = 0;
-    for (; i + 4 <= n; i += 4) {
-        for (int j = 0; j < 4; ++j) {
-            const float x = v[i + j];
-            lo[j] = x < lo[j] ? x : lo[j];
-            hi[j] = x > hi[j] ? x : hi[j];
-        }
-    }
-    for (; i < n; ++i) {
-        lo[0] = v[i] < lo[0] ? v[i] : lo[0];
-        hi[0] = v[i] > hi[0] ? v[i] : hi[0];
-    }
-    for (int j = 1; j < 4; ++j) {
-        lo[0] = lo[j] < lo[0] ? lo[j] : lo[0];
-        hi[0] = hi[j] > hi[0] ? hi[j] : hi[0];
-    }
-    if (std::isfinite(lo[0]) && std::isfinite(hi[0])) {
-        c.lowest = lo[0];
-        c.highest = hi[0];
-    } else {
-        // Infinities take no part; rare enough to sort out one by one.
-        bool any = false;
-        for (long long k = 0; k < n; ++k) {
-            if (!IsFinite(v[k]))
-                continue;
-            c.lowest = any ? std::min(c.lowest, v[k]) : v[k];
-            c.highest = any ? std::max(c.highest, v[k]) : v[k];
-            any = true;
-        }
-        if (!any)
-            return false;
-    }
-    long long f = 0;
-    while (!IsFinite(v[f]))
-        ++f;
-    long long l = n - 1;
-    while (!IsFinite(v[l]))
-        --l;
-    c.first = v[f];
-    c.last = v[l];
-    return true;
 }
 
 // First beat at or after sample `start`; beats are stored in time order.
@@ -225,50 +169,102 @@ void MainWindow::FillFloatGraphPolygon(const std::vector<float>& series, int wid
             k = next;
         }
     }
-    if (columns.empty())
+    PolygonFromColumns(columns.data(), columns.size(), top, bottom, level, levelLineY, points);
+}
+
+// The tick's fill: as FillFloatGraphPolygon, drawing the same polygon, but
+// the complete columns of the last tick are taken from `kept` while the
+// series has only grown and the window has not moved, and the columns'
+// bounds are shared by every row. Working out every column of forty rows
+// afresh each tick was the tick's largest cost.
+void MainWindow::FillFloatGraphPolygonKept(const std::vector<float>& series, SeriesColumns& kept, int width,
+                                           double pixelsPerSample, int top, int bottom, int& levelLineY, int level,
+                                           QPolygonF& points)
+{
+    kept.drawnWidth = width;
+    kept.drawnPixelsPerSample = pixelsPerSample;
+    kept.top = top;
+    kept.bottom = bottom;
+    kept.level = level;
+    const std::size_t n = series.size();
+    // Every sample is drawn down to two a column; nothing to keep there.
+    if (pixelsPerSample >= 0.5 || pixelsPerSample <= 0 || width <= 0 || n == 0) {
+        kept.series = nullptr;
+        FillFloatGraphPolygon(series, width, pixelsPerSample, top, bottom, levelLineY, level, points);
         return;
-    float lo = columns.front().lowest, hi = columns.front().highest;
-    for (const ColumnValues& c : columns) {
-        lo = std::min(lo, c.lowest);
-        hi = std::max(hi, c.highest);
     }
-    const double scale = hi == lo ? 1.0 : (bottom - top) / (static_cast<double>(hi) - lo);
-    const auto yOf = [&](float v) { return static_cast<double>(bottom - static_cast<int>((v - lo) * scale)); };
-    // Written in place; the polygon keeps its storage from tick to tick.
-    points.resize(static_cast<qsizetype>(4 * columns.size()));
-    QPointF* out = points.data();
-    qsizetype used = 0;
-    const auto add = [&](double x, double y) {
-        if (used > 0 && out[used - 1].y() == y) {
-            if (out[used - 1].x() == x)
-                return;
-            // The middle of a level run paints nothing its ends do not.
-            if (used > 1 && out[used - 2].y() == y) {
-                out[used - 1].setX(x);
-                return;
-            }
-        }
-        out[used++] = QPointF(x, y);
-    };
-    for (const ColumnValues& c : columns) {
-        // Within a column only the span matters, not the order the extremes
-        // came in: the path visits first the one the last sample is not at.
-        const double x = c.x;
-        const double first = yOf(c.first), last = yOf(c.last);
-        const double down = yOf(c.lowest), up = yOf(c.highest);
-        add(x, first);
-        if (first == up || last == down) {
-            add(x, up);
-            add(x, down);
-        } else {
-            add(x, down);
-            add(x, up);
-        }
-        add(x, last);
+    levelLineY = -1;
+    // The polygon keeps the points it had until they are written over:
+    // growing it back over them costs no fresh initialisation.
+    const long long start = VisibleStart(n, width, pixelsPerSample);
+    const long long end = std::min<long long>(static_cast<long long>(start + width / pixelsPerSample),
+                                              static_cast<long long>(n));
+    if (end <= start) {
+        points.clear();
+        return;
     }
-    points.resize(used);
-    if (level > 0)
-        levelLineY = bottom - static_cast<int>((level - lo) * scale);
+    const long long count = end - start;
+    if (!m_columnBounds.Fits(width, pixelsPerSample))
+        m_columnBounds.Build(width, pixelsPerSample);
+    const ColumnBounds& bounds = m_columnBounds;
+    if (count >= bounds.samples) {
+        kept.series = nullptr;
+        FillFloatGraphPolygon(series, width, pixelsPerSample, top, bottom, levelLineY, level, points);
+        return;
+    }
+    const std::uint64_t generation = SeriesGeneration();
+    if (kept.series != &series || kept.generation != generation || kept.start != start
+        || kept.pixelsPerSample != pixelsPerSample || kept.width != width || count < kept.resume) {
+        kept.series = &series;
+        kept.generation = generation;
+        kept.start = start;
+        kept.pixelsPerSample = pixelsPerSample;
+        kept.width = width;
+        kept.Reset();
+    }
+    const float* values = series.data() + start;
+    // Room for every column and the last one; written by index, the tick
+    // pays no growth checks.
+    if (kept.columns.size() < bounds.x.size())
+        kept.columns.resize(bounds.x.size());
+    ColumnValues* columns = kept.columns.data();
+    std::size_t used = kept.count;
+    // A column is complete once a sample lies beyond it; only the one the
+    // last sample is in can still change.
+    std::size_t j = kept.resumeColumn;
+    for (; bounds.begin[j + 1] < count; ++j) {
+        ColumnValues& c = columns[used];
+        if (SummariseColumn(values + bounds.begin[j], bounds.begin[j + 1] - bounds.begin[j], c)) {
+            c.x = bounds.x[j];
+            ++used;
+        }
+    }
+    kept.count = used;
+    kept.resumeColumn = j;
+    kept.resume = bounds.begin[j];
+    if (bounds.begin[j] < count && SummariseColumn(values + bounds.begin[j], count - bounds.begin[j], columns[used])) {
+        columns[used].x = bounds.x[j];
+        ++used;
+    }
+    PolygonFromColumns(columns, used, top, bottom, level, levelLineY, points);
+}
+
+void MainWindow::ReleaseKeptColumns()
+{
+    m_plotCurvesSpare = {};
+    std::vector<SeriesColumns>().swap(m_keptColumns);
+}
+
+QPolygonF MainWindow::FreshCurvePolygon(std::size_t curve, int& levelLineY)
+{
+    std::lock_guard<std::mutex> lock(m_displayMutex);
+    levelLineY = -1;
+    const SeriesColumns& kept = m_keptColumns.at(curve);
+    QPolygonF points;
+    if (const std::vector<float>* series = m_blockSeries.at(kept.block))
+        FillFloatGraphPolygon(*series, kept.drawnWidth, kept.drawnPixelsPerSample, kept.top, kept.bottom, levelLineY,
+                              kept.level, points);
+    return points;
 }
 
 QList<QwtBandRectSpec> MainWindow::BuildIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample)
@@ -364,6 +360,10 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
     QList<QwtKeyMarkerSpec>& keys = m_plotKeys;
     FillKeySpecs(width, height, pixelsPerSample, keys);
 
+    // The plot keeps the last tick's curves until it is handed new ones;
+    // filling the other set leaves it unshared, so its polygons are refilled
+    // in place instead of being copied or allocated anew every tick.
+    m_plotCurves.swap(m_plotCurvesSpare);
     QList<QwtSignalCurveSpec>& curves = m_plotCurves;
     qsizetype used = 0;
     {
@@ -381,11 +381,18 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
             if (!(curve.pen == m_blockPens[i]))
                 curve.pen = m_blockPens[i];
             curve.levelLineY = -1;
-            curve.points.clear();
+            if (m_keptColumns.size() < static_cast<std::size_t>(used))
+                m_keptColumns.resize(static_cast<std::size_t>(used));
+            SeriesColumns& kept = m_keptColumns[static_cast<std::size_t>(used - 1)];
+            kept.block = i;
             if (m_blockSeries[i])
-                FillFloatGraphPolygon(*m_blockSeries[i], width, pixelsPerSample, top,
-                                      top + rowHeight + static_cast<int>(rowHeight * rowOverlap), curve.levelLineY,
-                                      m_controlLevel, curve.points);
+                FillFloatGraphPolygonKept(*m_blockSeries[i], kept, width, pixelsPerSample, top,
+                                          top + rowHeight + static_cast<int>(rowHeight * rowOverlap),
+                                          curve.levelLineY, m_controlLevel, curve.points);
+            else {
+                kept.series = nullptr;
+                curve.points.clear();
+            }
             top += rowHeight;
         }
     }

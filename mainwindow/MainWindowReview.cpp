@@ -124,6 +124,7 @@ void MainWindow::on_actionReview_Session_triggered()
         m_updater.Clear();
         for (std::vector<float>& series : m_cameraSeries)
             series.clear();
+        SeriesChanged();
     }
     m_scrollPosition = 0;
     m_cursorX = -1;

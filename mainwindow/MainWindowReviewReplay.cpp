@@ -23,16 +23,20 @@ namespace {
 
 // Cuts or grows a series that is a prefix of its source to the source's
 // first n values. During a review only the replay writes these series, so
-// they stay prefixes and a step copies only what changed.
+// they stay prefixes and a step copies only what changed. True when samples
+// were cut off the end.
 template <typename T>
-void TakePrefix(std::vector<T>& series, const std::vector<T>& source, std::size_t n)
+bool TakePrefix(std::vector<T>& series, const std::vector<T>& source, std::size_t n)
 {
     const std::size_t k = std::min(n, source.size());
-    if (series.size() > k)
+    if (series.size() > k) {
         series.resize(k);
-    else if (series.size() < k)
+        return true;
+    }
+    if (series.size() < k)
         series.insert(series.end(), source.begin() + static_cast<std::ptrdiff_t>(series.size()),
                       source.begin() + static_cast<std::ptrdiff_t>(k));
+    return false;
 }
 
 }
@@ -85,14 +89,17 @@ void MainWindow::ApplyReviewReplaySample(unsigned long sampleCount)
     const std::size_t n = sampleCount;
     {
         std::lock_guard<std::mutex> lock(m_displayMutex);
+        bool cut = false;
         for (std::size_t i = 0; i < m_displaySeries.size(); ++i)
-            TakePrefix(m_displaySeries[i], m_replaySourceDisplay[i], n);
+            cut |= TakePrefix(m_displaySeries[i], m_replaySourceDisplay[i], n);
         TakePrefix(m_eventMarkers, m_replaySourceMarkers, n);
         for (std::size_t i = 0; i < m_faceSeries.size(); ++i)
-            TakePrefix(m_faceSeries[i], m_replaySourceFace[i], n);
+            cut |= TakePrefix(m_faceSeries[i], m_replaySourceFace[i], n);
+        for (int trace = 0; trace < DerivedHrvTraces::Count; ++trace)
+            cut |= TakePrefix(m_derived.series(trace), m_replaySourceDerived[static_cast<std::size_t>(trace)], n);
+        if (cut)
+            SeriesChanged();
     }
-    for (int trace = 0; trace < DerivedHrvTraces::Count; ++trace)
-        TakePrefix(m_derived.series(trace), m_replaySourceDerived[static_cast<std::size_t>(trace)], n);
 
     // The beats up to the first one after the cursor, compared as signed stamps.
     const auto limit = static_cast<int32_t>(sampleCount);

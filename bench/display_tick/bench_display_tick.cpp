@@ -1,7 +1,8 @@
 // The display tick with its replot on a 1920x1080 window after a one-hour
 // recording of the newer sensor (62 display blocks; BVP, GSR and BPHEG shown,
 // or every drawable block with the argument "all"; beat bands and the HRV
-// plot on), at zoom 0.1, 1 and 10 (or the zooms given as arguments). Each
+// plot on), at zoom 0.1, 1 and 10 (or the zooms given as arguments), with
+// the window's smooth scrolling (its default) or, given "paged", paging. Each
 // tick first takes the three samples that arrive in 50 ms. The figures are
 // the duration of the tick slot, which builds every record and replots both
 // plots, and the heap allocations a tick makes.
@@ -151,12 +152,15 @@ int main(int argc, char** argv)
         window.drainSessionHrv();
 
         // The default shows BVP, GSR and BPHEG; "all" shows every drawable block.
-        // Arguments: "all", and zoom values to run only those.
+        // Arguments: "all", "paged", and zoom values to run only those.
         bool all = false;
+        bool paged = false;
         std::vector<double> zooms;
         for (int i = 1; i < argc; ++i) {
             if (std::strcmp(argv[i], "all") == 0)
                 all = true;
+            else if (std::strcmp(argv[i], "paged") == 0)
+                paged = true;
             else if (const double z = std::atof(argv[i]); z > 0)
                 zooms.push_back(z);
         }
@@ -166,7 +170,8 @@ int main(int argc, char** argv)
             if (QAction* action = window.BlockAction(i))
                 action->setChecked(true);
         }
-        const char* shown = all ? "all" : "default";
+        window.findChild<QAction*>(QStringLiteral("actionSmoothScrolliing"))->setChecked(!paged);
+        const char* shown = all ? (paged ? "all paged" : "all") : (paged ? "default paged" : "default");
         for (const char* name : {"actionHRV", "actionDraw_IBI", "actionBVP"})
             window.findChild<QAction*>(QString::fromLatin1(name))->setChecked(true);
         window.on_actionHRV_triggered();

@@ -5,6 +5,7 @@
 #include "tests/support/FakeDeviceThread.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QtTest>
@@ -60,6 +61,205 @@ IBIHRVPackage beatAt(uint32_t stamp, uint16_t p1 = 400)
 void reportBeat(MainWindow& window, IBIHRVPackage beat)
 {
     std::thread([&window, &beat] { window.NewHRV(60, static_cast<int>(beat.time), beat); }).join();
+}
+
+// The row polygon exactly as the display drew it before the tick kept any
+// column summaries: the reference the kept summaries are checked against.
+struct MainColumn
+{
+    int x;
+    float first, last, lowest, highest;
+};
+
+bool MainSummariseColumn(const float* v, long long n, MainColumn& c)
+{
+    // NaN fails every comparison, so these keep the finite extremes; four
+    // lanes keep the comparisons independent.
+    float lo[4] = {INFINITY, INFINITY, INFINITY, INFINITY};
+    float hi[4] = {-INFINITY, -INFINITY, -INFINITY, -INFINITY};
+    long long i = 0;
+    for (; i + 4 <= n; i += 4) {
+        for (int j = 0; j < 4; ++j) {
+            const float x = v[i + j];
+            lo[j] = x < lo[j] ? x : lo[j];
+            hi[j] = x > hi[j] ? x : hi[j];
+        }
+    }
+    for (; i < n; ++i) {
+        lo[0] = v[i] < lo[0] ? v[i] : lo[0];
+        hi[0] = v[i] > hi[0] ? v[i] : hi[0];
+    }
+    for (int j = 1; j < 4; ++j) {
+        lo[0] = lo[j] < lo[0] ? lo[j] : lo[0];
+        hi[0] = hi[j] > hi[0] ? hi[j] : hi[0];
+    }
+    if (std::isfinite(lo[0]) && std::isfinite(hi[0])) {
+        c.lowest = lo[0];
+        c.highest = hi[0];
+    } else {
+        // Infinities take no part; rare enough to sort out one by one.
+        bool any = false;
+        for (long long k = 0; k < n; ++k) {
+            if (!std::isfinite(v[k]))
+                continue;
+            c.lowest = any ? std::min(c.lowest, v[k]) : v[k];
+            c.highest = any ? std::max(c.highest, v[k]) : v[k];
+            any = true;
+        }
+        if (!any)
+            return false;
+    }
+    long long f = 0;
+    while (!std::isfinite(v[f]))
+        ++f;
+    long long l = n - 1;
+    while (!std::isfinite(v[l]))
+        --l;
+    c.first = v[f];
+    c.last = v[l];
+    return true;
+}
+
+void MainPolygon(const std::vector<float>& series, int width, double pixelsPerSample, bool smooth, int scroll, int top,
+                 int bottom, int& levelLineY, int level, QPolygonF& points)
+{
+    levelLineY = -1;
+    points.clear();
+    if (pixelsPerSample <= 0 || width <= 0 || series.empty())
+        return;
+    const std::size_t n = series.size();
+    const long long start = MainWindow::VisibleWindowStart(n, width, pixelsPerSample, smooth, scroll);
+    const long long end = std::min<long long>(static_cast<long long>(start + width / pixelsPerSample),
+                                              static_cast<long long>(n));
+    if (end <= start)
+        return;
+
+    // One pass over the samples gathers each column's values; the row's
+    // range is known only at its end.
+    thread_local std::vector<MainColumn> columns;
+    columns.clear();
+    const float* values = series.data() + start;
+    const long long count = end - start;
+    // Down to two samples a column every sample is drawn, as it comes.
+    if (pixelsPerSample >= 0.5) {
+        float lo = 0, hi = 0;
+        bool any = false;
+        for (long long k = 0; k < count; ++k) {
+            const float v = values[k];
+            if (!std::isfinite(v))
+                continue;
+            lo = any ? std::min(lo, v) : v;
+            hi = any ? std::max(hi, v) : v;
+            any = true;
+        }
+        if (!any)
+            return;
+        const double scale = hi == lo ? 1.0 : (bottom - top) / (static_cast<double>(hi) - lo);
+        points.reserve(static_cast<int>(count));
+        for (long long k = 0; k < count; ++k) {
+            const float v = values[k];
+            if (std::isfinite(v))
+                points.append(QPointF(static_cast<int>(k * pixelsPerSample), bottom - static_cast<int>((v - lo) * scale)));
+        }
+        if (level > 0)
+            levelLineY = bottom - static_cast<int>((level - lo) * scale);
+        return;
+    } else {
+        long long k = 0;
+        while (k < count) {
+            const int x = static_cast<int>(k * pixelsPerSample);
+            // The column's samples are those whose position truncates to x.
+            long long next = std::max(k + 1, static_cast<long long>((x + 1) / pixelsPerSample));
+            while (next > k + 1 && static_cast<int>((next - 1) * pixelsPerSample) > x)
+                --next;
+            while (next < count && static_cast<int>(next * pixelsPerSample) == x)
+                ++next;
+            next = std::min(next, count);
+            MainColumn c;
+            if (MainSummariseColumn(values + k, next - k, c)) {
+                c.x = x;
+                columns.push_back(c);
+            }
+            k = next;
+        }
+    }
+    if (columns.empty())
+        return;
+    float lo = columns.front().lowest, hi = columns.front().highest;
+    for (const MainColumn& c : columns) {
+        lo = std::min(lo, c.lowest);
+        hi = std::max(hi, c.highest);
+    }
+    const double scale = hi == lo ? 1.0 : (bottom - top) / (static_cast<double>(hi) - lo);
+    const auto yOf = [&](float v) { return static_cast<double>(bottom - static_cast<int>((v - lo) * scale)); };
+    // Written in place; the polygon keeps its storage from tick to tick.
+    points.resize(static_cast<qsizetype>(4 * columns.size()));
+    QPointF* out = points.data();
+    qsizetype used = 0;
+    const auto add = [&](double x, double y) {
+        if (used > 0 && out[used - 1].y() == y) {
+            if (out[used - 1].x() == x)
+                return;
+            // The middle of a level run paints nothing its ends do not.
+            if (used > 1 && out[used - 2].y() == y) {
+                out[used - 1].setX(x);
+                return;
+            }
+        }
+        out[used++] = QPointF(x, y);
+    };
+    for (const MainColumn& c : columns) {
+        // Within a column only the span matters, not the order the extremes
+        // came in: the path visits first the one the last sample is not at.
+        const double x = c.x;
+        const double first = yOf(c.first), last = yOf(c.last);
+        const double down = yOf(c.lowest), up = yOf(c.highest);
+        add(x, first);
+        if (first == up || last == down) {
+            add(x, up);
+            add(x, down);
+        } else {
+            add(x, down);
+            add(x, up);
+        }
+        add(x, last);
+    }
+    points.resize(used);
+    if (level > 0)
+        levelLineY = bottom - static_cast<int>((level - lo) * scale);
+}
+
+// Sample g of a test row: a slow wave with noise, runs of NaN, single
+// infinities and single-sample peaks.
+float testSample(long long g, float offset)
+{
+    if ((g / 300) % 11 == 4)
+        return std::numeric_limits<float>::quiet_NaN();
+    if (g % 1009 == 0)
+        return std::numeric_limits<float>::infinity();
+    if (g % 1013 == 0)
+        return -std::numeric_limits<float>::infinity();
+    if (g % 2003 == 0)
+        return 400;
+    const uint32_t h = static_cast<uint32_t>(g) * 2654435761u;
+    return offset + 50 * std::sin(static_cast<float>(g) * 0.013f) + static_cast<float>(h >> 26);
+}
+
+// Packets straight into the listener, from another thread as the device's.
+void feedPackets(MainWindow& window, int count, long long& n)
+{
+    std::thread([&] {
+        for (int i = 0; i < count; ++i, ++n) {
+            NewRawPackage p;
+            std::memset(&p, 0, sizeof p);
+            p.bvp = static_cast<uint16_t>(2000 + testSample(n, 0) * 10);
+            p.gsr = static_cast<uint16_t>(3000 + n % 37);
+            p.temp = static_cast<uint16_t>(3300 + n % 7);
+            p.resp = static_cast<uint16_t>(2000 + 500 * std::sin(n * 0.02));
+            p.co2 = static_cast<uint16_t>(400 + (n / 100) % 20);
+            window.NewNewRawPackage(p, nullptr);
+        }
+    }).join();
 }
 
 void sendPackets(MainWindow& window, int count)
@@ -344,6 +544,170 @@ private slots:
                 QVERIFY2(a1 >= 0 && std::abs(a0 - b0) <= 1 && std::abs(a1 - b1) <= 1,
                          qPrintable(QStringLiteral("column %1: rows %2-%3 against %4-%5").arg(x).arg(a0).arg(a1).arg(b0).arg(b1)));
             }
+        }
+    }
+
+    // The tick keeps each series' complete pixel columns and summarises only
+    // the new ones; whatever happens to the series, it must draw exactly
+    // what summarising every visible sample afresh draws. Steps: p/s paged
+    // or smooth scrolling, z<px per sample>, x<width>, a<n>[*<times>]
+    // appends (compared after each), c clears, t<n> cuts samples off the
+    // front, w swaps in other values of the same length, r writes the last
+    // sample again. Every change but an append and r is announced.
+    void keptColumnsDrawWhatAFreshFillDraws_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("paged, page turns") << "p z0.1 a37*250";
+        QTest::newRow("smooth") << "s z0.1 a5000 a3*60";
+        QTest::newRow("zoom changes") << "p z0.1 a6000 a7*20 z0.037 a7*20 z0.25 a7*20 z0.1 a7*20 z1 a7*5 z0.1 a7*10";
+        QTest::newRow("width changes") << "p z0.1 a3000 a5*10 x300 a5*10 x400 a5*10";
+        QTest::newRow("clears") << "p z0.1 a3000 a5*10 c a5*10 a2500 a5*10 c a1";
+        QTest::newRow("front trims") << "p z0.1 a5000 a5*10 t1000 a5*10 t3 a5*10 s t2 a5*10";
+        QTest::newRow("swapped series") << "p z0.1 a3000 a5*10 w a5*10 s w a5*3";
+        QTest::newRow("last sample rewritten") << "p z0.1 a3000 r a5 r a1 r s r a2 r";
+        QTest::newRow("short series") << "p z0.1 a1*30 z0.037 a1*30";
+    }
+    void keptColumnsDrawWhatAFreshFillDraws()
+    {
+        QFETCH(QString, steps);
+        WindowFixture fixture;
+        auto window = fixture.makeWindow();
+        QAction* smooth = window->findChild<QAction*>(QStringLiteral("actionSmoothScrolliing"));
+        QVERIFY(smooth);
+        // A merged sample ends any scrolling back: the window follows the end.
+        long long sent = 0;
+        feedPackets(*window, 1, sent);
+        window->timer_overflow();
+        QCOMPARE(window->ScrollPosition(), -1);
+        std::vector<float> series, other;
+        SeriesColumns kept;
+        long long g = 0;
+        float offset = 0;
+        double pixelsPerSample = 0.1;
+        int width = 400;
+        // Refilled like the tick's own polygons, over what the last step left.
+        QPolygonF keptPoints;
+        const auto compare = [&](const QString& step) {
+            int keptLevel = 0, freshLevel = 0;
+            window->FillFloatGraphPolygonKept(series, kept, width, pixelsPerSample, 20, 173, keptLevel, 30, keptPoints);
+            const QPolygonF freshPoints =
+                window->BuildFloatGraphPolygon(series, width, pixelsPerSample, 20, 173, freshLevel, 30);
+            QVERIFY2(keptPoints == freshPoints,
+                     qPrintable(QStringLiteral("after %1 at %2 samples").arg(step).arg(series.size())));
+            QCOMPARE(keptLevel, freshLevel);
+            int mainLevel = 0;
+            QPolygonF mainPoints;
+            MainPolygon(series, width, pixelsPerSample, smooth->isChecked(), window->ScrollPosition(), 20, 173,
+                        mainLevel, 30, mainPoints);
+            QString where;
+            for (qsizetype i = 0; i < std::min(keptPoints.size(), mainPoints.size()) && where.isEmpty(); ++i) {
+                if (keptPoints[i] != mainPoints[i])
+                    where = QStringLiteral("point %1: %2,%3 against %4,%5").arg(i).arg(keptPoints[i].x()).arg(keptPoints[i].y()).arg(mainPoints[i].x()).arg(mainPoints[i].y());
+            }
+            QVERIFY2(keptPoints == mainPoints, qPrintable(QStringLiteral("after %1 at %5: not as before, %2 of %3 points, %4").arg(step).arg(keptPoints.size()).arg(mainPoints.size()).arg(where).arg(series.size())));
+            QCOMPARE(keptLevel, mainLevel);
+        };
+        for (const QString& step : steps.split(QLatin1Char(' '))) {
+            const QChar op = step.at(0);
+            const QStringList args = step.mid(1).split(QLatin1Char('*'));
+            if (op == QLatin1Char('p') || op == QLatin1Char('s')) {
+                smooth->setChecked(op == QLatin1Char('s'));
+            } else if (op == QLatin1Char('z')) {
+                pixelsPerSample = args[0].toDouble();
+            } else if (op == QLatin1Char('x')) {
+                width = args[0].toInt();
+            } else if (op == QLatin1Char('a')) {
+                const int times = args.size() > 1 ? args[1].toInt() : 1;
+                for (int t = 0; t < times; ++t) {
+                    for (int k = 0; k < args[0].toInt(); ++k)
+                        series.push_back(testSample(g++, offset));
+                    compare(step);
+                }
+                continue;
+            } else if (op == QLatin1Char('c')) {
+                series.clear();
+                window->SeriesChanged();
+            } else if (op == QLatin1Char('t')) {
+                series.erase(series.begin(), series.begin() + args[0].toInt());
+                window->SeriesChanged();
+            } else if (op == QLatin1Char('w')) {
+                offset += 70;
+                other.clear();
+                for (std::size_t k = 0; k < series.size(); ++k)
+                    other.push_back(testSample(g - static_cast<long long>(series.size() - k), offset));
+                series.swap(other);
+                window->SeriesChanged();
+            } else if (op == QLatin1Char('r')) {
+                series.back() = series.back() == 500 ? -500 : 500;
+            }
+            compare(step);
+        }
+    }
+
+    // The same through the window's own ticks: every shown row, after
+    // appends, page turns, zoom changes, the idle history's trim and a
+    // replay cutting the series back.
+    void tickCurvesMatchAFreshFill_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("smooth appends") << "s z10 a20000 a3*20";
+        QTest::newRow("paged, page turns") << "p z10 a20000 a700*12";
+        QTest::newRow("zoom changes") << "p z10 a20000 a3*3 z27 a3*3 z1 a3*3 z10 a3*3";
+        QTest::newRow("idle trim") << "p z10 a21500 a40*5 a200";
+        QTest::newRow("replay cut") << "p z10 a20000 a3*3 k15000 k15500 k12000 k20000";
+    }
+    void tickCurvesMatchAFreshFill()
+    {
+        QFETCH(QString, steps);
+        WindowFixture fixture;
+        auto window = fixture.makeWindow();
+        window->resize(1200, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QAction* smooth = window->findChild<QAction*>(QStringLiteral("actionSmoothScrolliing"));
+        QDoubleSpinBox* zoom = window->findChild<QDoubleSpinBox*>(QStringLiteral("zoomSpinBox"));
+        QVERIFY(smooth && zoom);
+        window->FillBlocks(true);
+        long long n = 0;
+        bool captured = false;
+        const auto tick = [&](const QString& step) {
+            window->timer_overflow();
+            for (std::size_t i = 0; i < window->BlockCount(); ++i)
+                window->BlockAction(i)->setChecked(true);
+            window->timer_overflow();
+            const QList<QwtSignalCurveSpec>& curves = window->PlotCurves();
+            if (window->DisplaySampleCount() > 0)
+                QVERIFY(curves.size() > 20);
+            for (qsizetype c = 0; c < curves.size(); ++c) {
+                int level = 0;
+                const QPolygonF fresh = window->FreshCurvePolygon(static_cast<std::size_t>(c), level);
+                QVERIFY2(curves[c].points == fresh, qPrintable(QStringLiteral("curve %1 after %2").arg(c).arg(step)));
+                QCOMPARE(curves[c].levelLineY, level);
+            }
+        };
+        for (const QString& step : steps.split(QLatin1Char(' '))) {
+            const QChar op = step.at(0);
+            const QStringList args = step.mid(1).split(QLatin1Char('*'));
+            if (op == QLatin1Char('p') || op == QLatin1Char('s')) {
+                smooth->setChecked(op == QLatin1Char('s'));
+                continue;
+            }
+            if (op == QLatin1Char('z')) {
+                zoom->setValue(args[0].toDouble());
+            } else if (op == QLatin1Char('a')) {
+                const int times = args.size() > 1 ? args[1].toInt() : 1;
+                for (int t = 1; t < times; ++t) {
+                    feedPackets(*window, args[0].toInt(), n);
+                    tick(step);
+                }
+                feedPackets(*window, args[0].toInt(), n);
+            } else if (op == QLatin1Char('k')) {
+                if (!captured)
+                    window->CaptureReviewReplaySourceData();
+                captured = true;
+                window->ApplyReviewReplaySample(args[0].toULong());
+            }
+            tick(step);
         }
     }
 
