@@ -442,6 +442,9 @@ private:
     void ClearOldData();
     // Recording memory: freed session memory goes back to the system.
     static void ReleaseFreedMemory();
+    // Recording memory: large blocks are mapped on their own, so freeing them
+    // returns them whatever the allocator saw before.
+    static void KeepLargeBlocksMapped();
     void SetTitle(const std::wstring& customer);
     QAction* EnsureOnlineHelpAction();
     QAction* EnsureExportBeatsAction();
