@@ -289,8 +289,8 @@ void MainWindow::ClearOldData()
         m_updater.Clear();
         // A session's series are given back, not only emptied: an hour of
         // them is tens of megabytes the idle window has no use for.
-        for (std::vector<float>& series : m_cameraSeries)
-            std::vector<float>().swap(series);
+        for (ZeroRunSeries& series : m_cameraSeries)
+            series.release();
     }
     {
         // Readers off the tick take the display mutex.

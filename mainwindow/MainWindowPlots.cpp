@@ -382,7 +382,12 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
                 curve.pen = m_blockPens[i];
             curve.levelLineY = -1;
             curve.points.clear();
-            if (m_blockSeries[i])
+            const ZeroRunSeries* zeros = CameraRowBehind(m_blockSeries[i]);
+            if (zeros && zeros->onlyZeros())
+                FillZeroGraphPolygon(zeros->size(), width, pixelsPerSample, top,
+                                     top + rowHeight + static_cast<int>(rowHeight * rowOverlap), curve.levelLineY,
+                                     m_controlLevel, curve.points);
+            else if (m_blockSeries[i])
                 FillFloatGraphPolygon(*m_blockSeries[i], width, pixelsPerSample, top,
                                       top + rowHeight + static_cast<int>(rowHeight * rowOverlap), curve.levelLineY,
                                       m_controlLevel, curve.points);
