@@ -81,6 +81,12 @@ public:
             same = SameBand(bands[i], m_bands[i]);
         if (same)
             return;
+        // Without bands (the window after Stop) the canvas-sized image is
+        // given back; the next band paints a new one.
+        if (bands.isEmpty()) {
+            m_image = QImage();
+            m_painted = QRect();
+        }
         // Copied element by element so that the caller's list, which it
         // refills in place next tick, is never shared with this one.
         m_bands.resize(bands.size());
