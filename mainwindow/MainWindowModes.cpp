@@ -321,6 +321,7 @@ void MainWindow::ClearOldData()
     m_plotBands = {};
     m_plotKeys = {};
     std::vector<OverviewBlock>().swap(m_overviewBlocks);
+    m_database.Activator().ReleaseCache();
     ReleaseFreedMemory();
     m_recordingStartTick = 0;
     m_lastBeatTick.store(0);
