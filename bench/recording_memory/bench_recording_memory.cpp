@@ -5,7 +5,7 @@
 // plot and beat bands. Samples arrive as from the device thread with a beat
 // every 51 of them. At each checkpoint (minutes of session time; the
 // arguments, or 1 10 60 120 240) the window runs 200 ticks of three new samples
-// each and the tick's p50 and p95 are printed. Then the recording stops.
+// each (with their beats) and the tick's p50 and p95 are printed. Then the recording stops.
 // Memory is the process's resident set: idle (the window open with its idle
 // history), at the end of the recording and after Stop.
 #include "app/Engines.h"
@@ -173,6 +173,10 @@ int main(int argc, char** argv)
                     for (int k = 0; k < 3; ++k, ++n) {
                         NewRawPackage p = packetAt(n);
                         window.NewNewRawPackage(p, nullptr);
+                        if (window.IsRecording() && ++beatStamp % 51 == 0) {
+                            IBIHRVPackage beat = beatAt(static_cast<uint32_t>(beatStamp));
+                            window.NewHRV(70, static_cast<int>(beatStamp), beat);
+                        }
                     }
                 });
                 device.join();
@@ -181,6 +185,8 @@ int main(int argc, char** argv)
                 ms.push_back(std::chrono::duration<double, std::milli>(Steady::now() - begin).count());
                 if (!window.IsRecording())
                     app.processEvents();
+                else
+                    QCoreApplication::sendPostedEvents();
             }
             char name[96];
             std::snprintf(name, sizeof name, "recording_memory tick at %s p50", label);
