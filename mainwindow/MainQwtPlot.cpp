@@ -81,12 +81,6 @@ public:
             same = SameBand(bands[i], m_bands[i]);
         if (same)
             return;
-        // Without bands (the window after Stop) the canvas-sized image is
-        // given back; the next band paints a new one.
-        if (bands.isEmpty()) {
-            m_image = QImage();
-            m_painted = QRect();
-        }
         // Copied element by element so that the caller's list, which it
         // refills in place next tick, is never shared with this one.
         m_bands.resize(bands.size());
@@ -95,6 +89,16 @@ public:
         if (!(outline == m_outline))
             m_outline = outline;
         m_dirty = true;
+    }
+
+    // Gives back the canvas-sized image while no band is left (the window
+    // after Stop); the next band paints a new one.
+    void ReleaseImage()
+    {
+        if (!m_bands.isEmpty())
+            return;
+        m_image = QImage();
+        m_painted = QRect();
     }
 
 protected:
@@ -460,6 +464,16 @@ void MainQwtPlot::EnsureKeyCapacity(int count)
         label->setPositionAlignment(Qt::AlignRight | Qt::AlignBottom);
         m_keyLabels.append(label);
     }
+}
+
+void MainQwtPlot::ReleaseBandImage()
+{
+    m_bands->ReleaseImage();
+}
+
+void HrvQwtPlot::ReleaseBandImage()
+{
+    m_bands->ReleaseImage();
 }
 
 void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSpec>& curves,

@@ -313,6 +313,11 @@ void MainWindow::ClearOldData()
     if (m_hrvPlot)
         m_hrvPlot->UpdatePlot(std::max(1, m_hrvPlot->width()), std::max(1, m_hrvPlot->height()), {}, {}, {},
                               lineThickness);
+    // The plots' band images are canvas-sized; the next session paints new ones.
+    if (m_mainPlot)
+        m_mainPlot->ReleaseBandImage();
+    if (m_hrvPlot)
+        m_hrvPlot->ReleaseBandImage();
     {
         std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
         std::vector<HRVGraphPacket>().swap(m_storedBeats);
