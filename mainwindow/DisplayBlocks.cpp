@@ -120,7 +120,7 @@ void MainWindow::FillBlocks(bool newer)
 
     for (const BlockRow* row : rows) {
         m_blockSeries.push_back(row->source == Source::Display ? &m_displaySeries[static_cast<std::size_t>(row->series)]
-                                                                : &m_cameraSeries[static_cast<std::size_t>(row->series)]);
+                                                                : &m_cameraSeries[static_cast<std::size_t>(row->series)].stored());
     }
     for (std::vector<float>& series : m_faceSeries)
         m_blockSeries.push_back(&series);

@@ -91,6 +91,16 @@ public:
         m_dirty = true;
     }
 
+    // Gives back the canvas-sized image while no band is left (the window
+    // after Stop); the next band paints a new one.
+    void ReleaseImage()
+    {
+        if (!m_bands.isEmpty())
+            return;
+        m_image = QImage();
+        m_painted = QRect();
+    }
+
 protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override { painter->setAntialiasing(false); }
     void draw(QCPPainter* painter) override
@@ -454,6 +464,16 @@ void MainQwtPlot::EnsureKeyCapacity(int count)
         label->setPositionAlignment(Qt::AlignRight | Qt::AlignBottom);
         m_keyLabels.append(label);
     }
+}
+
+void MainQwtPlot::ReleaseBandImage()
+{
+    m_bands->ReleaseImage();
+}
+
+void HrvQwtPlot::ReleaseBandImage()
+{
+    m_bands->ReleaseImage();
 }
 
 void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSpec>& curves,

@@ -26,6 +26,8 @@ public:
 
     void UpdatePlot(int width, int height, const QList<QwtSignalCurveSpec>& curves, const QList<QwtBandRectSpec>& bands,
                     const QList<QwtKeyMarkerSpec>& keys, bool showCursor, double cursorX, double gridScale);
+    // Recording memory: the band image goes while no band is shown.
+    void ReleaseBandImage();
 
     double GridScale() const;
 
@@ -53,6 +55,8 @@ public:
 
     void UpdatePlot(int width, int height, const QList<QwtBandRectSpec>& bands, const QPolygonF& hr,
                     const QPolygonF& p1, double lineWidth);
+    // Recording memory: the band image goes while no band is shown.
+    void ReleaseBandImage();
 
 private:
     BandLayer* m_bands = nullptr;

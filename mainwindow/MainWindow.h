@@ -11,6 +11,7 @@
 #include "mainwindow/RecordingSideFiles.h"
 #include "mainwindow/ReviewClock.h"
 #include "mainwindow/ReviewTimeMap.h"
+#include "mainwindow/ZeroRunSeries.h"
 #include "media/CameraDevices.h"
 #include "media/RecordingTimeline.h"
 #include "mainwindow/SessionEndProcessor.h"
@@ -189,6 +190,9 @@ public:
     HrvQwtPlot* HrvPlot() const { return m_hrvPlot; }
     int ScrollPosition() const { return m_scrollPosition; }
     // The plots' records, built from the window's series for the visible window.
+    // The polygon of a series of n zeros, as BuildFloatGraphPolygon draws it.
+    QPolygonF BuildZeroGraphPolygon(std::size_t n, int width, double pixelsPerSample, int top, int bottom,
+                                    int& levelLineY, int level) const;
     QPolygonF BuildFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample, int top,
                                      int bottom, int& levelLineY, int level) const;
     QList<QwtBandRectSpec> BuildIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample);
@@ -292,6 +296,8 @@ public:
     std::vector<float> DisplaySeriesCopy(std::size_t i);
     std::vector<char> EventMarkersCopy();
     std::vector<float> CameraSeriesCopy(std::size_t i);
+    // Camera series without data: the samples camera series i keeps in memory.
+    std::size_t CameraStoredSamples(std::size_t i);
 
     // The review video panel and the camera overlay.
     void EnsureReviewVideoPanel();
@@ -443,6 +449,9 @@ private:
     void ClearOldData();
     // Recording memory: freed session memory goes back to the system.
     static void ReleaseFreedMemory();
+    // Recording memory: large blocks are mapped on their own, so freeing them
+    // returns them whatever the allocator saw before.
+    static void KeepLargeBlocksMapped();
     void SetTitle(const std::wstring& customer);
     QAction* EnsureOnlineHelpAction();
     QAction* EnsureExportBeatsAction();
@@ -519,7 +528,13 @@ private:
     // BVP, GSR, TEMP, RESP, RESP2, BPHEG, PRES, PRES2, PRES3, RES1, RES2, CO2.
     std::array<std::vector<float>, 12> m_displaySeries;
     std::vector<char> m_eventMarkers;
-    std::array<std::vector<float>, 20> m_cameraSeries;
+    // Camera series without data: the camera rows store nothing while they
+    // hold only zeros (no camera); the plot and the value notes read them
+    // through CameraRowBehind.
+    std::array<ZeroRunSeries, 20> m_cameraSeries;
+    const ZeroRunSeries* CameraRowBehind(const std::vector<float>* blockSeries) const;
+    void FillZeroGraphPolygon(std::size_t n, int width, double pixelsPerSample, int top, int bottom, int& levelLineY,
+                              int level, QPolygonF& points) const;
     std::array<std::vector<float>, 23> m_faceSeries;
     DerivedHrvTraces m_derived;
     std::array<QAction*, DerivedHrvTraces::Count> m_derivedActions{};

@@ -62,6 +62,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
       m_database(database), m_options(options), m_updater(options.serverLink),
       m_sessionsFolder(options.sessionsFolder), m_recordingTimeline(options.clock ? *options.clock : Clock::System())
 {
+    KeepLargeBlocksMapped();
     ui = new Ui_MainWindow;
     ui->setupUi(this);
 

@@ -69,8 +69,10 @@ void MainWindow::StagePacket(Package& package, const CameraInfo& camera)
     // reviewed session's series.
     if (m_review.load())
         return;
-    for (std::size_t i = 0; i < m_cameraSeries.size(); ++i)
-        m_cameraSeries[i].push_back(camera.values[i]);
+    for (std::size_t i = 0; i < m_cameraSeries.size(); ++i) {
+        if (m_cameraSeries[i].push_back(camera.values[i]))
+            SeriesChanged();
+    }
     m_updater.Update(package, m_upload.load());
 }
 
@@ -203,8 +205,10 @@ void MainWindow::TrimIdleHistoryLocked()
     for (std::vector<float>& s : m_displaySeries)
         trim(s);
     trim(m_eventMarkers);
-    for (std::vector<float>& s : m_cameraSeries)
-        trim(s);
+    for (ZeroRunSeries& s : m_cameraSeries) {
+        if (s.size() >= kIdleHistorySamples + slack)
+            s.eraseFront(s.size() - kIdleHistorySamples);
+    }
     TrimIdleFaceSeriesLocked();
 }
 
@@ -246,7 +250,7 @@ MainWindow::SessionSnapshot MainWindow::CopySessionSnapshot()
     snapshot.beats = m_storedBeats;
     std::lock_guard<std::mutex> display(m_displayMutex);
     for (std::size_t i = 0; i < cameraSizes.size(); ++i)
-        snapshot.camera[i].assign(m_cameraSeries[i].begin(), m_cameraSeries[i].end());
+        m_cameraSeries[i].copyTo(snapshot.camera[i]);
     for (std::size_t i = 0; i < faceSizes.size(); ++i)
         snapshot.face[i].assign(m_faceSeries[i].begin(), m_faceSeries[i].end());
     std::lock_guard<std::mutex> camera(m_cameraMutex);

@@ -257,6 +257,24 @@ void MainWindow::ReleaseFreedMemory()
 #endif
 }
 
+// glibc raises its mapping threshold to the size of each mapped block freed,
+// up to 32 MiB: after a long recording gave back its series, the plots'
+// multi-megabyte paint buffers, reallocated while the window changes mode,
+// came from the heap and left holes no later trim saw. A fixed threshold
+// keeps such blocks mapped; a fixed trim threshold keeps the heap's top from
+// being handed back and taken again at every tick.
+void MainWindow::KeepLargeBlocksMapped()
+{
+#ifdef __GLIBC__
+    static const bool once = [] {
+        mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
+        return true;
+    }();
+    (void)once;
+#endif
+}
+
 void MainWindow::ClearOldData()
 {
     StudioClearSession();
@@ -271,8 +289,8 @@ void MainWindow::ClearOldData()
         m_updater.Clear();
         // A session's series are given back, not only emptied: an hour of
         // them is tens of megabytes the idle window has no use for.
-        for (std::vector<float>& series : m_cameraSeries)
-            std::vector<float>().swap(series);
+        for (ZeroRunSeries& series : m_cameraSeries)
+            series.release();
         SeriesChanged();
     }
     {
@@ -297,6 +315,11 @@ void MainWindow::ClearOldData()
     if (m_hrvPlot)
         m_hrvPlot->UpdatePlot(std::max(1, m_hrvPlot->width()), std::max(1, m_hrvPlot->height()), {}, {}, {},
                               lineThickness);
+    // The plots' band images are canvas-sized; the next session paints new ones.
+    if (m_mainPlot)
+        m_mainPlot->ReleaseBandImage();
+    if (m_hrvPlot)
+        m_hrvPlot->ReleaseBandImage();
     {
         std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
         std::vector<HRVGraphPacket>().swap(m_storedBeats);
@@ -306,6 +329,7 @@ void MainWindow::ClearOldData()
     m_plotBands = {};
     m_plotKeys = {};
     std::vector<OverviewBlock>().swap(m_overviewBlocks);
+    m_database.Activator().ReleaseCache();
     ReleaseFreedMemory();
     m_recordingStartTick = 0;
     m_lastBeatTick.store(0);

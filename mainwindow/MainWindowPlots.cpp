@@ -261,7 +261,14 @@ QPolygonF MainWindow::FreshCurvePolygon(std::size_t curve, int& levelLineY)
     levelLineY = -1;
     const SeriesColumns& kept = m_keptColumns.at(curve);
     QPolygonF points;
-    if (const std::vector<float>* series = m_blockSeries.at(kept.block))
+    const std::vector<float>* series = m_blockSeries.at(kept.block);
+    // A camera row that stores nothing is checked against its zeros stored.
+    const ZeroRunSeries* zeros = CameraRowBehind(series);
+    const std::vector<float> stored = zeros && zeros->onlyZeros() ? std::vector<float>(zeros->size(), 0.0f)
+                                                                   : std::vector<float>();
+    if (zeros && zeros->onlyZeros())
+        series = &stored;
+    if (series)
         FillFloatGraphPolygon(*series, kept.drawnWidth, kept.drawnPixelsPerSample, kept.top, kept.bottom, levelLineY,
                               kept.level, points);
     return points;
@@ -385,11 +392,23 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
                 m_keptColumns.resize(static_cast<std::size_t>(used));
             SeriesColumns& kept = m_keptColumns[static_cast<std::size_t>(used - 1)];
             kept.block = i;
-            if (m_blockSeries[i])
-                FillFloatGraphPolygonKept(*m_blockSeries[i], kept, width, pixelsPerSample, top,
-                                          top + rowHeight + static_cast<int>(rowHeight * rowOverlap),
+            const int bottom = top + rowHeight + static_cast<int>(rowHeight * rowOverlap);
+            const ZeroRunSeries* zeros = CameraRowBehind(m_blockSeries[i]);
+            if (zeros && zeros->onlyZeros()) {
+                // A camera row without data is drawn from its length; nothing is kept for it.
+                kept.series = nullptr;
+                kept.drawnWidth = width;
+                kept.drawnPixelsPerSample = pixelsPerSample;
+                kept.top = top;
+                kept.bottom = bottom;
+                kept.level = m_controlLevel;
+                curve.points.clear();
+                FillZeroGraphPolygon(zeros->size(), width, pixelsPerSample, top, bottom, curve.levelLineY,
+                                     m_controlLevel, curve.points);
+            } else if (m_blockSeries[i]) {
+                FillFloatGraphPolygonKept(*m_blockSeries[i], kept, width, pixelsPerSample, top, bottom,
                                           curve.levelLineY, m_controlLevel, curve.points);
-            else {
+            } else {
                 kept.series = nullptr;
                 curve.points.clear();
             }

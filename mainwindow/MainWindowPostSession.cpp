@@ -97,6 +97,9 @@ void MainWindow::processSessionEndClinicalSafe(int sessionId)
                 QString error;
                 analysis.AnalyzeSession(sessionId, error);
             }
+            // The analysis held the whole session's samples in this thread's
+            // arena; the window's trim at Stop ran before they were freed.
+            ReleaseFreedMemory();
         } catch (...) {
             LogUnhandled(workingFolder, sessionId);
         }

@@ -122,7 +122,7 @@ void MainWindow::on_actionReview_Session_triggered()
         // data, not part of the reviewed session.
         std::lock_guard<std::mutex> lock(m_displayMutex);
         m_updater.Clear();
-        for (std::vector<float>& series : m_cameraSeries)
+        for (ZeroRunSeries& series : m_cameraSeries)
             series.clear();
         SeriesChanged();
     }
@@ -196,7 +196,8 @@ void MainWindow::LoadRawData(int sessionId)
         // A packet listener that passed its paused test just before may still append.
         std::lock_guard<std::mutex> lock(m_displayMutex);
         for (std::size_t i = 0; i < 20; ++i)
-            m_cameraSeries[i].push_back(values[i]);
+            if (m_cameraSeries[i].push_back(values[i]))
+                SeriesChanged();
     });
 }
 

@@ -342,5 +342,5 @@ std::vector<char> MainWindow::EventMarkersCopy()
 std::vector<float> MainWindow::CameraSeriesCopy(std::size_t i)
 {
     std::lock_guard<std::mutex> lock(m_displayMutex);
-    return m_cameraSeries.at(i);
+    return m_cameraSeries.at(i).toVector();
 }

@@ -255,7 +255,10 @@ void MainWindow::DrawValueNotes(long long m, int rowHeight)
             // Camera series grow on the device thread.
             std::lock_guard<std::mutex> lock(m_displayMutex);
             const std::vector<float>* series = m_blockSeries[i];
-            if (series && !series->empty()) {
+            if (const ZeroRunSeries* zeros = CameraRowBehind(series); zeros && zeros->onlyZeros()) {
+                // Every sample, whichever is shown, is 0.
+                withValue = !zeros->empty();
+            } else if (series && !series->empty()) {
                 const long long c = static_cast<long long>(series->size());
                 long long index = c - 1;
                 if (m_review && static_cast<long long>(m_currentSampleIndex) < c)

@@ -153,6 +153,12 @@ bool BaseActivator::ExecPreparedQuery(sqlite3_stmt* statement)
     return Exec(adopted);
 }
 
+void BaseActivator::ReleaseCache()
+{
+    if (sqlite3* db = m_db.handle())
+        sqlite3_db_release_memory(db);
+}
+
 bool BaseActivator::ExecQuery(const std::wstring& sql)
 {
     return ExecPreparedQuery(PrepareQuery(sql));

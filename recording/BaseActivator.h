@@ -48,6 +48,9 @@ public:
     // export and import); null when opening failed.
     sqlite3* Connection() const { return m_db.handle(); }
     Sqlite::Connection& Database() { return m_db; }
+    // Gives back the cache pages the connection holds unused (a recording's
+    // beat rows leave it full); later reads fill it again as needed.
+    void ReleaseCache();
 
 private:
     Sqlite::Connection m_db;

@@ -4,11 +4,12 @@
 // 1920x1080 window, the default blocks with the HRV
 // plot and beat bands. Samples arrive as from the device thread with a beat
 // every 51 of them. At each checkpoint (minutes of session time; the
-// arguments, or 1 10 60 240) the window runs 200 ticks of three new samples
-// each and the tick's p50 and p95 are printed. Then the recording stops.
+// arguments, or 1 10 60 120 240) the window runs 200 ticks of three new samples
+// each (with their beats) and the tick's p50 and p95 are printed. Then the recording stops.
 // Memory is the process's resident set: idle (the window open with its idle
 // history), at the end of the recording and after Stop.
 #include "app/Engines.h"
+#include "device/DeviceEngine.h"
 #include "mainwindow/MainWindow.h"
 #include "recording/DetectorLog.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
@@ -97,7 +98,7 @@ int main(int argc, char** argv)
             checkpoints.push_back(m);
     }
     if (checkpoints.empty())
-        checkpoints = {1, 10, 60, 240};
+        checkpoints = {1, 10, 60, 120, 240};
     std::sort(checkpoints.begin(), checkpoints.end());
 
     QTemporaryDir dir;
@@ -115,8 +116,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "no patient\n");
             return 1;
         }
-        // The sensor is the project's replay of a four-minute recording; the
-        // long session's samples come on top of it from the feed below.
+        // The sensor is the project's replay of a four-minute recording; it
+        // connects the device, but the window hears only the feed below,
+        // which never ends, so a recording runs as long as the checkpoints ask.
         Engines engines;
         engines.startDevice(DeviceDescriptor{}, ORVANE_REPLAY_FILE, false);
         engines.startRecording(database, (dir.path() + QStringLiteral("/sessions/")).toStdWString());
@@ -125,6 +127,7 @@ int main(int argc, char** argv)
         // The export after Stop asks where to write; it is not measured here.
         options.autoExportCsv = false;
         MainWindow window(*engines.device(), *engines.saver(), *engines.hrv(), database, options);
+        engines.device()->listener.store(nullptr);
         window.resize(1920, 1080);
         window.show();
         app.processEvents();
@@ -157,6 +160,10 @@ int main(int argc, char** argv)
                 // stalled clock.
                 if (!window.IsRecording())
                     app.processEvents();
+                else
+                    // What the device thread queued for the window, as the
+                    // event loop would have run it meanwhile.
+                    QCoreApplication::sendPostedEvents();
             }
         };
         const auto ticks = [&](const char* label) {
@@ -166,6 +173,10 @@ int main(int argc, char** argv)
                     for (int k = 0; k < 3; ++k, ++n) {
                         NewRawPackage p = packetAt(n);
                         window.NewNewRawPackage(p, nullptr);
+                        if (window.IsRecording() && ++beatStamp % 51 == 0) {
+                            IBIHRVPackage beat = beatAt(static_cast<uint32_t>(beatStamp));
+                            window.NewHRV(70, static_cast<int>(beatStamp), beat);
+                        }
                     }
                 });
                 device.join();
@@ -174,6 +185,8 @@ int main(int argc, char** argv)
                 ms.push_back(std::chrono::duration<double, std::milli>(Steady::now() - begin).count());
                 if (!window.IsRecording())
                     app.processEvents();
+                else
+                    QCoreApplication::sendPostedEvents();
             }
             char name[96];
             std::snprintf(name, sizeof name, "recording_memory tick at %s p50", label);
@@ -212,9 +225,22 @@ int main(int argc, char** argv)
         const double samples = static_cast<double>(window.DisplaySampleCount() - startSamples);
         print("recording_memory per sample", (recording - idle) * 1024 * 1024 / samples, "bytes");
 
-        // The replay's end (four minutes of wall time) stops a long run by itself.
-        if (window.IsRecording())
-            window.on_actionStop_triggered();
+        if (!window.IsRecording()) {
+            std::fprintf(stderr, "the recording stopped before the last checkpoint\n");
+            return 1;
+        }
+        window.on_actionStop_triggered();
+        for (int i = 0; i < 5; ++i) {
+            window.timer_overflow();
+            app.processEvents();
+        }
+        print("recording_memory right after stop over idle", residentMiB() - idle, "MiB");
+        // The post-session analysis holds the session while it runs; after
+        // Stop is when it has finished.
+        if (!window.waitForSessionAnalysis()) {
+            std::fprintf(stderr, "the post-session analysis was cancelled\n");
+            return 1;
+        }
         for (int i = 0; i < 5; ++i) {
             window.timer_overflow();
             app.processEvents();

@@ -22,6 +22,8 @@
 #include <QUrl>
 #include <QWidgetAction>
 
+#include <algorithm>
+#include <bit>
 #include <csignal>
 #include <ctime>
 #include <sys/resource.h>
@@ -430,6 +432,13 @@ private slots:
         window->timer_overflow();
         QVERIFY(window->DisplaySampleCount() >= burst);
         QVERIFY(window->BlockSeries(0)->capacity() >= burst);
+        // Without a camera its rows are zeros that take no memory.
+        for (std::size_t i = 0; i < 20; ++i) {
+            QCOMPARE(window->CameraStoredSamples(i), std::size_t(0));
+            const std::vector<float> zeros = window->CameraSeriesCopy(i);
+            QVERIFY(zeros.size() >= burst);
+            QVERIFY(std::all_of(zeros.begin(), zeros.end(), [](float v) { return std::bit_cast<uint32_t>(v) == 0; }));
+        }
         window->on_actionStop_triggered();
         QCOMPARE(window->CurrentSessionId(), -1);
         QVERIFY(window->StoredBeats().capacity() == 0);
