@@ -259,6 +259,8 @@ private slots:
             m_now += 300;
         }
         QCOMPARE(window->FaceBuffer().frameCount(), std::size_t(6));
+        // The last frame reaches a packet before the face clock moves on.
+        QTest::qWait(300);
         // Frames stop: after 3000 ms the rows carry no face.
         m_now += 3500;
         QTest::qWait(1500);
