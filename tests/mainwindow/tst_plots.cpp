@@ -571,6 +571,7 @@ private slots:
     {
         QFETCH(QString, steps);
         WindowFixture fixture;
+        QVERIFY2(fixture.clinic().ready, qPrintable(fixture.clinic().error));
         auto window = fixture.makeWindow();
         QAction* smooth = window->findChild<QAction*>(QStringLiteral("actionSmoothScrolliing"));
         QVERIFY(smooth);
@@ -660,6 +661,7 @@ private slots:
     {
         QFETCH(QString, steps);
         WindowFixture fixture;
+        QVERIFY2(fixture.clinic().ready, qPrintable(fixture.clinic().error));
         auto window = fixture.makeWindow();
         window->resize(1200, 800);
         window->show();

@@ -112,6 +112,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(bool, smooth);
         WindowFixture f;
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = f.makeWindow();
         window->findChild<QAction*>(QStringLiteral("actionSmoothScrolliing"))->setChecked(smooth);
         int storedLevel = 7, zeroLevel = 9;
