@@ -165,7 +165,7 @@ bool Store::login(const QString& login, const QString& password)
     const Rows found = rows(QStringLiteral("SELECT * FROM clinic_users WHERE login=? AND active=1"),
                             {login.trimmed().toCaseFolded()});
     const QString readError = error;
-    const bool readFailed = !error.isEmpty();
+    const bool unread = readFailed;
     const Row account = found.isEmpty() ? Row() : found.first();
     const QByteArray salt = found.isEmpty() ? DummySalt()
                                             : QByteArray::fromHex(account.value(QStringLiteral("salt")).toString().toLatin1());
@@ -189,7 +189,7 @@ bool Store::login(const QString& login, const QString& password)
     identity = Identity{};
     // A database that cannot be read is no wrong password: it is reported as
     // such and does not count towards the lock-out.
-    if (readFailed) {
+    if (unread) {
         error = readError;
         return false;
     }

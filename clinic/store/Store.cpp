@@ -48,18 +48,33 @@ void Bind(Sqlite::Statement& statement, int index, const QVariant& value)
 
 }
 
-Store::Store(const QString& path, Clock& clock) : lockout(clock)
+Store::Store(const QString& path, Clock& clock, int busyTimeoutMs) : lockout(clock)
 {
     // Read-write only: a missing workspace database is an error, not a new file.
     if (!db.open(path, SQLITE_OPEN_READWRITE)) {
         error = Tr(QT_TRANSLATE_NOOP("ClinicStore", "The clinic database could not be opened."));
+        readFailed = true;
         return;
     }
-    db.setBusyTimeout(5000);
-    rows(QStringLiteral("PRAGMA foreign_keys=ON"));
-    // The lists read whole tables of a large clinic; with SQLite's default of
-    // 2 MiB most of their pages came from the file again at every read.
-    rows(QStringLiteral("PRAGMA cache_size=-65536"));
+    db.setBusyTimeout(busyTimeoutMs);
+    // The set-up runs with the first statement, so a busy database costs
+    // one wait there instead of one here and another at that statement.
+}
+
+bool Store::configure()
+{
+    // Without foreign keys a write could leave rows pointing nowhere, so a
+    // store whose set-up failed runs nothing until the set-up succeeds.
+    // cache_size reads the schema and so waits for another writer's lock.
+    // The lists read whole tables of a large clinic; with SQLite's default
+    // page cache of 2 MiB most of their pages came from the file again at
+    // every read.
+    m_configured = db.exec(QStringLiteral("PRAGMA foreign_keys=ON; PRAGMA cache_size=-65536;"));
+    if (!m_configured) {
+        error = OperationFailed();
+        readFailed = true;
+    }
+    return m_configured;
 }
 
 Store::~Store() = default;
@@ -110,9 +125,12 @@ Rows Store::rows(const QString& sql, const QList<QVariant>& values)
 Table Store::table(const QString& sql, const QList<QVariant>& values)
 {
     Table result;
+    readFailed = true;
     if (!db.isOpen())
         return result;
     error.clear();
+    if (!m_configured && !configure())
+        return result;
     Sqlite::Statement statement;
     if (!statement.prepare(db, sql)) {
         error = OperationFailed();
@@ -133,13 +151,17 @@ Table Store::table(const QString& sql, const QList<QVariant>& values)
         result.cells.clear();
     if (step != Sqlite::Step::Done)
         error = OperationFailed();
+    else
+        readFailed = false;
     return result;
 }
 
 bool Store::exec(const QString& sql, const QList<QVariant>& values)
 {
-    if (!db.isOpen())
+    if (!db.isOpen()) {
+        readFailed = true;
         return false;
+    }
     rows(sql, values);
     return error.isEmpty();
 }
@@ -195,6 +217,9 @@ bool Store::authenticated()
     if (identity.id < 1)
         return false;
     const Rows found = rows(QStringLiteral("SELECT name,role FROM clinic_users WHERE id=? AND active=1"), {identity.id});
+    // A busy or failing database says nothing about the account.
+    if (readFailed)
+        return false;
     if (found.isEmpty()) {
         identity = Identity{};
         return false;
@@ -240,6 +265,15 @@ bool Store::accessibleRecording(int legacySessionId)
     const Rows found = rows(QStringLiteral("SELECT patient_id FROM clinic_session_operators WHERE legacy_session_id=? AND user_id=?"),
                             {legacySessionId, identity.id});
     return !found.isEmpty() && allowed(found.first().value(QStringLiteral("patient_id")).toInt());
+}
+
+bool Store::operatedRecording(int legacySessionId)
+{
+    if (!authenticated())
+        return false;
+    return !rows(QStringLiteral("SELECT 1 FROM clinic_session_operators WHERE legacy_session_id=? AND user_id=?"),
+                 {legacySessionId, identity.id})
+                .isEmpty();
 }
 
 bool Store::accessibleSession(int sessionId, bool legacy)

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <memory>
 
 // The clinic's records in the clinic_* tables of the workspace database.
 // Every store has its own connection; statements are always bound, every
@@ -73,12 +74,17 @@ private:
     int64_t m_start = -1;
 };
 
+// The answer of a rights check that tells "could not read" apart from "no":
+// a busy or failing database is no refusal and signs nobody out.
+enum class Access { Allowed, Refused, Unread };
+
 class Store
 {
 public:
     // Opens an existing database read-write; the file is never created. A
-    // failed open leaves every operation failing with the open message.
-    explicit Store(const QString& path, Clock& clock = Clock::System());
+    // failed open leaves every operation failing with the open message. A
+    // statement waits up to busyTimeoutMs for another connection's lock.
+    explicit Store(const QString& path, Clock& clock = Clock::System(), int busyTimeoutMs = 5000);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -106,7 +112,8 @@ public:
     bool audit(const QString& action, int patientId, int objectId, const QString& detail);
 
     // Re-reads the signed-in account: refreshes its name and role, or signs
-    // out program-wide when it is gone, inactive or cannot be read.
+    // out program-wide when a successful read finds it gone or inactive. A
+    // read that failed returns false with readFailed set and keeps the identity.
     bool authenticated();
     bool patientExists(int patientId);
     bool allowed(int patientId);
@@ -176,6 +183,9 @@ public:
     Sqlite::Connection db;
     // The last error, translated; empty after every statement that succeeded.
     QString error;
+    // The last statement did not run to its end (busy, locked, I/O error, no
+    // connection): its rows, and a false answer built on them, say nothing.
+    bool readFailed = false;
     int failedLogins = 0;
     Stopwatch lockout;
 
@@ -214,17 +224,61 @@ public:
     bool saveNoteTemplate(int id, int version, const QString& name, const QJsonObject& content);
     bool archiveNoteTemplate(int id, int version);
 
+    // A rights lookup's answer with "could not read" kept apart; false
+    // answers of the bool forms above are Refused only when readFailed is clear.
+    Access access(bool answer) const { return answer ? Access::Allowed : readFailed ? Access::Unread : Access::Refused; }
+    // Whether the signed-in account is recorded as the operator of that recording.
+    bool operatedRecording(int legacySessionId);
+
 private:
+    // The connection's set-up statements; run again before the next
+    // statement while they have not succeeded.
+    bool configure();
+    bool m_configured = false;
+
     // Set only inside bootstrap(): the first administrator may be saved
     // without a signed-in administrator then and at no other time.
     bool m_bootstrapping = false;
 };
 
-// Rights checks for any window; each re-reads the signed-in account.
+// Rights checks for any window; each re-reads the signed-in account. A
+// check that cannot read the database answers as the same check last did for
+// the same account (false when it never answered) and signs nobody out.
 bool canSession(int id, bool legacy);
 bool canPatient(int patientId);
 bool canManage();
 bool canRecordSession(int legacySessionId);
 bool loggedIn();
+// Whether the signed-in account operated that recording, whatever its access
+// to the patient now: the export at Stop is for the one who recorded.
+bool recordedSession(int legacySessionId);
 
+// The check a running recording repeats: one connection kept from the first
+// check until reset(), a short busy wait so the GUI thread never waits long,
+// and Unread when the database could not be read this time. The database is
+// read at most once per interval; in between the last answer stands, and a
+// refusal stands until reset().
+class RecordingRight
+{
+public:
+    explicit RecordingRight(Clock& clock = Clock::System(), int intervalMs = 1000, int busyTimeoutMs = 50);
+    ~RecordingRight();
+    RecordingRight(const RecordingRight&) = delete;
+    RecordingRight& operator=(const RecordingRight&) = delete;
+
+    Access check(int legacySessionId);
+    void reset();
+
+private:
+    Access read(int legacySessionId);
+
+    Clock* m_clock;
+    int m_intervalMs;
+    int m_busyTimeoutMs;
+    QString m_path;
+    std::unique_ptr<Store> m_store;
+    int m_session = 0;
+    int64_t m_readAt = 0;
+    Access m_last = Access::Unread;
+};
 }

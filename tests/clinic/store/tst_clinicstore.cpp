@@ -1,5 +1,6 @@
 #include "ClinicFixture.h"
 #include "clinic/store/Store.h"
+#include "tests/support/FaultVfs.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/SqliteTool.h"
 
@@ -303,12 +304,136 @@ private slots:
         QVERIFY(!QFileInfo::exists(database));
     }
 
-    void unreadableDatabaseRefusesAndSignsOut()
+    // A read that failed is no answer: neither "no such user" nor "no right".
+    // Each check then repeats what it last read for the same question and
+    // leaves the signed-in account as it was.
+    void failedReadsKeepTheIdentity_data()
     {
-        identity = Identity{1, "Ada", "admin"};
-        database = m_dir.filePath("gone.db");
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("another connection holds the database") << "exclusive lock";
+        QTest::newRow("busy") << "busy";
+        QTest::newRow("I/O error") << "io";
+        QTest::newRow("database gone") << "gone";
+    }
+    void failedReadsKeepTheIdentity()
+    {
+        QFETCH(QString, fault);
+        // A file of its own, in rollback-journal mode, where a writer's
+        // exclusive lock shuts out every reader.
+        const QString db = m_dir.filePath(QStringLiteral("faults-%1.db").arg(fault).replace(' ', '_'));
+        QVERIFY(QFile::copy(m_db, db));
+        sql(db, "PRAGMA journal_mode=DELETE;");
+        database = db;
+        identity = Identity{2, "Tom", "therapist"};
+        QVERIFY(canRecordSession(100));
+        QVERIFY(canPatient(m_assigned));
+        QVERIFY(canSession(100, true));
         QVERIFY(!canManage());
+        QVERIFY(loggedIn());
+
+        TestSupport::FaultVfs vfs;
+        sqlite3* holder = nullptr;
+        if (fault == "exclusive lock") {
+            QCOMPARE(sqlite3_open(db.toUtf8().constData(), &holder), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE; UPDATE clinic_users SET name=name;", nullptr, nullptr, nullptr), SQLITE_OK);
+        } else if (fault == "busy") {
+            vfs.set(TestSupport::FaultVfs::Fault::Busy);
+        } else if (fault == "io") {
+            vfs.set(TestSupport::FaultVfs::Fault::IoError);
+        } else {
+            QVERIFY(QFile::rename(db, db + ".away"));
+        }
+
+        QVERIFY(canRecordSession(100));
+        QVERIFY(canPatient(m_assigned));
+        QVERIFY(canSession(100, true));
+        QVERIFY(!canManage());
+        QVERIFY(loggedIn());
+        // Never answered before: no access, and still nobody signed out.
+        QVERIFY(!canPatient(4242));
+        {
+            Store store(database);
+            QVERIFY(!store.authenticated());
+            QVERIFY(store.readFailed);
+            QCOMPARE(store.access(false), Access::Unread);
+        }
+        TestSupport::ManualClock clock(1000);
+        RecordingRight right(clock);
+        QCOMPARE(right.check(100), Access::Unread);
+        QCOMPARE(identity.id, 2);
+        QCOMPARE(identity.name, QString("Tom Therapist"));
+        QCOMPARE(identity.role, QString("therapist"));
+
+        // Once the database reads again the checks read it again.
+        if (holder) {
+            QCOMPARE(sqlite3_exec(holder, "ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(holder);
+        }
+        vfs.set(TestSupport::FaultVfs::Fault::None);
+        if (fault == "gone")
+            QVERIFY(QFile::rename(db + ".away", db));
+        clock.Advance(1000);
+        QCOMPARE(right.check(100), Access::Allowed);
+        sql(db, "UPDATE clinic_users SET active=0 WHERE id=2;");
+        QVERIFY(!loggedIn());
         QCOMPARE(identity.id, 0);
+    }
+
+    // A store whose set-up statements could not run runs nothing, and tries
+    // the set-up again at its next statement.
+    void setUpFailureIsNotIgnored()
+    {
+        TestSupport::FaultVfs vfs;
+        vfs.set(TestSupport::FaultVfs::Fault::Busy);
+        Store store(m_db);
+        QVERIFY(store.isOpen());
+        QVERIFY(store.rows("SELECT 1 AS one").isEmpty());
+        QVERIFY(store.readFailed);
+        QCOMPARE(store.error, QString("The clinic database operation failed."));
+        vfs.set(TestSupport::FaultVfs::Fault::None);
+        QCOMPARE(store.rows("PRAGMA foreign_keys").value(0).value("foreign_keys").toString(), QString("1"));
+        QVERIFY(!store.readFailed);
+        QVERIFY(store.error.isEmpty());
+    }
+
+    // The check a running recording repeats reads at most once per interval
+    // and stops only on a definite refusal, which then stands.
+    void recordingRightTimeline()
+    {
+        TestSupport::ManualClock clock(5000);
+        RecordingRight right(clock, 1000);
+        identity = Identity{2, "Tom", "therapist"};
+        QCOMPARE(right.check(100), Access::Allowed);
+        sql(m_db, "UPDATE clinic_assignments SET active=0 WHERE patient_id=1 AND user_id=2");
+        clock.Advance(999);
+        QCOMPARE(right.check(100), Access::Allowed);
+        clock.Advance(1);
+        QCOMPARE(right.check(100), Access::Refused);
+        sql(m_db, "UPDATE clinic_assignments SET active=1 WHERE patient_id=1 AND user_id=2");
+        clock.Advance(5000);
+        QCOMPARE(right.check(100), Access::Refused);
+        QCOMPARE(identity.id, 2);
+        right.reset();
+        QCOMPARE(right.check(100), Access::Allowed);
+        // Another account's recording, and nobody signed in.
+        QCOMPARE(right.check(101), Access::Refused);
+        identity = Identity{};
+        right.reset();
+        QCOMPARE(right.check(100), Access::Refused);
+        enabled = false;
+        QCOMPARE(right.check(100), Access::Allowed);
+    }
+
+    // The export at Stop is for the one who recorded, also after the
+    // assignment that allowed the recording was withdrawn.
+    void operatorKeepsTheRecordingsExport()
+    {
+        identity = Identity{4, "Dan", "therapist"};
+        QVERIFY(!canRecordSession(101));
+        QVERIFY(recordedSession(101));
+        QVERIFY(!recordedSession(100));
+        identity = Identity{1, "Ada", "admin"};
+        QVERIFY(!recordedSession(100));
     }
 
     void therapistWithReactivatedAssignment()
