@@ -105,7 +105,8 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     }
     database = databasePath;
     enabled = true;
-    if (!store.authenticated() && !authenticate(store, parent))
+    // A signed-in account whose row could not be read stays signed in.
+    if (!store.authenticated() && !unread() && !authenticate(store, parent))
         return;
     ready = true;
 
@@ -228,6 +229,10 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     connect(openTraining, &QPushButton::clicked, this, [this] {
         if (store.authenticated()) {
             done(QDialog::Accepted);
+            return;
+        }
+        if (unread()) {
+            notice(this, store.error);
             return;
         }
         notice(this, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Your account is no longer active. Sign in again.")));
@@ -361,8 +366,16 @@ bool Workspace::signedIn()
 {
     if (store.authenticated())
         return true;
-    reject();
+    if (unread())
+        notice(this, store.error);
+    else
+        reject();
     return false;
+}
+
+bool Workspace::unread() const
+{
+    return identity.id >= 1 && store.readFailed;
 }
 
 void Workspace::reload()

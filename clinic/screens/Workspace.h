@@ -61,6 +61,9 @@ private:
     Row chosen(const QTableWidget* table, const Table& list, const QString& missing);
     // Closes the window and returns false when nobody validly is signed in.
     bool signedIn();
+    // The last check of the signed-in account could not read the database:
+    // no answer, so nobody is signed out and the window stays.
+    bool unread() const;
     void showPatients();
     void showStaff();
     void showMeetings();

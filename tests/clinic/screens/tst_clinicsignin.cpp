@@ -2,6 +2,7 @@
 #include "clinic/screens/SignIn.h"
 #include "clinic/screens/Workspace.h"
 #include "clinic/store/Store.h"
+#include "tests/support/FaultVfs.h"
 #include "tests/support/SqliteTool.h"
 
 #include <QApplication>
@@ -208,6 +209,38 @@ private slots:
         QCOMPARE(workspace.exec(), int(QDialog::Rejected));
         QCOMPARE(said, QString("Your account is no longer active. Sign in again."));
         QCOMPARE(identity.id, 0);
+    }
+
+    // A database that cannot be read says nothing about the account: the
+    // window says why, stays open, and the user stays signed in.
+    void openTrainingOnAnUnreadableDatabase()
+    {
+        const QString db = initialisedDatabase();
+        createFirstAdministrator("Ada Admin", "ada", "first secret");
+        TestSupport::FaultVfs vfs;
+        Workspace workspace(db, nullptr);
+        QVERIFY(workspace.ready);
+        const int signedIn = identity.id;
+        QVERIFY(signedIn >= 1);
+        vfs.set(TestSupport::FaultVfs::Fault::IoError);
+        QString said;
+        bool stillOpen = false;
+        QTimer::singleShot(0, &workspace, [&] {
+            whenModal<QMessageBox>([&](QMessageBox* box) {
+                said = box->text();
+                box->accept();
+            });
+            workspace.findChild<QPushButton*>("clinicOpenTraining")->click();
+            QTimer::singleShot(200, &workspace, [&] {
+                stillOpen = workspace.isVisible();
+                vfs.set(TestSupport::FaultVfs::Fault::None);
+                workspace.findChild<QPushButton*>("clinicOpenTraining")->click();
+            });
+        });
+        QCOMPARE(workspace.exec(), int(QDialog::Accepted));
+        QVERIFY(stillOpen);
+        QCOMPARE(said, QString("The clinic database operation failed."));
+        QCOMPARE(identity.id, signedIn);
     }
 
     void cancelledSignInLeavesTheWorkspaceNotReady()
