@@ -147,9 +147,13 @@ bool StartupSequence::ensureSchema()
 {
     const QString dbPath = m_workingDir + QStringLiteral("Orvane.db");
     std::string tablesError;
+    bool writeAheadLog = false;
     {
         DetectorLog bootstrap(WideNative(dbPath));
         tablesError = bootstrap.TablesError();
+        // Set once here and kept by the file: the beat commits then block no
+        // reader (the clinic screens, the analyses) and sync once each.
+        writeAheadLog = tablesError.empty() && bootstrap.EnableWriteAheadLog();
     }
     auto fail = [this](const QString& message) {
         Startup::AppendStartupSchemaLog(m_workingDir, message);
@@ -162,6 +166,9 @@ bool StartupSequence::ensureSchema()
     // name with other columns, or an index taking its name, would fail later.
     if (!tablesError.empty())
         return fail(QStringLiteral("Legacy tables could not be created at %1: %2").arg(dbPath, QString::fromStdString(tablesError)));
+    // Recording still works in rollback-journal mode, only with slower commits.
+    if (!writeAheadLog)
+        Startup::AppendStartupSchemaLog(m_workingDir, QStringLiteral("Write-ahead log could not be enabled at %1").arg(dbPath));
     QString error;
     if (!EnsureClinicalDatabaseReady(dbPath, m_workingDir, &error))
         return fail(QStringLiteral("Clinical schema ensure failed: %1").arg(error));

@@ -161,6 +161,27 @@ bool integrity(const QString& path)
         && check.step() == Sqlite::Step::Row && check.columnText(0) == QLatin1String("ok");
 }
 
+// A restored database starts in rollback-journal mode with no side file
+// beside it: a "-wal" or "-shm" next to it would be read as part of it. A file
+// already in that mode is not written.
+bool settleRestoredDatabase(const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/Orvane.db");
+    {
+        Sqlite::Connection db;
+        Sqlite::Statement mode;
+        if (!db.open(path, SQLITE_OPEN_READWRITE) || !mode.prepare(db, QStringLiteral("PRAGMA journal_mode=DELETE;"))
+            || mode.step() != Sqlite::Step::Row || mode.columnText(0) != QLatin1String("delete"))
+            return false;
+    }
+    struct stat st;
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        if (DurableFile::lstatPath(path + QLatin1String(side), &st))
+            return false;
+    }
+    return true;
+}
+
 QByteArray hashFile(const QString& path)
 {
     return Sha256::ofFile(path);
@@ -442,7 +463,8 @@ QString WorkspaceBackup::restore(const QString& backupFolder, const QString& par
         }
         keys.insert(key);
     }
-    if (!keys.contains(QStringLiteral("orvane.db")) || !integrity(staging + QStringLiteral("/Orvane.db"))) {
+    if (!keys.contains(QStringLiteral("orvane.db")) || !settleRestoredDatabase(staging)
+        || !integrity(staging + QStringLiteral("/Orvane.db"))) {
         error = tr("The restored database failed its integrity check.");
         return {};
     }

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double kEpochSeconds = 120.0;
+// How often the oldest unwritten row is tried while the database is busy.
+constexpr auto kRetryInterval = std::chrono::milliseconds(100);
 constexpr double kSamplesPerSecond = 60.0;
 // 60 * 60 samples per minute, scaled as the sensor's clock runs.
 constexpr double kHeartRateScale = 3599.2801439712052;
@@ -67,11 +69,13 @@ void HRVEngine::AddBVPValue(unsigned short value)
     m_condition.notify_one();
 }
 
-void HRVEngine::Drain(std::unique_lock<std::mutex>& lock)
+void HRVEngine::Drain(std::unique_lock<std::mutex>& lock, Wait wait)
 {
     m_accepting = false;
     m_condition.notify_all();
-    m_condition.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    m_condition.wait(lock, [this, wait] {
+        return m_queue.empty() && !m_busy && (wait == Wait::QueueOnly || m_unwritten.load() == 0 || m_writeFailed.load());
+    });
 }
 
 void HRVEngine::SetSessionID(int sessionId)
@@ -105,6 +109,13 @@ void HRVEngine::Clear()
     m_beats.clear();
     m_maths.Clear();
     m_queue.clear();
+    {
+        // Only rows WriteFailed has reported can be left after the drain.
+        std::lock_guard<std::mutex> rows(m_rowsMutex);
+        m_rows.clear();
+        m_unwritten = 0;
+        m_writeFailed = false;
+    }
     // The detector's state is only used by the worker, which now waits.
     ClearBVP();
 }
@@ -113,7 +124,9 @@ void HRVEngine::StopAndWait()
 {
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        Drain(lock);
+        // A lock another program never lets go must not keep the program
+        // from ending; the worker tries the rows once more on its way out.
+        Drain(lock, Wait::QueueOnly);
         m_sessionId = -1;
         m_stop = true;
     }
@@ -128,23 +141,97 @@ std::size_t HRVEngine::GetQueueDepth()
     return m_queue.size();
 }
 
+bool HRVEngine::WriteFailed() const
+{
+    return m_writeFailed.load();
+}
+
+std::size_t HRVEngine::UnwrittenRows() const
+{
+    return m_unwritten.load();
+}
+
+bool HRVEngine::RetryUnwritten()
+{
+    bool done;
+    {
+        std::lock_guard<std::mutex> rows(m_rowsMutex);
+        const bool failed = m_writeFailed.exchange(false);
+        done = WriteRows();
+        // A busy database is no new failure, but it does not clear an old one.
+        if (!done && failed)
+            m_writeFailed = true;
+    }
+    // A drain on another thread may be waiting for these rows.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+    }
+    m_condition.notify_all();
+    return done;
+}
+
+bool HRVEngine::WriteRows()
+{
+    while (!m_rows.empty()) {
+        const Row& row = m_rows.front();
+        switch (m_database->TryInserHRVPackage(row.sessionId, row.time, row.hrRaw, row.interval, row.record)) {
+        case DetectorLog::PulseWrite::Stored:
+            m_rows.pop_front();
+            m_unwritten = m_rows.size();
+            break;
+        case DetectorLog::PulseWrite::Busy:
+            return false;
+        case DetectorLog::PulseWrite::Failed:
+            m_writeFailed = true;
+            return false;
+        }
+    }
+    return true;
+}
+
 void HRVEngine::Run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     while (!m_stop) {
-        if (m_sessionId < 1 || m_queue.empty()) {
+        if (m_sessionId >= 1 && !m_queue.empty()) {
+            const uint16_t sample = m_queue.front();
+            m_queue.pop_front();
+            m_busy = true;
+            lock.unlock();
+            Process(sample);
+            // A steady stream of samples must not put the retries off.
+            if (RetryDue() && std::chrono::steady_clock::now() - m_lastTry >= kRetryInterval)
+                RetryRows();
+            lock.lock();
+            m_busy = false;
+            m_condition.notify_all();
+        } else if (RetryDue()) {
+            const auto due = m_lastTry + kRetryInterval;
+            if (std::chrono::steady_clock::now() < due) {
+                // A sample, a stop or a state change ends the wait early.
+                m_condition.wait_until(lock, due);
+                continue;
+            }
+            m_busy = true;
+            lock.unlock();
+            RetryRows();
+            lock.lock();
+            m_busy = false;
+            m_condition.notify_all();
+        } else {
             m_condition.wait(lock);
-            continue;
         }
-        const uint16_t sample = m_queue.front();
-        m_queue.pop_front();
-        m_busy = true;
-        lock.unlock();
-        Process(sample);
-        lock.lock();
-        m_busy = false;
-        m_condition.notify_all();
     }
+    lock.unlock();
+    RetryRows();
+}
+
+void HRVEngine::RetryRows()
+{
+    std::lock_guard<std::mutex> rows(m_rowsMutex);
+    m_lastTry = std::chrono::steady_clock::now();
+    if (!m_writeFailed)
+        WriteRows();
 }
 
 void HRVEngine::Process(uint16_t sample)
@@ -245,8 +332,16 @@ void HRVEngine::AddInterval(IBIHRVPackage& record, unsigned beatStamp)
         record.time = stamp;
         const int hrRaw = samples > 0 ? static_cast<int>(std::trunc(3600.0 / static_cast<double>(samples))) : 0;
 
-        if (m_database)
-            m_database->InserHRVPackage(sessionId, static_cast<int>(stamp), hrRaw, static_cast<int>(stamp), record);
+        if (m_database) {
+            // Behind any unwritten rows, so the table keeps the beats' order.
+            std::lock_guard<std::mutex> rows(m_rowsMutex);
+            m_rows.push_back(Row{sessionId, static_cast<int>(stamp), hrRaw, static_cast<int>(stamp), record});
+            m_unwritten = m_rows.size();
+            if (!m_writeFailed) {
+                m_lastTry = std::chrono::steady_clock::now();
+                WriteRows();
+            }
+        }
         if (HRVNotifier* notifier = listener.load())
             notifier->NewHRV(hrRaw, static_cast<int>(stamp), record);
     }

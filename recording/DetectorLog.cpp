@@ -144,6 +144,9 @@ DetectorLog::DetectorLog(const std::wstring& dbPath)
         m_tablesError = "the database cannot be opened";
         return;
     }
+    // Every beat row is a commit of its own that must survive a power cut,
+    // in either journal mode.
+    m_activator.Database().exec(QStringLiteral("PRAGMA synchronous=FULL;"));
     CreateTables();
 
     const QString folder = QFileInfo(QString::fromStdWString(dbPath)).absolutePath();
@@ -155,6 +158,13 @@ DetectorLog::DetectorLog(const std::wstring& dbPath)
 }
 
 DetectorLog::~DetectorLog() = default;
+
+bool DetectorLog::EnableWriteAheadLog()
+{
+    SqlRows rows;
+    return Read(m_activator, L"PRAGMA journal_mode=WAL;", NoParameters, rows, 1) && rows.size() == 1
+        && !rows.front().empty() && rows.front().front() == L"wal";
+}
 
 namespace {
 
@@ -537,9 +547,24 @@ bool DetectorLog::RemoveSession(int sessionId)
 
 bool DetectorLog::InserHRVPackage(int sessionId, int time, int hrRaw, int interval, const IBIHRVPackage& beat)
 {
+    return TryInserHRVPackage(sessionId, time, hrRaw, interval, beat) == PulseWrite::Stored;
+}
+
+DetectorLog::PulseWrite DetectorLog::TryInserHRVPackage(int sessionId, int time, int hrRaw, int interval,
+                                                        const IBIHRVPackage& beat, std::string* error)
+{
+    const auto outcome = [error](const Sqlite::Statement& s) {
+        if (error)
+            *error = s.error().toStdString();
+        const int primary = s.resultCode() & 0xff;
+        return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? PulseWrite::Busy : PulseWrite::Failed;
+    };
     std::lock_guard<std::mutex> lock(m_pulseInsertMutex);
-    if (!m_pulseInsert.isPrepared() && !m_activator.Prepare(kPulseInsert, m_pulseInsert))
-        return false;
+    // Prepared here without the activator's retries: preparing may need to
+    // read the schema, which a rollback-journal lock of another program blocks.
+    if (!m_pulseInsert.isPrepared()
+        && (!m_activator.Connection() || !m_pulseInsert.prepare(m_activator.Database(), QString::fromWCharArray(kPulseInsert))))
+        return outcome(m_pulseInsert);
     Sqlite::Statement& s = m_pulseInsert;
     const int shape[9] = {beat.t1, beat.t2, beat.t3, beat.t4, beat.s, beat.p1, beat.p2, beat.v, beat.hr};
     bool ok = BindInt(s, 1, sessionId) && BindInt(s, 2, time);
@@ -547,12 +572,15 @@ bool DetectorLog::InserHRVPackage(int sessionId, int time, int hrRaw, int interv
         ok = BindInt(s, 3 + i, shape[i]);
     ok = ok && BindInt(s, 12, hrRaw) && BindInt(s, 13, interval) && BindInt(s, 14, beat.spo2)
         && BindInt(s, 15, beat.epoch_time) && BindInt(s, 16, beat.fake)
-        && BindHrvBlock(s, reinterpret_cast<const unsigned char*>(&beat) + offsetof(IBIHRVPackage, mean_rr_epoch))
-        && m_activator.Exec(s);
+        && BindHrvBlock(s, reinterpret_cast<const unsigned char*>(&beat) + offsetof(IBIHRVPackage, mean_rr_epoch));
+    // One step: a busy autocommit insert is rolled back whole, so the row can
+    // be tried again without a duplicate.
+    ok = ok && s.step() != Sqlite::Step::Error;
+    const PulseWrite result = ok ? PulseWrite::Stored : outcome(s);
     // Back to the start at once, so the statement holds no lock between
-    // beats; its answer repeats a failure that ok already carries.
+    // beats; its answer repeats a failure that result already carries.
     s.reset();
-    return ok;
+    return result;
 }
 
 bool DetectorLog::InsertImportedHRVPackage(int sessionId, const HRVGraphPacket& beat)

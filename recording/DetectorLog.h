@@ -87,8 +87,17 @@ public:
     bool SetSessionTime(int sessionId, int time);
     bool RemoveSession(int sessionId);
 
-    // One pulse row per beat; called on the HRV thread.
+    // How one pulse row insert ended. Busy: another connection holds the
+    // database (or a table) locked, so the same row may be tried again later.
+    enum class PulseWrite { Stored, Busy, Failed };
+    // One pulse row per beat; called on the HRV thread. A single attempt that
+    // never waits for a lock: a wait would hold the connection, which the GUI
+    // thread shares, and stall the beats behind it.
     bool InserHRVPackage(int sessionId, int time, int hrRaw, int interval, const IBIHRVPackage& beat);
+    // The same insert, telling a busy database apart from every other failure
+    // (disk full, I/O error, constraint); error, when given, gets SQLite's text.
+    PulseWrite TryInserHRVPackage(int sessionId, int time, int hrRaw, int interval, const IBIHRVPackage& beat,
+                                  std::string* error = nullptr);
     bool InsertImportedHRVPackage(int sessionId, const HRVGraphPacket& beat);
     // The session's first kMaxSessionBeats beats by time.
     bool GetHRVPackages(int sessionId, std::vector<HRVGraphPacket>& beats);
@@ -117,6 +126,11 @@ public:
     // Settles the import journals left in folder (a path ending in "/") and
     // stores the outcome as the ready flag.
     bool RecoverPendingImports(const std::wstring& folder);
+
+    // Puts the database file into write-ahead-log mode, which the file keeps:
+    // a commit then blocks no reader and syncs once. False when the file stays
+    // in another mode (another connection holds it, or the folder is read-only).
+    bool EnableWriteAheadLog();
 
     bool IsReady() const { return m_ready.load(); }
     const std::wstring& DatabasePath() const { return m_dbPath; }

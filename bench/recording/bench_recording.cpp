@@ -84,6 +84,11 @@ int main(int argc, char** argv)
     const std::vector<uint16_t>& wave = pulse.samples;
 
     DetectorLog log(db.toStdWString());
+    // As the start-up leaves a workspace.
+    if (!log.EnableWriteAheadLog()) {
+        std::fprintf(stderr, "cannot enable the write-ahead log\n");
+        return 1;
+    }
     SaverEngine saver(&log, sessions.toStdWString());
     HRVEngine hrv(&log);
     BeatClock beats(intervals.size() + 1000);

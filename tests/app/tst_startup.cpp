@@ -138,6 +138,9 @@ private slots:
         QVERIFY(log.contains("Full database schema ensured successfully at " + (dir + "Orvane.db").toUtf8()));
         const QString db = dir + "Orvane.db";
         QCOMPARE(TestSupport::sqlite3(db, "PRAGMA integrity_check;").trimmed(), QByteArray("ok"));
+        // The file keeps the mode; with every connection closed its log is gone.
+        QCOMPARE(TestSupport::sqlite3(db, "PRAGMA journal_mode;").trimmed(), QByteArray("wal"));
+        QVERIFY(!QFileInfo::exists(db + "-wal"));
         const QByteArray tables = TestSupport::sqlite3(db, "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name;");
         for (const char* legacy : {"customer", "sessions", "pulse", "options", "questions", "patients", "clinical_sessions",
                                    "session_post_analysis_runs", "session_progression_metrics"})

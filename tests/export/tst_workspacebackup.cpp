@@ -236,6 +236,44 @@ private slots:
         QVERIFY(TestSupport::snapshot(m_ws) == workspaceBefore);
     }
 
+    void writeAheadLogRoundTrip_data()
+    {
+        QTest::addColumn<bool>("backupInWalMode");
+        QTest::newRow("commits still in the live log") << false;
+        QTest::newRow("backup database in WAL mode") << true;
+    }
+    // A running workspace keeps its newest commits in Orvane.db-wal: the backup
+    // carries them, and the restored database stands alone, with no side file
+    // that a later open would take for its log.
+    void writeAheadLogRoundTrip()
+    {
+        QFETCH(bool, backupInWalMode);
+        const QString ws = fresh("walws");
+        DetectorLog log((ws + "/Orvane.db").toStdWString());
+        QVERIFY(log.EnableWriteAheadLog());
+        for (int i = 0; i < 50; ++i)
+            QVERIFY(log.AddCustomer(L"Dana " + std::to_wstring(i), L""));
+        QVERIFY(QFileInfo(ws + "/Orvane.db-wal").size() > 0);
+        QString error;
+        const QString backup = WorkspaceBackup::create(ws, fresh("walbackups"), {}, error);
+        QVERIFY2(!backup.isEmpty(), qPrintable(error));
+        if (backupInWalMode) {
+            QCOMPARE(Sql(backup + "/Orvane.db", "PRAGMA journal_mode=WAL;"), QStringLiteral("wal"));
+            QVERIFY(!QFileInfo::exists(backup + "/Orvane.db-wal"));
+            const QByteArray data = TestSupport::readFile(backup + "/Orvane.db");
+            EditEntry(backup, "Orvane.db", [&](QJsonObject& f) {
+                f.insert("size", double(data.size()));
+                f.insert("sha256", QString::fromLatin1(Sha(data)));
+            });
+        }
+        const QString restored = WorkspaceBackup::restore(backup, fresh("walrestore"), {}, error);
+        QVERIFY2(!restored.isEmpty(), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(restored + "/Orvane.db-wal"));
+        QVERIFY(!QFileInfo::exists(restored + "/Orvane.db-shm"));
+        QCOMPARE(Sql(restored + "/Orvane.db", "PRAGMA integrity_check; PRAGMA journal_mode; SELECT count(*) FROM customer;"),
+                 QStringLiteral("ok\ndelete\n50"));
+    }
+
     void createRefusals_data()
     {
         QTest::addColumn<QString>("fault");

@@ -5,8 +5,10 @@
 #include "tests/support/TestWorkspace.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QtTest>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -110,6 +112,65 @@ std::vector<int> AllBeats(const std::vector<uint16_t>& wave)
     engine.StopAndWait();
     return Stamps(recorder.take());
 }
+
+// Every pulse row of a database, id first, as the sqlite3 tool prints them.
+QString PulseRows(const QString& db)
+{
+    return Sql(db, "SELECT * FROM pulse ORDER BY id;");
+}
+
+// The pulse rows an engine stores for these samples under session when
+// nothing stands in its way.
+QString UnhinderedRows(const QString& db, const std::vector<uint16_t>& wave, int session)
+{
+    {
+        DetectorLog log(db.toStdWString());
+        HRVEngine engine(&log);
+        engine.Clear();
+        engine.SetSessionID(session);
+        for (uint16_t s : wave)
+            engine.AddBVPValue(s);
+        engine.StopAndWait();
+    }
+    return PulseRows(db);
+}
+
+// Another program holding the database with BEGIN EXCLUSIVE until release().
+class ForeignLock
+{
+public:
+    explicit ForeignLock(const QString& db)
+    {
+        m_process.start(QStringLiteral("python3"),
+                        {QStringLiteral("-c"),
+                         QStringLiteral("import sqlite3, sys\n"
+                                        "c = sqlite3.connect(sys.argv[1], isolation_level=None, timeout=30)\n"
+                                        "c.execute('BEGIN EXCLUSIVE')\n"
+                                        "print('locked', flush=True)\n"
+                                        "sys.stdin.read()\n"
+                                        "c.execute('COMMIT')\n"),
+                         db});
+        while (m_process.waitForReadyRead(30000)) {
+            if (m_process.readAllStandardOutput().contains("locked")) {
+                m_locked = true;
+                break;
+            }
+        }
+    }
+    ~ForeignLock() { release(); }
+    bool locked() const { return m_locked; }
+    bool release()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return m_process.exitCode() == 0;
+        m_process.closeWriteChannel();
+        return m_process.waitForFinished(30000) && m_process.exitCode() == 0;
+    }
+
+private:
+    QProcess m_process;
+    bool m_locked = false;
+};
 
 }
 
@@ -402,6 +463,123 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(recorder.take().size(), expected.size());
         QCOMPARE(Sql(dbPath(), "SELECT count(*) FROM pulse;"), QString::number(expected.size()));
+    }
+
+    void lockedDatabaseDelaysRowsButNoBeat_data()
+    {
+        QTest::addColumn<bool>("writeAheadLog");
+        QTest::newRow("rollback journal") << false;
+        QTest::newRow("write-ahead log") << true;
+    }
+    // Another program holds the database while a session records: every beat
+    // is still announced at once, the rows wait, and StopSession returns only
+    // when the lock is gone and every row is stored once, in order.
+    void lockedDatabaseDelaysRowsButNoBeat()
+    {
+        QFETCH(bool, writeAheadLog);
+        const std::vector<uint16_t> wave = Pulse(72, 40);
+        const std::vector<int> expected = AllBeats(wave);
+        QVERIFY(expected.size() > 40);
+        QDir().mkpath(m_dir.filePath("free"));
+        const QString expectedRows = UnhinderedRows(m_dir.filePath("free/Orvane.db"), wave, 5);
+        QCOMPARE(expectedRows.count('\n') + 1, int(expected.size()));
+
+        DetectorLog log(dbPath().toStdWString());
+        if (writeAheadLog)
+            QVERIFY(log.EnableWriteAheadLog());
+        QCOMPARE(Sql(dbPath(), "PRAGMA journal_mode;"), writeAheadLog ? QStringLiteral("wal") : QStringLiteral("delete"));
+        Recorder recorder;
+        HRVEngine engine(&log);
+        engine.listener = &recorder;
+        engine.Clear();
+        engine.SetSessionID(5);
+        ForeignLock lock(dbPath());
+        QVERIFY(lock.locked());
+        for (uint16_t s : wave)
+            engine.AddBVPValue(s);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.take().size(), expected.size(), 60000);
+        QCOMPARE(Stamps(recorder.take()), expected);
+        QCOMPARE(engine.UnwrittenRows(), expected.size());
+        QVERIFY(!engine.WriteFailed());
+
+        std::atomic<bool> stopped{false};
+        std::thread stopper([&] {
+            engine.StopSession();
+            stopped = true;
+        });
+        // Samples no longer come: the rows are retried on their own, and the
+        // lock still stands, so the stop cannot have finished.
+        QTest::qWait(300);
+        QVERIFY(!stopped);
+        QCOMPARE(engine.UnwrittenRows(), expected.size());
+        QVERIFY(lock.release());
+        stopper.join();
+        QCOMPARE(engine.UnwrittenRows(), size_t(0));
+        QVERIFY(!engine.WriteFailed());
+        QCOMPARE(recorder.take().size(), expected.size());
+        QCOMPARE(PulseRows(dbPath()), expectedRows);
+        QCOMPARE(Sql(dbPath(), "PRAGMA integrity_check;"), QStringLiteral("ok"));
+    }
+
+    void failedWritesKeepEveryRow_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<int>("storedBefore");
+        QTest::addColumn<bool>("clearInstead");
+        QTest::newRow("every row refused, retried") << QString() << 0 << false;
+        QTest::newRow("refused from the 10th row, retried") << QString("WHEN (SELECT count(*) FROM pulse) >= 10") << 10 << false;
+        QTest::newRow("refused from the 10th row, cleared") << QString("WHEN (SELECT count(*) FROM pulse) >= 10") << 10 << true;
+    }
+    // A write that fails for another reason than a lock stops the writes and
+    // keeps the row and all later ones; the owner's retry stores them in order
+    // once the cause is gone, or the next session's Clear lets them go.
+    void failedWritesKeepEveryRow()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(int, storedBefore);
+        QFETCH(bool, clearInstead);
+        const std::vector<uint16_t> wave = Pulse(72, 40);
+        const std::vector<int> expected = AllBeats(wave);
+        QDir().mkpath(m_dir.filePath("free"));
+        const QString expectedRows = UnhinderedRows(m_dir.filePath("free/Orvane.db"), wave, 6);
+
+        DetectorLog log(dbPath().toStdWString());
+        QVERIFY(log.EnableWriteAheadLog());
+        Sql(dbPath(), "CREATE TRIGGER refuse BEFORE INSERT ON pulse " + refusal + " BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        QCOMPARE(Sql(dbPath(), "SELECT count(*) FROM sqlite_master WHERE name='refuse';"), QStringLiteral("1"));
+        Recorder recorder;
+        HRVEngine engine(&log);
+        engine.listener = &recorder;
+        engine.Clear();
+        engine.SetSessionID(6);
+        for (uint16_t s : wave)
+            engine.AddBVPValue(s);
+        QCOMPARE(engine.StopSession(), 6);
+        QCOMPARE(Stamps(recorder.take()), expected);
+        QVERIFY(engine.WriteFailed());
+        QCOMPARE(engine.UnwrittenRows(), expected.size() - size_t(storedBefore));
+        QCOMPARE(Sql(dbPath(), "SELECT count(*) FROM pulse;"), QString::number(storedBefore));
+
+        // Still refused: nothing changes.
+        QVERIFY(!engine.RetryUnwritten());
+        QVERIFY(engine.WriteFailed());
+        QCOMPARE(engine.UnwrittenRows(), expected.size() - size_t(storedBefore));
+
+        if (clearInstead) {
+            engine.Clear();
+            QVERIFY(!engine.WriteFailed());
+            QCOMPARE(engine.UnwrittenRows(), size_t(0));
+            Sql(dbPath(), "DROP TRIGGER refuse;");
+            QVERIFY(engine.RetryUnwritten());
+            QCOMPARE(Sql(dbPath(), "SELECT count(*) FROM pulse;"), QString::number(storedBefore));
+        } else {
+            Sql(dbPath(), "DROP TRIGGER refuse;");
+            QVERIFY(engine.RetryUnwritten());
+            QVERIFY(!engine.WriteFailed());
+            QCOMPARE(engine.UnwrittenRows(), size_t(0));
+            QCOMPARE(PulseRows(dbPath()), expectedRows);
+        }
+        QCOMPARE(Sql(dbPath(), "PRAGMA integrity_check;"), QStringLiteral("ok"));
     }
 };
 

@@ -614,7 +614,9 @@ private slots:
         QTest::addColumn<int>("holdMs");
         QTest::addColumn<bool>("write");
         QTest::addColumn<bool>("succeeds");
-        QTest::newRow("write, short lock") << 300 << true << true;
+        // A beat is tried once, however short the lock: the HRV engine keeps
+        // the row and tries it again, without holding the shared connection.
+        QTest::newRow("write, short lock") << 300 << true << false;
         QTest::newRow("read, short lock") << 300 << false << true;
         QTest::newRow("write, long lock") << 3000 << true << false;
         QTest::newRow("read, long lock") << 3000 << false << false;
@@ -631,6 +633,7 @@ private slots:
             LockHolder holder(dbPath(), holdMs);
             QVERIFY(holder.locked());
             if (write) {
+                QCOMPARE(log.TryInserHRVPackage(1, 1, 1, 1, SampleBeat()), DetectorLog::PulseWrite::Busy);
                 result = log.InserHRVPackage(1, 1, 1, 1, SampleBeat());
             } else {
                 std::vector<int> ids;
