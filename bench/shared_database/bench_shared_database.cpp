@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -44,7 +45,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sys/prctl.h>
@@ -308,6 +308,22 @@ private:
                          .arg(gap, 0, 'f', 0)
                          .arg(m_phase == Recording ? QStringLiteral("recording") : QStringLiteral("stopping")));
         }
+        // A dialog the bench does not answer would hold it; it is named once.
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !qobject_cast<QMessageBox*>(modal) && !qobject_cast<ClinicalCustomersWindow*>(modal)) {
+            if (modal != m_modal) {
+                m_modal = modal;
+                m_modalSince = now;
+                m_modalNamed = false;
+            } else if (!m_modalNamed && now - m_modalSince > std::chrono::seconds(10)) {
+                m_modalNamed = true;
+                note(QStringLiteral("a %1 \"%2\" has been open for 10 s")
+                         .arg(QString::fromLatin1(modal->metaObject()->className()), modal->windowTitle()));
+            }
+        } else {
+            m_modal = nullptr;
+            m_modalNamed = false;
+        }
         const int id = Clinic::identity.id;
         if (m_identity > 0 && id == 0 && !m_signingIn) {
             ++m_signOuts;
@@ -324,6 +340,9 @@ private:
     int m_signOuts = 0;
     int m_identity = 0;
     bool m_signingIn = false;
+    QPointer<QWidget> m_modal;
+    Steady::time_point m_modalSince;
+    bool m_modalNamed = false;
 };
 
 // Answers every message box with OK, as a user would, and keeps its text.
@@ -345,6 +364,33 @@ private:
     }
     std::shared_ptr<QStringList> m_texts = std::make_shared<QStringList>();
 };
+
+QStringList exportFiles()
+{
+    return QDir(RuntimeExportDirPath()).entryList(QDir::Files);
+}
+
+// The three CSV files of one export, none of them empty, among the files
+// that came since before. The bench reads no name from the database: a read
+// that the busy database refused would count as a missing export.
+bool csvWritten(const QStringList& before)
+{
+    const QDir folder(RuntimeExportDirPath());
+    const QString hrv = QStringLiteral(" hrv.csv");
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (before.contains(name) || !name.endsWith(hrv))
+            continue;
+        const QString base = name.chopped(hrv.size());
+        bool whole = true;
+        for (const char* suffix : {" hrv.csv", " signals.csv", " all.csv"}) {
+            const QFileInfo file(folder.filePath(base + QLatin1String(suffix)));
+            whole = whole && file.isFile() && file.size() > 0;
+        }
+        if (whole)
+            return true;
+    }
+    return false;
+}
 
 class ClinicalSessionEnd : public SessionEndProcessor
 {
@@ -595,11 +641,14 @@ int main(int argc, char** argv)
             }
             MainWindow& window = *program->window;
             app.window = &window;
-            // Signed out by the program: the user signs in again.
+            // Signed out by the program: the user signs in again (once the
+            // watch has counted it).
+            watch.setPhase(GuiWatch::Idle);
             if (Clinic::identity.id <= 0 && !clinic.signInAdmin())
                 note(QStringLiteral("signing in again failed: %1").arg(clinic.error));
 
             program->samplesUsed += window.PacketCount();
+            const QStringList exportBefore = exportFiles();
             TestSupport::whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
             watch.setPhase(GuiWatch::Starting);
             press(program->action("actionStart_New_Session"));
@@ -614,7 +663,6 @@ int main(int argc, char** argv)
                 continue;
             }
             ++sessions;
-            const int session = window.CurrentSessionId();
 
             watch.setPhase(GuiWatch::Recording);
             const auto began = Steady::now();
@@ -648,17 +696,9 @@ int main(int argc, char** argv)
             program->samplesUsed += samples;
             recordedSamples += static_cast<double>(samples);
 
-            if (settings.autoExportCsv) {
-                const QString base = window.BuildSessionExportBaseName(session);
-                bool written = !base.isEmpty();
-                for (const char* suffix : {" hrv.csv", " signals.csv", " all.csv"}) {
-                    const QFileInfo file(QDir(RuntimeExportDirPath()).filePath(base + QLatin1String(suffix)));
-                    written = written && file.isFile() && file.size() > 0;
-                }
-                if (!written) {
-                    ++csvMissing;
-                    note(QStringLiteral("session %1: its CSV files are missing").arg(n));
-                }
+            if (settings.autoExportCsv && !csvWritten(exportBefore)) {
+                ++csvMissing;
+                note(QStringLiteral("session %1: its CSV files are missing").arg(n));
             }
             runFor(o.pauseSeconds * 1000);
         }
