@@ -14,6 +14,11 @@
 // to a sample a millisecond, so the bench starts the program afresh (engines,
 // sign-in, window) whenever what is left of the file might not last the next
 // session. A replay that ends a recording anyway is counted on its own line.
+//
+//     build/bench/shared_database/bench_shared_database [--sessions 20] [--seconds 60] [--no-load] ...
+//
+// (--help lists the options; the figures go to the standard output, what
+// happened on the way, message texts among it, to the error output.)
 #include "app/Engines.h"
 #include "app/Startup.h"
 #include "app/StartupSequence.h"
