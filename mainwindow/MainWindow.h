@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/HRVNotifier.h"
 #include "common/PackageNotify.h"
+#include "clinic/store/Store.h"
 #include "feeds/DataUpdater.h"
 #include "mainwindow/ColumnSummaries.h"
 #include "mainwindow/DerivedHrvTraces.h"
@@ -467,9 +468,10 @@ private:
 
     // The recording guard, run after every display tick.
     void RecordingGuard();
+    void FinishHrvSession();
 
     // Callbacks that the studio, the session audio and the session timer get.
-    bool CanRecordAudio() const;
+    bool CanRecordAudio();
     int StudioSampleCount();
     bool CanUseReviewSession(int sessionId) const;
     void RequestStop();
@@ -509,6 +511,8 @@ private:
     bool m_fullScreen = false;
     bool m_startInProgress = false;
     bool m_stopInProgress = false;
+    // The rights check the running recording repeats, on a connection of its own.
+    Clinic::RecordingRight m_recordingRight;
     bool m_operationInProgress = false;
     std::atomic<bool> m_upload{false};
     std::atomic<bool> m_replayEnded{false};

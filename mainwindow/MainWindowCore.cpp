@@ -71,9 +71,9 @@ void MainWindow::StartPostSessionProcessing(int legacySessionId)
     }));
 }
 
-bool MainWindow::CanRecordAudio() const
+bool MainWindow::CanRecordAudio()
 {
-    return m_recording.load() && Clinic::canRecordSession(m_currentSessionId);
+    return m_recording.load() && m_recordingRight.check(m_currentSessionId) != Clinic::Access::Refused;
 }
 
 int MainWindow::StudioSampleCount()

@@ -26,9 +26,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QUrl>
 
+#include <chrono>
 #include <ctime>
+#include <future>
 
 namespace {
 
@@ -218,6 +221,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
     // start refused before this point keeps the idle toolbar as it was.
     PrepareRecordingBlocks();
 
+    m_recordingRight.reset();
     m_hrvEngine.SetSessionID(m_currentSessionId);
     m_recording.store(true);
     SetSessionMode();
@@ -278,9 +282,11 @@ void MainWindow::on_actionStop_triggered()
     FlagScope stopping(m_stopInProgress);
 
     m_recording.store(false);
-    m_hrvEngine.StopSession();
+    FinishHrvSession();
     if (!m_review)
         drainSessionHrv();
+    // Beats the database would not take stay with the engine for the retry.
+    const bool beatsSaved = m_hrvEngine.UnwrittenRows() == 0 || m_hrvEngine.RetryUnwritten();
 
     const bool audioSaved = !m_sessionAudio || m_sessionAudio->stopCapture();
     const bool recordSaved = !m_trainingRecord || m_trainingRecord->endForStop();
@@ -303,7 +309,7 @@ void MainWindow::on_actionStop_triggered()
         StopFaceEmotionSessionAndPersist(sessionId);
         faceSaved = !m_faceBuffer.hasFrames();
     }
-    if (!filesSaved || !audioSaved || !recordSaved || !clockSaved || !faceSaved) {
+    if (!filesSaved || !audioSaved || !recordSaved || !clockSaved || !faceSaved || !beatsSaved) {
         QMessageBox::warning(this, tr("Error"),
                              tr("The recording could not be saved. Free disk space and press Stop to retry."));
         return;
@@ -331,6 +337,7 @@ void MainWindow::on_actionStop_triggered()
     ClearOldData();
     SetMainMode(false, true);
     m_currentSessionId = -1;
+    m_recordingRight.reset();
 
     if (m_options.minimizeOnStop && !wasReviewing) {
         QApplication::processEvents();
@@ -345,6 +352,24 @@ void MainWindow::on_actionStop_triggered()
     m_review = false;
     if (!wasReviewing && sessionId > 0)
         processSessionEndClinicalSafe(sessionId);
+}
+
+// The engine may still hold thousands of samples (a slow disk, a database
+// another program holds); the window keeps drawing while it finishes them.
+void MainWindow::FinishHrvSession()
+{
+    std::future<int> stopped = std::async(std::launch::async, [this] { return m_hrvEngine.StopSession(); });
+    if (stopped.wait_for(std::chrono::milliseconds(50)) == std::future_status::ready)
+        return;
+    QProgressDialog dialog(tr("Saving the session's beats..."), QString(), 0, 0, this);
+    dialog.setObjectName(QStringLiteral("hrvFinishWait"));
+    dialog.setCancelButton(nullptr);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setMinimumDuration(200);
+    // No user input meanwhile: Stop has not yet decided what the session is.
+    while (stopped.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    dialog.close();
 }
 
 void MainWindow::on_actionPause_triggered()

@@ -3,6 +3,7 @@
 #include "clinic/store/Store.h"
 #include "common/WinShims.h"
 #include "device/DeviceEngine.h"
+#include "hrv/HRVEngine.h"
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/ReviewVideoPanel.h"
@@ -15,6 +16,7 @@
 #include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStatusBar>
@@ -324,19 +326,26 @@ void MainWindow::SyncDeviceModelControl()
 
 // Runs after every tick; while a recording runs it hands on the new beats or
 // stops a recording that can no longer be written or may no longer be made.
+// Only a definite refusal stops it for rights: a database that could not be
+// read (another program holding it, a slow disk) is asked again later.
 void MainWindow::RecordingGuard()
 {
     if (!m_recording.load() || m_review)
         return;
-    const bool mayGoOn = m_recordingTimeline.observe(m_saverEngine.GetPacketCount())
+    const bool written = m_recordingTimeline.observe(m_saverEngine.GetPacketCount())
         && !m_saverEngine.HasWriteError()
+        && !m_hrvEngine.WriteFailed()
         && !(m_sessionAudio && (m_sessionAudio->writeFailed() || m_sessionAudio->captureInterrupted()))
-        && !(m_trainingRecord && m_trainingRecord->saveFailed())
-        && Clinic::canRecordSession(m_currentSessionId);
-    if (mayGoOn)
+        && !(m_trainingRecord && m_trainingRecord->saveFailed());
+    const bool refused = written && m_recordingRight.check(m_currentSessionId) == Clinic::Access::Refused;
+    if (written && !refused) {
         drainSessionHrv();
-    else
-        on_actionStop_triggered();
+        return;
+    }
+    on_actionStop_triggered();
+    if (refused)
+        QMessageBox::warning(this, tr("Error"),
+                             tr("The recording was stopped: the signed-in user no longer has access to this patient."));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -57,10 +57,12 @@ private:
 // The CSV files of a session are for those who may open it, and for the
 // operator who recorded it: the automatic export at Stop runs before the
 // post-session task has created the clinical session row that the first
-// check reads.
-bool MayExportSession(int legacySessionId)
+// check reads, and also when the recording was stopped because its operator
+// lost access to the patient meanwhile.
+bool MayExportSession(int legacySessionId, bool automatic)
 {
-    return Clinic::canSession(legacySessionId, true) || Clinic::canRecordSession(legacySessionId);
+    return Clinic::canSession(legacySessionId, true) || Clinic::canRecordSession(legacySessionId)
+        || (automatic && Clinic::recordedSession(legacySessionId));
 }
 
 // An export the user asked for and may not have must not just do nothing.
@@ -114,7 +116,9 @@ void SessionExport::ExportData(bool automatic)
     OperationGuard guard(m_window.operationInProgress);
 
     const int id = m_window.currentSessionId();
-    const auto stillAllowed = [this, id] { return m_window.currentSessionId() == id && MayExportSession(id); };
+    const auto stillAllowed = [this, id, automatic] {
+        return m_window.currentSessionId() == id && MayExportSession(id, automatic);
+    };
     // The automatic export is nothing the user asked for at that moment, so
     // a refusal or failure must be said, not only left in the status bar.
     const auto notWritten = [this, automatic, id] {
@@ -127,7 +131,7 @@ void SessionExport::ExportData(bool automatic)
                                                         "the signed-in user may not export it.");
         QMessageBox::warning(m_window.parent, QCoreApplication::translate("MainWindow", "Error"), reason);
     };
-    if (!MayExportSession(id)) {
+    if (!MayExportSession(id, automatic)) {
         if (automatic)
             notWritten();
         else

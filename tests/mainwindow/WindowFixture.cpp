@@ -29,6 +29,8 @@ WindowFixture::WindowFixture(const std::string& dataFile)
     QDir(dir.path()).mkpath(QStringLiteral("sessions"));
     QCoreApplication::instance()->setProperty("workspaceRoot", dir.path());
     database = std::make_unique<DetectorLog>(db().toStdWString());
+    // As the program's start-up leaves every workspace.
+    database->EnableWriteAheadLog();
     engines.startDevice(DeviceDescriptor{}, dataFile, false);
     engines.startRecording(*database, (dir.path() + QStringLiteral("/sessions/")).toStdWString());
 }
@@ -38,6 +40,7 @@ WindowFixture::WindowFixture(const DeviceDescriptor& sensor)
     QDir(dir.path()).mkpath(QStringLiteral("sessions"));
     QCoreApplication::instance()->setProperty("workspaceRoot", dir.path());
     database = std::make_unique<DetectorLog>(db().toStdWString());
+    database->EnableWriteAheadLog();
     engines.startDevice(sensor, std::string(), false);
     engines.startRecording(*database, (dir.path() + QStringLiteral("/sessions/")).toStdWString());
 }

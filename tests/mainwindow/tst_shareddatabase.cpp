@@ -1,0 +1,296 @@
+#include "WindowFixture.h"
+
+#include "tests/support/SqliteTool.h"
+#include "tests/support/WhenModal.h"
+
+#include "clinic/screens/ClinicalCustomersWindow.h"
+#include "recording/SaverEngine.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+using TestSupport::whenModal;
+
+// The workspace database shared with other programs while a recording runs,
+// as the program runs it: clinic on, a signed-in user, the hour-long replay
+// as the sensor. A database that another process holds is no reason to stop
+// a recording, lose a beat or sign anybody out.
+namespace {
+
+QString replayFile()
+{
+    return qEnvironmentVariable("ORVANE_BINARY_DIR") + QStringLiteral("/replay/pulse-1h.dat");
+}
+
+QAction* action(MainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+bool delivering(MainWindow& window)
+{
+    auto* bar = window.findChild<QToolBar*>(QStringLiteral("signalsButtons"));
+    return bar && bar->actions().size() > 4;
+}
+
+// Collects the text of every message box that comes up, answering OK.
+struct Messages
+{
+    Messages() { arm(list); }
+    const QStringList& texts() const { return *list; }
+
+private:
+    static void arm(const std::shared_ptr<QStringList>& into)
+    {
+        whenModal<QMessageBox>([into](QMessageBox* box) {
+            *into << box->text();
+            box->accept();
+            arm(into);
+        });
+    }
+    std::shared_ptr<QStringList> list = std::make_shared<QStringList>();
+};
+
+// Another program that takes the database's write lock and keeps it for
+// seconds; waitLocked() returns once it holds it.
+struct Holder
+{
+    Holder(const QString& db, int seconds)
+    {
+        process.start(QStringLiteral("python3"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("import sqlite3,sys,time\n"
+                                      "c=sqlite3.connect(sys.argv[1],isolation_level=None,timeout=60)\n"
+                                      "c.execute('BEGIN EXCLUSIVE')\n"
+                                      "print('locked',flush=True)\n"
+                                      "time.sleep(float(sys.argv[2]))\n"
+                                      "c.execute('COMMIT')\n"),
+                       db, QString::number(seconds)});
+    }
+    ~Holder()
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    bool waitLocked()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!process.readAllStandardOutput().contains("locked")) {
+            if (waited.elapsed() > 20000 || process.state() == QProcess::NotRunning)
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+    bool finished() const { return process.state() == QProcess::NotRunning; }
+
+    QProcess process;
+};
+
+int number(const WindowFixture& f, const QString& sql)
+{
+    return TestSupport::query(f.db(), sql).trimmed().toInt();
+}
+
+// Beats are one beat period apart or less: a lost stretch of beats leaves
+// a gap of many periods between two stored rows.
+int longestGap(const WindowFixture& f, int session)
+{
+    return number(f, QStringLiteral("SELECT max(d) FROM (SELECT time - lag(time) OVER (ORDER BY time) AS d "
+                                    "FROM pulse WHERE sessionID=%1);")
+                         .arg(session));
+}
+
+void expectEveryBeatOnce(const WindowFixture& f, int session)
+{
+    const int rows = number(f, QStringLiteral("SELECT count(*) FROM pulse WHERE sessionID=%1;").arg(session));
+    QVERIFY(rows > 20);
+    QCOMPARE(number(f, QStringLiteral("SELECT count(DISTINCT time) FROM pulse WHERE sessionID=%1;").arg(session)), rows);
+    // The replay's slowest rhythm is well under two seconds a beat.
+    QVERIFY2(longestGap(f, session) < 120, qPrintable(QString::number(longestGap(f, session))));
+}
+
+void expectCsvFiles(const WindowFixture& f, MainWindow& window, int session)
+{
+    const QString base = window.BuildSessionExportBaseName(session);
+    QVERIFY(!base.isEmpty());
+    for (const char* suffix : {" hrv.csv", " signals.csv", " all.csv"}) {
+        const QString file = f.path(QStringLiteral("export/") + base + QLatin1String(suffix));
+        QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
+    }
+}
+
+std::unique_ptr<MainWindow> recordingWindow(WindowFixture& f, bool therapist)
+{
+    MainWindowOptions options;
+    options.autoExportCsv = true;
+    options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+    auto window = f.makeWindow(options);
+    if (therapist) {
+        if (!f.clinic().assignTherapist(f.clinic().patientOf(1)) || !f.clinic().signInTherapist())
+            return nullptr;
+    }
+    window->resize(1400, 900);
+    window->show();
+    if (!QTest::qWaitFor([&] { return delivering(*window); }, 15000))
+        return nullptr;
+    whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+    action(*window, "actionStart_New_Session")->trigger();
+    if (!QTest::qWaitFor([&] { return window->IsRecording(); }, 10000))
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return f.engines.saver()->GetPacketCount() > 2000; }, 30000))
+        return nullptr;
+    return window;
+}
+
+}
+
+class TstSharedDatabase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { TestSupport::cancelPendingModals(); }
+    void cleanup() { TestSupport::cancelPendingModals(); }
+
+    // Another program holds the write lock for longer than two busy
+    // time-outs: the recording goes on, nobody is signed out, the beats of
+    // the locked span wait and are stored once it frees, Stop exports and
+    // the review opens.
+    void recordingRidesOutAForeignLock()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Dana", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = recordingWindow(f, false);
+        QVERIFY(window);
+        const int session = window->CurrentSessionId();
+        const int admin = f.clinic().adminId;
+        Messages messages;
+
+        Holder holder(f.db(), 12);
+        QVERIFY(holder.waitLocked());
+        const uint64_t packetsAtLock = f.engines.saver()->GetPacketCount();
+        while (!holder.finished()) {
+            QVERIFY(window->IsRecording());
+            QCOMPARE(Clinic::identity.id, admin);
+            QVERIFY(Clinic::canRecordSession(session));
+            QVERIFY(Clinic::loggedIn());
+            QTest::qWait(250);
+        }
+        QCOMPARE(Clinic::identity.id, admin);
+        QVERIFY(window->IsRecording());
+        QVERIFY(f.engines.saver()->GetPacketCount() > packetsAtLock + 1000);
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+
+        action(*window, "actionStop")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 60000);
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+        expectEveryBeatOnce(f, session);
+        expectCsvFiles(f, *window, session);
+        QCOMPARE(TestSupport::query(f.db(), "PRAGMA integrity_check;"), QString("ok"));
+
+        QVERIFY(window->waitForSessionAnalysis());
+        whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
+            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
+            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
+                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
+                    sessions->selectRow(i);
+            }
+            browser->accept();
+        });
+        window->on_actionReview_Session_triggered();
+        QVERIFY(window->IsReviewing());
+        QCOMPARE(window->CurrentSessionId(), session);
+        action(*window, "actionStop")->trigger();
+        QTRY_VERIFY(!window->IsReviewing());
+    }
+
+    // Stop pressed while another program holds the lock waits for the
+    // engine's backlog without freezing the window, then saves it all.
+    void stopDuringAForeignLock()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Dana", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = recordingWindow(f, false);
+        QVERIFY(window);
+        const int session = window->CurrentSessionId();
+        Messages messages;
+
+        Holder holder(f.db(), 4);
+        QVERIFY(holder.waitLocked());
+        QTest::qWait(1000);
+        action(*window, "actionStop")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 60000);
+        QVERIFY(holder.finished());
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+        QCOMPARE(Clinic::identity.id, f.clinic().adminId);
+        expectEveryBeatOnce(f, session);
+        expectCsvFiles(f, *window, session);
+    }
+
+    // A definite refusal still stops the recording, says why, and the
+    // operator still gets the session's CSV files.
+    void revokedAssignmentStopsWithItsReason()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Dana", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = recordingWindow(f, true);
+        QVERIFY(window);
+        const int session = window->CurrentSessionId();
+        const int therapist = f.clinic().therapistId;
+        QCOMPARE(Clinic::identity.id, therapist);
+        Messages messages;
+
+        TestSupport::sqlTool(f.db(), QStringLiteral(".timeout 10000\nUPDATE clinic_assignments SET active=0 WHERE user_id=%1;").arg(therapist));
+        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 20000);
+        QTRY_VERIFY(!messages.texts().isEmpty());
+        QCOMPARE(messages.texts(),
+                 QStringList{"The recording was stopped: the signed-in user no longer has access to this patient."});
+        QCOMPARE(Clinic::identity.id, therapist);
+        expectCsvFiles(f, *window, session);
+    }
+
+    // A beat the database refuses for another reason than a lock stops the
+    // recording with the save message; nothing stored is lost, and the
+    // retry stores the rest once the cause is gone.
+    void refusedBeatStopsTheRecording()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Dana", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = recordingWindow(f, false);
+        QVERIFY(window);
+        const int session = window->CurrentSessionId();
+        Messages messages;
+
+        TestSupport::sqlTool(f.db(), ".timeout 10000\nCREATE TRIGGER refuse_beats BEFORE INSERT ON pulse "
+                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsRecording(), 20000);
+        QTRY_COMPARE(messages.texts(),
+                     QStringList{"The recording could not be saved. Free disk space and press Stop to retry."});
+        QCOMPARE(window->CurrentSessionId(), session);
+        const int stored = number(f, QStringLiteral("SELECT count(*) FROM pulse WHERE sessionID=%1;").arg(session));
+        QVERIFY(stored > 0);
+
+        TestSupport::sqlTool(f.db(), ".timeout 10000\nDROP TRIGGER refuse_beats;");
+        action(*window, "actionStop")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 30000);
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY(number(f, QStringLiteral("SELECT count(*) FROM pulse WHERE sessionID=%1;").arg(session)) > stored);
+        expectEveryBeatOnce(f, session);
+        expectCsvFiles(f, *window, session);
+    }
+};
+
+QTEST_MAIN(TstSharedDatabase)
+#include "tst_shareddatabase.moc"
