@@ -330,7 +330,7 @@ private slots:
     }
 
     // The recording's right withdrawn while it runs: the guard stops it and
-    // the automatic export says why it wrote nothing.
+    // says why; the operator still gets the session's CSV files.
     void withdrawnRightIsSaidAtStop()
     {
         WindowFixture f(replayFile().toStdString());
@@ -353,10 +353,14 @@ private slots:
             QVERIFY2(store.assign(patient, f.clinic().therapistId, false, false), qPrintable(store.error));
         }
         QVERIFY(f.clinic().signInTherapist());
+        const int session = window->CurrentSessionId();
         QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 10000);
-        QCOMPARE(messages.texts(),
-                 QStringList{"The CSV files of the session were not written: the signed-in user may not export it."});
-        QVERIFY(QDir(f.path(QStringLiteral("export"))).entryList({"*.csv"}, QDir::Files).isEmpty());
+        QTRY_COMPARE(messages.texts(),
+                     QStringList{"The recording was stopped: the signed-in user no longer has access to this patient."});
+        QCOMPARE(Clinic::identity.id, f.clinic().therapistId);
+        const QString base = window->BuildSessionExportBaseName(session);
+        for (const char* suffix : {" hrv.csv", " signals.csv", " all.csv"})
+            QVERIFY(QFileInfo(f.path(QStringLiteral("export/") + base + QLatin1String(suffix))).size() > 0);
     }
 };
 

@@ -237,29 +237,6 @@ private slots:
         expectCsvFiles(f, *window, session);
     }
 
-    // A definite refusal still stops the recording, says why, and the
-    // operator still gets the session's CSV files.
-    void revokedAssignmentStopsWithItsReason()
-    {
-        WindowFixture f(replayFile().toStdString());
-        QVERIFY(f.database->AddCustomer(L"Dana", L""));
-        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
-        auto window = recordingWindow(f, true);
-        QVERIFY(window);
-        const int session = window->CurrentSessionId();
-        const int therapist = f.clinic().therapistId;
-        QCOMPARE(Clinic::identity.id, therapist);
-        Messages messages;
-
-        TestSupport::sqlTool(f.db(), QStringLiteral(".timeout 10000\nUPDATE clinic_assignments SET active=0 WHERE user_id=%1;").arg(therapist));
-        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 20000);
-        QTRY_VERIFY(!messages.texts().isEmpty());
-        QCOMPARE(messages.texts(),
-                 QStringList{"The recording was stopped: the signed-in user no longer has access to this patient."});
-        QCOMPARE(Clinic::identity.id, therapist);
-        expectCsvFiles(f, *window, session);
-    }
-
     // A beat the database refuses for another reason than a lock stops the
     // recording with the save message; nothing stored is lost, and the
     // retry stores the rest once the cause is gone.
