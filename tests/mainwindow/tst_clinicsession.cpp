@@ -67,23 +67,7 @@ int count(const WindowFixture& f, const QString& sql)
     return TestSupport::query(f.db(), sql).trimmed().toInt();
 }
 
-// Collects the text of every message box that comes up, answering OK.
-struct Messages
-{
-    Messages() { arm(list); }
-    const QStringList& texts() const { return *list; }
-
-private:
-    static void arm(const std::shared_ptr<QStringList>& into)
-    {
-        whenModal<QMessageBox>([into](QMessageBox* box) {
-            *into << box->text();
-            box->accept();
-            arm(into);
-        });
-    }
-    std::shared_ptr<QStringList> list = std::make_shared<QStringList>();
-};
+using Messages = TestSupport::MessageBoxes;
 
 void pickFirstPatient()
 {

@@ -40,23 +40,7 @@ bool delivering(MainWindow& window)
     return bar && bar->actions().size() > 4;
 }
 
-// Collects the text of every message box that comes up, answering OK.
-struct Messages
-{
-    Messages() { arm(list); }
-    const QStringList& texts() const { return *list; }
-
-private:
-    static void arm(const std::shared_ptr<QStringList>& into)
-    {
-        whenModal<QMessageBox>([into](QMessageBox* box) {
-            *into << box->text();
-            box->accept();
-            arm(into);
-        });
-    }
-    std::shared_ptr<QStringList> list = std::make_shared<QStringList>();
-};
+using Messages = TestSupport::MessageBoxes;
 
 // Another program that takes the database's write lock and keeps it for
 // seconds; waitLocked() returns once it holds it.

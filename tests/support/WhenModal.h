@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace TestSupport {
 
@@ -47,5 +50,24 @@ void whenModal(std::function<void(W*)> act, const QString& name = {})
     pendingModalHandlers().append(QPointer<QTimer>(timer));
     timer->start();
 }
+
+// Collects the text of every message box that comes up, answering OK.
+class MessageBoxes
+{
+public:
+    MessageBoxes() { arm(m_list); }
+    const QStringList& texts() const { return *m_list; }
+
+private:
+    static void arm(const std::shared_ptr<QStringList>& into)
+    {
+        whenModal<QMessageBox>([into](QMessageBox* box) {
+            *into << box->text();
+            box->accept();
+            arm(into);
+        });
+    }
+    std::shared_ptr<QStringList> m_list = std::make_shared<QStringList>();
+};
 
 }
