@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -168,7 +169,14 @@ ClinicalCustomersWindow::ClinicalCustomersWindow(QWidget* parent, bool selectMod
         connect(m_restore, &QPushButton::clicked, this, [this] { restoreSelectedPatient(); });
     }
     connect(m_refresh, &QPushButton::clicked, this, [this] { reloadPatients(); });
-    connect(m_search, &QLineEdit::textChanged, this, [this] { reloadPatients(); });
+    // A query per keystroke kept typing waiting on a large clinic: the list
+    // is read once the typing pauses.
+    auto* pause = new QTimer(this);
+    pause->setObjectName(QStringLiteral("clinicalPatientSearchPause"));
+    pause->setSingleShot(true);
+    pause->setInterval(250);
+    connect(pause, &QTimer::timeout, this, [this] { reloadPatients(); });
+    connect(m_search, &QLineEdit::textChanged, pause, qOverload<>(&QTimer::start));
     connect(m_status, &QComboBox::currentTextChanged, this, [this] { reloadPatients(); });
     connect(m_patients, &QTableWidget::itemDoubleClicked, this, [this] {
         if (!this->selectMode)
