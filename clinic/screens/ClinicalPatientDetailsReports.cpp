@@ -44,12 +44,18 @@ QString Direction()
     return languages && languages->isRightToLeft() ? QStringLiteral("rtl") : QStringLiteral("ltr");
 }
 
+// The reports use the page width inside the 12 mm margins, on paper as in
+// the PDF.
+ReportPdf::Page WholePage()
+{
+    ReportPdf::Page page;
+    page.fullWidth = true;
+    return page;
+}
+
 void PrintHtml(const QString& html, QPrinter* printer)
 {
-    QTextDocument document;
-    document.setDefaultFont(QApplication::font());
-    document.setHtml(html);
-    document.print(printer);
+    ReportPdf::print(html, *printer, WholePage());
 }
 
 void SetReportMargins(QPrinter& printer)
@@ -167,7 +173,7 @@ QString SafeFragmentHtml(const QString& html)
 
 bool WriteAuthorizedPdf(const QString& target, const QString& html, const std::function<bool()>& allowed)
 {
-    ReportPdf::Page page;
+    ReportPdf::Page page = WholePage();
     page.marginMm = kReportMarginMm;
     return ReportPdf::write(html, target, QStringLiteral(".progress-XXXXXX.pdf"), allowed, page);
 }
@@ -311,6 +317,9 @@ QString ClinicalPatientDetailsWindow::buildProgressReportHtml()
     // Stored names and texts are printed as every clinic screen shows them:
     // a direction override in a name cannot reorder the line around it.
     const auto stored = [](const QString& text) { return EscapeHtml(Clinic::Screen::shown(text)); };
+    // Numbers, dates, times and the column titles are never broken in print;
+    // the table's other texts wrap between words.
+    const auto whole = [](const QString& html) { return QStringLiteral("<td style='white-space:nowrap'>%1</td>").arg(html); };
     int analysed = 0;
     int included = 0;
     double first = 0;
@@ -340,11 +349,12 @@ QString ClinicalPatientDetailsWindow::buildProgressReportHtml()
             ++included;
         }
         const QString therapist = therapists.value(s.legacy_session_id).trimmed();
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td><td>%8</td></tr>")
-                    .arg(EscapeHtml(QString::number(s.legacy_session_id > 0 ? s.legacy_session_id : s.clinical_session_id)),
-                         stored(DisplayDateTimeValue(s.started_at)), EscapeHtml(FormatDurationHms(s.duration_seconds)),
+        rows += QStringLiteral("<tr>%1%2%3<td>%4</td>%5<td>%6</td><td>%7</td><td>%8</td></tr>")
+                    .arg(whole(EscapeHtml(QString::number(s.legacy_session_id > 0 ? s.legacy_session_id : s.clinical_session_id))),
+                         whole(stored(DisplayDateTimeValue(s.started_at))), whole(EscapeHtml(FormatDurationHms(s.duration_seconds))),
                          stored(DisplayCodeText(s.overall_outcome_label)),
-                         EscapeHtml(isAnalysed ? QString::number(r.session_score_total, 'f', 1) : tr("Not analyzed yet")),
+                         isAnalysed ? whole(EscapeHtml(QString::number(r.session_score_total, 'f', 1)))
+                                    : QStringLiteral("<td>%1</td>").arg(EscapeHtml(tr("Not analyzed yet"))),
                          stored(DisplayCodeText(s.confidence_score)),
                          EscapeHtml(isIncluded ? tr("Included") : tr("Excluded")),
                          therapist.isEmpty() ? EscapeHtml(tr("Therapist not documented")) : stored(therapist));
@@ -395,11 +405,12 @@ QString ClinicalPatientDetailsWindow::buildProgressReportHtml()
         return QString();
     }
 
-    html += QStringLiteral("<h2>%1</h2><table border='1' cellspacing='0' cellpadding='5' width='100%'><thead><tr>")
+    html += QStringLiteral("<h2>%1</h2><table border='1' cellspacing='0' cellpadding='3' width='100%' style='font-size:8pt'>"
+                           "<thead><tr>")
                 .arg(EscapeHtml(tr("Session History")));
     for (const QString& header : {tr("Session Number"), tr("Session Date"), tr("Duration"), tr("Outcome"), tr("Score Total"),
                                   tr("Confidence"), tr("Score comparison"), tr("Therapist")})
-        html += QStringLiteral("<th>%1</th>").arg(EscapeHtml(header));
+        html += QStringLiteral("<th style='white-space:nowrap'>%1</th>").arg(EscapeHtml(header));
     html += QStringLiteral("</tr></thead><tbody>") + rows + QStringLiteral("</tbody></table>");
     if (sessions.isEmpty())
         html += paragraph(tr("No sessions have been recorded for this patient."));
