@@ -12,7 +12,6 @@
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextDocument>
-#include <QTextFrame>
 
 namespace ReportPdf {
 
@@ -28,21 +27,18 @@ void print(const QString& html, QPrinter& printer, const Page& page)
         document.print(&printer);
         return;
     }
-    // Laid out once at the printer's resolution and drawn page by page: no
-    // copy of the document and no second layout, as print() would make.
-    document.documentLayout()->setPaintDevice(&printer);
-    document.setHtml(html);
-    QTextFrameFormat frame = document.rootFrame()->frameFormat();
-    frame.setMargin(0);
-    document.rootFrame()->setFrameFormat(frame);
+    // Laid out once, on the page at the printer's resolution, and drawn page
+    // by page: no copy of the document and no second layout, as print() makes.
     QPainter painter;
     if (!painter.begin(&printer))
         return;
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setDocumentMargin(0);
     const QRectF area = printer.pageRect(QPrinter::DevicePixel);
-    const QFontMetricsF metrics(document.defaultFont(), &printer);
-    const double foot = metrics.height() * 2;
+    const double foot = QFontMetricsF(document.defaultFont(), &printer).height() * 2;
     const QSizeF size(area.width(), area.height() - foot);
     document.setPageSize(size);
+    document.setHtml(html);
     const int pages = document.pageCount();
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !printer.newPage())
