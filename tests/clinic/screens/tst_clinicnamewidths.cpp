@@ -181,6 +181,28 @@ private slots:
         ClinicalPatientDetailsWindow details(m_patient, false, nullptr);
         check(&details);
     }
+
+    // The meeting summary's therapist list shows a name as every other
+    // screen does: a direction override cannot reorder it.
+    void meetingSummaryTherapistsShownByTheOneRule()
+    {
+        const QString name = QString("Ron ") + QChar(0x202E) + "gpj.exe";
+        Store store(m_db);
+        QVERIFY(store.saveTherapist(0, name, "ron", "ron secret", "", "", "therapist", true));
+        const int ron = query(m_db, "SELECT id FROM clinic_users WHERE login='ron'").toInt();
+        QVERIFY(store.assign(m_patient, ron, true, false));
+        PatientCare care(store, m_patient, nullptr);
+        QStringList items;
+        whenModal<QDialog>([&items](QDialog* d) {
+            auto* box = d->findChild<QComboBox*>("clinicNoteTherapist");
+            for (int i = 0; i < box->count(); ++i)
+                items << box->itemText(i);
+            d->reject();
+        }, "clinicNoteEditor");
+        care.editNote(Row());
+        QVERIFY2(items.contains(QString("Ron ") + QChar(0xFFFD) + "gpj.exe"), qPrintable(items.join('|')));
+        QVERIFY(!items.join(QString()).contains(QChar(0x202E)));
+    }
 };
 
 QTEST_MAIN(TstClinicNameWidths)
