@@ -1,17 +1,59 @@
 #include "export/ReportPdf.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextDocument>
 
 namespace ReportPdf {
+
+void print(const QString& html, QPrinter& printer, const Page& page)
+{
+    if (page.marginMm >= 0)
+        printer.setPageMargins(QMarginsF(page.marginMm, page.marginMm, page.marginMm, page.marginMm),
+                               QPageLayout::Millimeter);
+    QTextDocument document;
+    document.setDefaultFont(QGuiApplication::font());
+    if (!page.fullWidth) {
+        document.setHtml(html);
+        document.print(&printer);
+        return;
+    }
+    // Laid out once, on the page at the printer's resolution, and drawn page
+    // by page: no copy of the document and no second layout, as print() makes.
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    document.documentLayout()->setPaintDevice(&printer);
+    document.setDocumentMargin(0);
+    const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+    const double foot = QFontMetricsF(document.defaultFont(), &printer).height() * 2;
+    const QSizeF size(area.width(), area.height() - foot);
+    document.setPageSize(size);
+    document.setHtml(html);
+    const int pages = document.pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !printer.newPage())
+            return;
+        const QRectF shown(0, i * size.height(), size.width(), size.height());
+        painter.save();
+        painter.setClipRect(QRectF(QPointF(0, 0), size));
+        painter.translate(0, -shown.top());
+        document.drawContents(&painter, shown);
+        painter.restore();
+        painter.setFont(document.defaultFont());
+        painter.drawText(QRectF(0, size.height(), size.width(), foot), Qt::AlignRight | Qt::AlignBottom, QString::number(i + 1));
+    }
+    painter.end();
+}
 
 bool write(const QString& html, const QString& path, const QString& tempTemplate,
            const std::function<bool()>& allowed, const Page& page)
@@ -29,13 +71,7 @@ bool write(const QString& html, const QString& path, const QString& tempTemplate
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(temp.fileName());
-    if (page.marginMm >= 0)
-        printer.setPageMargins(QMarginsF(page.marginMm, page.marginMm, page.marginMm, page.marginMm),
-                               QPageLayout::Millimeter);
-    QTextDocument document;
-    document.setDefaultFont(QGuiApplication::font());
-    document.setHtml(html);
-    document.print(&printer);
+    print(html, printer, page);
     if (printer.printerState() == QPrinter::Error || !allowed())
         return false;
 

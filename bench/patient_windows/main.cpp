@@ -2,7 +2,9 @@
 // clinic, with the clinic switch on and an administrator signed in: the
 // browser over 10,000 patients, and the details window of a patient with
 // 1,000 sessions of which 100 still wait for post-session processing (the
-// window processes them before it shows them). Prints one line per figure:
+// window processes them before it shows them), and one refresh of the
+// browser's list after a typed character for an administrator and for a
+// therapist. Target: a refresh under 50 ms. Prints one line per figure:
 // name, value, unit.
 
 #include "clinic/screens/ClinicalCustomersWindow.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -47,6 +50,8 @@ bool fill(const QString& path, int firstSession, int sessions, bool patients)
     if (patients) {
         ok = ok && exec(db, QStringLiteral("INSERT INTO clinic_users(id,name,login,salt,password_hash,role) "
                                            "VALUES(1,'Admin','admin','0','0','admin')"));
+        ok = ok && exec(db, QStringLiteral("INSERT INTO clinic_users(id,name,login,salt,password_hash,role) "
+                                           "VALUES(2,'Tess','tess','0','0','therapist')"));
         ok = ok && exec(db, QStringLiteral("INSERT INTO customer(id,name,note) VALUES(%1,'Long History','')").arg(kCustomer));
         ok = ok && sqlite3_prepare_v2(db, "INSERT INTO patients(patient_id,first_name,last_name,display_name,email,"
                                           "mobile_phone,legacy_customer_id) VALUES(?,?,?,?,?,?,?)", -1, &s, nullptr) == SQLITE_OK;
@@ -67,6 +72,9 @@ bool fill(const QString& path, int firstSession, int sessions, bool patients)
             ok = sqlite3_step(s) == SQLITE_DONE && sqlite3_reset(s) == SQLITE_OK;
         }
         sqlite3_finalize(s);
+        // The therapist has one patient in 50.
+        ok = ok && exec(db, QStringLiteral("INSERT INTO clinic_assignments(patient_id,user_id,active,is_primary) "
+                                           "SELECT patient_id,2,1,1 FROM patients WHERE patient_id % 50 = 0"));
     }
     ok = ok && sqlite3_prepare_v2(db, "INSERT INTO sessions(id,userID,time) VALUES(?,?,?)", -1, &s, nullptr) == SQLITE_OK;
     for (int i = 0; ok && i < sessions; ++i) {
@@ -154,6 +162,26 @@ int main(int argc, char** argv)
         return w;
     });
     std::printf("browser_first_paint_10000_patients %.1f ms (%d rows)\n", browser, rows);
+
+    // One refresh of the list after a typed character, query and table, as
+    // administrator and as a therapist with 200 of the patients.
+    for (const bool admin : {true, false}) {
+        Clinic::identity = admin ? Clinic::Identity{1, QStringLiteral("Admin"), QStringLiteral("admin")}
+                                 : Clinic::Identity{2, QStringLiteral("Tess"), QStringLiteral("therapist")};
+        ClinicalCustomersWindow w(nullptr, true, false);
+        double total = 0;
+        const QStringList typed{QStringLiteral("P"), QStringLiteral("Pa"), QStringLiteral("Pat"), QStringLiteral("Pati")};
+        for (const QString& text : typed) {
+            w.setSearchText(text);
+            QElapsedTimer r;
+            r.start();
+            w.reloadPatients();
+            total += r.nsecsElapsed() / 1e6;
+        }
+        std::printf("browser_search_refresh_%s %.1f ms (%d rows)\n", admin ? "admin" : "therapist", total / typed.size(),
+                    w.patientRowCount());
+    }
+    Clinic::identity = Clinic::Identity{1, QStringLiteral("Admin"), QStringLiteral("admin")};
 
     const double details = firstPaintMs([&] {
         auto w = std::make_unique<ClinicalPatientDetailsWindow>(1, false, nullptr);

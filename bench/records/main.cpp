@@ -1,9 +1,10 @@
 // What the patient browser's list and the clinical text display cost on a
-// large clinic: 10,000 patients with the clinic switch on, where every listed
-// row is checked against the signed-in user's rights. Target: one typed
-// search character under 50 ms. Then the all-sessions progress report of one
-// patient with 1,000 analysed sessions, as HTML and as a saved PDF, with the
-// peak memory each adds. Prints one line per figure: name, value, unit.
+// large clinic: 10,000 patients with the clinic switch on, the list limited
+// to the signed-in user's patients. Target: one typed search character under
+// 50 ms. Then the all-sessions progress report of one patient with 1,000
+// analysed sessions, as HTML (target under 200 ms) and as a saved PDF (under
+// 1 s), with the peak memory each adds. Prints one line per figure: name,
+// value, unit; records_rights_check_per_row is the whole list's time per row.
 
 #include "clinic/screens/ClinicalPatientDetailsWindow.h"
 #include "clinic/store/Store.h"
@@ -279,7 +280,7 @@ int main(int argc, char** argv)
     const double therapist = medianMs(3, [&] { rows = repository.loadPatients(QStringLiteral("a"), QStringLiteral("active")).size(); });
     std::printf("records_search_keystroke_therapist %.1f ms (%d rows)\n", therapist, rows);
 
-    // The same query without the per-row check, to show what the check costs.
+    // The same query without any rights, to show what the rights cost.
     Clinic::enabled = false;
     const double unchecked = medianMs(5, [&] { rows = repository.loadPatients(QStringLiteral("a"), QStringLiteral("active")).size(); });
     std::printf("records_search_keystroke_switch_off %.1f ms (%d rows)\n", unchecked, rows);

@@ -466,6 +466,7 @@ void CarePanel::addObservation()
     auto* fields = form(layout);
     auto* choice = new QComboBox(&dialog);
     choice->setObjectName(QStringLiteral("careObservationGoal"));
+    boundNames(choice);
     // Every revision of every goal: a value is recorded against the exact
     // definition the patient was asked about.
     for (const Row& goal : m_store.careGoals(m_patientId)) {

@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -168,7 +170,14 @@ ClinicalCustomersWindow::ClinicalCustomersWindow(QWidget* parent, bool selectMod
         connect(m_restore, &QPushButton::clicked, this, [this] { restoreSelectedPatient(); });
     }
     connect(m_refresh, &QPushButton::clicked, this, [this] { reloadPatients(); });
-    connect(m_search, &QLineEdit::textChanged, this, [this] { reloadPatients(); });
+    // A query per keystroke kept typing waiting on a large clinic: the list
+    // is read once the typing pauses.
+    auto* pause = new QTimer(this);
+    pause->setObjectName(QStringLiteral("clinicalPatientSearchPause"));
+    pause->setSingleShot(true);
+    pause->setInterval(250);
+    connect(pause, &QTimer::timeout, this, [this] { reloadPatients(); });
+    connect(m_search, &QLineEdit::textChanged, pause, qOverload<>(&QTimer::start));
     connect(m_status, &QComboBox::currentTextChanged, this, [this] { reloadPatients(); });
     connect(m_patients, &QTableWidget::itemDoubleClicked, this, [this] {
         if (!this->selectMode)
@@ -246,6 +255,18 @@ bool ClinicalCustomersWindow::reloadPatients()
     m_patients->setSortingEnabled(false);
     m_patients->clearContents();
     m_patients->setRowCount(int(items.size()));
+    // Each setItem tells the view of its one cell, which at 10,000 patients
+    // cost more than the query: held back, the view hears once of them all.
+    QAbstractItemModel* model = m_patients->model();
+    const bool held = model->blockSignals(true);
+    // A clinic has a handful of status and progress codes.
+    QHash<QString, QString> codes;
+    const auto code = [&codes](const QString& stored) {
+        auto found = codes.constFind(stored);
+        if (found == codes.constEnd())
+            found = codes.insert(stored, CodeText(stored));
+        return *found;
+    };
     for (int row = 0; row < items.size(); ++row) {
         const ClinicalPatientListItem& p = items.at(row);
         QTableWidgetItem* id = NumberCell(p.patient_id);
@@ -255,11 +276,14 @@ bool ClinicalCustomersWindow::reloadPatients()
         m_patients->setItem(row, 1, Cell(OrDash(p.display_name)));
         m_patients->setItem(row, 2, Cell(OrDash(p.mobile_phone)));
         m_patients->setItem(row, 3, Cell(OrDash(p.email)));
-        m_patients->setItem(row, 4, Cell(CodeText(p.status)));
+        m_patients->setItem(row, 4, Cell(code(p.status)));
         m_patients->setItem(row, 5, NumberCell(p.total_sessions));
         m_patients->setItem(row, 6, Cell(OrDash(p.last_session_date)));
-        m_patients->setItem(row, 7, Cell(CodeText(p.overall_progress_class)));
+        m_patients->setItem(row, 7, Cell(code(p.overall_progress_class)));
     }
+    model->blockSignals(held);
+    if (!items.isEmpty())
+        emit model->dataChanged(model->index(0, 0), model->index(int(items.size()) - 1, model->columnCount() - 1));
     // Sorts by the column the user clicked, if any; otherwise no sort runs.
     m_patients->setSortingEnabled(true);
     if (m_patients->rowCount() > 0)

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QPalette>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -89,6 +90,13 @@ void ClinicalPatientDetailsWindow::buildUi()
         auto* edit = new QLineEdit(master);
         edit->setObjectName(QLatin1String(name));
         edit->setReadOnly(true);
+        // Set by the program only: drawn on the window's colour, without the
+        // frame of a field the user could type into.
+        edit->setFrame(false);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        edit->setPalette(palette);
+        edit->setFocusPolicy(Qt::ClickFocus);
         return edit;
     };
     const auto line = [master](const char* name) {

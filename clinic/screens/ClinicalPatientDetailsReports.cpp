@@ -1,5 +1,6 @@
 #include "clinic/screens/ClinicalPatientDetailsWindow.h"
 
+#include "clinic/screens/Editing.h"
 #include "clinic/store/Store.h"
 #include "clinical/records/ClinicalText.h"
 #include "clinical/records/ClinicalUiRepository.h"
@@ -43,12 +44,18 @@ QString Direction()
     return languages && languages->isRightToLeft() ? QStringLiteral("rtl") : QStringLiteral("ltr");
 }
 
+// The reports use the page width inside the 12 mm margins, on paper as in
+// the PDF.
+ReportPdf::Page WholePage()
+{
+    ReportPdf::Page page;
+    page.fullWidth = true;
+    return page;
+}
+
 void PrintHtml(const QString& html, QPrinter* printer)
 {
-    QTextDocument document;
-    document.setDefaultFont(QApplication::font());
-    document.setHtml(html);
-    document.print(printer);
+    ReportPdf::print(html, *printer, WholePage());
 }
 
 void SetReportMargins(QPrinter& printer)
@@ -166,7 +173,7 @@ QString SafeFragmentHtml(const QString& html)
 
 bool WriteAuthorizedPdf(const QString& target, const QString& html, const std::function<bool()>& allowed)
 {
-    ReportPdf::Page page;
+    ReportPdf::Page page = WholePage();
     page.marginMm = kReportMarginMm;
     return ReportPdf::write(html, target, QStringLiteral(".progress-XXXXXX.pdf"), allowed, page);
 }
@@ -297,7 +304,22 @@ QString ClinicalPatientDetailsWindow::buildProgressReportHtml()
         for (const Clinic::Row& row : store.training(patientId))
             therapists.insert(row.value(QStringLiteral("id")).toInt(), row.value(QStringLiteral("therapist")).toString());
     }
+    // One read for all sessions: a rights check and a read per session took
+    // seconds at 1,000 sessions.
+    QList<int> legacyIds;
+    for (const ClinicalSessionHistoryItem& s : sessions)
+        if (s.legacy_session_id > 0)
+            legacyIds << s.legacy_session_id;
+    QHash<int, ClinicalSessionIntelligenceRecord> intelligence;
+    if (!repository->loadSessionIntelligence(legacyIds, intelligence) && repository->hadReadError())
+        return QString();
 
+    // Stored names and texts are printed as every clinic screen shows them:
+    // a direction override in a name cannot reorder the line around it.
+    const auto stored = [](const QString& text) { return EscapeHtml(Clinic::Screen::shown(text)); };
+    // Numbers, dates, times and the column titles are never broken in print;
+    // the table's other texts wrap between words.
+    const auto whole = [](const QString& html) { return QStringLiteral("<td style='white-space:nowrap'>%1</td>").arg(html); };
     int analysed = 0;
     int included = 0;
     double first = 0;
@@ -309,13 +331,9 @@ QString ClinicalPatientDetailsWindow::buildProgressReportHtml()
     for (const ClinicalSessionHistoryItem& s : sessions) {
         if (s.duration_seconds > 0)
             trainingSeconds += s.duration_seconds;
-        ClinicalSessionIntelligenceRecord r;
-        bool isAnalysed = false;
-        if (s.legacy_session_id > 0) {
-            isAnalysed = repository->loadSessionIntelligence(s.legacy_session_id, r) && r.has_intelligence;
-            if (repository->hadReadError())
-                return QString();
-        }
+        const auto found = s.legacy_session_id > 0 ? intelligence.constFind(s.legacy_session_id) : intelligence.constEnd();
+        const ClinicalSessionIntelligenceRecord r = found != intelligence.constEnd() ? *found : ClinicalSessionIntelligenceRecord{};
+        const bool isAnalysed = found != intelligence.constEnd() && r.has_intelligence;
         if (isAnalysed)
             ++analysed;
         const bool isIncluded = isAnalysed && s.duration_valid && std::isfinite(r.session_score_total)
@@ -331,20 +349,21 @@ QString ClinicalPatientDetailsWindow::buildProgressReportHtml()
             ++included;
         }
         const QString therapist = therapists.value(s.legacy_session_id).trimmed();
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>%6</td><td>%7</td><td>%8</td></tr>")
-                    .arg(EscapeHtml(QString::number(s.legacy_session_id > 0 ? s.legacy_session_id : s.clinical_session_id)),
-                         EscapeHtml(DisplayDateTimeValue(s.started_at)), EscapeHtml(FormatDurationHms(s.duration_seconds)),
-                         EscapeHtml(DisplayCodeText(s.overall_outcome_label)),
-                         EscapeHtml(isAnalysed ? QString::number(r.session_score_total, 'f', 1) : tr("Not analyzed yet")),
-                         EscapeHtml(DisplayCodeText(s.confidence_score)),
+        rows += QStringLiteral("<tr>%1%2%3<td>%4</td>%5<td>%6</td><td>%7</td><td>%8</td></tr>")
+                    .arg(whole(EscapeHtml(QString::number(s.legacy_session_id > 0 ? s.legacy_session_id : s.clinical_session_id))),
+                         whole(stored(DisplayDateTimeValue(s.started_at))), whole(EscapeHtml(FormatDurationHms(s.duration_seconds))),
+                         stored(DisplayCodeText(s.overall_outcome_label)),
+                         isAnalysed ? whole(EscapeHtml(QString::number(r.session_score_total, 'f', 1)))
+                                    : QStringLiteral("<td>%1</td>").arg(EscapeHtml(tr("Not analyzed yet"))),
+                         stored(DisplayCodeText(s.confidence_score)),
                          EscapeHtml(isIncluded ? tr("Included") : tr("Excluded")),
-                         EscapeHtml(therapist.isEmpty() ? tr("Therapist not documented") : therapist));
+                         therapist.isEmpty() ? EscapeHtml(tr("Therapist not documented")) : stored(therapist));
     }
 
     const auto paragraph = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(EscapeHtml(text)); };
     const auto one = [](double value) { return QString::number(value, 'f', 1); };
     QString html = QStringLiteral("<html><body dir='%1' style='font-size:10pt'><h1>%2</h1><h2>%3</h2>")
-                       .arg(Direction(), EscapeHtml(tr("All Sessions Progress Report")), EscapeHtml(displayNameValue()));
+                       .arg(Direction(), EscapeHtml(tr("All Sessions Progress Report")), stored(displayNameValue()));
     html += paragraph(tr("Generated: %1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
     html += paragraph(tr("Total sessions: %1 | Analyzed: %2 | Included in score comparison: %3 | Excluded: %4")
                           .arg(sessions.size())
@@ -354,7 +373,8 @@ QString ClinicalPatientDetailsWindow::buildProgressReportHtml()
     html += paragraph(tr("Total training time: %1 minutes").arg(one(double(trainingSeconds) / 60.0)));
     if (!sessions.isEmpty())
         html += paragraph(tr("Training period: %1 to %2")
-                              .arg(DisplayDateTimeValue(sessions.first().started_at), DisplayDateTimeValue(sessions.last().started_at)));
+                              .arg(Clinic::Screen::shown(DisplayDateTimeValue(sessions.first().started_at)),
+                                   Clinic::Screen::shown(DisplayDateTimeValue(sessions.last().started_at))));
     if (included < 2) {
         html += QStringLiteral("<p><b>%1</b></p>")
                     .arg(EscapeHtml(tr("Insufficient comparable data: at least two eligible analyzed sessions are required to "
@@ -371,8 +391,8 @@ QString ClinicalPatientDetailsWindow::buildProgressReportHtml()
 
     ClinicalPatientRecord patient;
     if (repository->loadPatient(patientId, patient)) {
-        const auto summary = [](const QString& label, const QString& value) {
-            return QStringLiteral("<p><b>%1</b> %2</p>").arg(EscapeHtml(label), EscapeHtml(DisplayCodeText(value)));
+        const auto summary = [&stored](const QString& label, const QString& value) {
+            return QStringLiteral("<p><b>%1</b> %2</p>").arg(EscapeHtml(label), stored(DisplayCodeText(value)));
         };
         html += QStringLiteral("<h2>%1</h2>").arg(EscapeHtml(tr("Progress Summary")));
         html += summary(tr("Overall Progress:"), patient.overall_progress_class);
@@ -380,16 +400,17 @@ QString ClinicalPatientDetailsWindow::buildProgressReportHtml()
         html += summary(tr("GSR Trend:"), patient.improvement_trend_gsr);
         html += summary(tr("Adherence Trend:"), patient.adherence_trend);
         const QString recomputed = patient.last_recomputed_at.trimmed().isEmpty() ? QStringLiteral("-") : patient.last_recomputed_at;
-        html += QStringLiteral("<p>%1 %2</p>").arg(EscapeHtml(tr("Last Recomputed:")), EscapeHtml(recomputed));
+        html += QStringLiteral("<p>%1 %2</p>").arg(EscapeHtml(tr("Last Recomputed:")), stored(recomputed));
     } else if (repository->hadReadError()) {
         return QString();
     }
 
-    html += QStringLiteral("<h2>%1</h2><table border='1' cellspacing='0' cellpadding='5' width='100%'><thead><tr>")
+    html += QStringLiteral("<h2>%1</h2><table border='1' cellspacing='0' cellpadding='3' width='100%' style='font-size:8pt'>"
+                           "<thead><tr>")
                 .arg(EscapeHtml(tr("Session History")));
     for (const QString& header : {tr("Session Number"), tr("Session Date"), tr("Duration"), tr("Outcome"), tr("Score Total"),
                                   tr("Confidence"), tr("Score comparison"), tr("Therapist")})
-        html += QStringLiteral("<th>%1</th>").arg(EscapeHtml(header));
+        html += QStringLiteral("<th style='white-space:nowrap'>%1</th>").arg(EscapeHtml(header));
     html += QStringLiteral("</tr></thead><tbody>") + rows + QStringLiteral("</tbody></table>");
     if (sessions.isEmpty())
         html += paragraph(tr("No sessions have been recorded for this patient."));

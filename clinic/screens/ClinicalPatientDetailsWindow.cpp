@@ -281,6 +281,9 @@ void ClinicalPatientDetailsWindow::applyMode(EditorMode newMode)
     const bool editing = mode != View;
     for (QWidget* field : editableFields())
         field->setEnabled(editing);
+    // Typing goes into the name at once; the status above it has its default.
+    if (editing)
+        firstNameEdit->setFocus(Qt::OtherFocusReason);
     editButton->setVisible(mode == View && patientId > 0);
     saveButton->setVisible(editing);
     cancelButton->setVisible(editing);

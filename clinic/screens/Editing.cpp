@@ -224,6 +224,43 @@ QString plainTip(const QString& text)
     return text.isEmpty() ? QString() : Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
+namespace {
+constexpr qsizetype kCutLength = 64;
+constexpr int kBoxCharacters = 32;
+}
+
+QString cut(const QString& text)
+{
+    if (text.size() <= kCutLength)
+        return text;
+    qsizetype keep = kCutLength - 1;
+    // Never half a surrogate pair.
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep) + QChar(0x2026);
+}
+
+void boundNames(QComboBox* box)
+{
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(kBoxCharacters);
+    const auto bound = [box](int first, int last) {
+        for (int i = first; i <= last; ++i) {
+            const QString text = box->itemText(i);
+            if (text.size() <= kCutLength)
+                continue;
+            box->setItemData(i, plainTip(text), Qt::ToolTipRole);
+            box->setItemText(i, cut(text));
+        }
+    };
+    QObject::connect(box->model(), &QAbstractItemModel::rowsInserted, box,
+                     [bound](const QModelIndex&, int first, int last) { bound(first, last); });
+    bound(0, box->count() - 1);
+    const auto tip = [box] { box->setToolTip(box->itemData(box->currentIndex(), Qt::ToolTipRole).toString()); };
+    QObject::connect(box, &QComboBox::currentIndexChanged, box, tip);
+    tip();
+}
+
 QTableWidget* table(QWidget* parent, const QStringList& labels)
 {
     auto* table = new QTableWidget(0, int(labels.size()), parent);

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QStringList>
 
+class QComboBox;
 class QLabel;
 class QTableWidget;
 class QVBoxLayout;
@@ -45,6 +46,13 @@ private:
 // tooltips carry the text already converted.
 QLabel* plainLabel(QWidget* parent, const QString& objectName);
 QString plainTip(const QString& text);
+// A stored name or text within a bounded width: a longer one ends in an
+// ellipsis, and the caller shows the whole of it as a tooltip.
+QString cut(const QString& text);
+// A box listing stored names or texts keeps a sensible width however long one
+// is (a name may hold 32,767 characters): long items are cut and carry the
+// whole text as their tooltip, as does the box for its current item.
+void boundNames(QComboBox* box);
 QTableWidget* table(QWidget* parent, const QStringList& labels);
 void fill(QTableWidget* table, const QList<QStringList>& rows);
 // The same with the texts row after row, columnCount() of them per row.

@@ -131,6 +131,7 @@ bool choose(Store& store, QWidget* parent, QJsonObject& result)
     layout->addWidget(intro);
     auto* choice = new QComboBox(&picker);
     choice->setObjectName(QStringLiteral("noteTemplateChoice"));
+    Screen::boundNames(choice);
     layout->addWidget(choice);
     auto* preview = new QPlainTextEdit(&picker);
     preview->setObjectName(QStringLiteral("noteTemplatePreview"));
@@ -171,7 +172,7 @@ bool choose(Store& store, QWidget* parent, QJsonObject& result)
         choice->clear();
         for (const Row& r : rows)
             choice->addItem(Tr(QT_TRANSLATE_NOOP("NoteTemplatesUI", "%1 — %2 — revision %3%4"))
-                                .arg(Screen::value(r, "name"), Screen::value(r, "owner"), Screen::value(r, "version"),
+                                .arg(Screen::shown(Screen::value(r, "name")), Screen::shown(Screen::value(r, "owner")), Screen::value(r, "version"),
                                      number(r, "active") == 1 ? QString() : Tr(QT_TRANSLATE_NOOP("NoteTemplatesUI", " (archived)"))),
                             number(r, "id"));
         const int again = choice->findData(remembered);

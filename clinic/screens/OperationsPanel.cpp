@@ -261,6 +261,7 @@ QComboBox* OperationsPanel::patients(const Row& row)
 {
     auto* choice = new QComboBox;
     choice->setObjectName(QStringLiteral("operationsPatient"));
+    boundNames(choice);
     // Read flat: a clinic's whole patient list as maps costs more than the box.
     const Table list = m_store.patientTable(QString());
     const int id = list.column(QStringLiteral("id"));
@@ -279,6 +280,7 @@ QComboBox* OperationsPanel::providers(QComboBox* patient, const Row& row)
 {
     auto* choice = new QComboBox;
     choice->setObjectName(QStringLiteral("operationsTherapist"));
+    boundNames(choice);
     const auto refill = [this, choice, patient, row] {
         choice->clear();
         for (const Row& assignment : m_store.assignments(patient->currentData().toInt())) {

@@ -93,8 +93,9 @@ PatientCare::PatientCare(Store& store, int patientId, QWidget* parent)
         if (list.text(r, idColumn).toInt() != m_patientId)
             continue;
         auto* patient = plainLabel(this, QStringLiteral("clinicCarePatient"));
-        patient->setText(Tr(QT_TRANSLATE_NOOP("ClinicPatientCare", "Patient: %1"))
-                             .arg(shown(list.text(r, list.column(QStringLiteral("display_name"))))));
+        const QString name = shown(list.text(r, list.column(QStringLiteral("display_name"))));
+        patient->setText(Tr(QT_TRANSLATE_NOOP("ClinicPatientCare", "Patient: %1")).arg(cut(name)));
+        patient->setToolTip(cut(name) != name ? plainTip(name) : QString());
         layout->addWidget(patient);
         break;
     }
@@ -187,10 +188,10 @@ void PatientCare::showSummaries()
     m_summaryRows = m_store.notes(m_patientId);
     QList<QStringList> cells;
     for (const Row& row : m_summaryRows)
-        cells << QStringList{date(row.value(QStringLiteral("meeting_at"))), value(row, "therapist"),
+        cells << QStringList{date(row.value(QStringLiteral("meeting_at"))), shown(value(row, "therapist")),
                              number(row, "final") != 0 ? Tr(QT_TRANSLATE_NOOP("ClinicPatientCare", "Final"))
                                                        : Tr(QT_TRANSLATE_NOOP("ClinicPatientCare", "Draft")),
-                             value(row, "version"), object(row).value(QStringLiteral("summary")).toString().left(180)};
+                             value(row, "version"), shown(object(row).value(QStringLiteral("summary")).toString().left(180))};
     fill(m_summaries, cells);
     // The whole summary, which the cell may cut, as a plain-text tooltip.
     for (int r = 0; r < m_summaryRows.size(); ++r)
@@ -247,6 +248,7 @@ void PatientCare::editNote(const Row& row)
 
     auto* therapist = new QComboBox(content);
     therapist->setObjectName(QStringLiteral("clinicNoteTherapist"));
+    boundNames(therapist);
     const Rows assigned = m_store.assignments(m_patientId);
     for (const Row& account : m_store.therapists(true)) {
         const int id = number(account, "id");
@@ -254,7 +256,7 @@ void PatientCare::editNote(const Row& row)
             continue;
         for (const Row& a : assigned) {
             if (number(a, "id") == id && value(a, "active") == QLatin1String("1")) {
-                therapist->addItem(value(account, "name"), id);
+                therapist->addItem(shown(value(account, "name")), id);
                 break;
             }
         }
@@ -263,7 +265,7 @@ void PatientCare::editNote(const Row& row)
     if (wanted >= 1 && therapist->findData(wanted) < 0)
         for (const Row& account : m_store.therapists(false))
             if (number(account, "id") == wanted)
-                therapist->addItem(value(account, "name"), wanted);
+                therapist->addItem(shown(value(account, "name")), wanted);
     if (wanted < 1)
         wanted = identity.id;
     therapist->setCurrentIndex(therapist->findData(wanted));
@@ -393,7 +395,7 @@ void PatientCare::showVersions(bool history)
             const int therapistId = content.value(QStringLiteral("_therapist_id")).toInt();
             for (const Row& account : staff)
                 if (number(account, "id") == therapistId)
-                    parts << Tr(QT_TRANSLATE_NOOP("ClinicPatientCare", "Therapist")) + QLatin1Char('\n') + value(account, "name");
+                    parts << Tr(QT_TRANSLATE_NOOP("ClinicPatientCare", "Therapist")) + QLatin1Char('\n') + shown(value(account, "name"));
         }
         for (int i = 0; i < keys.size(); ++i)
             parts << labels.at(i) + QLatin1Char('\n') + content.value(keys.at(i)).toString();

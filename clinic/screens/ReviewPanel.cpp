@@ -83,6 +83,7 @@ ReviewPanel::ReviewPanel(Store& store, QWidget* parent) : QDialog(parent), m_sto
     summaryLayout->addWidget(note(summary, Tr(QT_TRANSLATE_NOOP("ClinicReview", "Patient care summary"))));
     m_patient = new QComboBox(summary);
     m_patient->setObjectName(QStringLiteral("clinicSummaryPatient"));
+    boundNames(m_patient);
     summaryLayout->addWidget(m_patient);
     m_history = new QCheckBox(Tr(QT_TRANSLATE_NOOP("ClinicReview", "Include personal and treatment history")), summary);
     m_history->setObjectName(QStringLiteral("clinicSummaryHistory"));

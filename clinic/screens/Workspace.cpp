@@ -208,6 +208,7 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     auto* trainingLayout = new QVBoxLayout(trainingTab);
     m_therapistFilter = new QComboBox(trainingTab);
     m_therapistFilter->setObjectName(QStringLiteral("clinicTherapistFilter"));
+    boundNames(m_therapistFilter);
     trainingLayout->addWidget(m_therapistFilter);
     m_training = table(trainingTab, {Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Session Number")),
                                      Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Date")),
@@ -382,7 +383,9 @@ void Workspace::reload()
 {
     if (!signedIn())
         return;
-    m_signedIn->setText(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Signed in: %1")).arg(shown(identity.name)));
+    const QString name = shown(identity.name);
+    m_signedIn->setText(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Signed in: %1")).arg(cut(name)));
+    m_signedIn->setToolTip(cut(name) != name ? plainTip(name) : QString());
     const bool admin = identity.admin();
     m_assign->setVisible(admin);
     m_newTherapist->setVisible(admin);
@@ -559,6 +562,7 @@ void Workspace::assignPatient()
     auto* layout = new QVBoxLayout(&dialog);
     auto* therapist = new QComboBox(&dialog);
     therapist->setObjectName(QStringLiteral("clinicAssignTherapist"));
+    boundNames(therapist);
     for (const Row& row : store.therapists(false))
         therapist->addItem(shown(value(row, "name")), row.value(QStringLiteral("id")).toInt());
     layout->addWidget(therapist);
@@ -572,7 +576,7 @@ void Workspace::assignPatient()
     QStringList names;
     for (const Row& row : store.assignments(patientId))
         if (row.value(QStringLiteral("active")).toInt() != 0)
-            names << shown(value(row, "name"));
+            names << cut(shown(value(row, "name")));
     auto* current = plainLabel(&dialog, QStringLiteral("clinicCurrentlyAssigned"));
     current->setWordWrap(true);
     current->setText(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Currently assigned: %1")).arg(names.join(QStringLiteral(", "))));
@@ -623,6 +627,7 @@ void Workspace::editMeeting(const Row& row)
 
     auto* patient = new QComboBox(&dialog);
     patient->setObjectName(QStringLiteral("clinicMeetingPatient"));
+    boundNames(patient);
     {
         // Every patient of the clinic: read without a map per row.
         const Table patients = store.patientTable(QString());
@@ -646,6 +651,7 @@ void Workspace::editMeeting(const Row& row)
 
     auto* therapist = new QComboBox(&dialog);
     therapist->setObjectName(QStringLiteral("clinicMeetingTherapist"));
+    boundNames(therapist);
     form->addRow(Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist")), therapist);
 
     auto* start = new QDateTimeEdit(&dialog);

@@ -11,7 +11,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <optional>
 
 #include <sqlite3.h>
 
@@ -70,6 +69,50 @@ QString SessionAggregates()
 {
     return QStringLiteral("(SELECT COUNT(*) FROM clinical_sessions cs WHERE cs.patient_id = p.patient_id), "
                           "(SELECT MAX(DATE(cs.started_at)) FROM clinical_sessions cs WHERE cs.patient_id = p.patient_id)");
+}
+
+constexpr const char* kIntelligenceColumns =
+    "overall, session_confidence_label, session_confidence_score, session_quality_score, "
+    "summary_short, summary_detailed, session_score_total, session_score_confidence_adjusted, "
+    "session_score_label, session_score_physiology, session_score_relaxation, session_score_regulation, "
+    "session_score_stability, session_score_data_quality, recommendation_summary_short, "
+    "recommendation_summary_detailed, next_session_focus, progression_label, rolling_trend_label, "
+    "vs_previous_score_delta, vs_previous_confidence_delta, vs_previous_hr_delta, vs_previous_rmssd_delta, "
+    "vs_previous_gsr_delta, vs_previous_resp_regularity_delta, summary_json ";
+
+// The columns of kIntelligenceColumns, from column `first` on.
+void ReadIntelligence(Sqlite::Statement& s, ClinicalSessionIntelligenceRecord& record, int first = 0)
+{
+    const auto number = [&s, first](int column) { return s.isNull(first + column) ? 0.0 : s.columnDouble(first + column); };
+    const auto text = [&s, first](int column) { return Text(s, first + column); };
+    record.overall = text(0);
+    record.session_confidence_label = text(1);
+    record.session_confidence_score = number(2);
+    record.session_quality_score = number(3);
+    record.summary_short = text(4);
+    record.summary_detailed = text(5);
+    record.session_score_total = number(6);
+    record.session_score_confidence_adjusted = number(7);
+    record.session_score_label = text(8);
+    record.session_score_physiology = number(9);
+    record.session_score_relaxation = number(10);
+    record.session_score_regulation = number(11);
+    record.session_score_stability = number(12);
+    record.session_score_data_quality = number(13);
+    record.recommendation_summary_short = text(14);
+    record.recommendation_summary_detailed = text(15);
+    record.next_session_focus = text(16);
+    record.progression_label = text(17);
+    record.rolling_trend_label = text(18);
+    record.vs_previous_score_delta = number(19);
+    record.vs_previous_confidence_delta = number(20);
+    record.vs_previous_hr_delta = number(21);
+    record.vs_previous_rmssd_delta = number(22);
+    record.vs_previous_gsr_delta = number(23);
+    record.vs_previous_resp_regularity_delta = number(24);
+    record.summary_json = text(25);
+    record.has_intelligence = !record.overall.trimmed().isEmpty() || !record.summary_short.trimmed().isEmpty()
+                              || !record.summary_detailed.trimmed().isEmpty() || !record.summary_json.trimmed().isEmpty();
 }
 
 // Runs "ROLLBACK" when a create that began a transaction ends without commit.
@@ -179,6 +222,15 @@ QList<ClinicalPatientListItem> ClinicalUiRepository::loadPatients(const QString&
         return items;
     const QString text = search.trimmed();
     const QString filter = status.trimmed().toLower();
+    // The signed-in account is read once per list and its rights go into the
+    // query: a check per row cost more than the list itself at 10,000 patients.
+    QString rights = QStringLiteral("1=1");
+    if (Clinic::enabled) {
+        Clinic::Store store(Clinic::database);
+        if (!store.authenticated())
+            return items;
+        rights = store.scope(QStringLiteral("p.patient_id"));
+    }
     sqlite3_stmt* raw = nullptr;
     if (!prepare(QStringLiteral("SELECT p.patient_id, p.status, p.display_name, p.mobile_phone, p.email, ")
                      + SessionAggregates()
@@ -190,6 +242,7 @@ QList<ClinicalPatientListItem> ClinicalUiRepository::loadPatients(const QString&
                      "OR p.email LIKE ?2 OR p.mobile_phone LIKE ?2) "
                      "AND (?3 = 'all' OR (?3 = 'archived' AND p.status = 'archived') "
                      "OR (?3 = 'active' AND COALESCE(p.status, 'active') <> 'archived')) "
+                     "AND (") + rights + QStringLiteral(") "
                      "ORDER BY p.display_name COLLATE NOCASE ASC, p.patient_id ASC;"),
                  &raw))
         return items;
@@ -197,11 +250,6 @@ QList<ClinicalPatientListItem> ClinicalUiRepository::loadPatients(const QString&
     BindRequiredText(statement, 1, text);
     BindRequiredText(statement, 2, QLatin1Char('%') + text + QLatin1Char('%'));
     BindRequiredText(statement, 3, filter);
-    // Every row is still checked, but through one store connection for the
-    // whole list: opening one per row cost about a millisecond each.
-    std::optional<Clinic::Store> rights;
-    if (Clinic::enabled)
-        rights.emplace(Clinic::database);
     Sqlite::Step step;
     while ((step = statement.step()) == Sqlite::Step::Row) {
         ClinicalPatientListItem item;
@@ -213,9 +261,7 @@ QList<ClinicalPatientListItem> ClinicalUiRepository::loadPatients(const QString&
         item.total_sessions = statement.columnInt(5);
         item.last_session_date = Text(statement, 6);
         item.overall_progress_class = Text(statement, 7);
-        // Row by row, so the list keeps the query's order.
-        if (!rights || rights->allowed(item.patient_id))
-            items.append(item);
+        items.append(item);
     }
     if (step != Sqlite::Step::Done) {
         readFailed();
@@ -764,15 +810,8 @@ bool ClinicalUiRepository::loadSessionIntelligence(int legacySessionId, Clinical
     record = ClinicalSessionIntelligenceRecord{};
     record.legacy_session_id = legacySessionId;
     sqlite3_stmt* raw = nullptr;
-    if (!prepare(QStringLiteral(
-                     "SELECT overall, session_confidence_label, session_confidence_score, session_quality_score, "
-                     "summary_short, summary_detailed, session_score_total, session_score_confidence_adjusted, "
-                     "session_score_label, session_score_physiology, session_score_relaxation, session_score_regulation, "
-                     "session_score_stability, session_score_data_quality, recommendation_summary_short, "
-                     "recommendation_summary_detailed, next_session_focus, progression_label, rolling_trend_label, "
-                     "vs_previous_score_delta, vs_previous_confidence_delta, vs_previous_hr_delta, vs_previous_rmssd_delta, "
-                     "vs_previous_gsr_delta, vs_previous_resp_regularity_delta, summary_json "
-                     "FROM sessions WHERE id = ?1 LIMIT 1;"),
+    if (!prepare(QStringLiteral("SELECT ") + QLatin1String(kIntelligenceColumns)
+                     + QStringLiteral("FROM sessions WHERE id = ?1 LIMIT 1;"),
                  &raw))
         return false;
     Sqlite::Statement s(raw);
@@ -787,35 +826,53 @@ bool ClinicalUiRepository::loadSessionIntelligence(int legacySessionId, Clinical
                      .arg(legacySessionId));
         return false;
     }
-    const auto number = [&s](int column) { return s.isNull(column) ? 0.0 : s.columnDouble(column); };
-    record.overall = Text(s, 0);
-    record.session_confidence_label = Text(s, 1);
-    record.session_confidence_score = number(2);
-    record.session_quality_score = number(3);
-    record.summary_short = Text(s, 4);
-    record.summary_detailed = Text(s, 5);
-    record.session_score_total = number(6);
-    record.session_score_confidence_adjusted = number(7);
-    record.session_score_label = Text(s, 8);
-    record.session_score_physiology = number(9);
-    record.session_score_relaxation = number(10);
-    record.session_score_regulation = number(11);
-    record.session_score_stability = number(12);
-    record.session_score_data_quality = number(13);
-    record.recommendation_summary_short = Text(s, 14);
-    record.recommendation_summary_detailed = Text(s, 15);
-    record.next_session_focus = Text(s, 16);
-    record.progression_label = Text(s, 17);
-    record.rolling_trend_label = Text(s, 18);
-    record.vs_previous_score_delta = number(19);
-    record.vs_previous_confidence_delta = number(20);
-    record.vs_previous_hr_delta = number(21);
-    record.vs_previous_rmssd_delta = number(22);
-    record.vs_previous_gsr_delta = number(23);
-    record.vs_previous_resp_regularity_delta = number(24);
-    record.summary_json = Text(s, 25);
-    record.has_intelligence = !record.overall.trimmed().isEmpty() || !record.summary_short.trimmed().isEmpty()
-                              || !record.summary_detailed.trimmed().isEmpty() || !record.summary_json.trimmed().isEmpty();
+    ReadIntelligence(s, record);
+    return true;
+}
+
+bool ClinicalUiRepository::loadSessionIntelligence(const QList<int>& legacySessionIds,
+                                                   QHash<int, ClinicalSessionIntelligenceRecord>& records)
+{
+    records.clear();
+    if (!db.isOpen())
+        return false;
+    // The same rule as a check per session: the session's first clinical
+    // row names its patient, whom the signed-in account must be allowed.
+    QString rights = QStringLiteral("1=1");
+    if (Clinic::enabled) {
+        Clinic::Store store(Clinic::database);
+        if (!store.authenticated())
+            return refuse();
+        rights = QStringLiteral("x.owner IS NOT NULL AND ")
+                 + (Clinic::identity.admin() ? QStringLiteral("EXISTS(SELECT 1 FROM patients o WHERE o.patient_id = x.owner)")
+                                             : store.scope(QStringLiteral("x.owner")));
+    }
+    QStringList ids;
+    for (const int id : legacySessionIds)
+        if (id > 0)
+            ids << QString::number(id);
+    sqlite3_stmt* raw = nullptr;
+    if (!prepare(QStringLiteral("SELECT x.id, ") + QLatin1String(kIntelligenceColumns)
+                     + QStringLiteral("FROM (SELECT s.*, (SELECT cs.patient_id FROM clinical_sessions cs "
+                                      "WHERE cs.legacy_session_id = s.id LIMIT 1) AS owner "
+                                      "FROM sessions s WHERE s.id IN (SELECT value FROM json_each(?1))) x WHERE ")
+                     + rights + QStringLiteral(";"),
+                 &raw))
+        return false;
+    Sqlite::Statement s(raw);
+    BindRequiredText(s, 1, QLatin1Char('[') + ids.join(QLatin1Char(',')) + QLatin1Char(']'));
+    Sqlite::Step step;
+    while ((step = s.step()) == Sqlite::Step::Row) {
+        ClinicalSessionIntelligenceRecord record;
+        record.legacy_session_id = s.columnInt(0);
+        ReadIntelligence(s, record, 1);
+        records.insert(record.legacy_session_id, record);
+    }
+    if (step != Sqlite::Step::Done) {
+        records.clear();
+        readFailed();
+        return false;
+    }
     return true;
 }
 

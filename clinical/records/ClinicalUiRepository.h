@@ -3,6 +3,7 @@
 #include "clinical/records/ClinicalRecords.h"
 #include "common/Sqlite.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -66,6 +67,10 @@ public:
     // Session reads.
     QList<ClinicalSessionHistoryItem> loadSessionHistory(int patientId);
     bool loadSessionIntelligence(int legacySessionId, ClinicalSessionIntelligenceRecord& record);
+    // The records of many sessions in one read, with the signed-in account
+    // read once: a session the one-by-one read would refuse or not find is
+    // missing from records. False when the read failed or was refused.
+    bool loadSessionIntelligence(const QList<int>& legacySessionIds, QHash<int, ClinicalSessionIntelligenceRecord>& records);
     QList<ClinicalRecommendationItem> loadRecommendations(int clinicalSessionId);
     QList<ClinicalRuleFiringItem> loadRuleFirings(int clinicalSessionId);
 

@@ -473,6 +473,43 @@ private slots:
         QCOMPARE(count(QString("SELECT count(*) FROM audit_log WHERE action_type='create' AND entity_id='%1'").arg(id)), 1);
     }
 
+    // A new patient's window takes typing at once, in its first name field;
+    // the fields the program fills look read-only, in every mode.
+    void newPatientTypesIntoFirstField()
+    {
+        ClinicalPatientDetailsWindow details(-1, true, nullptr);
+        details.show();
+        QVERIFY(QTest::qWaitForWindowActive(&details));
+        auto* first = details.findChild<QLineEdit*>("patientFirstNameField");
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClicks(QApplication::focusWidget(), "Nina");
+        QCOMPARE(first->text(), QString("Nina"));
+        for (const char* name : {"patientIdField", "patientLegacyCustomerField", "patientRecordVersionField", "patientUpdatedAtField"}) {
+            auto* field = details.findChild<QLineEdit*>(name);
+            QVERIFY2(field->isReadOnly() && !field->hasFrame(), name);
+            QCOMPARE(field->palette().color(QPalette::Base), details.palette().color(QPalette::Window));
+            QCOMPARE(field->focusPolicy(), Qt::ClickFocus);
+        }
+        QVERIFY(first->hasFrame());
+        QVERIFY(first->palette().color(QPalette::Base) != details.palette().color(QPalette::Window));
+    }
+
+    // Typing waits for a pause before the list is read again.
+    void searchWaitsForAPause()
+    {
+        addPatient("Eli");
+        addPatient("Bob");
+        ClinicalCustomersWindow browser(nullptr, false, false);
+        auto* pause = browser.findChild<QTimer*>("clinicalPatientSearchPause");
+        QVERIFY(pause && pause->isSingleShot());
+        QCOMPARE(pause->interval(), 250);
+        QCOMPARE(column(patientTable(&browser), 1), (QStringList{"Bob", "Eli"}));
+        QTest::keyClicks(browser.findChild<QLineEdit*>("clinicalPatientSearch"), "El");
+        QVERIFY(pause->isActive());
+        QCOMPARE(browser.patientRowCount(), 2);
+        QTRY_COMPARE(column(patientTable(&browser), 1), QStringList{"Eli"});
+    }
+
     // Closing with unsaved edits asks; No keeps the window and the edits.
     void dirtyCloseAsks()
     {

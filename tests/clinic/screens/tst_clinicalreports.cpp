@@ -28,6 +28,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -53,6 +54,12 @@ QString run(const QString& program, const QStringList& arguments)
 QString pdfText(const QString& path)
 {
     return run("pdftotext", {"-layout", path, "-"});
+}
+
+// The printed words as typed: the PDF's "fi" ligature read back as two letters.
+QString pdfWords(const QString& path)
+{
+    return pdfText(path).normalized(QString::NormalizationForm_KC);
 }
 
 QStringList rowsOf(const QTableWidget* table)
@@ -401,7 +408,7 @@ private slots:
         QVERIFY2(html.contains("Total sessions: 8 | Analyzed: 6 | Included in score comparison: 2 | Excluded: 6"), qPrintable(html));
         QVERIFY(html.contains("First eligible session: 60.0 | Latest eligible session: 73.0 | Change: 13.0 points | Average: 66.5"));
         QVERIFY(html.contains("<h2>&lt;b&gt;&amp;&quot;x %1</h2>"));
-        QVERIFY(html.contains(QString("<td>%1</td>").arg(last)));
+        QVERIFY(html.contains(QString("<td style='white-space:nowrap'>%1</td>").arg(last)));
         QVERIFY(html.contains("<td>Tom</td>"));
         QVERIFY(html.contains("Therapist not documented"));
         QVERIFY(html.contains("Not analyzed yet"));
@@ -420,6 +427,70 @@ private slots:
         QVERIFY(!w.saveProgressReportPdf(path));
         QVERIFY(pdfText(path).contains(kTricky));
         QCOMPARE(leftovers(m_folder), QStringList());
+    }
+
+    // The printed table keeps every title, date, time and number whole: the
+    // text read back from the PDF holds each of them on one line.
+    void progressReportPrintsWholeValues()
+    {
+        QStringList dates;
+        for (int day = 1; day <= 12; ++day) {
+            const QString at = QString("2026-12-%1T08:43:33Z").arg(day, 2, 10, QChar('0'));
+            addSession(at, 3600 + day, 60 + day);
+            dates << DisplayDateTimeValue(at);
+        }
+        ClinicalPatientDetailsWindow w(m_patient, false, nullptr);
+        const QString path = m_folder + "/progress.pdf";
+        QVERIFY(w.saveProgressReportPdf(path));
+        const QStringList lines = pdfWords(path).split('\n');
+        const auto whole = [&lines](const QString& text) {
+            return std::any_of(lines.cbegin(), lines.cend(), [&text](const QString& line) { return line.contains(text); });
+        };
+        for (const char* title : {"Session Number", "Session Date", "Duration", "Outcome", "Score Total", "Confidence",
+                                  "Score comparison", "Therapist"})
+            QVERIFY2(whole(title), title);
+        for (const QString& date : dates)
+            QVERIFY2(whole(date), qPrintable(date));
+        QVERIFY(whole("01:00:12") && whole("72.0"));
+        QVERIFY2(whole("documented"), qPrintable(lines.join('\n')));
+    }
+
+    // A direction override in the patient's or a therapist's name is shown
+    // and printed as the replacement character, on screen and in the PDF.
+    void progressReportNamesCannotReorder()
+    {
+        const QString name = QString("Ali ") + QChar(0x202E) + "gpj.exe";
+        const QString shownName = QString("Ali ") + QChar(0xFFFD) + "gpj.exe";
+        const QString therapist = QString("Tom ") + QChar(0x202E) + "fdp.cod";
+        {
+            Store store(m_db);
+            QVERIFY(store.exec("UPDATE patients SET display_name=? WHERE patient_id=?", {name, m_patient}));
+            QVERIFY(store.exec("UPDATE clinic_users SET name=? WHERE id=?", {therapist, m_tom}));
+        }
+        const int a = addSession("2024-03-01T08:00:00Z", 90, 60);
+        sqlTool(m_db, QString("INSERT INTO clinic_session_operators(legacy_session_id,user_id,patient_id) VALUES(%1,%2,%3)")
+                          .arg(a).arg(m_tom).arg(m_patient));
+        ClinicalPatientDetailsWindow w(m_patient, false, nullptr);
+        const QString html = w.buildProgressReportHtml();
+        QVERIFY(!html.contains(QChar(0x202E)));
+        QVERIFY(html.contains(shownName));
+        QVERIFY(html.contains(QString("Tom ") + QChar(0xFFFD) + "fdp.cod"));
+
+        QString screen;
+        whenModal<QDialog>([&screen](QDialog* d) {
+            screen = d->findChild<QTextBrowser*>("progressReportBrowser")->toPlainText();
+            d->reject();
+        }, "progressReportDialog");
+        w.showProgressReport();
+        QVERIFY(screen.contains(shownName) && !screen.contains(QChar(0x202E)));
+
+        const QString path = m_folder + "/names.pdf";
+        QVERIFY(w.saveProgressReportPdf(path));
+        const QString printed = pdfText(path);
+        QVERIFY2(printed.contains(shownName), qPrintable(printed));
+        // The therapist's cell may wrap after "Tom".
+        QVERIFY2(printed.contains(QChar(0xFFFD) + QString("fdp.cod")), qPrintable(printed));
+        QVERIFY(!printed.contains(QChar(0x202E)) && !printed.contains("exe.jpg"));
     }
 
     void emptyPatient()

@@ -232,6 +232,113 @@ private slots:
         QVERIFY(anna.last_session_date.isEmpty() && anna.overall_progress_class.isEmpty());
     }
 
+    // The rights go into the list query once per list; its rows are exactly
+    // those the check per patient allows, for every kind of account.
+    void listRightsInQueryEqualPerPatientCheck_data()
+    {
+        QTest::addColumn<int>("account");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("search");
+        const QList<QPair<const char*, int>> accounts{{"admin", Admin},   {"therapist", Tom},   {"other therapist", 3},
+                                                      {"inactive therapist", 4}, {"inactive admin", 5}, {"nobody", Nobody},
+                                                      {"removed account", 99}};
+        for (const auto& [name, id] : accounts)
+            for (const char* status : {"all", "active", "archived"})
+                for (const char* search : {"", "Rights"})
+                    QTest::addRow("%s %s '%s'", name, status, search) << id << QString(status) << QString(search);
+    }
+
+    void listRightsInQueryEqualPerPatientCheck()
+    {
+        QFETCH(int, account);
+        QFETCH(QString, status);
+        QFETCH(QString, search);
+        sql(m_db, "INSERT INTO clinic_users(id,name,login,salt,password_hash,role,active) VALUES"
+                  "(3,'Ivy','ivy','00','00','therapist',1),(4,'Rex','rex','00','00','therapist',0),"
+                  "(5,'Max','max','00','00','admin',0)");
+        // Assigned to Tom, no longer to Tom, to Ivy, archived with Tom, to
+        // nobody, archived with nobody, and to Tom and the inactive Rex.
+        sql(m_db, "INSERT INTO patients(patient_id,first_name,display_name,status) VALUES"
+                  "(901,'a','Rights One','active'),(902,'b','Rights Two','active'),(903,'c','Rights Three','inactive'),"
+                  "(904,'d','Rights Four','archived'),(905,'e','Rights Five','inactive'),(906,'f','Rights Six','archived'),"
+                  "(907,'g','Seven','active')");
+        sql(m_db, "INSERT INTO clinic_assignments(patient_id,user_id,active,is_primary) VALUES"
+                  "(901,2,1,1),(902,2,0,1),(903,3,1,1),(904,2,1,0),(907,2,1,0),(907,4,1,1)");
+        sql(m_db, QString("INSERT INTO clinic_assignments(patient_id,user_id,active,is_primary) VALUES(%1,3,1,1)").arg(m_patient));
+
+        ClinicalUiRepository repository(m_db);
+        QList<int> everyone;
+        for (const ClinicalPatientListItem& item : repository.loadPatients(search, status))
+            everyone << item.patient_id;
+        QVERIFY(everyone.size() >= 2);
+        clinicOn(Admin);
+        QList<int> checked;
+        for (const int id : everyone) {
+            // The check per patient signs a removed account out, as the list does.
+            Clinic::identity = Clinic::Identity{account, QString(), QString()};
+            if (Clinic::canPatient(id))
+                checked << id;
+        }
+        Clinic::identity = Clinic::Identity{account, QString(), QString()};
+        QList<int> listed;
+        for (const ClinicalPatientListItem& item : repository.loadPatients(search, status))
+            listed << item.patient_id;
+        QCOMPARE(listed, checked);
+        if (account == Admin)
+            QCOMPARE(listed, everyone);
+        if (account == Nobody || account == 4 || account == 5 || account == 99)
+            QVERIFY(listed.isEmpty());
+    }
+
+    // The report's one read of all its sessions gives the records and the
+    // refusals of the read per session.
+    void intelligenceInOneReadEqualsOneByOne_data()
+    {
+        QTest::addColumn<bool>("clinic");
+        QTest::addColumn<int>("account");
+        QTest::addColumn<bool>("assigned");
+        QTest::newRow("clinic off") << false << int(Nobody) << false;
+        QTest::newRow("admin") << true << int(Admin) << false;
+        QTest::newRow("assigned therapist") << true << int(Tom) << true;
+        QTest::newRow("unassigned therapist") << true << int(Tom) << false;
+        QTest::newRow("nobody") << true << int(Nobody) << false;
+    }
+
+    void intelligenceInOneReadEqualsOneByOne()
+    {
+        QFETCH(bool, clinic);
+        QFETCH(int, account);
+        QFETCH(bool, assigned);
+        if (assigned)
+            sql(m_db, QString("INSERT INTO clinic_assignments(patient_id,user_id,active,is_primary) VALUES(%1,2,1,1)").arg(m_patient));
+        if (clinic)
+            clinicOn(account);
+        ClinicalUiRepository repository(m_db);
+        // A processed, an unprocessed (no clinical row) and a missing session.
+        const QList<int> ids{m_sessionA, m_sessionB, m_sessionC, 987654};
+        QHash<int, ClinicalSessionIntelligenceRecord> one;
+        for (const int id : ids) {
+            ClinicalSessionIntelligenceRecord r;
+            if (repository.loadSessionIntelligence(id, r))
+                one.insert(id, r);
+        }
+        QHash<int, ClinicalSessionIntelligenceRecord> all;
+        const bool read = repository.loadSessionIntelligence(ids, all);
+        QCOMPARE(read, !clinic || account != Nobody);
+        QCOMPARE(all.keys().size(), one.keys().size());
+        for (auto it = one.cbegin(); it != one.cend(); ++it) {
+            QVERIFY(all.contains(it.key()));
+            const ClinicalSessionIntelligenceRecord& r = all.value(it.key());
+            QCOMPARE(r.legacy_session_id, it->legacy_session_id);
+            QCOMPARE(r.has_intelligence, it->has_intelligence);
+            QCOMPARE(r.session_score_total, it->session_score_total);
+            QCOMPARE(r.session_confidence_label, it->session_confidence_label);
+            QCOMPARE(r.summary_json, it->summary_json);
+            QCOMPARE(r.vs_previous_resp_regularity_delta, it->vs_previous_resp_regularity_delta);
+        }
+        QCOMPARE(one.size(), !clinic ? 3 : account == Admin || assigned ? 2 : 0);
+    }
+
     void patientRecord()
     {
         ClinicalUiRepository repository(m_db);
