@@ -551,11 +551,9 @@ bool DetectorLog::InserHRVPackage(int sessionId, int time, int hrRaw, int interv
 }
 
 DetectorLog::PulseWrite DetectorLog::TryInserHRVPackage(int sessionId, int time, int hrRaw, int interval,
-                                                        const IBIHRVPackage& beat, std::string* error)
+                                                        const IBIHRVPackage& beat)
 {
-    const auto outcome = [error](const Sqlite::Statement& s) {
-        if (error)
-            *error = s.error().toStdString();
+    const auto outcome = [](const Sqlite::Statement& s) {
         const int primary = s.resultCode() & 0xff;
         return primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? PulseWrite::Busy : PulseWrite::Failed;
     };

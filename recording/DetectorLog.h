@@ -95,9 +95,8 @@ public:
     // thread shares, and stall the beats behind it.
     bool InserHRVPackage(int sessionId, int time, int hrRaw, int interval, const IBIHRVPackage& beat);
     // The same insert, telling a busy database apart from every other failure
-    // (disk full, I/O error, constraint); error, when given, gets SQLite's text.
-    PulseWrite TryInserHRVPackage(int sessionId, int time, int hrRaw, int interval, const IBIHRVPackage& beat,
-                                  std::string* error = nullptr);
+    // (disk full, I/O error, constraint).
+    PulseWrite TryInserHRVPackage(int sessionId, int time, int hrRaw, int interval, const IBIHRVPackage& beat);
     bool InsertImportedHRVPackage(int sessionId, const HRVGraphPacket& beat);
     // The session's first kMaxSessionBeats beats by time.
     bool GetHRVPackages(int sessionId, std::vector<HRVGraphPacket>& beats);

@@ -647,6 +647,33 @@ private slots:
         QCOMPARE(Sql(dbPath(), "PRAGMA integrity_check;"), QStringLiteral("ok"));
     }
 
+    void beatInsertTellsBusyFromFailure_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("nothing in the way") << QString() << int(DetectorLog::PulseWrite::Stored) << 1;
+        QTest::newRow("refused by a trigger")
+            << QString("CREATE TRIGGER refuse BEFORE INSERT ON pulse BEGIN SELECT RAISE(ABORT, 'refused'); END;")
+            << int(DetectorLog::PulseWrite::Failed) << 0;
+        QTest::newRow("table renamed away") << QString("ALTER TABLE pulse RENAME TO pulse_old;")
+                                            << int(DetectorLog::PulseWrite::Failed) << 0;
+    }
+    // Only a lock held elsewhere is worth trying again; the HRV engine stops
+    // its writes on anything else.
+    void beatInsertTellsBusyFromFailure()
+    {
+        QFETCH(QString, change);
+        QFETCH(int, outcome);
+        QFETCH(int, rows);
+        DetectorLog log(W(dbPath()));
+        if (!change.isEmpty())
+            Sql(dbPath(), change);
+        QCOMPARE(int(log.TryInserHRVPackage(1, 50, 72, 50, SampleBeat())), outcome);
+        QCOMPARE(Sql(dbPath(), "SELECT count(*) FROM pulse;").toInt() + Sql(dbPath(), "SELECT count(*) FROM pulse_old;").toInt(), rows);
+        QCOMPARE(Sql(dbPath(), "PRAGMA integrity_check;"), QStringLiteral("ok"));
+    }
+
     // The HRV thread inserts pulse rows on the same connection while the GUI
     // thread starts sessions: every id handed out must be a sessions row.
     void sessionIdUnderConcurrentBeatInserts()
