@@ -215,8 +215,8 @@ private slots:
         const QJsonObject seen = QJsonDocument::fromJson(ReadAll(report).toUtf8()).object();
         const QString root = setup.applicationDir + QStringLiteral("/face_tracking_helper");
         QCOMPARE(seen.value("cwd").toString(), root);
-        QJsonArray expected{root + "/main.py", "--parent-pid", QString::number(QCoreApplication::applicationPid()), "--camera-uid",
-                            "cam; touch /tmp/owned $(id)", "--camera-index", "0", "--fps-limit", "5", "--single-face",
+        QJsonArray expected{root + "/main.py", "--parent-pid", QString::number(QCoreApplication::applicationPid()),
+                            "--camera-uid=cam; touch /tmp/owned $(id)", "--camera-index", "0", "--fps-limit", "5", "--single-face",
                             "--debug-overlay", "--managed-recording", "--record-dir", setup.workingDir + "export"};
         QCOMPARE(seen.value("argv").toArray(), expected);
         const QJsonObject env = seen.value("env").toObject();
