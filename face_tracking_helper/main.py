@@ -275,7 +275,7 @@ def build_payload(metrics, camera_ready, recording_index, session_id):
         reasons.append("no_face")
     missing = [name for name, key in (("eye_openness", "eye_openness"), ("blink", "blink"), ("head_pose", "yaw"),
                                       ("gaze_stability", "gaze_stability"))
-               if face_present and key not in metrics]
+               if camera_ready and key not in metrics]
     if missing:
         reasons.append("eyes_not_found:" + ",".join(missing))
     reasons.append("not_measured:" + ",".join(NOT_MEASURED))
