@@ -622,9 +622,10 @@ class Helper:
             if nonce is None:
                 await socket.close(1008)
                 return
-            await socket.send(json.dumps({"helper_proof": proof(self.token, "helper", nonce)}))
         self.clients.add(socket)
         try:
+            if self.token:
+                await socket.send(json.dumps({"helper_proof": proof(self.token, "helper", nonce)}))
             async for _ in socket:
                 pass  # receive-only peers; anything sent is ignored
         except websockets.ConnectionClosed:

@@ -373,6 +373,7 @@ QString MainWindow::FaceDataLeftover(int sessionId) const
 
 void MainWindow::BeginFaceEmotionSession(int sessionId)
 {
+    ClearFaceHelperLost();
     ClearFaceEmotionData();
     if (sessionId <= 0)
         return;

@@ -459,7 +459,7 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+147"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+150"/>
         <source>Care continuity</source>
         <translation>Continuité des soins</translation>
     </message>
@@ -616,13 +616,13 @@ Révision prévue : %7 ; statut : %8
     <message>
         <location line="+12"/>
         <location line="+85"/>
-        <location line="+279"/>
+        <location line="+283"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+127"/>
         <source>Clinic operations</source>
         <translation>Fonctionnement de la clinique</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-362"/>
         <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
         <translation>Gérez le suivi, les demandes en attente et les rendez-vous hebdomadaires. Aucun message n&apos;est envoyé automatiquement.</translation>
     </message>
@@ -658,12 +658,12 @@ Révision prévue : %7 ; statut : %8
     </message>
     <message>
         <location line="+3"/>
-        <location line="+271"/>
+        <location line="+275"/>
         <source>Weekly appointments</source>
         <translation>Rendez-vous hebdomadaires</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-241"/>
         <source>Edit selected</source>
         <translation>Modifier la sélection</translation>
     </message>
@@ -680,61 +680,61 @@ Révision prévue : %7 ; statut : %8
     <message>
         <location line="+21"/>
         <location line="+3"/>
-        <location line="+134"/>
+        <location line="+138"/>
         <location line="+34"/>
         <location line="+52"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-227"/>
         <location line="+3"/>
-        <location line="+135"/>
+        <location line="+139"/>
         <location line="+34"/>
         <location line="+52"/>
         <source>Therapist</source>
         <translation>Thérapeute</translation>
     </message>
     <message>
-        <location line="-223"/>
-        <location line="+139"/>
+        <location line="-227"/>
+        <location line="+143"/>
         <source>Due date</source>
         <translation>Échéance</translation>
     </message>
     <message>
-        <location line="-139"/>
-        <location line="+140"/>
+        <location line="-143"/>
+        <location line="+144"/>
         <source>Priority</source>
         <translation>Priorité</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-143"/>
         <location line="+3"/>
-        <location line="+137"/>
+        <location line="+141"/>
         <location line="+33"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+137"/>
+        <location line="-177"/>
+        <location line="+141"/>
         <source>Task</source>
         <translation>Tâche</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+169"/>
+        <location line="-139"/>
+        <location line="+173"/>
         <source>From date</source>
         <translation>Du</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+170"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Until date</source>
         <translation>Au</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-136"/>
         <source>Open</source>
         <translation>Ouverte</translation>
     </message>
@@ -774,7 +774,7 @@ Révision prévue : %7 ; statut : %8
         <translation>Normale</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+67"/>
         <source>Follow-up task</source>
         <translation>Tâche de suivi</translation>
     </message>
@@ -817,7 +817,7 @@ Révision prévue : %7 ; statut : %8
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-100"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-103"/>
         <source>Reason for referral</source>
         <translation>Motif d’orientation</translation>
     </message>
@@ -872,12 +872,12 @@ Révision prévue : %7 ; statut : %8
         <translation>Antécédents personnels et résumés de séance</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Patient: %1</source>
         <translation>Patient : %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Save history</source>
         <translation>Enregistrer les antécédents</translation>
     </message>
@@ -1092,18 +1092,18 @@ Révision prévue : %7 ; statut : %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+191"/>
+        <location line="+194"/>
         <source>Export PDF</source>
         <translation>Exporter en PDF</translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+192"/>
+        <location line="-193"/>
+        <location line="+195"/>
         <source>Export HTML</source>
         <translation>Exporter en HTML</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-182"/>
         <source>Most recent 200 audit events. This is application history, not tamper-proof storage or a full data-access log.</source>
         <translation>Les 200 événements d’audit les plus récents. Il s’agit de l’historique de l’application, pas d’un stockage infalsifiable ni d’un journal complet des accès aux données.</translation>
     </message>
@@ -1299,7 +1299,7 @@ Tâches de suivi ouvertes : %3 ; en retard : %4
 Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>The report could not be saved. Check the destination and try again.</source>
         <translation>Le rapport n’a pas pu être enregistré. Vérifiez la destination et réessayez.</translation>
     </message>
@@ -1311,7 +1311,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+47"/>
         <location line="+5"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-221"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-224"/>
         <location line="+30"/>
         <location line="+113"/>
         <source>Patient care summary</source>
@@ -1447,7 +1447,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Nom d’utilisateur ou mot de passe incorrect, ou utilisateur inactif.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Store.cpp" line="+19"/>
+        <location filename="../../clinic/store/Store.cpp" line="+21"/>
         <source>The clinic database operation failed.</source>
         <translation>L’opération sur la base de données de la clinique a échoué.</translation>
     </message>
@@ -1457,12 +1457,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Impossible d’ouvrir la base de données de la clinique.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+95"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>Vous n’êtes pas autorisé à effectuer cette opération.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+64"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+72"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>Vérifiez la date, la durée et le statut du rendez-vous.</translation>
     </message>
@@ -1517,7 +1517,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Le résumé a été modifié, appartient à un autre thérapeute ou nécessite un motif de correction. Rechargez-le avant d’enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+65"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+70"/>
         <source>Only an active staff account can be assigned to a patient.</source>
         <translation>Seul un compte de personnel actif peut être affecté à un patient.</translation>
     </message>
@@ -1562,14 +1562,14 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+257"/>
+        <location line="+290"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-257"/>
-        <location line="+260"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-290"/>
+        <location line="+293"/>
         <source>Username</source>
         <translation>Nom d’utilisateur</translation>
     </message>
@@ -1590,8 +1590,8 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Les mots de passe ne correspondent pas.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Editing.cpp" line="+62"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-414"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-447"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -1657,18 +1657,18 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+423"/>
+        <location line="+456"/>
         <source>New appointment</source>
         <translation>Nouveau rendez-vous</translation>
     </message>
     <message>
-        <location line="-421"/>
-        <location line="+420"/>
+        <location line="-454"/>
+        <location line="+453"/>
         <source>Edit appointment</source>
         <translation>Modifier le rendez-vous</translation>
     </message>
     <message>
-        <location line="-416"/>
+        <location line="-449"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
@@ -1676,32 +1676,32 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+380"/>
+        <location line="+420"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-433"/>
-        <location line="+452"/>
+        <location line="-473"/>
+        <location line="+492"/>
         <source>Duration (minutes)</source>
         <translation>Durée (minutes)</translation>
     </message>
     <message>
-        <location line="-451"/>
+        <location line="-491"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+417"/>
+        <location line="+457"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
     <message>
-        <location line="-458"/>
-        <location line="+462"/>
+        <location line="-498"/>
+        <location line="+502"/>
         <source>Purpose</source>
         <translation>Motif</translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-499"/>
         <source>Today in the clinic</source>
         <translation>Aujourd’hui à la clinique</translation>
     </message>
@@ -1727,34 +1727,34 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+334"/>
+        <location line="+367"/>
         <source>Assign therapists</source>
         <translation>Attribuer des thérapeutes</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-364"/>
         <source>Patient number</source>
         <translation>Numéro de patient</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+340"/>
+        <location line="+373"/>
         <source>Responsible therapist</source>
         <translation>Thérapeute référent</translation>
     </message>
     <message>
-        <location line="-336"/>
+        <location line="-369"/>
         <source>Patients</source>
         <translation>Patients</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+257"/>
+        <location line="+290"/>
         <source>New therapist</source>
         <translation>Nouveau thérapeute</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-278"/>
         <source>Therapists</source>
         <translation>Thérapeutes</translation>
     </message>
@@ -1799,13 +1799,13 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Sélectionnez d’abord un membre du personnel.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+78"/>
         <source>Signed in: %1</source>
         <translation>Connecté : %1</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+191"/>
+        <location line="-58"/>
+        <location line="+224"/>
         <source>Select a patient first.</source>
         <translation>Sélectionnez d’abord un patient.</translation>
     </message>
@@ -1820,24 +1820,24 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Actuellement attribués : %1</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+79"/>
         <source>Date and time</source>
         <translation>Date et heure</translation>
     </message>
     <message>
-        <location line="-410"/>
-        <location line="+256"/>
+        <location line="-450"/>
+        <location line="+289"/>
         <source>Edit therapist</source>
         <translation>Modifier le thérapeute</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-92"/>
         <source>Archived</source>
         <translation>Archivé</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>Inactive</source>
         <translation>Inactif</translation>
     </message>
@@ -1847,52 +1847,52 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Tous les thérapeutes</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Therapist not documented</source>
         <translation>Thérapeute non renseigné</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>Leave empty to keep the existing password</source>
         <translation>Laissez vide pour conserver le mot de passe actuel</translation>
     </message>
     <message>
-        <location line="-263"/>
-        <location line="+269"/>
+        <location line="-296"/>
+        <location line="+302"/>
         <source>Contact details</source>
         <translation>Coordonnées</translation>
     </message>
     <message>
-        <location line="-268"/>
-        <location line="+271"/>
+        <location line="-301"/>
+        <location line="+304"/>
         <source>Specialty</source>
         <translation>Spécialité</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-346"/>
         <location line="+55"/>
-        <location line="+177"/>
-        <location line="+84"/>
-        <location line="+122"/>
+        <location line="+201"/>
+        <location line="+93"/>
+        <location line="+129"/>
         <source>Therapist</source>
         <translation>Thérapeute</translation>
     </message>
     <message>
-        <location line="-207"/>
-        <location line="+86"/>
+        <location line="-223"/>
+        <location line="+95"/>
         <source>Administrator</source>
         <translation>Administrateur</translation>
     </message>
     <message>
-        <location line="-275"/>
-        <location line="+277"/>
+        <location line="-308"/>
+        <location line="+310"/>
         <source>Role</source>
         <translation>Rôle</translation>
     </message>
     <message>
-        <location line="-100"/>
-        <location line="+14"/>
-        <location line="+87"/>
+        <location line="-117"/>
+        <location line="+22"/>
+        <location line="+96"/>
         <source>Active</source>
         <translation>Actif</translation>
     </message>
@@ -6044,10 +6044,10 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+126"/>
         <location line="+72"/>
-        <location line="+96"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
+        <location line="+139"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+142"/>
         <location line="+21"/>
         <location line="+60"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
@@ -6056,7 +6056,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-256"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
@@ -6079,7 +6079,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+252"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+253"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
@@ -6423,7 +6423,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
@@ -6454,13 +6454,13 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Activer ou désactiver la surveillance par caméra et afficher ses options de signaux.</translation>
     </message>
     <message>
-        <location line="+119"/>
-        <location line="+35"/>
+        <location line="+126"/>
+        <location line="+36"/>
         <source>Camera connected.</source>
         <translation>Caméra connectée.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Camera data stored for session %1.</source>
         <translation>Données de la caméra enregistrées pour la séance %1.</translation>
     </message>
@@ -6605,7 +6605,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Choisissez l’épaisseur des lignes des graphiques.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+180"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+183"/>
         <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>Amplitude BVP : --</translation>
@@ -6876,7 +6876,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>L’enregistrement n’a pas pu être sauvegardé. Libérez de l’espace disque et appuyez sur Arrêter pour réessayer.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-317"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-320"/>
         <source>Reviewing recorded session.</source>
         <translation>Revue d’une séance enregistrée.</translation>
     </message>
@@ -6923,7 +6923,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>pensée</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+205"/>
         <source>Bad BVP Amplitude: %1</source>
         <translation>Amplitude BVP mauvaise : %1</translation>
     </message>
@@ -7021,7 +7021,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Retour</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+235"/>
         <source>Full screen</source>
         <translation>Plein écran</translation>
     </message>
@@ -7068,12 +7068,11 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Temps du curseur : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
         <location line="+47"/>
         <location line="+12"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-206"/>
         <location line="+93"/>
-        <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation>Impossible de démarrer l’assistant de la caméra.</translation>
     </message>
@@ -7108,15 +7107,15 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Ouvrir les réglages</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-135"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-139"/>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
         <location line="+2"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Connecting to the camera...</source>
         <translation>Connexion à la caméra...</translation>
     </message>
     <message>
-        <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
+        <location filename="../../media/FaceHelperLocator.cpp" line="+273"/>
         <source>Script not found: %1</source>
         <translation>Script introuvable : %1</translation>
     </message>
@@ -7129,6 +7128,16 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location line="+77"/>
         <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation>Impossible d’enregistrer le choix de la caméra. Vérifiez le dossier de configuration et réessayez.</translation>
+    </message>
+    <message>
+        <location filename="../../media/FaceHelperHost.cpp" line="+312"/>
+        <source>The recording was stopped because the camera helper stopped unexpectedly.</source>
+        <translation>L&apos;enregistrement a été arrêté car le programme d&apos;aide de la caméra s&apos;est arrêté de manière inattendue.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The camera helper stopped and could not be restarted. The camera monitor is off.</source>
+        <translation>Le programme d&apos;aide de la caméra s&apos;est arrêté et n&apos;a pas pu être redémarré. La surveillance de la caméra est désactivée.</translation>
     </message>
 </context>
 <context>
@@ -7283,10 +7292,10 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/CarePanel.cpp" line="-373"/>
-        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-300"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-361"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-394"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-315"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -7395,12 +7404,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+206"/>
+        <location line="+208"/>
         <source>Practice notes</source>
         <translation>Notes d&apos;exercice</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-205"/>
         <source>Add diary entry</source>
         <translation>Ajouter une entrée au journal</translation>
     </message>
@@ -7408,12 +7417,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location line="+13"/>
         <location line="+77"/>
         <location line="+38"/>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Practice report</source>
         <translation>Rapport d&apos;exercice</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-64"/>
         <source>Practice plan saved.</source>
         <translation>Plan d&apos;exercice enregistré.</translation>
     </message>
@@ -7434,7 +7443,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Le rapport d&apos;exercice n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Last 28 days: %1 reported minutes on %2 days.</source>
         <translation>28 derniers jours : %1 minutes déclarées sur %2 jours.</translation>
     </message>
@@ -8165,7 +8174,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
-        <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+48"/>
         <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>

@@ -459,7 +459,7 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+147"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+150"/>
         <source>Care continuity</source>
         <translation>Непрерывность лечения</translation>
     </message>
@@ -616,13 +616,13 @@ Review: %7; status: %8
     <message>
         <location line="+12"/>
         <location line="+85"/>
-        <location line="+279"/>
+        <location line="+283"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+127"/>
         <source>Clinic operations</source>
         <translation>Работа клиники</translation>
     </message>
     <message>
-        <location line="-358"/>
+        <location line="-362"/>
         <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
         <translation>Управление последующими задачами, листом ожидания и еженедельными приёмами. Сообщения автоматически не отправляются.</translation>
     </message>
@@ -658,12 +658,12 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+3"/>
-        <location line="+271"/>
+        <location line="+275"/>
         <source>Weekly appointments</source>
         <translation>Еженедельные приёмы</translation>
     </message>
     <message>
-        <location line="-237"/>
+        <location line="-241"/>
         <source>Edit selected</source>
         <translation>Изменить выбранное</translation>
     </message>
@@ -680,61 +680,61 @@ Review: %7; status: %8
     <message>
         <location line="+21"/>
         <location line="+3"/>
-        <location line="+134"/>
+        <location line="+138"/>
         <location line="+34"/>
         <location line="+52"/>
         <source>Patient</source>
         <translation>Пациент</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-227"/>
         <location line="+3"/>
-        <location line="+135"/>
+        <location line="+139"/>
         <location line="+34"/>
         <location line="+52"/>
         <source>Therapist</source>
         <translation>Терапевт</translation>
     </message>
     <message>
-        <location line="-223"/>
-        <location line="+139"/>
+        <location line="-227"/>
+        <location line="+143"/>
         <source>Due date</source>
         <translation>Срок</translation>
     </message>
     <message>
-        <location line="-139"/>
-        <location line="+140"/>
+        <location line="-143"/>
+        <location line="+144"/>
         <source>Priority</source>
         <translation>Приоритет</translation>
     </message>
     <message>
-        <location line="-139"/>
+        <location line="-143"/>
         <location line="+3"/>
-        <location line="+137"/>
+        <location line="+141"/>
         <location line="+33"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+137"/>
+        <location line="-177"/>
+        <location line="+141"/>
         <source>Task</source>
         <translation>Задача</translation>
     </message>
     <message>
-        <location line="-135"/>
-        <location line="+169"/>
+        <location line="-139"/>
+        <location line="+173"/>
         <source>From date</source>
         <translation>С даты</translation>
     </message>
     <message>
-        <location line="-169"/>
-        <location line="+170"/>
+        <location line="-173"/>
+        <location line="+174"/>
         <source>Until date</source>
         <translation>По дату</translation>
     </message>
     <message>
-        <location line="-132"/>
+        <location line="-136"/>
         <source>Open</source>
         <translation>Открыта</translation>
     </message>
@@ -774,7 +774,7 @@ Review: %7; status: %8
         <translation>Обычный</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+67"/>
         <source>Follow-up task</source>
         <translation>Последующая задача</translation>
     </message>
@@ -817,7 +817,7 @@ Review: %7; status: %8
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-100"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-103"/>
         <source>Reason for referral</source>
         <translation>Причина направления</translation>
     </message>
@@ -872,12 +872,12 @@ Review: %7; status: %8
         <translation>Анамнез и резюме встреч</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>Patient: %1</source>
         <translation>Пациент: %1</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Save history</source>
         <translation>Сохранить анамнез</translation>
     </message>
@@ -1092,18 +1092,18 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+191"/>
+        <location line="+194"/>
         <source>Export PDF</source>
         <translation>Экспорт в PDF</translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+192"/>
+        <location line="-193"/>
+        <location line="+195"/>
         <source>Export HTML</source>
         <translation>Экспорт в HTML</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-182"/>
         <source>Most recent 200 audit events. This is application history, not tamper-proof storage or a full data-access log.</source>
         <translation>200 последних событий аудита. Это история приложения, а не защищённое от изменений хранилище и не полный журнал доступа к данным.</translation>
     </message>
@@ -1299,7 +1299,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 Черновики резюме: %5; активные цели к пересмотру: %6</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+55"/>
         <source>The report could not be saved. Check the destination and try again.</source>
         <translation>Не удалось сохранить отчёт. Проверьте место назначения и повторите попытку.</translation>
     </message>
@@ -1311,7 +1311,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+47"/>
         <location line="+5"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-221"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-224"/>
         <location line="+30"/>
         <location line="+113"/>
         <source>Patient care summary</source>
@@ -1447,7 +1447,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Неверное имя пользователя или пароль, либо пользователь неактивен.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Store.cpp" line="+19"/>
+        <location filename="../../clinic/store/Store.cpp" line="+21"/>
         <source>The clinic database operation failed.</source>
         <translation>Операция с базой данных клиники не выполнена.</translation>
     </message>
@@ -1457,12 +1457,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Не удалось открыть базу данных клиники.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+95"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>У вас нет прав на выполнение этой операции.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+64"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+72"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>Проверьте дату, продолжительность и статус приёма.</translation>
     </message>
@@ -1517,7 +1517,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Резюме изменено, принадлежит другому терапевту или требует указать причину исправления. Перезагрузите его перед сохранением.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+65"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+70"/>
         <source>Only an active staff account can be assigned to a patient.</source>
         <translation>Назначить пациенту можно только активную учётную запись сотрудника.</translation>
     </message>
@@ -1562,14 +1562,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+257"/>
+        <location line="+290"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-257"/>
-        <location line="+260"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-290"/>
+        <location line="+293"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -1590,8 +1590,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Пароли не совпадают.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Editing.cpp" line="+62"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-414"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-447"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -1657,18 +1657,18 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+423"/>
+        <location line="+456"/>
         <source>New appointment</source>
         <translation>Новый приём</translation>
     </message>
     <message>
-        <location line="-421"/>
-        <location line="+420"/>
+        <location line="-454"/>
+        <location line="+453"/>
         <source>Edit appointment</source>
         <translation>Изменить приём</translation>
     </message>
     <message>
-        <location line="-416"/>
+        <location line="-449"/>
         <source>Time</source>
         <translation>Время</translation>
     </message>
@@ -1676,32 +1676,32 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+380"/>
+        <location line="+420"/>
         <source>Patient</source>
         <translation>Пациент</translation>
     </message>
     <message>
-        <location line="-433"/>
-        <location line="+452"/>
+        <location line="-473"/>
+        <location line="+492"/>
         <source>Duration (minutes)</source>
         <translation>Длительность (минуты)</translation>
     </message>
     <message>
-        <location line="-451"/>
+        <location line="-491"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+417"/>
+        <location line="+457"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
     <message>
-        <location line="-458"/>
-        <location line="+462"/>
+        <location line="-498"/>
+        <location line="+502"/>
         <source>Purpose</source>
         <translation>Цель</translation>
     </message>
     <message>
-        <location line="-459"/>
+        <location line="-499"/>
         <source>Today in the clinic</source>
         <translation>Сегодня в клинике</translation>
     </message>
@@ -1727,34 +1727,34 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+334"/>
+        <location line="+367"/>
         <source>Assign therapists</source>
         <translation>Назначить терапевтов</translation>
     </message>
     <message>
-        <location line="-331"/>
+        <location line="-364"/>
         <source>Patient number</source>
         <translation>Номер пациента</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+340"/>
+        <location line="+373"/>
         <source>Responsible therapist</source>
         <translation>Ответственный терапевт</translation>
     </message>
     <message>
-        <location line="-336"/>
+        <location line="-369"/>
         <source>Patients</source>
         <translation>Пациенты</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+257"/>
+        <location line="+290"/>
         <source>New therapist</source>
         <translation>Новый терапевт</translation>
     </message>
     <message>
-        <location line="-245"/>
+        <location line="-278"/>
         <source>Therapists</source>
         <translation>Терапевты</translation>
     </message>
@@ -1799,13 +1799,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Сначала выберите сотрудника.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+78"/>
         <source>Signed in: %1</source>
         <translation>Вход выполнен: %1</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+191"/>
+        <location line="-58"/>
+        <location line="+224"/>
         <source>Select a patient first.</source>
         <translation>Сначала выберите пациента.</translation>
     </message>
@@ -1820,24 +1820,24 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Сейчас назначены: %1</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+79"/>
         <source>Date and time</source>
         <translation>Дата и время</translation>
     </message>
     <message>
-        <location line="-410"/>
-        <location line="+256"/>
+        <location line="-450"/>
+        <location line="+289"/>
         <source>Edit therapist</source>
         <translation>Изменить терапевта</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-92"/>
         <source>Archived</source>
         <translation>В архиве</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
+        <location line="+24"/>
         <source>Inactive</source>
         <translation>Неактивен</translation>
     </message>
@@ -1847,52 +1847,52 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Все терапевты</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Therapist not documented</source>
         <translation>Терапевт не указан</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+35"/>
         <source>Leave empty to keep the existing password</source>
         <translation>Оставьте пустым, чтобы сохранить текущий пароль</translation>
     </message>
     <message>
-        <location line="-263"/>
-        <location line="+269"/>
+        <location line="-296"/>
+        <location line="+302"/>
         <source>Contact details</source>
         <translation>Контактные данные</translation>
     </message>
     <message>
-        <location line="-268"/>
-        <location line="+271"/>
+        <location line="-301"/>
+        <location line="+304"/>
         <source>Specialty</source>
         <translation>Специализация</translation>
     </message>
     <message>
-        <location line="-313"/>
+        <location line="-346"/>
         <location line="+55"/>
-        <location line="+177"/>
-        <location line="+84"/>
-        <location line="+122"/>
+        <location line="+201"/>
+        <location line="+93"/>
+        <location line="+129"/>
         <source>Therapist</source>
         <translation>Терапевт</translation>
     </message>
     <message>
-        <location line="-207"/>
-        <location line="+86"/>
+        <location line="-223"/>
+        <location line="+95"/>
         <source>Administrator</source>
         <translation>Администратор</translation>
     </message>
     <message>
-        <location line="-275"/>
-        <location line="+277"/>
+        <location line="-308"/>
+        <location line="+310"/>
         <source>Role</source>
         <translation>Роль</translation>
     </message>
     <message>
-        <location line="-100"/>
-        <location line="+14"/>
-        <location line="+87"/>
+        <location line="-117"/>
+        <location line="+22"/>
+        <location line="+96"/>
         <source>Active</source>
         <translation>Активен</translation>
     </message>
@@ -6044,10 +6044,10 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+126"/>
         <location line="+72"/>
-        <location line="+96"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+135"/>
+        <location line="+139"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+142"/>
         <location line="+21"/>
         <location line="+60"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+53"/>
@@ -6056,7 +6056,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-165"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-256"/>
         <source>Stop</source>
         <translation>Стоп</translation>
@@ -6079,7 +6079,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+252"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+253"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
@@ -6423,7 +6423,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+192"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
@@ -6454,13 +6454,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Включить или выключить наблюдение камерой и показать параметры её сигналов.</translation>
     </message>
     <message>
-        <location line="+119"/>
-        <location line="+35"/>
+        <location line="+126"/>
+        <location line="+36"/>
         <source>Camera connected.</source>
         <translation>Камера подключена.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+110"/>
         <source>Camera data stored for session %1.</source>
         <translation>Данные камеры сохранены для сеанса %1.</translation>
     </message>
@@ -6605,7 +6605,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Выберите толщину линий графиков.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+180"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+183"/>
         <location line="+22"/>
         <source>BVP Amplitude: --</source>
         <translation>Амплитуда BVP: --</translation>
@@ -6876,7 +6876,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-317"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-320"/>
         <source>Reviewing recorded session.</source>
         <translation>Просмотр записанного сеанса.</translation>
     </message>
@@ -6923,7 +6923,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>мысль</translation>
     </message>
     <message>
-        <location line="+202"/>
+        <location line="+205"/>
         <source>Bad BVP Amplitude: %1</source>
         <translation>Плохая амплитуда BVP: %1</translation>
     </message>
@@ -7021,7 +7021,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Назад</translation>
     </message>
     <message>
-        <location line="+192"/>
+        <location line="+235"/>
         <source>Full screen</source>
         <translation>Полный экран</translation>
     </message>
@@ -7068,12 +7068,11 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Время курсора: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
         <location line="+47"/>
         <location line="+12"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-206"/>
         <location line="+93"/>
-        <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation>Не удалось запустить помощник камеры.</translation>
     </message>
@@ -7108,15 +7107,15 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Открыть настройки</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-135"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-139"/>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
         <location line="+2"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Connecting to the camera...</source>
         <translation>Подключение к камере...</translation>
     </message>
     <message>
-        <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
+        <location filename="../../media/FaceHelperLocator.cpp" line="+273"/>
         <source>Script not found: %1</source>
         <translation>Сценарий не найден: %1</translation>
     </message>
@@ -7129,6 +7128,16 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+77"/>
         <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation>Не удалось сохранить выбор камеры. Проверьте папку настроек и повторите попытку.</translation>
+    </message>
+    <message>
+        <location filename="../../media/FaceHelperHost.cpp" line="+312"/>
+        <source>The recording was stopped because the camera helper stopped unexpectedly.</source>
+        <translation>Запись остановлена, потому что вспомогательная программа камеры неожиданно завершилась.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>The camera helper stopped and could not be restarted. The camera monitor is off.</source>
+        <translation>Вспомогательная программа камеры завершилась, и её не удалось перезапустить. Мониторинг камеры выключен.</translation>
     </message>
 </context>
 <context>
@@ -7283,10 +7292,10 @@ Draft summaries: %5; active goals due for review: %6</source>
     <name>OnlineHelp</name>
     <message>
         <location filename="../../clinic/screens/CarePanel.cpp" line="-373"/>
-        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-296"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-300"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-361"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-272"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-394"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-315"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -7395,12 +7404,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+206"/>
+        <location line="+208"/>
         <source>Practice notes</source>
         <translation>Заметки о практике</translation>
     </message>
     <message>
-        <location line="-203"/>
+        <location line="-205"/>
         <source>Add diary entry</source>
         <translation>Добавить запись в дневник</translation>
     </message>
@@ -7408,12 +7417,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+13"/>
         <location line="+77"/>
         <location line="+38"/>
-        <location line="+39"/>
+        <location line="+41"/>
         <source>Practice report</source>
         <translation>Отчёт о практике</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-64"/>
         <source>Practice plan saved.</source>
         <translation>План практики сохранён.</translation>
     </message>
@@ -7434,7 +7443,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Не удалось сохранить отчёт о практике.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+35"/>
         <source>Last 28 days: %1 reported minutes on %2 days.</source>
         <translation>Последние 28 дней: %1 сообщённых минут за %2 дн.</translation>
     </message>
@@ -8165,7 +8174,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
-        <location filename="../../training/studio/StudioExports.cpp" line="+46"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+48"/>
         <location line="+13"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
