@@ -205,6 +205,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->FaceBuffer().frameCount() >= 5, 20000);
         const std::vector<float> liveYaw = window->FaceSeriesCopy(4);
         QVERIFY(std::any_of(liveYaw.begin(), liveYaw.end(), [](float v) { return std::isfinite(v); }));
+        // The helper names engagement, stress, valence and arousal as not
+        // measured: their graphs have no curve, not a flat 0.
+        for (std::size_t series : {19, 20, 21, 22}) {
+            const std::vector<float> values = window->FaceSeriesCopy(series);
+            QVERIFY(std::none_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); }));
+        }
         const qint64 recordingHelper = host->helperProcessId();
         action(*window, "actionStop")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(window->CurrentSessionId() == -1, 30000);
@@ -266,6 +272,8 @@ private slots:
             const FaceEmotionFrame expected = parser.parsePayload(served.value(t), ok);
             QVERIFY(ok);
             QVERIFY(Same(Stored(frame, "yaw"), expected.yaw));
+            for (const char* key : {"engagement", "stress", "valence", "arousal", "smile_intensity"})
+                QVERIFY2(frame.value(QLatin1String(key)).isNull(), key);
             QVERIFY(Same(Stored(frame, "eye_openness"), expected.eyeOpenness));
             QCOMPARE(frame.value("face_present").toBool(), expected.facePresent);
             faces += expected.facePresent ? 1 : 0;
