@@ -14,6 +14,8 @@ opencv-data, python3-numpy, python3-websockets and the ffmpeg program.
 import argparse
 import asyncio
 import collections
+import hashlib
+import hmac
 import json
 import math
 import os
@@ -34,8 +36,17 @@ CASCADE_DIRS = ("/usr/share/opencv4/haarcascades", "/usr/share/opencv/haarcascad
 
 # What a Haar-cascade analysis of a plain camera image cannot give honestly;
 # these keys stay out of every frame and the frame says so.
-NOT_MEASURED = ("valence", "arousal", "engagement", "stress", "gaze_direction", "mouth_tension",
-                "brow_furrow", "positive_affect", "suppression", "fusion_quality")
+# The smile cascade fires on neutral faces as often as on smiling ones, so
+# its answer is no measurement of a smile either.
+NOT_MEASURED = ("valence", "arousal", "engagement", "stress", "gaze_direction", "smile_intensity",
+                "mouth_tension", "brow_furrow", "positive_affect", "suppression", "fusion_quality")
+
+# The host's per-launch secret: a client proves it knows it in its handshake,
+# and the helper proves the same in its first message, so neither side takes
+# another program on the port for its peer.
+TOKEN_ENV = "OV_FACE_HELPER_TOKEN"
+CLIENT_PROOF_HEADER = "X-Orvane-Face-Client"
+BLINK_DROP = 0.5
 
 MAX_PREFIX_BYTES = 180
 
@@ -59,6 +70,20 @@ def log(text):
 
 def now_ms():
     return int(time.time() * 1000)
+
+
+def proof(token, role, nonce):
+    """HMAC-SHA256 of "<role>:<nonce>" under the token, in lower-case hex."""
+    return hmac.new(token.encode("utf-8"), ("%s:%s" % (role, nonce)).encode("utf-8"), hashlib.sha256).hexdigest()
+
+
+def client_nonce(token, header):
+    """The nonce of a client's proof header "<nonce> <proof>" when the proof
+    is right, else None."""
+    parts = (header or "").split(" ")
+    if len(parts) != 2 or not parts[0] or len(parts[0]) > 128:
+        return None
+    return parts[0] if hmac.compare_digest(parts[1], proof(token, "client", parts[0])) else None
 
 
 def clip(value, low=0.0, high=1.0):
@@ -108,7 +133,6 @@ class FaceAnalyser:
         self.single_face = single_face
         self.face_cascade = load_cascade("haarcascade_frontalface_default.xml")
         self.eye_cascade = load_cascade("haarcascade_eye.xml")
-        self.smile_cascade = load_cascade("haarcascade_smile.xml")
         self.previous_box = None
         self.presence = collections.deque(maxlen=10)
         self.centres = collections.deque(maxlen=10)
@@ -116,8 +140,8 @@ class FaceAnalyser:
         self.previous_mouth = None
         self.previous_upper = None
         self.current_upper = None
-        self.eyes_seen_before = False
-        self.eyes_missing_run = 0
+        self.openness_history = collections.deque(maxlen=10)
+        self.eyes_closed = False
 
     def analyse(self, frame):
         grey = cv2.cvtColor(frame, cv2.COLOR_BGR2GRAY)
@@ -175,20 +199,15 @@ class FaceAnalyser:
             openness.append(eye_aperture(patch))
         result["eyes_found"] = len(eyes)
         if eyes:
-            result["eye_openness"] = clip(sum(openness) / 2.0)
-        else:
-            result["eye_openness"] = 0.0
-        # A blink: the eyes were seen, vanish for one or two analysed frames
-        # while the face stays, and come back.
-        blink = False
-        if len(eyes) == 0:
-            self.eyes_missing_run += 1
-        else:
-            if self.eyes_seen_before and 1 <= self.eyes_missing_run <= 2:
-                blink = True
-            self.eyes_missing_run = 0
-            self.eyes_seen_before = True
-        result["blink"] = blink
+            # A blink is a measured openness that falls well below the eyes'
+            # recent level; eyes the cascade did not find tell nothing.
+            value = clip(sum(openness) / len(openness))
+            result["eye_openness"] = value
+            closed = bool(self.openness_history) and value < BLINK_DROP * float(np.median(self.openness_history))
+            result["blink"] = closed and not self.eyes_closed
+            self.eyes_closed = closed
+            if not closed:
+                self.openness_history.append(value)
 
         if len(eyes) == 2:
             (lx, ly, lw, lh), (rx, ry, rw, rh) = eyes
@@ -214,11 +233,6 @@ class FaceAnalyser:
         lower = face[int(h * 0.6):h, int(w * 0.2):int(w * 0.8)]
         if lower.size == 0:
             return
-        smiles, _, weights = self.smile_cascade.detectMultiScale3(
-            lower, scaleFactor=1.3, minNeighbors=20, minSize=(max(10, w // 5), max(6, h // 12)),
-            outputRejectLevels=True)
-        weights = np.ravel(weights) if len(weights) else np.array([])
-        result["smile_intensity"] = detection_score(float(weights.max())) if len(smiles) else 0.0
         mouth = cv2.resize(lower, (32, 16)).astype(np.float32)
         upper = self.current_upper
         if self.previous_mouth is not None and self.previous_upper is not None and upper is not None:
@@ -259,8 +273,9 @@ def build_payload(metrics, camera_ready, recording_index, session_id):
         reasons.append("waiting_for_camera")
     elif not face_present:
         reasons.append("no_face")
-    missing = [name for name, key in (("head_pose", "yaw"), ("gaze_stability", "gaze_stability"))
-               if face_present and key not in metrics]
+    missing = [name for name, key in (("eye_openness", "eye_openness"), ("blink", "blink"), ("head_pose", "yaw"),
+                                      ("gaze_stability", "gaze_stability"))
+               if camera_ready and key not in metrics]
     if missing:
         reasons.append("eyes_not_found:" + ",".join(missing))
     reasons.append("not_measured:" + ",".join(NOT_MEASURED))
@@ -272,8 +287,10 @@ def build_payload(metrics, camera_ready, recording_index, session_id):
         raw_face["tracking_quality"] = round(metrics["tracking_quality"], 4)
         raw_face["face"] = {"detection_confidence": round(metrics["detection_confidence"], 4),
                             "face_bbox": {"x": x, "y": y, "width": w, "height": h}}
-        eyes = {"combined_eye_openness": round(metrics["eye_openness"], 4), "blink": metrics["blink"],
-                "eyes_found": metrics["eyes_found"]}
+        eyes = {"eyes_found": metrics["eyes_found"]}
+        if "eye_openness" in metrics:
+            eyes["combined_eye_openness"] = round(metrics["eye_openness"], 4)
+            eyes["blink"] = metrics["blink"]
         if "gaze_stability" in metrics:
             eyes["gaze_stability_score"] = round(metrics["gaze_stability"], 4)
         raw_face["eyes"] = eyes
@@ -287,8 +304,6 @@ def build_payload(metrics, camera_ready, recording_index, session_id):
         raw_face["head"] = head
         if "mouth_activity" in metrics:
             raw_face["mouth"] = {"speaking_activity_proxy": round(metrics["mouth_activity"], 4)}
-        if "smile_intensity" in metrics:
-            raw_face["blendshapes"] = {"derived": {"smile_intensity": round(metrics["smile_intensity"], 4)}}
         quality["face_quality"] = round(metrics["face_quality"], 4)
         quality["overall_analysis_confidence"] = round(
             metrics["detection_confidence"] * metrics["tracking_quality"], 4)
@@ -480,6 +495,7 @@ class Helper:
         self.camera_ready = False
         self.loop = None
         self.clients = set()
+        self.token = os.environ.get(TOKEN_ENV, "")
 
     # Standard input: one JSON request per line.
     def read_requests(self):
@@ -595,9 +611,21 @@ class Helper:
         if self.clients:
             websockets.broadcast(self.clients, text)
 
+    def check_client(self, _path, headers):
+        if self.token and client_nonce(self.token, headers.get(CLIENT_PROOF_HEADER)) is None:
+            return (403, [], b"")
+        return None
+
     async def serve_client(self, socket, _path=None):
+        if self.token:
+            nonce = client_nonce(self.token, socket.request_headers.get(CLIENT_PROOF_HEADER))
+            if nonce is None:
+                await socket.close(1008)
+                return
         self.clients.add(socket)
         try:
+            if self.token:
+                await socket.send(json.dumps({"helper_proof": proof(self.token, "helper", nonce)}))
             async for _ in socket:
                 pass  # receive-only peers; anything sent is ignored
         except websockets.ConnectionClosed:
@@ -618,7 +646,7 @@ class Helper:
         for number in (signal.SIGTERM, signal.SIGINT):
             self.loop.add_signal_handler(number, self.stop_event.set)
         async with websockets.serve(self.serve_client, HOST, PORT, ping_interval=None,
-                                    max_size=4096, reuse_address=True):
+                                    max_size=4096, reuse_address=True, process_request=self.check_client):
             capture = threading.Thread(target=self.capture_loop, name="capture", daemon=True)
             capture.start()
             reader = threading.Thread(target=self.read_requests, name="stdin", daemon=True)
@@ -636,6 +664,8 @@ class Helper:
 def parse_options(argv):
     parser = argparse.ArgumentParser(description="Orvane face-tracking helper")
     parser.add_argument("--parent-pid", type=int, default=0)
+    # The host passes it as --camera-uid=<id>, so an id that begins with "-"
+    # is not read as an option.
     parser.add_argument("--camera-uid", default="")
     parser.add_argument("--camera-index", type=int, default=0)
     parser.add_argument("--fps-limit", type=int, default=5)

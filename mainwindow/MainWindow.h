@@ -636,6 +636,13 @@ private:
     FaceHelperHost* m_faceHelper = nullptr;
     void SwitchCameraMonitor(bool checked);
     void CameraMonitorFailed();
+    // The client takes frames only from the helper the host launched last.
+    void StartFaceClient();
+    // Why the helper's end stopped the recording or the monitor; stays in
+    // the status bar until the user switches the monitor or records again.
+    void ShowFaceHelperLost(const QString& reason, bool monitorOff);
+    void ClearFaceHelperLost();
+    QLabel* m_faceHelperLostLabel = nullptr;
     // Camera chooser.
     struct CameraChoice
     {

@@ -212,7 +212,7 @@ void MainWindow::onFaceEmotionFrameReady(const FaceEmotionFrame& frame)
         put(EyeOpenness, when(present, copy.eyeOpenness));
         put(GazeStability, when(present, copy.gazeStability));
         put(EyesGaze, when(present, copy.eyesGaze));
-        put(Blink, when(present, copy.blink ? 1.0 : 0.0));
+        put(Blink, when(present && FaceValues::blinkKnown(copy.eyeOpenness, copy.blink), copy.blink ? 1.0 : 0.0));
         put(MouthActivity, when(present, copy.mouthActivity));
         put(SmileIntensity, when(present, copy.smileIntensity));
         put(MouthTension, when(present, copy.mouthTension));
@@ -308,7 +308,9 @@ void MainWindow::UpdateFaceEmotionIndicators(const FaceEmotionFrame* frame)
         SetFaceEmotionActionIndicator(m_faceActions[DetectionConf], IndicatorColour(used->detectionConfidence), true);
         SetFaceEmotionActionIndicator(m_faceActions[TrackingQuality], IndicatorColour(used->trackingQuality), true);
         SetFaceEmotionActionIndicator(m_faceActions[AnalysisConf], IndicatorColour(used->confidence), true);
-        SetFaceEmotionActionIndicator(m_faceActions[FusionQuality], IndicatorColour(used->fusionQuality), true);
+        // An unknown value shows no colour rather than the colour of 0.
+        SetFaceEmotionActionIndicator(m_faceActions[FusionQuality], IndicatorColour(used->fusionQuality),
+                                      !std::isnan(used->fusionQuality));
         return;
     }
     SetFaceEmotionActionIndicator(present, kGrey, true);
@@ -371,6 +373,7 @@ QString MainWindow::FaceDataLeftover(int sessionId) const
 
 void MainWindow::BeginFaceEmotionSession(int sessionId)
 {
+    ClearFaceHelperLost();
     ClearFaceEmotionData();
     if (sessionId <= 0)
         return;

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -38,10 +39,8 @@ void MainWindow::SetFaceHelperHost(FaceHelperHost* host)
     hooks.stopInProgress = [this] { return m_stopInProgress; };
     hooks.stopRecording = [this] { on_actionStop_triggered(); };
     hooks.showStatus = [this](const QString& text) { ShowFaceStatus(text); };
-    hooks.startFaceClient = [this] {
-        if (m_faceClient)
-            m_faceClient->start();
-    };
+    hooks.startFaceClient = [this] { StartFaceClient(); };
+    hooks.helperLost = [this](const QString& reason, bool monitorOff) { ShowFaceHelperLost(reason, monitorOff); };
     host->setHooks(hooks);
     host->setCameraMonitor(m_cameraMonitor);
     connect(qApp, &QCoreApplication::aboutToQuit, host, [host] {
@@ -55,6 +54,45 @@ void MainWindow::SetFaceHelperHost(FaceHelperHost* host)
 void MainWindow::ShowFaceStatus(const QString& text)
 {
     statusBar()->showMessage(text, StatusDurationMs(text));
+}
+
+void MainWindow::StartFaceClient()
+{
+    if (!m_faceClient)
+        return;
+    if (m_faceHelper)
+        m_faceClient->setToken(m_faceHelper->token());
+    m_faceClient->start();
+}
+
+void MainWindow::ShowFaceHelperLost(const QString& reason, bool monitorOff)
+{
+    if (monitorOff && m_cameraMonitor) {
+        if (m_faceClient)
+            m_faceClient->stop();
+        m_cameraConnected = false;
+        ClearCameraFaceCache();
+        CameraMonitorFailed();
+        ResetFaceEmotionIndicators();
+    }
+    // A permanent widget: the status messages that follow (camera data
+    // stored, camera connected) do not hide it.
+    if (!m_faceHelperLostLabel) {
+        m_faceHelperLostLabel = new QLabel(this);
+        m_faceHelperLostLabel->setObjectName(QStringLiteral("faceHelperLostLabel"));
+        m_faceHelperLostLabel->setStyleSheet(QStringLiteral("QLabel { color: #b00020; font-weight: 600; }"));
+        statusBar()->addPermanentWidget(m_faceHelperLostLabel);
+    }
+    m_faceHelperLostLabel->setText(reason);
+    m_faceHelperLostLabel->show();
+    statusBar()->show();
+    ShowFaceStatus(reason);
+}
+
+void MainWindow::ClearFaceHelperLost()
+{
+    if (m_faceHelperLostLabel)
+        m_faceHelperLostLabel->hide();
 }
 
 void MainWindow::CameraMonitorFailed()
@@ -73,6 +111,7 @@ void MainWindow::CameraMonitorFailed()
 void MainWindow::SwitchCameraMonitor(bool checked)
 {
     FaceHelperHost* host = m_faceHelper;
+    ClearFaceHelperLost();
     if (m_cameraChoice)
         m_cameraChoice->setEnabled(!m_recording.load() && !m_cameraChoiceInProgress);
     if (host)
@@ -141,7 +180,7 @@ void MainWindow::SwitchCameraMonitor(bool checked)
     statusBar()->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 100);
 
-    if (!FaceHelperHost::IsFaceHelperListenerAvailable(500)) {
+    if (!host->listenerAvailable(500)) {
         CameraMonitorFailed();
         ShowFaceStatus(tr("Camera helper could not be started."));
         host->log(QStringLiteral("Camera helper launch failed; staying disabled instead of waiting indefinitely."));
@@ -155,8 +194,7 @@ void MainWindow::SwitchCameraMonitor(bool checked)
         const bool on = std::find(std::begin(kFaceActionsOn), std::end(kFaceActionsOn), index) != std::end(kFaceActionsOn);
         m_faceActions[index]->setChecked(on);
     }
-    if (m_faceClient)
-        m_faceClient->start();
+    StartFaceClient();
     ShowFaceStatus(tr("Connecting to the camera..."));
     UpdateFaceEmotionIndicators(nullptr);
 }

@@ -121,6 +121,8 @@ void MainWindow::EnsureFaceEmotionUi()
         return;
     m_cameraOverlayLabel = new QLabel(this);
     m_cameraOverlayLabel->setObjectName(QStringLiteral("cameraOverlayLabel"));
+    // A notice, never in the way of a click.
+    m_cameraOverlayLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_cameraOverlayLabel->setWordWrap(true);
     m_cameraOverlayLabel->setAlignment(Qt::AlignCenter);
     m_cameraOverlayLabel->setStyleSheet(QStringLiteral(
@@ -137,9 +139,12 @@ void MainWindow::ShowCameraOverlayMessage(const QString& text, int durationMs)
     EnsureFaceEmotionUi();
     if (!m_cameraOverlayLabel)
         return;
-    m_cameraOverlayLabel->setParent(this);
+    // Over the graphs, below the toolbars, whose buttons stay visible.
+    QWidget* area = centralWidget() ? centralWidget() : this;
+    if (m_cameraOverlayLabel->parentWidget() != area)
+        m_cameraOverlayLabel->setParent(area);
     m_cameraOverlayLabel->setText(text);
-    const int w = width();
+    const int w = area->width();
     const int labelWidth = std::min(std::max(w, 360) - 80, 520);
     m_cameraOverlayLabel->setFixedWidth(labelWidth);
     m_cameraOverlayLabel->setFixedHeight(m_cameraOverlayLabel->heightForWidth(labelWidth));

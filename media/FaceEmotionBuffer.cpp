@@ -1,6 +1,7 @@
 #include "media/FaceEmotionBuffer.h"
 
 #include "common/DurableFile.h"
+#include "media/FaceValues.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -8,6 +9,8 @@
 #include <QJsonDocument>
 
 #include <fcntl.h>
+
+#include <cmath>
 
 QString FaceEmotionBuffer::fileName(int sessionId)
 {
@@ -55,6 +58,9 @@ void FaceEmotionBuffer::clear()
 
 QJsonObject BuildStoredFrameObject(const FaceEmotionFrame& frame)
 {
+    // An unknown value (NaN: the helper named it as not measured) is null,
+    // never a number; a blink is unknown where the eyes were.
+    const auto number = [](double v) { return std::isnan(v) ? QJsonValue(QJsonValue::Null) : QJsonValue(v); };
     QJsonObject o;
     o.insert(QStringLiteral("source_timestamp_ms"), QString::number(frame.sourceTimestampMs));
     o.insert(QStringLiteral("received_timestamp_ms"), QString::number(frame.receivedTimestampMs));
@@ -63,28 +69,29 @@ QJsonObject BuildStoredFrameObject(const FaceEmotionFrame& frame)
     if (frame.rawSampleIndex >= 0)
         o.insert(QStringLiteral("raw_sample_index"), frame.rawSampleIndex);
     o.insert(QStringLiteral("face_present"), frame.facePresent);
-    o.insert(QStringLiteral("blink"), frame.blink);
-    o.insert(QStringLiteral("detection_confidence"), frame.detectionConfidence);
-    o.insert(QStringLiteral("tracking_quality"), frame.trackingQuality);
-    o.insert(QStringLiteral("confidence"), frame.confidence);
-    o.insert(QStringLiteral("engagement"), frame.engagement);
-    o.insert(QStringLiteral("stress"), frame.stress);
-    o.insert(QStringLiteral("valence"), frame.valence);
-    o.insert(QStringLiteral("arousal"), frame.arousal);
-    o.insert(QStringLiteral("yaw"), frame.yaw);
-    o.insert(QStringLiteral("pitch"), frame.pitch);
-    o.insert(QStringLiteral("roll"), frame.roll);
-    o.insert(QStringLiteral("eye_openness"), frame.eyeOpenness);
-    o.insert(QStringLiteral("gaze_stability"), frame.gazeStability);
-    o.insert(QStringLiteral("eyes_gaze"), frame.eyesGaze);
-    o.insert(QStringLiteral("mouth_activity"), frame.mouthActivity);
-    o.insert(QStringLiteral("smile_intensity"), frame.smileIntensity);
-    o.insert(QStringLiteral("mouth_tension"), frame.mouthTension);
-    o.insert(QStringLiteral("brow_furrow"), frame.browFurrow);
-    o.insert(QStringLiteral("head_jitter"), frame.headJitter);
-    o.insert(QStringLiteral("positive_affect"), frame.positiveAffect);
-    o.insert(QStringLiteral("suppression"), frame.suppression);
-    o.insert(QStringLiteral("fusion_quality"), frame.fusionQuality);
+    o.insert(QStringLiteral("blink"), FaceValues::blinkKnown(frame.eyeOpenness, frame.blink) ? QJsonValue(frame.blink)
+                                                                                            : QJsonValue(QJsonValue::Null));
+    o.insert(QStringLiteral("detection_confidence"), number(frame.detectionConfidence));
+    o.insert(QStringLiteral("tracking_quality"), number(frame.trackingQuality));
+    o.insert(QStringLiteral("confidence"), number(frame.confidence));
+    o.insert(QStringLiteral("engagement"), number(frame.engagement));
+    o.insert(QStringLiteral("stress"), number(frame.stress));
+    o.insert(QStringLiteral("valence"), number(frame.valence));
+    o.insert(QStringLiteral("arousal"), number(frame.arousal));
+    o.insert(QStringLiteral("yaw"), number(frame.yaw));
+    o.insert(QStringLiteral("pitch"), number(frame.pitch));
+    o.insert(QStringLiteral("roll"), number(frame.roll));
+    o.insert(QStringLiteral("eye_openness"), number(frame.eyeOpenness));
+    o.insert(QStringLiteral("gaze_stability"), number(frame.gazeStability));
+    o.insert(QStringLiteral("eyes_gaze"), number(frame.eyesGaze));
+    o.insert(QStringLiteral("mouth_activity"), number(frame.mouthActivity));
+    o.insert(QStringLiteral("smile_intensity"), number(frame.smileIntensity));
+    o.insert(QStringLiteral("mouth_tension"), number(frame.mouthTension));
+    o.insert(QStringLiteral("brow_furrow"), number(frame.browFurrow));
+    o.insert(QStringLiteral("head_jitter"), number(frame.headJitter));
+    o.insert(QStringLiteral("positive_affect"), number(frame.positiveAffect));
+    o.insert(QStringLiteral("suppression"), number(frame.suppression));
+    o.insert(QStringLiteral("fusion_quality"), number(frame.fusionQuality));
     o.insert(QStringLiteral("mode"), frame.mode);
     o.insert(QStringLiteral("degraded_reason"), frame.degradedReason);
     o.insert(QStringLiteral("engine_name"), frame.engineName);

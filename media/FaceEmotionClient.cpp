@@ -1,16 +1,20 @@
 #include "media/FaceEmotionClient.h"
 
+#include "media/FaceHelperToken.h"
 #include "media/FaceValues.h"
 
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkRequest>
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
 
 #include <cmath>
+#include <limits>
 
 using namespace FaceValues;
 
@@ -18,6 +22,21 @@ namespace {
 
 constexpr int kReconnectMs = 1500;
 constexpr int kThreadQuitMs = 3000;
+
+// Every name listed after a label in "label:a,b;label:c", the helper's way
+// of saying which values a frame does not carry.
+QSet<QString> NamedUnmeasured(const QString& reason)
+{
+    QSet<QString> names;
+    for (const QString& part : reason.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const qsizetype colon = part.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            continue;
+        for (const QString& name : part.mid(colon + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            names.insert(name.trimmed());
+    }
+    return names;
+}
 
 }
 
@@ -66,11 +85,30 @@ void FaceEmotionClientWorker::connectSocket()
         || state == QAbstractSocket::HostLookupState)
         return;
     emit logMessage(QStringLiteral("Connecting to camera websocket: %1").arg(m_url));
-    m_socket->open(QUrl::fromUserInput(m_url));
+    QNetworkRequest request(QUrl::fromUserInput(m_url));
+    m_peerProven = m_token.isEmpty();
+    if (!m_token.isEmpty()) {
+        m_nonce = FaceHelperToken::nonce();
+        request.setRawHeader(FaceHelperToken::kClientHeader, FaceHelperToken::clientHeader(m_token, m_nonce));
+    }
+    m_socket->open(request);
+}
+
+void FaceEmotionClientWorker::setToken(const QByteArray& token)
+{
+    if (token == m_token)
+        return;
+    m_token = token;
+    // A peer proven with the old token is not the helper of the new one.
+    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState)
+        m_socket->abort();
 }
 
 void FaceEmotionClientWorker::onConnected()
 {
+    // With a token the peer counts only once its proof has arrived.
+    if (!m_peerProven)
+        return;
     emit connectionStateChanged(true);
     emit logMessage(QStringLiteral("Connected to camera websocket."));
 }
@@ -90,6 +128,20 @@ void FaceEmotionClientWorker::onErrorOccurred()
 
 void FaceEmotionClientWorker::onTextMessageReceived(const QString& text)
 {
+    if (!m_peerProven) {
+        const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+        const QByteArray proof = message.value(QLatin1String(FaceHelperToken::kHelperProofKey)).toString().toLatin1();
+        if (!proof.isEmpty() && proof == FaceHelperToken::proof(m_token, "helper", m_nonce)) {
+            m_peerProven = true;
+            emit connectionStateChanged(true);
+            emit logMessage(QStringLiteral("Connected to camera websocket."));
+            return;
+        }
+        emit logMessage(QStringLiteral("Camera websocket peer is not the face helper this program started; its frames are refused."));
+        if (m_socket)
+            m_socket->abort();
+        return;
+    }
     bool ok = false;
     const FaceEmotionFrame frame = parsePayload(text, ok);
     if (ok) {
@@ -173,6 +225,42 @@ FaceEmotionFrame FaceEmotionClientWorker::parsePayload(const QString& text, bool
     if (frame.engagement <= 0)
         frame.engagement = ratio(num(attention, "engagement_index"));
 
+    const QSet<QString> unmeasured = NamedUnmeasured(string(health.value(QStringLiteral("degraded_reason")), QString()));
+    if (!unmeasured.isEmpty()) {
+        const auto carried = [](const QJsonObject& o, const char* key) {
+            const QJsonValue v = o.value(QLatin1String(key));
+            return v.isDouble() || v.isString();
+        };
+        const auto unknownUnless = [&](bool sent, const char* name, std::initializer_list<double*> fields) {
+            if (sent || !unmeasured.contains(QLatin1String(name)))
+                return;
+            for (double* field : fields)
+                *field = std::numeric_limits<double>::quiet_NaN();
+        };
+        unknownUnless(carried(proxies, "engagement_proxy") || carried(attention, "engagement_index"), "engagement",
+                      {&frame.engagement});
+        unknownUnless(carried(proxies, "stress_proxy"), "stress", {&frame.stress});
+        unknownUnless(carried(core, "valence_estimate"), "valence", {&frame.valence});
+        unknownUnless(carried(core, "arousal_estimate"), "arousal", {&frame.arousal});
+        unknownUnless(carried(head, "yaw") || carried(head, "pitch") || carried(head, "roll"), "head_pose",
+                      {&frame.yaw, &frame.pitch, &frame.roll});
+        unknownUnless(carried(eyes, "combined_eye_openness"), "eye_openness", {&frame.eyeOpenness});
+        unknownUnless(carried(eyes, "gaze_stability_score"), "gaze_stability", {&frame.gazeStability});
+        unknownUnless(carried(eyes, "approximate_gaze_left_right") || carried(eyes, "eye_contact_proxy"),
+                      "gaze_direction", {&frame.eyesGaze});
+        unknownUnless(carried(mouth, "speaking_activity_proxy"), "mouth_activity", {&frame.mouthActivity});
+        unknownUnless(carried(derived, "smile_intensity"), "smile_intensity", {&frame.smileIntensity});
+        unknownUnless(carried(derived, "mouth_tension"), "mouth_tension", {&frame.mouthTension});
+        unknownUnless(carried(derived, "brow_furrow"), "brow_furrow", {&frame.browFurrow});
+        unknownUnless(carried(head, "head_jitter_score") || carried(rolling, "head_jitter_score"), "head_jitter",
+                      {&frame.headJitter});
+        unknownUnless(carried(derived, "positive_affect_proxy") || carried(proxies, "positive_affect_proxy"),
+                      "positive_affect", {&frame.positiveAffect});
+        unknownUnless(carried(derived, "suppression_proxy") || carried(proxies, "suppression_proxy"), "suppression",
+                      {&frame.suppression});
+        unknownUnless(carried(quality, "fusion_quality"), "fusion_quality", {&frame.fusionQuality});
+    }
+
     frame.mode = string(top.value(QStringLiteral("mode")), QString());
     frame.degradedReason = string(health.value(QStringLiteral("degraded_reason")), QString());
     frame.engineVersion = string(top.value(QStringLiteral("version")), QStringLiteral("unknown"));
@@ -213,6 +301,12 @@ void FaceEmotionClient::start()
 {
     if (m_worker)
         QMetaObject::invokeMethod(m_worker, "start", Qt::QueuedConnection);
+}
+
+void FaceEmotionClient::setToken(const QByteArray& token)
+{
+    if (m_worker)
+        QMetaObject::invokeMethod(m_worker, "setToken", Qt::QueuedConnection, Q_ARG(QByteArray, token));
 }
 
 void FaceEmotionClient::stop()

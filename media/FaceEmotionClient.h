@@ -20,7 +20,8 @@ public:
 
     // One text message as a frame; ok tells whether it is valid. A valid
     // frame without its own index takes the next one of the worker's counter,
-    // which runs on across stops and starts.
+    // which runs on across stops and starts. A value the payload leaves out
+    // while its health names it as not measured is NaN: unknown, not 0.
     FaceEmotionFrame parsePayload(const QString& text, bool& ok);
 
 signals:
@@ -31,6 +32,9 @@ signals:
 public slots:
     void start();
     void stop();
+    // With a token, only a peer that proves it knows it (the helper the host
+    // launched with it) counts as connected, and only its frames are taken.
+    void setToken(const QByteArray& token);
 
 private slots:
     void connectSocket();
@@ -47,6 +51,9 @@ private:
     qint32 m_nextFrameIndex = 0;
     qint32 m_invalidPayloadCount = 0;
     bool m_firstPayloadLogged = false;
+    QByteArray m_token;
+    QByteArray m_nonce;
+    bool m_peerProven = false;
 };
 
 // The face helper's frames for the GUI thread. Owns a thread with one worker;
@@ -61,6 +68,8 @@ public:
 
     void start();
     void stop();
+    // Takes effect before a start posted after it.
+    void setToken(const QByteArray& token);
 
 signals:
     void faceFrameReady(FaceEmotionFrame frame);

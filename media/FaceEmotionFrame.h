@@ -6,7 +6,8 @@
 
 // One analysed camera frame of the face helper. Every metric lies on the
 // program's face scale, 0..65535 (65535 = the greatest value); the scaling
-// rules in FaceValues.h put the helper's numbers there.
+// rules in FaceValues.h put the helper's numbers there. A NaN metric is
+// unknown: the helper left it out and named it as not measured.
 struct FaceEmotionFrame
 {
     qint64 sourceTimestampMs = 0;

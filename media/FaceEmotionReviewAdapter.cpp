@@ -54,12 +54,15 @@ bool FaceEmotionReviewAdapter::LoadSession(const QString& dir, int sessionId, in
         // What this program stored is on the face scale already: scaling it
         // again would turn a head near the centre into a full turn.
         const bool own = o.value(QStringLiteral("schema_version")).toString() == kOwnSchema;
+        // This program writes null for a value the helper did not measure.
         const auto value = [&](const char* key, double fallback = 0) {
-            return number(o.value(QLatin1String(key)), fallback);
+            const QJsonValue v = o.value(QLatin1String(key));
+            return own && v.isNull() ? double(kNaN) : number(v, fallback);
         };
-        const auto asRatio = [&](double x) { return own ? stored(x) : ratio(x); };
-        const auto asAngle = [&](double x, double r) { return own ? stored(x) : angle(x, r); };
-        const auto asJitter = [&](double x) { return own ? stored(x) : jitter(x); };
+        const auto keep = [](double x) { return std::isnan(x) ? x : stored(x); };
+        const auto asRatio = [&](double x) { return own ? keep(x) : ratio(x); };
+        const auto asAngle = [&](double x, double r) { return own ? keep(x) : angle(x, r); };
+        const auto asJitter = [&](double x) { return own ? keep(x) : jitter(x); };
 
         const QJsonValue presentValue = o.value(QStringLiteral("face_present"));
         const bool present = presentValue.isBool() && presentValue.toBool();
@@ -112,7 +115,7 @@ bool FaceEmotionReviewAdapter::LoadSession(const QString& dir, int sessionId, in
         put(S::EyesGaze, asRatio(value("eyes_gaze", value("eye_contact"))));
         const bool blink = boolean(o.value(QStringLiteral("blink"))) || boolean(o.value(QStringLiteral("blink_detected")))
             || value("blink") != 0 || value("blink_detected") != 0;
-        put(S::Blink, blink ? 1.0 : 0.0);
+        put(S::Blink, own && o.value(QStringLiteral("blink")).isNull() ? double(kNaN) : blink ? 1.0 : 0.0);
         put(S::MouthActivity, asRatio(value("mouth_activity")));
         put(S::SmileIntensity, asRatio(value("smile_intensity")));
         put(S::MouthTension, asRatio(value("mouth_tension")));

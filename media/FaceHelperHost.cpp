@@ -1,5 +1,6 @@
 #include "media/FaceHelperHost.h"
 
+#include "media/FaceHelperToken.h"
 #include "media/FaceLog.h"
 #include "media/FaceRecordingName.h"
 
@@ -46,7 +47,7 @@ void FaceHelperHost::log(const QString& text) const
 // The RFC 6455 opening handshake with the sample nonce of its section 1.3;
 // only a "101" answer counts, so an HTTP server or a silent socket on the
 // port is never taken for the helper.
-bool FaceHelperHost::IsFaceHelperListenerAvailable(int timeoutMs)
+bool FaceHelperHost::IsFaceHelperListenerAvailable(int timeoutMs, const QByteArray& token)
 {
     QTcpSocket socket;
     socket.connectToHost(QStringLiteral("127.0.0.1"), kPort);
@@ -54,13 +55,17 @@ bool FaceHelperHost::IsFaceHelperListenerAvailable(int timeoutMs)
         socket.abort();
         return false;
     }
-    socket.write("GET / HTTP/1.1\r\n"
-                 "Host: 127.0.0.1:8765\r\n"
-                 "Upgrade: websocket\r\n"
-                 "Connection: Upgrade\r\n"
-                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
-                 "Sec-WebSocket-Version: 13\r\n"
-                 "\r\n");
+    QByteArray request("GET / HTTP/1.1\r\n"
+                       "Host: 127.0.0.1:8765\r\n"
+                       "Upgrade: websocket\r\n"
+                       "Connection: Upgrade\r\n"
+                       "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                       "Sec-WebSocket-Version: 13\r\n");
+    if (!token.isEmpty())
+        request += QByteArray(FaceHelperToken::kClientHeader) + ": "
+            + FaceHelperToken::clientHeader(token, FaceHelperToken::nonce()) + "\r\n";
+    request += "\r\n";
+    socket.write(request);
     socket.flush();
     bool ok = false;
     if (socket.waitForReadyRead(timeoutMs)) {
@@ -108,7 +113,17 @@ void FaceHelperHost::terminate(int termMs, int killMs, bool logForcedStop)
 
 bool FaceHelperHost::EnsureFaceHelperRunning(const QString& reason)
 {
-    if (IsFaceHelperListenerAvailable(200)) {
+    const bool outer = !m_ensuring;
+    m_ensuring = true;
+    const bool ok = ensureRunning(reason);
+    if (outer)
+        m_ensuring = false;
+    return ok;
+}
+
+bool FaceHelperHost::ensureRunning(const QString& reason)
+{
+    if (listenerAvailable(200)) {
         if (helperRunning())
             return true;
         log(QStringLiteral("Camera port is already in use by another process."));
@@ -138,7 +153,11 @@ bool FaceHelperHost::EnsureFaceHelperRunning(const QString& reason)
                 .arg(arguments.size()));
         return false;
     }
-    const QProcessEnvironment environment = FaceHelperEnvironment(setup, launchRoot);
+    QProcessEnvironment environment = FaceHelperEnvironment(setup, launchRoot);
+    // Every launch has its own secret, so a helper left from before, or any
+    // program that took the port, is never taken for this one.
+    m_token = FaceHelperToken::create();
+    environment.insert(QLatin1String(FaceHelperToken::kEnvironment), QString::fromLatin1(m_token));
     log(QStringLiteral("Face helper launch requested for %1: helperDir='%2' program='%3' args=%4")
             .arg(reason, launchRoot, program, arguments.join(QStringLiteral(" | "))));
     if (!ResolveFaceHelperBundlePath(program).isEmpty())
@@ -164,7 +183,7 @@ bool FaceHelperHost::EnsureFaceHelperRunning(const QString& reason)
             log(QStringLiteral("Face helper listener was not ready after %1 ms.").arg(timer.elapsed()));
             return false;
         }
-        if (IsFaceHelperListenerAvailable(150)) {
+        if (listenerAvailable(150)) {
             log(QStringLiteral("Face helper listener became ready after %1 ms.").arg(timer.elapsed()));
             return true;
         }
@@ -187,6 +206,7 @@ void FaceHelperHost::consumeStandardOutput(const QByteArray& bytes)
         m_outputBuffer.remove(0, end + 1);
         if (line == "OV_CAMERA_READY") {
             m_cameraReady = true;
+            m_relaunchTried = false;
             continue;
         }
         const QList<QByteArray> parts = line.split(' ');
@@ -285,8 +305,15 @@ void FaceHelperHost::handleFaceHelperExit(int exitCode)
         return;
     const bool recording = m_hooks.recording && m_hooks.recording();
     const bool stopping = m_hooks.stopInProgress && m_hooks.stopInProgress();
-    if (!recording || !m_cameraMonitor || m_expectedExit || stopping)
+    if (!m_cameraMonitor || m_expectedExit || stopping)
         return;
+    if (!recording) {
+        if (m_ensuring)
+            return;
+        // Outside a recording the monitor must not show a camera that is gone.
+        QTimer::singleShot(0, this, [this] { relaunchAfterExit(); });
+        return;
+    }
     const int sessionId = m_hooks.currentSessionId ? m_hooks.currentSessionId() : 0;
     QTimer::singleShot(0, this, [this, sessionId] {
         if (!m_hooks.recording || !m_hooks.recording() || !m_hooks.currentSessionId
@@ -294,9 +321,36 @@ void FaceHelperHost::handleFaceHelperExit(int exitCode)
             return;
         if (m_hooks.stopRecording)
             m_hooks.stopRecording();
-        if (m_hooks.showStatus)
-            m_hooks.showStatus(QCoreApplication::translate("MainWindow", "Camera helper could not be started."));
+        const QString reason = QCoreApplication::translate(
+            "MainWindow", "The recording was stopped because the camera helper stopped unexpectedly.");
+        if (m_hooks.helperLost)
+            m_hooks.helperLost(reason, false);
+        else if (m_hooks.showStatus)
+            m_hooks.showStatus(reason);
     });
+}
+
+void FaceHelperHost::relaunchAfterExit()
+{
+    const bool recording = m_hooks.recording && m_hooks.recording();
+    if (!m_cameraMonitor || helperRunning() || recording)
+        return;
+    if (!m_relaunchTried) {
+        m_relaunchTried = true;
+        log(QStringLiteral("Face helper ended while the camera monitor was on; starting it once more."));
+        if (EnsureFaceHelperRunning(QStringLiteral("helper_exit_relaunch"))) {
+            if (m_hooks.startFaceClient)
+                m_hooks.startFaceClient();
+            return;
+        }
+    }
+    log(QStringLiteral("Face helper could not be brought back; switching the camera monitor off."));
+    StopManagedFaceHelper();
+    m_cameraMonitor = false;
+    if (m_hooks.helperLost)
+        m_hooks.helperLost(QCoreApplication::translate(
+                               "MainWindow", "The camera helper stopped and could not be restarted. The camera monitor is off."),
+                           true);
 }
 
 void FaceHelperHost::StopManagedFaceHelper()

@@ -33,6 +33,10 @@ public:
         std::function<void()> stopRecording;
         std::function<void(const QString&)> showStatus;
         std::function<void()> startFaceClient;
+        // The helper ended and cannot be brought back (or ended a recording):
+        // the window shows why until the user's next action; monitorOff
+        // tells whether the window must switch the camera monitor off.
+        std::function<void(const QString& reason, bool monitorOff)> helperLost;
     };
 
     // setup is asked afresh at every launch; logs go to MainLog.log in
@@ -42,7 +46,13 @@ public:
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
-    static bool IsFaceHelperListenerAvailable(int timeoutMs);
+    // With a token the handshake carries the client's proof of it, as the
+    // helper launched with that token asks.
+    static bool IsFaceHelperListenerAvailable(int timeoutMs, const QByteArray& token = QByteArray());
+    // The probe with the token of the helper this host launched last.
+    bool listenerAvailable(int timeoutMs) const { return IsFaceHelperListenerAvailable(timeoutMs, m_token); }
+    // The secret of the helper launched last; the face client presents it.
+    QByteArray token() const { return m_token; }
     bool EnsureFaceHelperRunning(const QString& reason);
     bool PrepareFaceEmotionRecording();
     bool FaceSessionVideoEnabled() const;
@@ -56,7 +66,11 @@ public:
     void RestoreAfterRecording();
 
     bool cameraMonitor() const { return m_cameraMonitor; }
-    void setCameraMonitor(bool on) { m_cameraMonitor = on; }
+    void setCameraMonitor(bool on)
+    {
+        m_cameraMonitor = on;
+        m_relaunchTried = false;
+    }
     bool cameraReady() const { return m_cameraReady; }
     int recordingReplySessionId() const { return m_recordingReplySessionId; }
     bool recordingReplyOk() const { return m_recordingReplyOk; }
@@ -71,6 +85,8 @@ public:
 
 private:
     void createProcess();
+    void relaunchAfterExit();
+    bool ensureRunning(const QString& reason);
     void terminate(int termMs, int killMs, bool logForcedStop);
 
     std::function<FaceHelperSetup()> m_setup;
@@ -83,4 +99,11 @@ private:
     bool m_recordingReplyOk = false;
     bool m_expectedExit = false;
     bool m_cameraMonitor = false;
+    QByteArray m_token;
+    // A helper that ended on its own is brought back once; this stays set
+    // until a helper reports its camera ready again.
+    bool m_relaunchTried = false;
+    // Set while EnsureFaceHelperRunning waits: an exit then is its answer to
+    // its caller, not a reason to launch again from inside the wait.
+    bool m_ensuring = false;
 };

@@ -220,8 +220,9 @@ QStringList ResolveFaceHelperArguments(const FaceHelperSetup& setup)
     else
         arguments << Join(launchRoot, QStringLiteral("main.py"));
     arguments << QStringLiteral("--parent-pid") << QString::number(setup.processId);
+    // One argument, so an id that begins with "-" is not taken for an option.
     if (!cameraUid.isEmpty())
-        arguments << QStringLiteral("--camera-uid") << cameraUid;
+        arguments << QStringLiteral("--camera-uid=") + cameraUid;
     arguments << QStringLiteral("--camera-index") << QString::number(cameraIndex);
     arguments << QStringLiteral("--fps-limit") << QString::number(fpsLimit);
     if (singleFace)

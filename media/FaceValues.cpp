@@ -102,6 +102,11 @@ double stored(double x)
     return std::clamp(x, 0.0, kFullScale);
 }
 
+bool blinkKnown(double eyeOpenness, bool blink)
+{
+    return blink || !std::isnan(eyeOpenness);
+}
+
 double eyeClosure(double eyeOpenness, bool blink)
 {
     if (blink)

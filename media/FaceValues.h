@@ -37,6 +37,10 @@ double jitter(double x);
 // A value this program stored itself: already on the scale, so only clamped.
 double stored(double x);
 
+// A blink flag means something only where the eyes were measured: a blink
+// seen, or a known openness.
+bool blinkKnown(double eyeOpenness, bool blink);
+
 // Eye closure on the face scale: full while blinking, else the rest of the
 // openness. NaN when the openness is unknown and no blink was seen.
 double eyeClosure(double eyeOpenness, bool blink);

@@ -9,7 +9,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 
 using namespace ClinicalValues;
@@ -33,6 +35,20 @@ int WindowIndex(double relativeTimeMs)
     if (seconds >= ClinicalProcessor::kMaxFaceWindowIndex)
         return ClinicalProcessor::kMaxFaceWindowIndex;
     return int(seconds);
+}
+
+// The values a frame may hold as null: the helper named them as not measured.
+// Such a frame counts for none of that value's averages.
+enum Measured { MYaw, MPitch, MRoll, MEyes, MMouth, MEngagement, MStress, MValence, MArousal, MeasuredCount };
+using UnknownCounts = std::array<qint64, MeasuredCount>;
+
+// The average of a sum over n frames of which some held the value as
+// unknown; NaN when none held it.
+double KnownAverage(double sum, qint64 n, qint64 unknown)
+{
+    return n - unknown > 0 ? sum / double(n - unknown)
+        : n > 0           ? std::numeric_limits<double>::quiet_NaN()
+                          : sum / double(std::max<qint64>(n, 1));
 }
 
 struct FaceTotals
@@ -85,6 +101,8 @@ bool ClinicalProcessor::processFaceEmotionData(SessionContext& context)
         return noFrames();
 
     std::map<int, FaceIntervalRecord> windows;
+    std::map<int, UnknownCounts> windowUnknown;
+    UnknownCounts totalUnknown{};
     FaceTotals totals;
     qint64 skipped = 0;
     bool previousBlink = false;
@@ -106,17 +124,22 @@ bool ClinicalProcessor::processFaceEmotionData(SessionContext& context)
         const bool blink = SafeJsonBool(frame, QStringLiteral("blink"), false);
         const double detection = SafeJsonDouble(frame, QStringLiteral("detection_confidence"), 0);
         const double confidence = SafeJsonDouble(frame, QStringLiteral("confidence"), 0);
-        const double yaw = SafeJsonDouble(frame, QStringLiteral("yaw"), 0);
-        const double pitch = SafeJsonDouble(frame, QStringLiteral("pitch"), 0);
-        const double roll = SafeJsonDouble(frame, QStringLiteral("roll"), 0);
-        const double eyes = SafeJsonDouble(frame, QStringLiteral("eye_openness"), 0);
-        const double mouth = SafeJsonDouble(frame, QStringLiteral("mouth_activity"), 0);
+        // null is how this program stores a value the helper did not measure.
+        const auto measured = [&frame](const char* key) {
+            const QString name = QLatin1String(key);
+            return frame.value(name).isNull() ? std::numeric_limits<double>::quiet_NaN() : SafeJsonDouble(frame, name, 0);
+        };
+        const double yaw = measured("yaw");
+        const double pitch = measured("pitch");
+        const double roll = measured("roll");
+        const double eyes = measured("eye_openness");
+        const double mouth = measured("mouth_activity");
         const double tracking = SafeJsonDouble(frame, QStringLiteral("tracking_quality"),
                                                SafeJsonDouble(frame, QStringLiteral("face_quality"), 0));
-        const double engagement = SafeJsonDouble(frame, QStringLiteral("engagement"), 0);
-        const double stress = SafeJsonDouble(frame, QStringLiteral("stress"), 0);
-        const double valence = SafeJsonDouble(frame, QStringLiteral("valence"), 0);
-        const double arousal = SafeJsonDouble(frame, QStringLiteral("arousal"), 0);
+        const double engagement = measured("engagement");
+        const double stress = measured("stress");
+        const double valence = measured("valence");
+        const double arousal = measured("arousal");
         const QString mode = SafeJsonString(frame, QStringLiteral("mode"), QString());
         const QString degradedReason = SafeJsonString(frame, QStringLiteral("degraded_reason"), QString());
         const double relativeMs = SafeJsonDouble(frame, QStringLiteral("relative_time_ms"), 0);
@@ -136,6 +159,17 @@ bool ClinicalProcessor::processFaceEmotionData(SessionContext& context)
             w.startOffsetMs = std::int64_t(index) * 1000;
             w.endOffsetMs = std::int64_t(index) * 1000 + 999;
         }
+        UnknownCounts& wUnknown = windowUnknown[index];
+        // Adds a known value to its sum, counts an unknown one apart.
+        const auto add = [&](double& windowSum, double& totalSum, Measured which, double v) {
+            if (std::isnan(v)) {
+                ++wUnknown[which];
+                ++totalUnknown[which];
+                return;
+            }
+            windowSum += v;
+            totalSum += v;
+        };
         ++w.frameCount;
         w.facePresent = w.facePresent || facePresent;
         w.blinkDetected = w.blinkDetected || blink;
@@ -143,19 +177,19 @@ bool ClinicalProcessor::processFaceEmotionData(SessionContext& context)
         w.analysisConfidence += confidence;
         w.faceQuality += quality;
         if (facePresent) {
-            w.headPoseYaw += yaw;
-            w.headPosePitch += pitch;
-            w.headPoseRoll += roll;
-            w.eyeOpenness += eyes;
-            w.mouthActivity += mouth;
+            add(w.headPoseYaw, totals.yaw, MYaw, yaw);
+            add(w.headPosePitch, totals.pitch, MPitch, pitch);
+            add(w.headPoseRoll, totals.roll, MRoll, roll);
+            add(w.eyeOpenness, totals.eyeOpenness, MEyes, eyes);
+            add(w.mouthActivity, totals.mouthActivity, MMouth, mouth);
         }
         if (emotionUsable) {
             w.emotionValid = true;
             ++w.emotionFrameCount;
-            w.engagement += engagement;
-            w.stress += stress;
-            w.valence += valence;
-            w.arousal += arousal;
+            add(w.engagement, totals.engagement, MEngagement, engagement);
+            add(w.stress, totals.stress, MStress, stress);
+            add(w.valence, totals.valence, MValence, valence);
+            add(w.arousal, totals.arousal, MArousal, arousal);
         }
 
         if (context.faceEngineVersion == unknownVersion)
@@ -173,20 +207,8 @@ bool ClinicalProcessor::processFaceEmotionData(SessionContext& context)
         totals.detection += detection;
         totals.confidence += confidence;
         totals.quality += quality;
-        if (facePresent) {
-            totals.yaw += yaw;
-            totals.pitch += pitch;
-            totals.roll += roll;
-            totals.eyeOpenness += eyes;
-            totals.mouthActivity += mouth;
-        }
-        if (emotionUsable) {
+        if (emotionUsable)
             ++totals.emotionFrames;
-            totals.engagement += engagement;
-            totals.stress += stress;
-            totals.valence += valence;
-            totals.arousal += arousal;
-        }
     });
     if (!opened) {
         Log(QStringLiteral("Unable to open face/emotion JSONL for clinical_session_id=%1 at %2")
@@ -209,37 +231,37 @@ bool ClinicalProcessor::processFaceEmotionData(SessionContext& context)
             w.analysisConfidence /= w.frameCount;
             w.faceQuality /= w.frameCount;
         }
+        const UnknownCounts& unknown = windowUnknown[index];
         if (w.facePresent) {
-            w.headPoseYaw /= w.frameCount;
-            w.headPosePitch /= w.frameCount;
-            w.headPoseRoll /= w.frameCount;
-            w.eyeOpenness /= w.frameCount;
-            w.mouthActivity /= w.frameCount;
+            w.headPoseYaw = KnownAverage(w.headPoseYaw, w.frameCount, unknown[MYaw]);
+            w.headPosePitch = KnownAverage(w.headPosePitch, w.frameCount, unknown[MPitch]);
+            w.headPoseRoll = KnownAverage(w.headPoseRoll, w.frameCount, unknown[MRoll]);
+            w.eyeOpenness = KnownAverage(w.eyeOpenness, w.frameCount, unknown[MEyes]);
+            w.mouthActivity = KnownAverage(w.mouthActivity, w.frameCount, unknown[MMouth]);
         }
         if (w.emotionFrameCount > 0) {
-            w.engagement /= w.emotionFrameCount;
-            w.stress /= w.emotionFrameCount;
-            w.valence /= w.emotionFrameCount;
-            w.arousal /= w.emotionFrameCount;
+            w.engagement = KnownAverage(w.engagement, w.emotionFrameCount, unknown[MEngagement]);
+            w.stress = KnownAverage(w.stress, w.emotionFrameCount, unknown[MStress]);
+            w.valence = KnownAverage(w.valence, w.emotionFrameCount, unknown[MValence]);
+            w.arousal = KnownAverage(w.arousal, w.emotionFrameCount, unknown[MArousal]);
         }
         list.push_back(w);
     }
 
     const double frames = double(totals.frames);
-    const double faceDivisor = double(std::max<qint64>(totals.facePresent, 1));
-    const double emotionDivisor = double(std::max<qint64>(totals.emotionFrames, 1));
+
     const double minutes = std::max(double(context.durationSeconds) / 60.0, 1.0 / 60.0);
     FaceSessionAverages averages;
-    averages.yaw = totals.yaw / faceDivisor;
-    averages.pitch = totals.pitch / faceDivisor;
-    averages.roll = totals.roll / faceDivisor;
-    averages.eyeOpenness = totals.eyeOpenness / faceDivisor;
+    averages.yaw = KnownAverage(totals.yaw, totals.facePresent, totalUnknown[MYaw]);
+    averages.pitch = KnownAverage(totals.pitch, totals.facePresent, totalUnknown[MPitch]);
+    averages.roll = KnownAverage(totals.roll, totals.facePresent, totalUnknown[MRoll]);
+    averages.eyeOpenness = KnownAverage(totals.eyeOpenness, totals.facePresent, totalUnknown[MEyes]);
     averages.blinkRatePerMinute = double(totals.blinkOnsets) / minutes;
-    averages.mouthActivity = totals.mouthActivity / faceDivisor;
-    averages.engagement = totals.engagement / emotionDivisor;
-    averages.stress = totals.stress / emotionDivisor;
-    averages.valence = totals.valence / emotionDivisor;
-    averages.arousal = totals.arousal / emotionDivisor;
+    averages.mouthActivity = KnownAverage(totals.mouthActivity, totals.facePresent, totalUnknown[MMouth]);
+    averages.engagement = KnownAverage(totals.engagement, totals.emotionFrames, totalUnknown[MEngagement]);
+    averages.stress = KnownAverage(totals.stress, totals.emotionFrames, totalUnknown[MStress]);
+    averages.valence = KnownAverage(totals.valence, totals.emotionFrames, totalUnknown[MValence]);
+    averages.arousal = KnownAverage(totals.arousal, totals.emotionFrames, totalUnknown[MArousal]);
     averages.detectionConfidence = totals.detection / frames;
     averages.confidence = totals.confidence / frames;
     averages.facePresentFraction = double(totals.facePresent) / frames;
@@ -259,7 +281,9 @@ bool ClinicalProcessor::UpsertFaceEmotionSessionData(const SessionContext& conte
                                                      const FaceSessionAverages& averages)
 {
     const int session = context.clinicalSessionId;
-    const auto nullUnless = [](bool valid, double v) { return valid ? QVariant(Round6(v)) : QVariant(); };
+    // NaN: every frame that would count held the value as not measured.
+    const auto nullUnless = [](bool valid, double v) { return valid && !std::isnan(v) ? QVariant(Round6(v)) : QVariant(); };
+    const auto known = [](double v) { return std::isnan(v) ? QVariant() : QVariant(Round6(v)); };
 
     int faceId = -1;
     ReadSingleInt(m_db,
@@ -282,14 +306,14 @@ bool ClinicalProcessor::UpsertFaceEmotionSessionData(const SessionContext& conte
         context.faceFramesUsable,
         Round6(100.0 * averages.facePresentFraction),
         Round6(averages.detectionConfidence),
-        Round6(averages.yaw),
-        Round6(averages.pitch),
-        Round6(averages.roll),
-        Round6(averages.eyeOpenness),
+        known(averages.yaw),
+        known(averages.pitch),
+        known(averages.roll),
+        known(averages.eyeOpenness),
         Round6(averages.blinkRatePerMinute),
-        Round6(averages.mouthActivity),
-        Round6(averages.engagement),
-        Round6(averages.stress),
+        known(averages.mouthActivity),
+        known(averages.engagement),
+        known(averages.stress),
         Round6(context.faceCaptureQuality),
         QStringLiteral("Derived from face_tracking_helper websocket JSONL."),
         session,
@@ -336,9 +360,9 @@ bool ClinicalProcessor::UpsertFaceEmotionSessionData(const SessionContext& conte
                                  "face_quality_score, raw_summary_json) "
                                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17);"),
                   {faceId, w.windowIndex, qint64(w.startOffsetMs), qint64(w.endOffsetMs), w.facePresent ? 1 : 0,
-                   Round6(w.detectionConfidence), Round6(w.eyeOpenness), Round6(w.mouthActivity),
-                   Round6(w.analysisConfidence), Round6(w.headPoseYaw), Round6(w.headPosePitch),
-                   Round6(w.headPoseRoll), w.blinkDetected ? 1 : 0, nullUnless(w.emotionValid, w.engagement),
+                   Round6(w.detectionConfidence), known(w.eyeOpenness), known(w.mouthActivity),
+                   Round6(w.analysisConfidence), known(w.headPoseYaw), known(w.headPosePitch),
+                   known(w.headPoseRoll), w.blinkDetected ? 1 : 0, nullUnless(w.emotionValid, w.engagement),
                    nullUnless(w.emotionValid, w.stress), Round6(w.faceQuality), summary}))
             return false;
     }

@@ -316,9 +316,7 @@ private slots:
         QVERIFY(action(*window, "actionCamera")->isChecked());
         QTRY_VERIFY(QJsonDocument::fromJson(fileBytes(seen)).isObject());
         const QJsonArray argv = QJsonDocument::fromJson(fileBytes(seen)).object().value(QStringLiteral("argv")).toArray();
-        const int at = argv.toVariantList().indexOf(QStringLiteral("--camera-uid"));
-        QVERIFY2(at >= 0, QJsonDocument(argv).toJson().constData());
-        QCOMPARE(argv.at(at + 1).toString(), QStringLiteral("usb-2"));
+        QVERIFY2(argv.toVariantList().contains(QStringLiteral("--camera-uid=usb-2")), QJsonDocument(argv).toJson().constData());
 
         // Monitoring stopped, the list follows the cameras again.
         action(*window, "actionCamera")->trigger();

@@ -24,8 +24,17 @@
 
 #include "media/FaceValues.h"
 
+#include <QJsonArray>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QToolButton>
+
 #include <cmath>
+#include <csignal>
 #include <cstring>
+#include <limits>
 
 using TestSupport::whenModal;
 
@@ -45,6 +54,43 @@ QString ReadAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Every visible toolbar button is what a click at its centre reaches.
+bool ToolbarButtonsClickable(MainWindow& window, QString* blocked)
+{
+    for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+            if (!button->isVisible())
+                continue;
+            QWidget* hit = window.childAt(button->mapTo(&window, button->rect().center()));
+            if (hit != button && !button->isAncestorOf(hit)) {
+                *blocked = button->text() + QStringLiteral(" under ") + (hit ? hit->objectName() : QStringLiteral("nothing"));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A stored face value: null (not measured) reads as NaN.
+double Stored(const QJsonObject& frame, const char* key)
+{
+    const QJsonValue v = frame.value(QLatin1String(key));
+    return v.isNull() ? std::numeric_limits<double>::quiet_NaN() : v.toDouble();
+}
+
+bool Same(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
+
+QString LostReason(MainWindow& window)
+{
+    auto* label = window.findChild<QLabel*>(QStringLiteral("faceHelperLostLabel"));
+    return label && label->isVisible() ? label->text() : QString();
 }
 
 }
@@ -78,6 +124,26 @@ class TestFaceMonitor : public QObject
         QVERIFY2(clinic.initialize(), qPrintable(clinic.error));
         QVERIFY2(clinic.bootstrap("Ada Admin", "ada", "first secret"), qPrintable(clinic.error));
         QVERIFY(clinic.login("ada", "first secret"));
+    }
+
+    // The monitor on, the helper serving frames of the clip.
+    void monitoringWindow(WindowFixture& f, std::unique_ptr<MainWindow>& window, FaceHelperHost*& host)
+    {
+        {
+            QSettings settings(f.ini(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("FaceHelper/CameraUid"), m_clip);
+        }
+        signIn(f);
+        MainWindowOptions options;
+        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        window = f.makeWindow(options);
+        Clinic::enabled = true;
+        window->resize(1400, 900);
+        window->show();
+        host = attachHost(f, *window);
+        action(*window, "actionCamera")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(host->helperRunning() && host->listenerAvailable(200), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera connected."), 30000);
     }
 
 private slots:
@@ -121,7 +187,7 @@ private slots:
         // The window handles its actions from the event loop.
         action(*window, "actionCamera")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Connecting to the camera..."), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(FaceHelperHost::IsFaceHelperListenerAvailable(200), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(host->listenerAvailable(200), 30000);
         QVERIFY(action(*window, "actionCamera")->isChecked());
         QVERIFY(host->helperRunning());
         QVERIFY(window->findChild<QToolBar*>(QStringLiteral("cameraSignals"))->isVisible());
@@ -139,6 +205,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->FaceBuffer().frameCount() >= 5, 20000);
         const std::vector<float> liveYaw = window->FaceSeriesCopy(4);
         QVERIFY(std::any_of(liveYaw.begin(), liveYaw.end(), [](float v) { return std::isfinite(v); }));
+        // The helper names engagement, stress, valence and arousal as not
+        // measured: their graphs have no curve, not a flat 0.
+        for (std::size_t series : {19, 20, 21, 22}) {
+            const std::vector<float> values = window->FaceSeriesCopy(series);
+            QVERIFY(std::none_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); }));
+        }
         const qint64 recordingHelper = host->helperProcessId();
         action(*window, "actionStop")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(window->CurrentSessionId() == -1, 30000);
@@ -199,8 +271,10 @@ private slots:
             bool ok = false;
             const FaceEmotionFrame expected = parser.parsePayload(served.value(t), ok);
             QVERIFY(ok);
-            QCOMPARE(frame.value("yaw").toDouble(), expected.yaw);
-            QCOMPARE(frame.value("eye_openness").toDouble(), expected.eyeOpenness);
+            QVERIFY(Same(Stored(frame, "yaw"), expected.yaw));
+            for (const char* key : {"engagement", "stress", "valence", "arousal", "smile_intensity"})
+                QVERIFY2(frame.value(QLatin1String(key)).isNull(), key);
+            QVERIFY(Same(Stored(frame, "eye_openness"), expected.eyeOpenness));
             QCOMPARE(frame.value("face_present").toBool(), expected.facePresent);
             faces += expected.facePresent ? 1 : 0;
             // Frames the window took in one turn of its event loop share a
@@ -211,13 +285,13 @@ private slots:
         QVERIFY2(matched >= 5, qPrintable(QString::number(matched)));
         for (auto it = bySample.begin(); it != bySample.end(); ++it) {
             const int sample = it.key();
-            const double yaw = it.value().value("yaw").toDouble();
-            const double openness = it.value().value("eye_openness").toDouble();
+            const double yaw = Stored(it.value(), "yaw");
+            const double openness = Stored(it.value(), "eye_openness");
             const bool blink = it.value().value("blink").toBool();
             // The device thread copies the cache just before it counts a
             // sample, so the row right after may still hold the frame before.
             for (int row = sample + 1; row <= sample + 3 && row < rows; ++row) {
-                if (camRow(row, 0) == float(yaw) && camRow(row, 11) == float(FaceValues::eyeClosure(openness, blink))) {
+                if (Same(camRow(row, 0), float(yaw)) && Same(camRow(row, 11), float(FaceValues::eyeClosure(openness, blink)))) {
                     ++carried;
                     break;
                 }
@@ -244,7 +318,7 @@ private slots:
                 continue;
             QCOMPARE(reviewPresent[std::size_t(it.key())], it.value().value("face_present").toBool() ? 1.0f : 0.0f);
             if (it.value().value("face_present").toBool())
-                QCOMPARE(reviewYaw[std::size_t(it.key())], float(it.value().value("yaw").toDouble()));
+                QVERIFY(Same(reviewYaw[std::size_t(it.key())], float(Stored(it.value(), "yaw"))));
         }
         // Longer on request, to look at the review's face graphs.
         const int reviewHold = qEnvironmentVariableIntValue("ORVANE_FACE_REVIEW_HOLD_MS");
@@ -256,6 +330,150 @@ private slots:
         action(*window, "actionCamera")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera stopped."), 10000);
         QVERIFY(!host->helperRunning());
+    }
+
+    // Killed outside a recording, the helper is started once more and the
+    // monitor goes on; the overlay never covers the toolbar.
+    void helperKilledOutsideRecordingComesBack()
+    {
+        WindowFixture f(replayFile().toStdString());
+        FaceHelperHost* host = nullptr;
+        std::unique_ptr<MainWindow> window;
+        monitoringWindow(f, window, host);
+        QVERIFY(host && !QTest::currentTestFailed());
+        const qint64 first = host->helperProcessId();
+        QCOMPARE(::kill(pid_t(first), SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(host->helperRunning() && host->helperProcessId() != first, 30000);
+        QVERIFY(action(*window, "actionCamera")->isChecked());
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera connected."), 30000);
+        QString blocked;
+        QVERIFY2(ToolbarButtonsClickable(*window, &blocked), qPrintable(blocked));
+        QVERIFY(LostReason(*window).isEmpty());
+        QVERIFY(ReadAll(f.path(QStringLiteral("sessions/MainLog.log")))
+                    .contains(QStringLiteral("Face helper ended while the camera monitor was on; starting it once more.")));
+    }
+
+    // A helper that cannot come back (its camera is gone) switches the
+    // monitor off with a message that stays; nothing covers the toolbar.
+    void helperThatCannotComeBackSwitchesMonitorOff()
+    {
+        WindowFixture f(replayFile().toStdString());
+        FaceHelperHost* host = nullptr;
+        std::unique_ptr<MainWindow> window;
+        monitoringWindow(f, window, host);
+        QVERIFY(host && !QTest::currentTestFailed());
+        {
+            QSettings settings(f.ini(), QSettings::IniFormat);
+            settings.setValue(QStringLiteral("FaceHelper/CameraUid"), m_dir.filePath(QStringLiteral("gone.mp4")));
+        }
+        QCOMPARE(::kill(pid_t(host->helperProcessId()), SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!action(*window, "actionCamera")->isChecked(), 60000);
+        QVERIFY(!host->helperRunning());
+        const QString reason = QStringLiteral("The camera helper stopped and could not be restarted. The camera monitor is off.");
+        QCOMPARE(LostReason(*window), reason);
+        QTest::qWait(3000);
+        QCOMPARE(LostReason(*window), reason);
+        auto* overlay = window->findChild<QLabel*>(QStringLiteral("cameraOverlayLabel"));
+        QVERIFY(!overlay || !overlay->isVisible());
+        QString blocked;
+        QVERIFY2(ToolbarButtonsClickable(*window, &blocked), qPrintable(blocked));
+        // The user's next switch of the monitor clears it.
+        action(*window, "actionCamera")->trigger();
+        QTRY_VERIFY(LostReason(*window).isEmpty());
+    }
+
+    // Overlay shown while the camera connects: the toolbar stays usable.
+    void overlayLeavesToolbarClickable()
+    {
+        WindowFixture f;
+        signIn(f);
+        auto window = f.makeWindow();
+        Clinic::enabled = true;
+        window->resize(1400, 900);
+        window->show();
+        window->ShowCameraOverlayMessage(QStringLiteral("Connecting to the camera..."), 0);
+        auto* overlay = window->findChild<QLabel*>(QStringLiteral("cameraOverlayLabel"));
+        QVERIFY(overlay && overlay->isVisible());
+        QString blocked;
+        QVERIFY2(ToolbarButtonsClickable(*window, &blocked), qPrintable(blocked));
+        for (QToolBar* bar : window->findChildren<QToolBar*>()) {
+            if (bar->isVisible())
+                QVERIFY(!overlay->geometry().translated(overlay->parentWidget()->mapTo(window.get(), QPoint()))
+                             .intersects(bar->geometry()));
+        }
+    }
+
+    // Once the helper has died, a program that took its port is refused: its
+    // frames never reach the window, and the monitor goes off with a message.
+    void standInAfterHelperDiedIsRefused()
+    {
+        WindowFixture f(replayFile().toStdString());
+        FaceHelperHost* host = nullptr;
+        std::unique_ptr<MainWindow> window;
+        monitoringWindow(f, window, host);
+        QVERIFY(host && !QTest::currentTestFailed());
+        QSignalSpy frames(window->FaceClient(), &FaceEmotionClient::faceFrameReady);
+        QTemporaryDir scriptDir;
+        const QString script = scriptDir.filePath(QStringLiteral("script.json"));
+        {
+            QJsonArray steps;
+            for (int i = 0; i < 50; ++i) {
+                steps.append(QJsonObject{{"text", QStringLiteral(R"({"timestamp_ms":%1,"mode":"stand_in","quality":{},)"
+                                                                 R"("raw_face":{"face_detected":true}})")
+                                                      .arg(1700000000000LL + i)}});
+                steps.append(QJsonObject{{"sleep_ms", 100}});
+            }
+            QFile file(script);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(QJsonArray{steps, steps, steps, steps, steps, steps}).toJson());
+        }
+        QProcess standIn;
+        QCOMPARE(::kill(pid_t(host->helperProcessId()), SIGKILL), 0);
+        // The port is free the moment the helper is gone; the stand-in takes
+        // it before the window has seen the helper end.
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            standIn.start(QStringLiteral("/usr/bin/python3"), {qEnvironmentVariable("FRAME_SERVER"), QStringLiteral("8765"), script});
+            QVERIFY(standIn.waitForStarted(10000));
+            if (standIn.waitForReadyRead(5000) && standIn.readLine().startsWith("READY"))
+                break;
+            standIn.kill();
+            standIn.waitForFinished(5000);
+            QThread::msleep(100);
+        }
+        QVERIFY(standIn.state() == QProcess::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(!action(*window, "actionCamera")->isChecked(), 60000);
+        QCOMPARE(LostReason(*window), QStringLiteral("The camera helper stopped and could not be restarted. The camera monitor is off."));
+        for (const QList<QVariant>& args : frames)
+            QVERIFY(args.at(0).value<FaceEmotionFrame>().mode != QStringLiteral("stand_in"));
+        QVERIFY(ReadAll(f.path(QStringLiteral("sessions/MainLog.log")))
+                    .contains(QStringLiteral("Camera port is already in use by another process.")));
+        standIn.kill();
+        standIn.waitForFinished(5000);
+    }
+
+    // Killed during a recording, the helper ends the recording, and the
+    // reason is still on screen after the restarted helper connects.
+    void helperKilledDuringRecordingLeavesReason()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Noa Peretz", L""));
+        FaceHelperHost* host = nullptr;
+        std::unique_ptr<MainWindow> window;
+        monitoringWindow(f, window, host);
+        QVERIFY(host && !QTest::currentTestFailed());
+        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        action(*window, "actionStart_New_Session")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->FaceBuffer().frameCount() >= 3, 20000);
+        QCOMPARE(::kill(pid_t(host->helperProcessId()), SIGKILL), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsRecording() && window->CurrentSessionId() == -1, 30000);
+        QVERIFY(window->waitForSessionAnalysis());
+        const QString reason = QStringLiteral("The recording was stopped because the camera helper stopped unexpectedly.");
+        QCOMPARE(LostReason(*window), reason);
+        QTest::qWait(3000);
+        QCOMPARE(LostReason(*window), reason);
+        // The monitor itself runs on with a fresh helper.
+        QVERIFY(action(*window, "actionCamera")->isChecked());
     }
 
     void permissionRefusedLeavesMonitorOff()

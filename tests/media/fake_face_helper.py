@@ -18,10 +18,24 @@ if mode == "silent":
     while True:
         time.sleep(1)
 
+import hashlib, hmac
 import websockets
 
+# Proves the launch's secret to a client that proved it, as the helper does.
+token = os.environ.get("OV_FACE_HELPER_TOKEN", "")
+
 async def serve(socket, _path=None):
-    async for _ in socket:
+    if token:
+        nonce = (socket.request_headers.get("X-Orvane-Face-Client") or " ").split(" ")[0]
+        proof = hmac.new(token.encode(), ("helper:" + nonce).encode(), hashlib.sha256).hexdigest()
+        try:
+            await socket.send(json.dumps({"helper_proof": proof}))
+        except websockets.ConnectionClosed:
+            return
+    try:
+        async for _ in socket:
+            pass
+    except websockets.ConnectionClosed:
         pass
 
 async def main():

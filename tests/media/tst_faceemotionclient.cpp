@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -176,6 +177,61 @@ private slots:
                  qPrintable(QStringLiteral("%1 = %2").arg(values.value(field)).arg(expected)));
     }
 
+    // A key the frame leaves out stays unknown only when the helper names it
+    // as not measured; a key that is sent, or left out unnamed, reads as the
+    // format says.
+    void unmeasured_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("expected");
+        const double unknown = std::numeric_limits<double>::quiet_NaN();
+        const auto health = [](const char* reason) { return QJsonObject{{"health", QJsonObject{{"degraded_reason", reason}}}}; };
+        const QJsonObject face{{"face_detected", true}};
+        const char* helperReason = "eyes_not_found:eye_openness,blink,head_pose,gaze_stability;"
+                                   "not_measured:valence,arousal,engagement,stress,gaze_direction,smile_intensity,"
+                                   "mouth_tension,brow_furrow,positive_affect,suppression,fusion_quality";
+        for (const char* field : {"engagement", "stress", "valence", "arousal", "eyesGaze", "smileIntensity", "mouthTension",
+                                  "browFurrow", "positiveAffect", "suppression", "fusionQuality", "eyeOpenness", "yaw",
+                                  "pitch", "roll", "gazeStability"})
+            QTest::newRow(qPrintable(QStringLiteral("named %1").arg(field))) << frameText(1, face, health(helperReason))
+                                                                            << field << unknown;
+        QTest::newRow("named but sent")
+            << frameText(1, QJsonObject{{"eyes", QJsonObject{{"combined_eye_openness", 0.5}}}},
+                         health("eyes_not_found:eye_openness"))
+            << "eyeOpenness" << S / 2;
+        QTest::newRow("left out, not named") << frameText(1, face, health("not_measured:valence")) << "engagement" << 0.0;
+        QTest::newRow("no reason") << frameText(1, face) << "valence" << 0.0;
+        QTest::newRow("engagement from attention")
+            << frameText(1, QJsonObject{{"attention", QJsonObject{{"engagement_index", 0.4}}}}, health("not_measured:engagement"))
+            << "engagement" << 0.4 * S;
+        QTest::newRow("measured head kept")
+            << frameText(1, QJsonObject{{"head", QJsonObject{{"yaw", -45}}}}, health("not_measured:valence")) << "yaw"
+            << 0.25 * S;
+    }
+    void unmeasured()
+    {
+        QFETCH(QString, payload);
+        QFETCH(QString, field);
+        QFETCH(double, expected);
+        FaceEmotionClientWorker worker(QStringLiteral("ws://127.0.0.1:1"));
+        bool ok = false;
+        const FaceEmotionFrame f = worker.parsePayload(payload, ok);
+        QVERIFY(ok);
+        const QMap<QString, double> values{
+            {"engagement", f.engagement}, {"stress", f.stress}, {"valence", f.valence}, {"arousal", f.arousal},
+            {"eyesGaze", f.eyesGaze}, {"smileIntensity", f.smileIntensity}, {"mouthTension", f.mouthTension},
+            {"browFurrow", f.browFurrow}, {"positiveAffect", f.positiveAffect}, {"suppression", f.suppression},
+            {"fusionQuality", f.fusionQuality}, {"eyeOpenness", f.eyeOpenness}, {"yaw", f.yaw}, {"pitch", f.pitch},
+            {"roll", f.roll}, {"gazeStability", f.gazeStability}};
+        QVERIFY(values.contains(field));
+        const double value = values.value(field);
+        if (std::isnan(expected))
+            QVERIFY2(std::isnan(value), qPrintable(QString::number(value)));
+        else
+            QVERIFY2(std::fabs(value - expected) < 1e-6, qPrintable(QString::number(value)));
+    }
+
     void readings_data()
     {
         QTest::addColumn<QString>("payload");
@@ -279,6 +335,41 @@ private slots:
         QCOMPARE(first.yaw, 0.25 * S);
         QCOMPARE(first.frameIndex, 0);
         QCOMPARE(frames.at(1).at(0).value<FaceEmotionFrame>().frameIndex, 1);
+    }
+
+    // With the token of the helper the host launched, a program that answers
+    // on the port without the helper's proof is not taken for it: no frame,
+    // no connected state, and the client keeps trying for the real one.
+    void standInWithoutProofIsRefused()
+    {
+        const quint16 port = freePort();
+        QJsonArray steps;
+        for (int i = 0; i < 5; ++i)
+            steps.append(text(frameText(100 + i, QJsonObject{{"face_detected", true}})));
+        FrameServer server;
+        QVERIFY(server.start(port, QJsonArray{steps, steps, steps}));
+        QVERIFY(server.waitReady());
+
+        FaceEmotionClient client(QStringLiteral("ws://127.0.0.1:%1").arg(port));
+        QSignalSpy frames(&client, &FaceEmotionClient::faceFrameReady);
+        QSignalSpy states(&client, &FaceEmotionClient::connectionStateChanged);
+        QSignalSpy logs(&client, &FaceEmotionClient::logMessage);
+        client.setToken(QByteArray("0123456789abcdef"));
+        client.start();
+        const QString refused =
+            QStringLiteral("Camera websocket peer is not the face helper this program started; its frames are refused.");
+        // Two connections refused: the second after the reconnect wait.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                int n = 0;
+                for (const QList<QVariant>& l : logs)
+                    n += l.at(0).toString() == refused ? 1 : 0;
+                return n >= 2;
+            }(),
+            15000);
+        QCOMPARE(frames.size(), 0);
+        for (const QList<QVariant>& state : states)
+            QCOMPARE(state.at(0).toBool(), false);
     }
 
     // The helper drops the connection: the client reports it, comes back

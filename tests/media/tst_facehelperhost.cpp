@@ -1,4 +1,5 @@
 #include "media/FaceHelperHost.h"
+#include "media/FaceHelperToken.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -6,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkRequest>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -55,6 +57,8 @@ class TestFaceHelperHost : public QObject
     bool m_recording = false;
     int m_sessionId = 0;
     int m_stops = 0;
+    QStringList m_lost;
+    bool m_monitorOff = false;
 
     QString path(const QString& relative) const { return m_dir.filePath(relative); }
 
@@ -83,6 +87,10 @@ class TestFaceHelperHost : public QObject
             ++m_stops;
             m_recording = false;
         };
+        hooks.helperLost = [this](const QString& reason, bool monitorOff) {
+            m_lost << reason;
+            m_monitorOff = m_monitorOff || monitorOff;
+        };
         host.setHooks(hooks);
     }
 
@@ -108,6 +116,8 @@ private slots:
         m_recording = false;
         m_sessionId = 0;
         m_stops = 0;
+        m_lost.clear();
+        m_monitorOff = false;
         QVERIFY(WaitUntil(PortFree, 10000));
     }
 
@@ -215,8 +225,8 @@ private slots:
         const QJsonObject seen = QJsonDocument::fromJson(ReadAll(report).toUtf8()).object();
         const QString root = setup.applicationDir + QStringLiteral("/face_tracking_helper");
         QCOMPARE(seen.value("cwd").toString(), root);
-        QJsonArray expected{root + "/main.py", "--parent-pid", QString::number(QCoreApplication::applicationPid()), "--camera-uid",
-                            "cam; touch /tmp/owned $(id)", "--camera-index", "0", "--fps-limit", "5", "--single-face",
+        QJsonArray expected{root + "/main.py", "--parent-pid", QString::number(QCoreApplication::applicationPid()),
+                            "--camera-uid=cam; touch /tmp/owned $(id)", "--camera-index", "0", "--fps-limit", "5", "--single-face",
                             "--debug-overlay", "--managed-recording", "--record-dir", setup.workingDir + "export"};
         QCOMPARE(seen.value("argv").toArray(), expected);
         const QJsonObject env = seen.value("env").toObject();
@@ -283,9 +293,20 @@ private slots:
 
         QWebSocket socket;
         QList<QJsonObject> frames;
-        connect(&socket, &QWebSocket::textMessageReceived, this,
-                [&](const QString& text) { frames << QJsonDocument::fromJson(text.toUtf8()).object(); });
-        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:8765")));
+        QByteArray helperProof;
+        connect(&socket, &QWebSocket::textMessageReceived, this, [&](const QString& text) {
+            const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+            if (message.contains(QLatin1String(FaceHelperToken::kHelperProofKey)))
+                helperProof = message.value(QLatin1String(FaceHelperToken::kHelperProofKey)).toString().toLatin1();
+            else
+                frames << message;
+        });
+        // The helper serves a client that proves the launch's secret, and
+        // proves it in turn.
+        const QByteArray nonce = FaceHelperToken::nonce();
+        QNetworkRequest request(QUrl(QStringLiteral("ws://127.0.0.1:8765")));
+        request.setRawHeader(FaceHelperToken::kClientHeader, FaceHelperToken::clientHeader(host.token(), nonce));
+        socket.open(request);
 
         m_recording = true;
         m_sessionId = 12;
@@ -293,6 +314,7 @@ private slots:
         QVERIFY(host.StartFaceEmotionSession(12, QStringLiteral("../Jane/Doe-01_02_2026-10_00_00"), started));
         QCOMPARE(host.recordingReplySessionId(), 12);
         QVERIFY(WaitUntil([&] { return frames.size() >= 10; }, 20000));
+        QCOMPARE(helperProof, FaceHelperToken::proof(host.token(), "helper", nonce));
         int withFace = 0;
         for (const QJsonObject& frame : frames) {
             QVERIFY(frame.value("timestamp_ms").toDouble() > 0);
@@ -335,6 +357,35 @@ private slots:
                       prefix + " face.jsonl", prefix + " face_meta.json", QString::number(started)});
         QVERIFY(python.waitForFinished(20000));
         QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    }
+
+    // Outside a recording a helper that ended on its own is started once
+    // more; when that one cannot come up the monitor is given up, once.
+    void unexpectedExitOutsideRecordingRelaunchesOnce()
+    {
+        FaceHelperSetup setup = setupWith(QString::fromLocal8Bit(qgetenv("FAKE_HELPER")), QStringLiteral("relaunch"));
+        setup.environment.insert(QStringLiteral("FAKE_MODE"), QStringLiteral("ignore_term"));
+        FaceHelperHost host([&setup] { return setup; }, setup.workingDir + QStringLiteral("sessions"));
+        hook(host);
+        host.setCameraMonitor(true);
+        QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
+        QVERIFY(WaitUntil([&] { return host.cameraReady(); }, 10000));
+        const QByteArray firstToken = host.token();
+        const qint64 first = host.helperProcessId();
+        ::kill(static_cast<pid_t>(first), SIGKILL);
+        QVERIFY(WaitUntil([&] { return host.helperRunning() && host.helperProcessId() != first; }, 20000));
+        QVERIFY(host.token() != firstToken);
+        QVERIFY(m_lost.isEmpty());
+
+        // This one never reports its camera ready and the next cannot start.
+        setup.environment.insert(QStringLiteral("FAKE_MODE"), QStringLiteral("exit"));
+        ::kill(static_cast<pid_t>(host.helperProcessId()), SIGKILL);
+        QVERIFY(WaitUntil([&] { return !m_lost.isEmpty(); }, 20000));
+        QVERIFY(m_monitorOff);
+        QVERIFY(!host.helperRunning());
+        QTest::qWait(200);
+        QCOMPARE(m_lost.size(), 1);
+        QCOMPARE(m_stops, 0);
     }
 
     // An exit the host did not cause ends the running recording, once.

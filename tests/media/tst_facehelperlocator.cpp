@@ -164,9 +164,14 @@ private slots:
         QTest::newRow("clamped, dashboard, uid") << QVariantMap{{"FaceHelper/CameraIndex", -2}, {"FaceHelper/FpsLimit", 500},
                                                                 {"FaceHelper/Dashboard", true}, {"FaceHelper/SingleFace", false},
                                                                 {"FaceHelper/CameraUid", " /dev/video2"}}
-                                                 << QStringList{"--parent-pid", "4242", "--camera-uid", " /dev/video2", "--camera-index",
+                                                 << QStringList{"--parent-pid", "4242", "--camera-uid= /dev/video2", "--camera-index",
                                                                 "0", "--fps-limit", "60", "--dashboard", "--managed-recording",
                                                                 "--record-dir", exportDir};
+        // An id that begins with "-" stays one argument with its option.
+        QTest::newRow("uid like an option") << QVariantMap{{"FaceHelper/CameraUid", "-video"}}
+                                            << QStringList{"--parent-pid", "4242", "--camera-uid=-video", "--camera-index", "0",
+                                                           "--fps-limit", "5", "--single-face", "--debug-overlay",
+                                                           "--managed-recording", "--record-dir", exportDir};
         QTest::newRow("fps 0") << QVariantMap{{"FaceHelper/FpsLimit", 0}, {"FaceHelper/DebugOverlay", false}}
                                << QStringList{"--parent-pid", "4242", "--camera-index", "0", "--fps-limit", "1", "--single-face",
                                               "--managed-recording", "--record-dir", exportDir};

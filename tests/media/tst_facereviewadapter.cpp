@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 using S = FaceEmotionReviewData;
 
@@ -157,6 +158,44 @@ private slots:
 
     // Values this program stored are on the face scale: read as they are,
     // clamped, never scaled again.
+    // A value the helper named as not measured (NaN in the frame) is stored
+    // as null, never as a number, and comes back from the file as a gap;
+    // the values it did measure come back as they were.
+    void unknownValuesStayUnknown()
+    {
+        Session s;
+        FaceEmotionFrame f;
+        f.sourceTimestampMs = 5;
+        f.relativeTimeMs = 500;
+        f.rawSampleIndex = 30;
+        f.facePresent = true;
+        f.confidence = 60000;
+        f.yaw = 1000;
+        const double unknown = std::numeric_limits<double>::quiet_NaN();
+        f.engagement = f.stress = f.valence = f.arousal = f.eyeOpenness = f.smileIntensity = f.fusionQuality = unknown;
+        FaceEmotionBuffer buffer;
+        buffer.beginSession(3);
+        buffer.appendFrame(f);
+        const QString path = buffer.finalizeToJsonl(s.path());
+        QVERIFY(!path.isEmpty());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject stored = QJsonDocument::fromJson(file.readAll()).object();
+        for (const char* key : {"engagement", "stress", "valence", "arousal", "eye_openness", "smile_intensity",
+                                "fusion_quality", "blink"})
+            QVERIFY2(stored.value(QLatin1String(key)).isNull(), key);
+        QCOMPARE(stored.value(QStringLiteral("yaw")).toDouble(), 1000.0);
+        QCOMPARE(stored.value(QStringLiteral("stress")).type(), QJsonValue::Null);
+
+        FaceEmotionReviewData d;
+        QVERIFY(s.load(d));
+        for (int series : {int(S::Engagement), int(S::Stress), int(S::Valence), int(S::Arousal), int(S::EyeOpenness),
+                           int(S::SmileIntensity), int(S::FusionQuality), int(S::Blink)})
+            QVERIFY2(std::isnan(at(d, series, 30)), qPrintable(QString::number(series)));
+        QCOMPARE(at(d, S::Yaw, 30), 1000.0f);
+        QCOMPARE(at(d, S::FacePresent, 30), 1.0f);
+    }
+
     void ownValuesAreNotScaledTwice_data()
     {
         QTest::addColumn<QString>("key");

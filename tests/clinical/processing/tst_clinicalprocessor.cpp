@@ -134,6 +134,7 @@ private slots:
     void busyDatabaseIsWaitedFor();
     void faceFramesAreAggregated();
     void faceFileWithoutUsableFrames();
+    void unmeasuredFaceValuesAreMissing();
     void hostileFaceFileStaysBounded();
     void catchUpRunsLackingSessionsInOrder();
     void faceTextsThatAreNoDecimalNumbers_data();
@@ -689,6 +690,39 @@ void TstClinicalProcessor::faceFileWithoutUsableFrames()
              QStringLiteral("0|1|1"));
     QCOMPARE(ws.sql("SELECT emotion_inference_quality_score FROM session_signal_quality_summary;"),
              QStringLiteral("0.0"));
+}
+
+// What the helper did not measure is stored as null: it counts for no
+// average, and a value no frame measured is NULL, not 0.
+void TstClinicalProcessor::unmeasuredFaceValuesAreMissing()
+{
+    Workspace ws;
+    const int session = ws.legacySession(QStringLiteral("Unmeasured"), 1714552200);
+    QVERIFY(session > 0);
+    const QByteArray unknownAffect = R"("engagement":null,"stress":null,"valence":null,"arousal":null,)"
+                                     R"("degraded_reason":"not_measured:valence,arousal,engagement,stress")";
+    QByteArray file;
+    const auto line = [&](const QByteArray& head) { return FaceLine(QString::fromUtf8(head + unknownAffect + "}")); };
+    file += line(R"({"relative_time_ms":0,"face_present":true,"confidence":0.5,"tracking_quality":0.8,)"
+                     R"("yaw":20,"eye_openness":null,"blink":null,)");
+    file += line(R"({"relative_time_ms":500,"face_present":true,"confidence":0.5,"tracking_quality":0.8,)"
+                     R"("yaw":40,"eye_openness":0.8,"blink":false,)");
+    file += line(R"({"relative_time_ms":1000,"face_present":true,"confidence":0.5,"tracking_quality":0.8,)"
+                     R"("yaw":null,"pitch":null,"roll":null,"eye_openness":null,"blink":null,)");
+    QVERIFY(TestSupport::writeFile(ws.facePath(session), file));
+    QVERIFY(ws.process(session));
+    QCOMPARE(ws.sql("SELECT total_frames_processed, usable_frames, avg_head_pose_yaw, avg_head_pose_pitch IS NULL, "
+                    "avg_eye_openness_score, avg_blink_rate, avg_engagement_score IS NULL, avg_distress_score IS NULL "
+                    "FROM face_monitoring_sessions;"),
+             QStringLiteral("3|3|30.0|0|0.8|0.0|1|1"));
+    QCOMPARE(ws.sql("SELECT window_index, head_pose_yaw, head_pose_pitch IS NULL, eye_openness_combined, "
+                    "engagement_score IS NULL, distress_score IS NULL FROM face_monitoring_intervals ORDER BY window_index;"),
+             QStringLiteral("0|30.0|0|0.8|1|1\n1||1||1|1"));
+    QCOMPARE(ws.sql("SELECT valence_avg IS NULL, arousal_avg IS NULL FROM emotion_monitoring_sessions;"),
+             QStringLiteral("1|1"));
+    QCOMPARE(ws.sql("SELECT count(*) FROM emotion_monitoring_intervals WHERE valence IS NOT NULL OR arousal IS NOT NULL "
+                    "OR stress_score IS NOT NULL OR engagement_score IS NOT NULL;"),
+             QStringLiteral("0"));
 }
 
 void TstClinicalProcessor::hostileFaceFileStaysBounded()
