@@ -359,12 +359,12 @@
     </message>
     <message>
         <location line="-21"/>
-        <location line="+350"/>
+        <location line="+351"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-347"/>
         <location line="+312"/>
         <source>Add patient-reported observation</source>
         <translation type="unfinished"></translation>
@@ -381,29 +381,29 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+376"/>
+        <location line="+377"/>
         <source>Purpose</source>
         <translation type="unfinished">Purpose</translation>
     </message>
     <message>
-        <location line="-375"/>
+        <location line="-376"/>
         <source>Revision</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+386"/>
+        <location line="+387"/>
         <source>Documentation note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-382"/>
-        <location line="+357"/>
+        <location line="-383"/>
+        <location line="+358"/>
         <source>Document permission decision</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-355"/>
+        <location line="-356"/>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
     </message>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+150"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+151"/>
         <source>Care continuity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -517,7 +517,7 @@ Review: %7; status: %8
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 — revision %2 (%3)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -608,13 +608,13 @@ Review: %7; status: %8
     <message>
         <location line="+12"/>
         <location line="+85"/>
-        <location line="+283"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+127"/>
+        <location line="+285"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+128"/>
         <source>Clinic operations</source>
         <translation>Clinic operations</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-364"/>
         <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -650,12 +650,12 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+3"/>
-        <location line="+275"/>
+        <location line="+277"/>
         <source>Weekly appointments</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-243"/>
         <source>Edit selected</source>
         <translation type="unfinished"></translation>
     </message>
@@ -672,61 +672,61 @@ Review: %7; status: %8
     <message>
         <location line="+21"/>
         <location line="+3"/>
-        <location line="+138"/>
+        <location line="+140"/>
         <location line="+34"/>
         <location line="+52"/>
         <source>Patient</source>
         <translation type="unfinished">Patient</translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-229"/>
         <location line="+3"/>
-        <location line="+139"/>
+        <location line="+141"/>
         <location line="+34"/>
         <location line="+52"/>
         <source>Therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+143"/>
+        <location line="-229"/>
+        <location line="+145"/>
         <source>Due date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+144"/>
+        <location line="-145"/>
+        <location line="+146"/>
         <source>Priority</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-145"/>
         <location line="+3"/>
-        <location line="+141"/>
+        <location line="+143"/>
         <location line="+33"/>
         <source>Status</source>
         <translation type="unfinished">Status</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+141"/>
+        <location line="-179"/>
+        <location line="+143"/>
         <source>Task</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-139"/>
-        <location line="+173"/>
+        <location line="-141"/>
+        <location line="+175"/>
         <source>From date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="-175"/>
+        <location line="+176"/>
         <source>Until date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-138"/>
         <source>Open</source>
         <translation type="unfinished"></translation>
     </message>
@@ -766,7 +766,7 @@ Review: %7; status: %8
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+69"/>
         <source>Follow-up task</source>
         <translation type="unfinished"></translation>
     </message>
@@ -809,7 +809,7 @@ Review: %7; status: %8
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-103"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-104"/>
         <source>Reason for referral</source>
         <translation type="unfinished"></translation>
     </message>
@@ -864,7 +864,7 @@ Review: %7; status: %8
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Patient: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -890,13 +890,13 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+139"/>
+        <location line="+140"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="-265"/>
         <source>Status</source>
         <translation type="unfinished">Status</translation>
     </message>
@@ -957,7 +957,7 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+17"/>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Date and time</source>
         <translation type="unfinished">Date and time</translation>
     </message>
@@ -1038,12 +1038,12 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Patient</source>
         <translation type="unfinished">Patient</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>Meeting date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1063,7 +1063,7 @@ Review: %7; status: %8
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Include personal and treatment history</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1300,8 +1300,8 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+47"/>
         <location line="+5"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-224"/>
-        <location line="+30"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-225"/>
+        <location line="+31"/>
         <location line="+113"/>
         <source>Patient care summary</source>
         <translation type="unfinished"></translation>
@@ -1551,14 +1551,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+290"/>
+        <location line="+305"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-290"/>
-        <location line="+293"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-305"/>
+        <location line="+308"/>
         <source>Username</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1580,7 +1580,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-447"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-463"/>
         <source>Clinic</source>
         <translation type="unfinished">Clinic</translation>
     </message>
@@ -1625,7 +1625,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Switch user</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1646,51 +1646,51 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+456"/>
+        <location line="+472"/>
         <source>New appointment</source>
         <translation>New appointment</translation>
     </message>
     <message>
-        <location line="-454"/>
-        <location line="+453"/>
+        <location line="-470"/>
+        <location line="+469"/>
         <source>Edit appointment</source>
         <translation>Edit appointment</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-465"/>
         <source>Time</source>
         <translation>Time</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+25"/>
-        <location line="+30"/>
-        <location line="+420"/>
+        <location line="+31"/>
+        <location line="+436"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-473"/>
-        <location line="+492"/>
+        <location line="-490"/>
+        <location line="+510"/>
         <source>Duration (minutes)</source>
         <translation>Duration (minutes)</translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-509"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+457"/>
+        <location line="+475"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-498"/>
-        <location line="+502"/>
+        <location line="-516"/>
+        <location line="+520"/>
         <source>Purpose</source>
         <translation>Purpose</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-517"/>
         <source>Today in the clinic</source>
         <translation>Today in the clinic</translation>
     </message>
@@ -1716,39 +1716,39 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+367"/>
+        <location line="+382"/>
         <source>Assign therapists</source>
         <translation>Assign therapists</translation>
     </message>
     <message>
-        <location line="-364"/>
+        <location line="-379"/>
         <source>Patient number</source>
         <translation>Patient number</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+373"/>
+        <location line="+389"/>
         <source>Responsible therapist</source>
         <translation>Responsible therapist</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-385"/>
         <source>Patients</source>
         <translation>Patients</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+290"/>
+        <location line="+305"/>
         <source>New therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-278"/>
+        <location line="-293"/>
         <source>Therapists</source>
         <translation>Therapists</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Session Number</source>
         <translation>Session Number</translation>
     </message>
@@ -1773,7 +1773,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Training and reports</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Your account is no longer active. Sign in again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1788,18 +1788,18 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+87"/>
         <source>Signed in: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+224"/>
+        <location line="-67"/>
+        <location line="+234"/>
         <source>Select a patient first.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Assigned to patient</source>
         <translation>Assigned to patient</translation>
     </message>
@@ -1809,13 +1809,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Currently assigned: %1</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+81"/>
         <source>Date and time</source>
         <translation>Date and time</translation>
     </message>
     <message>
-        <location line="-450"/>
-        <location line="+289"/>
+        <location line="-468"/>
+        <location line="+304"/>
         <source>Edit therapist</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1846,35 +1846,35 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+302"/>
+        <location line="-311"/>
+        <location line="+317"/>
         <source>Contact details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-301"/>
-        <location line="+304"/>
+        <location line="-316"/>
+        <location line="+319"/>
         <source>Specialty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-346"/>
-        <location line="+55"/>
-        <location line="+201"/>
+        <location line="-361"/>
+        <location line="+56"/>
+        <location line="+215"/>
         <location line="+93"/>
-        <location line="+129"/>
+        <location line="+132"/>
         <source>Therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-226"/>
         <location line="+95"/>
         <source>Administrator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-308"/>
-        <location line="+310"/>
+        <location line="-323"/>
+        <location line="+325"/>
         <source>Role</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1889,25 +1889,25 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalCustomersWindow</name>
     <message>
-        <location filename="../../clinic/screens/ClinicalCustomersWindow.cpp" line="+77"/>
+        <location filename="../../clinic/screens/ClinicalCustomersWindow.cpp" line="+79"/>
         <source>Select Patient and Session for Review</source>
         <translation>Select Patient and Session for Review</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+247"/>
+        <location line="+269"/>
         <source>Select Clinical Patient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+159"/>
-        <location line="+160"/>
+        <location line="-267"/>
+        <location line="+166"/>
+        <location line="+175"/>
         <source>Clinical Patients</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-331"/>
         <source>Search by display name, first name, last name, phone, or email</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1938,18 +1938,18 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+280"/>
+        <location line="+302"/>
         <source>Archive Patient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-279"/>
-        <location line="+279"/>
+        <location line="-301"/>
+        <location line="+301"/>
         <source>Restore Patient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-269"/>
+        <location line="-291"/>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2034,7 +2034,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+196"/>
         <source>Please select a patient.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2085,12 +2085,12 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalPatientDetailsWindow</name>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsLayout.cpp" line="+85"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsLayout.cpp" line="+86"/>
         <source>Patient Master Data</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Active</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2246,7 +2246,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+390"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+411"/>
         <source>Session Number</source>
         <translation type="unfinished">Session Number</translation>
     </message>
@@ -2271,15 +2271,15 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location line="+136"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-174"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-188"/>
         <location line="+17"/>
-        <location line="+158"/>
+        <location line="+172"/>
         <source>Confidence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-136"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-169"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-183"/>
         <source>Progression</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2305,7 +2305,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+8"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+541"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+544"/>
         <source>Selected session: none</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2359,14 +2359,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+147"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+161"/>
         <source>Session History</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-327"/>
-        <location line="+366"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-341"/>
+        <location line="+380"/>
         <location line="+21"/>
         <source>Save as PDF</source>
         <translation type="unfinished"></translation>
@@ -2452,7 +2452,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-221"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-235"/>
         <source>Narrative Review</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2588,7 +2588,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+169"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+182"/>
         <source>Overall Progress:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2618,19 +2618,19 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-36"/>
-        <location line="+69"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-37"/>
+        <location line="+71"/>
         <source>All Sessions Progress Report</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-40"/>
         <source>Progress Summary</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-453"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-456"/>
         <source>Clinical Patient Details</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2648,26 +2648,26 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+2"/>
         <location line="+15"/>
         <location line="+14"/>
-        <location line="+264"/>
+        <location line="+267"/>
         <source>Clinical Patients</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-238"/>
         <source>(new patient)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
-        <location line="+297"/>
+        <location line="+300"/>
         <source>Yes</source>
         <translation type="unfinished">Yes</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-297"/>
-        <location line="+297"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-300"/>
+        <location line="+300"/>
         <source>No</source>
         <translation type="unfinished">No</translation>
     </message>
@@ -2688,7 +2688,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-40"/>
         <source>Not analyzed yet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2779,7 +2779,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-275"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-287"/>
         <source>The report could not be saved. Check the destination folder and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2836,12 +2836,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+2"/>
         <location line="+16"/>
-        <location line="+157"/>
+        <location line="+171"/>
         <source>Score Total</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-186"/>
         <location line="+15"/>
         <source>Score Adjusted</source>
         <translation type="unfinished"></translation>
@@ -2934,12 +2934,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+177"/>
+        <location line="+191"/>
         <source>PDF Files (*.pdf)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-112"/>
         <source>Included</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2974,7 +2974,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Insufficient comparable data: at least two eligible analyzed sessions are required to assess score progression.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2994,7 +2994,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Score comparison</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4777,12 +4777,12 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalUiRepository</name>
     <message>
-        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+27"/>
+        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+26"/>
         <source>Failed to prepare SQL statement.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+115"/>
         <source>Failed to open clinical UI database: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4797,7 +4797,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+136"/>
         <location line="+208"/>
         <source>Patient %1 was not found in the clinical database.</source>
         <translation type="unfinished"></translation>
@@ -4864,7 +4864,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+139"/>
         <source>Session intelligence for legacy session %1 was not found.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5758,7 +5758,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+21"/>
         <location line="+13"/>
         <location line="+62"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+346"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -6438,7 +6438,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>Camera data stored for session %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7056,12 +7056,11 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Cursor time: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
         <location line="+47"/>
         <location line="+12"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-228"/>
         <location line="+94"/>
-        <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7096,15 +7095,15 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-136"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-139"/>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
         <location line="+2"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Connecting to the camera...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
+        <location filename="../../media/FaceHelperLocator.cpp" line="+273"/>
         <source>Script not found: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7118,17 +7117,27 @@ Draft summaries: %5; active goals due for review: %6</source>
         <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../media/FaceHelperHost.cpp" line="+324"/>
+        <source>The recording was stopped because the camera helper stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The camera helper stopped and could not be restarted. The camera monitor is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>NoteTemplatesUI</name>
     <message>
         <location filename="../../clinic/screens/NoteTemplatesUI.cpp" line="+60"/>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Template revisions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-76"/>
         <source>Revision %1 — %2 — %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7174,17 +7183,17 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>Load note template</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-113"/>
         <source>Templates are shared with clinic staff. Loading changes only the five text fields in this open draft after confirmation. Patient, date, therapist, recording link and final-summary status are unchanged. Nothing is saved to the patient&apos;s record until you save the meeting summary.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+111"/>
         <source>New blank template</source>
         <translation type="unfinished"></translation>
@@ -7270,10 +7279,10 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="-373"/>
-        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-300"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-374"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-394"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-409"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-315"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -7289,7 +7298,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>PracticePanel</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-229"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-230"/>
         <source>Practice plan and diary</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8911,7 +8920,7 @@ Open it with these videos?</source>
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+300"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+321"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Choose a backup folder outside the workspace.</translation>
     </message>
@@ -8967,7 +8976,7 @@ Open it with these videos?</source>
         <translation>A backup file is missing, damaged or could not be restored.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The restored database failed its integrity check.</source>
         <translation>The restored database failed its integrity check.</translation>
     </message>
@@ -9045,7 +9054,7 @@ Open it with these videos?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+256"/>
+        <location filename="../../app/StartupSequence.cpp" line="+263"/>
         <source>Orvane</source>
         <translation type="unfinished"></translation>
     </message>

@@ -359,12 +359,12 @@
     </message>
     <message>
         <location line="-21"/>
-        <location line="+350"/>
+        <location line="+351"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-347"/>
         <location line="+312"/>
         <source>Add patient-reported observation</source>
         <translation>Añadir observación informada por el paciente</translation>
@@ -381,29 +381,29 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+376"/>
+        <location line="+377"/>
         <source>Purpose</source>
         <translation>Finalidad</translation>
     </message>
     <message>
-        <location line="-375"/>
+        <location line="-376"/>
         <source>Revision</source>
         <translation>Revisión</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+386"/>
+        <location line="+387"/>
         <source>Documentation note</source>
         <translation>Nota de documentación</translation>
     </message>
     <message>
-        <location line="-382"/>
-        <location line="+357"/>
+        <location line="-383"/>
+        <location line="+358"/>
         <source>Document permission decision</source>
         <translation>Documentar decisión de permiso</translation>
     </message>
     <message>
-        <location line="-355"/>
+        <location line="-356"/>
         <source>Permissions</source>
         <translation>Permisos</translation>
     </message>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+150"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+151"/>
         <source>Care continuity</source>
         <translation>Continuidad de la atención</translation>
     </message>
@@ -525,7 +525,7 @@ Revisión prevista: %7; estado: %8
 %9</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 — revision %2 (%3)</source>
         <translation>%1 — revisión %2 (%3)</translation>
     </message>
@@ -616,13 +616,13 @@ Revisión prevista: %7; estado: %8
     <message>
         <location line="+12"/>
         <location line="+85"/>
-        <location line="+283"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+127"/>
+        <location line="+285"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+128"/>
         <source>Clinic operations</source>
         <translation>Operaciones de la clínica</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-364"/>
         <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
         <translation>Gestione el trabajo de seguimiento, las solicitudes de espera y las citas semanales. No se envían mensajes automáticamente.</translation>
     </message>
@@ -658,12 +658,12 @@ Revisión prevista: %7; estado: %8
     </message>
     <message>
         <location line="+3"/>
-        <location line="+275"/>
+        <location line="+277"/>
         <source>Weekly appointments</source>
         <translation>Citas semanales</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-243"/>
         <source>Edit selected</source>
         <translation>Editar selección</translation>
     </message>
@@ -680,61 +680,61 @@ Revisión prevista: %7; estado: %8
     <message>
         <location line="+21"/>
         <location line="+3"/>
-        <location line="+138"/>
+        <location line="+140"/>
         <location line="+34"/>
         <location line="+52"/>
         <source>Patient</source>
         <translation>Paciente</translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-229"/>
         <location line="+3"/>
-        <location line="+139"/>
+        <location line="+141"/>
         <location line="+34"/>
         <location line="+52"/>
         <source>Therapist</source>
         <translation>Terapeuta</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+143"/>
+        <location line="-229"/>
+        <location line="+145"/>
         <source>Due date</source>
         <translation>Fecha límite</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+144"/>
+        <location line="-145"/>
+        <location line="+146"/>
         <source>Priority</source>
         <translation>Prioridad</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-145"/>
         <location line="+3"/>
-        <location line="+141"/>
+        <location line="+143"/>
         <location line="+33"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+141"/>
+        <location line="-179"/>
+        <location line="+143"/>
         <source>Task</source>
         <translation>Tarea</translation>
     </message>
     <message>
-        <location line="-139"/>
-        <location line="+173"/>
+        <location line="-141"/>
+        <location line="+175"/>
         <source>From date</source>
         <translation>Desde</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="-175"/>
+        <location line="+176"/>
         <source>Until date</source>
         <translation>Hasta</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-138"/>
         <source>Open</source>
         <translation>Abierta</translation>
     </message>
@@ -774,7 +774,7 @@ Revisión prevista: %7; estado: %8
         <translation>Normal</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+69"/>
         <source>Follow-up task</source>
         <translation>Tarea de seguimiento</translation>
     </message>
@@ -817,7 +817,7 @@ Revisión prevista: %7; estado: %8
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-103"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-104"/>
         <source>Reason for referral</source>
         <translation>Motivo de derivación</translation>
     </message>
@@ -872,7 +872,7 @@ Revisión prevista: %7; estado: %8
         <translation>Historia personal y resúmenes de sesión</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Patient: %1</source>
         <translation>Paciente: %1</translation>
     </message>
@@ -898,13 +898,13 @@ Revisión prevista: %7; estado: %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+139"/>
+        <location line="+140"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>Terapeuta</translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="-265"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -965,7 +965,7 @@ Revisión prevista: %7; estado: %8
     </message>
     <message>
         <location line="+17"/>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Date and time</source>
         <translation>Fecha y hora</translation>
     </message>
@@ -1046,12 +1046,12 @@ Revisión prevista: %7; estado: %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Patient</source>
         <translation>Paciente</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>Meeting date</source>
         <translation>Fecha de la sesión</translation>
     </message>
@@ -1071,7 +1071,7 @@ Revisión prevista: %7; estado: %8
         <translation>Resumen general</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Include personal and treatment history</source>
         <translation>Incluir historia personal y de tratamiento</translation>
     </message>
@@ -1311,8 +1311,8 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location line="+47"/>
         <location line="+5"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-224"/>
-        <location line="+30"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-225"/>
+        <location line="+31"/>
         <location line="+113"/>
         <source>Patient care summary</source>
         <translation>Resumen de atención del paciente</translation>
@@ -1562,14 +1562,14 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+290"/>
+        <location line="+305"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-290"/>
-        <location line="+293"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-305"/>
+        <location line="+308"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -1591,7 +1591,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-447"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-463"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -1636,7 +1636,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Clínica de biorretroalimentación</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Switch user</source>
         <translation>Cambiar de usuario</translation>
     </message>
@@ -1657,51 +1657,51 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+3"/>
-        <location line="+456"/>
+        <location line="+472"/>
         <source>New appointment</source>
         <translation>Nueva cita</translation>
     </message>
     <message>
-        <location line="-454"/>
-        <location line="+453"/>
+        <location line="-470"/>
+        <location line="+469"/>
         <source>Edit appointment</source>
         <translation>Editar cita</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-465"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+25"/>
-        <location line="+30"/>
-        <location line="+420"/>
+        <location line="+31"/>
+        <location line="+436"/>
         <source>Patient</source>
         <translation>Paciente</translation>
     </message>
     <message>
-        <location line="-473"/>
-        <location line="+492"/>
+        <location line="-490"/>
+        <location line="+510"/>
         <source>Duration (minutes)</source>
         <translation>Duración (minutos)</translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-509"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+457"/>
+        <location line="+475"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="-498"/>
-        <location line="+502"/>
+        <location line="-516"/>
+        <location line="+520"/>
         <source>Purpose</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-517"/>
         <source>Today in the clinic</source>
         <translation>Hoy en la clínica</translation>
     </message>
@@ -1727,39 +1727,39 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+2"/>
-        <location line="+367"/>
+        <location line="+382"/>
         <source>Assign therapists</source>
         <translation>Asignar terapeutas</translation>
     </message>
     <message>
-        <location line="-364"/>
+        <location line="-379"/>
         <source>Patient number</source>
         <translation>Número de paciente</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+373"/>
+        <location line="+389"/>
         <source>Responsible therapist</source>
         <translation>Terapeuta responsable</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-385"/>
         <source>Patients</source>
         <translation>Pacientes</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+290"/>
+        <location line="+305"/>
         <source>New therapist</source>
         <translation>Nuevo terapeuta</translation>
     </message>
     <message>
-        <location line="-278"/>
+        <location line="-293"/>
         <source>Therapists</source>
         <translation>Terapeutas</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Session Number</source>
         <translation>Número de sesión</translation>
     </message>
@@ -1784,7 +1784,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Entrenamiento e informes</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Your account is no longer active. Sign in again.</source>
         <translation>Su cuenta ya no está activa. Inicie sesión de nuevo.</translation>
     </message>
@@ -1799,18 +1799,18 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Seleccione primero un miembro del personal.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+87"/>
         <source>Signed in: %1</source>
         <translation>Sesión iniciada: %1</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+224"/>
+        <location line="-67"/>
+        <location line="+234"/>
         <source>Select a patient first.</source>
         <translation>Seleccione primero un paciente.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Assigned to patient</source>
         <translation>Asignado al paciente</translation>
     </message>
@@ -1820,13 +1820,13 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Asignados actualmente: %1</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+81"/>
         <source>Date and time</source>
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="-450"/>
-        <location line="+289"/>
+        <location line="-468"/>
+        <location line="+304"/>
         <source>Edit therapist</source>
         <translation>Editar terapeuta</translation>
     </message>
@@ -1857,35 +1857,35 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Déjelo vacío para conservar la contraseña actual</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+302"/>
+        <location line="-311"/>
+        <location line="+317"/>
         <source>Contact details</source>
         <translation>Datos de contacto</translation>
     </message>
     <message>
-        <location line="-301"/>
-        <location line="+304"/>
+        <location line="-316"/>
+        <location line="+319"/>
         <source>Specialty</source>
         <translation>Especialidad</translation>
     </message>
     <message>
-        <location line="-346"/>
-        <location line="+55"/>
-        <location line="+201"/>
+        <location line="-361"/>
+        <location line="+56"/>
+        <location line="+215"/>
         <location line="+93"/>
-        <location line="+129"/>
+        <location line="+132"/>
         <source>Therapist</source>
         <translation>Terapeuta</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-226"/>
         <location line="+95"/>
         <source>Administrator</source>
         <translation>Administrador</translation>
     </message>
     <message>
-        <location line="-308"/>
-        <location line="+310"/>
+        <location line="-323"/>
+        <location line="+325"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
@@ -1900,25 +1900,25 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>ClinicalCustomersWindow</name>
     <message>
-        <location filename="../../clinic/screens/ClinicalCustomersWindow.cpp" line="+77"/>
+        <location filename="../../clinic/screens/ClinicalCustomersWindow.cpp" line="+79"/>
         <source>Select Patient and Session for Review</source>
         <translation>Seleccione el paciente y la sesión para revisar</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+247"/>
+        <location line="+269"/>
         <source>Select Clinical Patient</source>
         <translation>Seleccionar paciente clínico</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+159"/>
-        <location line="+160"/>
+        <location line="-267"/>
+        <location line="+166"/>
+        <location line="+175"/>
         <source>Clinical Patients</source>
         <translation>Pacientes clínicos</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-331"/>
         <source>Search by display name, first name, last name, phone, or email</source>
         <translation>Buscar por nombre visible, nombre, apellido, teléfono o correo electrónico</translation>
     </message>
@@ -1949,18 +1949,18 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location line="+280"/>
+        <location line="+302"/>
         <source>Archive Patient</source>
         <translation>Archivar paciente</translation>
     </message>
     <message>
-        <location line="-279"/>
-        <location line="+279"/>
+        <location line="-301"/>
+        <location line="+301"/>
         <source>Restore Patient</source>
         <translation>Restaurar paciente</translation>
     </message>
     <message>
-        <location line="-269"/>
+        <location line="-291"/>
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
@@ -2045,7 +2045,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Abrir sesión para revisión</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+196"/>
         <source>Please select a patient.</source>
         <translation>Seleccione un paciente.</translation>
     </message>
@@ -2096,12 +2096,12 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>ClinicalPatientDetailsWindow</name>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsLayout.cpp" line="+85"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsLayout.cpp" line="+86"/>
         <source>Patient Master Data</source>
         <translation>Datos maestros del paciente</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Active</source>
         <translation>Activo</translation>
     </message>
@@ -2257,7 +2257,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+390"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+411"/>
         <source>Session Number</source>
         <translation>Número de sesión</translation>
     </message>
@@ -2282,15 +2282,15 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location line="+1"/>
         <location line="+136"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-174"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-188"/>
         <location line="+17"/>
-        <location line="+158"/>
+        <location line="+172"/>
         <source>Confidence</source>
         <translation>Confianza</translation>
     </message>
     <message>
         <location line="-136"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-169"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-183"/>
         <source>Progression</source>
         <translation>Evolución</translation>
     </message>
@@ -2316,7 +2316,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location line="+8"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+541"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+544"/>
         <source>Selected session: none</source>
         <translation>Sesión seleccionada: ninguna</translation>
     </message>
@@ -2370,14 +2370,14 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+147"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+161"/>
         <source>Session History</source>
         <translation>Historial de sesiones</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-327"/>
-        <location line="+366"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-341"/>
+        <location line="+380"/>
         <location line="+21"/>
         <source>Save as PDF</source>
         <translation>Guardar como PDF</translation>
@@ -2463,7 +2463,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-221"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-235"/>
         <source>Narrative Review</source>
         <translation>Revisión narrativa</translation>
     </message>
@@ -2599,7 +2599,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+169"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+182"/>
         <source>Overall Progress:</source>
         <translation>Progreso general:</translation>
     </message>
@@ -2629,19 +2629,19 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-36"/>
-        <location line="+69"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-37"/>
+        <location line="+71"/>
         <source>All Sessions Progress Report</source>
         <translation>Informe de progreso de todas las sesiones</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-40"/>
         <source>Progress Summary</source>
         <translation>Resumen de progreso</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-453"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-456"/>
         <source>Clinical Patient Details</source>
         <translation>Detalles del paciente clínico</translation>
     </message>
@@ -2659,26 +2659,26 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location line="+2"/>
         <location line="+15"/>
         <location line="+14"/>
-        <location line="+264"/>
+        <location line="+267"/>
         <source>Clinical Patients</source>
         <translation>Pacientes clínicos</translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-238"/>
         <source>(new patient)</source>
         <translation>(nuevo paciente)</translation>
     </message>
     <message>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
-        <location line="+297"/>
+        <location line="+300"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-297"/>
-        <location line="+297"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-300"/>
+        <location line="+300"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -2699,7 +2699,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-40"/>
         <source>Not analyzed yet</source>
         <translation>Aún no analizada</translation>
     </message>
@@ -2790,7 +2790,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Seleccione una sesión del historial para revisar su análisis clínico posterior.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-275"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-287"/>
         <source>The report could not be saved. Check the destination folder and try again.</source>
         <translation>No se pudo guardar el informe. Compruebe la carpeta de destino e inténtelo de nuevo.</translation>
     </message>
@@ -2847,12 +2847,12 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location line="+2"/>
         <location line="+16"/>
-        <location line="+157"/>
+        <location line="+171"/>
         <source>Score Total</source>
         <translation>Puntuación total</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-186"/>
         <location line="+15"/>
         <source>Score Adjusted</source>
         <translation>Puntuación ajustada</translation>
@@ -2945,12 +2945,12 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+2"/>
-        <location line="+177"/>
+        <location line="+191"/>
         <source>PDF Files (*.pdf)</source>
         <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-112"/>
         <source>Included</source>
         <translation>Incluida</translation>
     </message>
@@ -2985,7 +2985,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Período de entrenamiento: %1 a %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Insufficient comparable data: at least two eligible analyzed sessions are required to assess score progression.</source>
         <translation>Datos comparables insuficientes: se necesitan al menos dos sesiones analizadas elegibles para evaluar la evolución de la puntuación.</translation>
     </message>
@@ -3005,7 +3005,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>La comparación usa puntuaciones guardadas de sesiones válidas con duración válida y confianza distinta de cero, excluyendo resultados poco fiables. Describe cambios registrados en la puntuación y no es un diagnóstico médico. Los cambios en el protocolo de entrenamiento o en la calidad de la señal pueden afectar a la comparabilidad.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Score comparison</source>
         <translation>Comparación de puntuaciones</translation>
     </message>
@@ -4788,12 +4788,12 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>ClinicalUiRepository</name>
     <message>
-        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+27"/>
+        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+26"/>
         <source>Failed to prepare SQL statement.</source>
         <translation>No se pudo preparar la instrucción SQL.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+115"/>
         <source>Failed to open clinical UI database: %1</source>
         <translation>No se pudo abrir la base de datos clínica: %1</translation>
     </message>
@@ -4808,7 +4808,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No se pudieron leer completamente los registros clínicos. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+136"/>
         <location line="+208"/>
         <source>Patient %1 was not found in the clinical database.</source>
         <translation>No se encontró el paciente %1 en la base de datos clínica.</translation>
@@ -4875,7 +4875,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No se pudo escribir el registro de auditoría del paciente %1.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+139"/>
         <source>Session intelligence for legacy session %1 was not found.</source>
         <translation>No se encontró el análisis de la sesión %1.</translation>
     </message>
@@ -5781,7 +5781,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location line="+21"/>
         <location line="+13"/>
         <location line="+62"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+346"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -6461,7 +6461,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Cámara conectada.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>Camera data stored for session %1.</source>
         <translation>Datos de la cámara guardados para la sesión %1.</translation>
     </message>
@@ -7079,12 +7079,11 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Tiempo del cursor: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
         <location line="+47"/>
         <location line="+12"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-228"/>
         <location line="+94"/>
-        <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation>No se pudo iniciar el asistente de la cámara.</translation>
     </message>
@@ -7119,15 +7118,15 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Abrir configuración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-136"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-139"/>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
         <location line="+2"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Connecting to the camera...</source>
         <translation>Conectando con la cámara...</translation>
     </message>
     <message>
-        <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
+        <location filename="../../media/FaceHelperLocator.cpp" line="+273"/>
         <source>Script not found: %1</source>
         <translation>No se encontró el script: %1</translation>
     </message>
@@ -7141,17 +7140,27 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation>No se pudo guardar la selección de cámara. Compruebe la carpeta de configuración e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <location filename="../../media/FaceHelperHost.cpp" line="+324"/>
+        <source>The recording was stopped because the camera helper stopped unexpectedly.</source>
+        <translation>La grabación se detuvo porque el programa auxiliar de la cámara se cerró inesperadamente.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The camera helper stopped and could not be restarted. The camera monitor is off.</source>
+        <translation>El programa auxiliar de la cámara se cerró y no se pudo reiniciar. La supervisión de la cámara está desactivada.</translation>
+    </message>
 </context>
 <context>
     <name>NoteTemplatesUI</name>
     <message>
         <location filename="../../clinic/screens/NoteTemplatesUI.cpp" line="+60"/>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Template revisions</source>
         <translation>Revisiones de la plantilla</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-76"/>
         <source>Revision %1 — %2 — %3</source>
         <translation>Revisión %1 — %2 — %3</translation>
     </message>
@@ -7197,17 +7206,17 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+9"/>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>Load note template</source>
         <translation>Cargar plantilla de nota</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-113"/>
         <source>Templates are shared with clinic staff. Loading changes only the five text fields in this open draft after confirmation. Patient, date, therapist, recording link and final-summary status are unchanged. Nothing is saved to the patient&apos;s record until you save the meeting summary.</source>
         <translation>Las plantillas se comparten con el personal de la clínica. Al cargar una, tras confirmar, solo cambian los cinco campos de texto de este borrador abierto. El paciente, la fecha, el terapeuta, el vínculo con la grabación y el estado de resumen definitivo no cambian. No se guarda nada en el expediente del paciente hasta que guarde el resumen de sesión.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+111"/>
         <source>New blank template</source>
         <translation>Nueva plantilla en blanco</translation>
@@ -7293,10 +7302,10 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="-373"/>
-        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-300"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-374"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-394"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-409"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-315"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -7312,7 +7321,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>PracticePanel</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-229"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-230"/>
         <source>Practice plan and diary</source>
         <translation>Plan de práctica y diario</translation>
     </message>
@@ -8938,7 +8947,7 @@ Open it with these videos?</source>
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+300"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+321"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Elija una carpeta de copia de seguridad fuera del espacio de trabajo.</translation>
     </message>
@@ -8994,7 +9003,7 @@ Open it with these videos?</source>
         <translation>Falta un archivo de la copia de seguridad, está dañado o no se pudo restaurar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The restored database failed its integrity check.</source>
         <translation>La base de datos restaurada no superó la comprobación de integridad.</translation>
     </message>
@@ -9052,7 +9061,7 @@ Open it with these videos?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+256"/>
+        <location filename="../../app/StartupSequence.cpp" line="+263"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

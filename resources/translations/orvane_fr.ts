@@ -359,12 +359,12 @@
     </message>
     <message>
         <location line="-21"/>
-        <location line="+350"/>
+        <location line="+351"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-347"/>
         <location line="+312"/>
         <source>Add patient-reported observation</source>
         <translation>Ajouter une observation rapportée par le patient</translation>
@@ -381,29 +381,29 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+376"/>
+        <location line="+377"/>
         <source>Purpose</source>
         <translation>Finalité</translation>
     </message>
     <message>
-        <location line="-375"/>
+        <location line="-376"/>
         <source>Revision</source>
         <translation>Révision</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+386"/>
+        <location line="+387"/>
         <source>Documentation note</source>
         <translation>Note de documentation</translation>
     </message>
     <message>
-        <location line="-382"/>
-        <location line="+357"/>
+        <location line="-383"/>
+        <location line="+358"/>
         <source>Document permission decision</source>
         <translation>Documenter une décision d’autorisation</translation>
     </message>
     <message>
-        <location line="-355"/>
+        <location line="-356"/>
         <source>Permissions</source>
         <translation>Autorisations</translation>
     </message>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+150"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+151"/>
         <source>Care continuity</source>
         <translation>Continuité des soins</translation>
     </message>
@@ -525,7 +525,7 @@ Révision prévue : %7 ; statut : %8
 %9</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 — revision %2 (%3)</source>
         <translation>%1 — révision %2 (%3)</translation>
     </message>
@@ -616,13 +616,13 @@ Révision prévue : %7 ; statut : %8
     <message>
         <location line="+12"/>
         <location line="+85"/>
-        <location line="+283"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+127"/>
+        <location line="+285"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+128"/>
         <source>Clinic operations</source>
         <translation>Fonctionnement de la clinique</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-364"/>
         <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
         <translation>Gérez le suivi, les demandes en attente et les rendez-vous hebdomadaires. Aucun message n&apos;est envoyé automatiquement.</translation>
     </message>
@@ -658,12 +658,12 @@ Révision prévue : %7 ; statut : %8
     </message>
     <message>
         <location line="+3"/>
-        <location line="+275"/>
+        <location line="+277"/>
         <source>Weekly appointments</source>
         <translation>Rendez-vous hebdomadaires</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-243"/>
         <source>Edit selected</source>
         <translation>Modifier la sélection</translation>
     </message>
@@ -680,61 +680,61 @@ Révision prévue : %7 ; statut : %8
     <message>
         <location line="+21"/>
         <location line="+3"/>
-        <location line="+138"/>
+        <location line="+140"/>
         <location line="+34"/>
         <location line="+52"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-229"/>
         <location line="+3"/>
-        <location line="+139"/>
+        <location line="+141"/>
         <location line="+34"/>
         <location line="+52"/>
         <source>Therapist</source>
         <translation>Thérapeute</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+143"/>
+        <location line="-229"/>
+        <location line="+145"/>
         <source>Due date</source>
         <translation>Échéance</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+144"/>
+        <location line="-145"/>
+        <location line="+146"/>
         <source>Priority</source>
         <translation>Priorité</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-145"/>
         <location line="+3"/>
-        <location line="+141"/>
+        <location line="+143"/>
         <location line="+33"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+141"/>
+        <location line="-179"/>
+        <location line="+143"/>
         <source>Task</source>
         <translation>Tâche</translation>
     </message>
     <message>
-        <location line="-139"/>
-        <location line="+173"/>
+        <location line="-141"/>
+        <location line="+175"/>
         <source>From date</source>
         <translation>Du</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="-175"/>
+        <location line="+176"/>
         <source>Until date</source>
         <translation>Au</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-138"/>
         <source>Open</source>
         <translation>Ouverte</translation>
     </message>
@@ -774,7 +774,7 @@ Révision prévue : %7 ; statut : %8
         <translation>Normale</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+69"/>
         <source>Follow-up task</source>
         <translation>Tâche de suivi</translation>
     </message>
@@ -817,7 +817,7 @@ Révision prévue : %7 ; statut : %8
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-103"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-104"/>
         <source>Reason for referral</source>
         <translation>Motif d’orientation</translation>
     </message>
@@ -872,7 +872,7 @@ Révision prévue : %7 ; statut : %8
         <translation>Antécédents personnels et résumés de séance</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Patient: %1</source>
         <translation>Patient : %1</translation>
     </message>
@@ -898,13 +898,13 @@ Révision prévue : %7 ; statut : %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+139"/>
+        <location line="+140"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>Thérapeute</translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="-265"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
@@ -965,7 +965,7 @@ Révision prévue : %7 ; statut : %8
     </message>
     <message>
         <location line="+17"/>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Date and time</source>
         <translation>Date et heure</translation>
     </message>
@@ -1046,12 +1046,12 @@ Révision prévue : %7 ; statut : %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>Meeting date</source>
         <translation>Date de la séance</translation>
     </message>
@@ -1071,7 +1071,7 @@ Révision prévue : %7 ; statut : %8
         <translation>Vue d’ensemble</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Include personal and treatment history</source>
         <translation>Inclure les antécédents personnels et thérapeutiques</translation>
     </message>
@@ -1311,8 +1311,8 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+47"/>
         <location line="+5"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-224"/>
-        <location line="+30"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-225"/>
+        <location line="+31"/>
         <location line="+113"/>
         <source>Patient care summary</source>
         <translation>Synthèse des soins du patient</translation>
@@ -1562,14 +1562,14 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+290"/>
+        <location line="+305"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-290"/>
-        <location line="+293"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-305"/>
+        <location line="+308"/>
         <source>Username</source>
         <translation>Nom d’utilisateur</translation>
     </message>
@@ -1591,7 +1591,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-447"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-463"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -1636,7 +1636,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Clinique de biofeedback</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Switch user</source>
         <translation>Changer d’utilisateur</translation>
     </message>
@@ -1657,51 +1657,51 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+456"/>
+        <location line="+472"/>
         <source>New appointment</source>
         <translation>Nouveau rendez-vous</translation>
     </message>
     <message>
-        <location line="-454"/>
-        <location line="+453"/>
+        <location line="-470"/>
+        <location line="+469"/>
         <source>Edit appointment</source>
         <translation>Modifier le rendez-vous</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-465"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+25"/>
-        <location line="+30"/>
-        <location line="+420"/>
+        <location line="+31"/>
+        <location line="+436"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-473"/>
-        <location line="+492"/>
+        <location line="-490"/>
+        <location line="+510"/>
         <source>Duration (minutes)</source>
         <translation>Durée (minutes)</translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-509"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+457"/>
+        <location line="+475"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
     <message>
-        <location line="-498"/>
-        <location line="+502"/>
+        <location line="-516"/>
+        <location line="+520"/>
         <source>Purpose</source>
         <translation>Motif</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-517"/>
         <source>Today in the clinic</source>
         <translation>Aujourd’hui à la clinique</translation>
     </message>
@@ -1727,39 +1727,39 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+367"/>
+        <location line="+382"/>
         <source>Assign therapists</source>
         <translation>Attribuer des thérapeutes</translation>
     </message>
     <message>
-        <location line="-364"/>
+        <location line="-379"/>
         <source>Patient number</source>
         <translation>Numéro de patient</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+373"/>
+        <location line="+389"/>
         <source>Responsible therapist</source>
         <translation>Thérapeute référent</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-385"/>
         <source>Patients</source>
         <translation>Patients</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+290"/>
+        <location line="+305"/>
         <source>New therapist</source>
         <translation>Nouveau thérapeute</translation>
     </message>
     <message>
-        <location line="-278"/>
+        <location line="-293"/>
         <source>Therapists</source>
         <translation>Thérapeutes</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Session Number</source>
         <translation>Numéro de séance</translation>
     </message>
@@ -1784,7 +1784,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Entraînements et rapports</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Your account is no longer active. Sign in again.</source>
         <translation>Votre compte n’est plus actif. Reconnectez-vous.</translation>
     </message>
@@ -1799,18 +1799,18 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Sélectionnez d’abord un membre du personnel.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+87"/>
         <source>Signed in: %1</source>
         <translation>Connecté : %1</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+224"/>
+        <location line="-67"/>
+        <location line="+234"/>
         <source>Select a patient first.</source>
         <translation>Sélectionnez d’abord un patient.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Assigned to patient</source>
         <translation>Attribué au patient</translation>
     </message>
@@ -1820,13 +1820,13 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Actuellement attribués : %1</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+81"/>
         <source>Date and time</source>
         <translation>Date et heure</translation>
     </message>
     <message>
-        <location line="-450"/>
-        <location line="+289"/>
+        <location line="-468"/>
+        <location line="+304"/>
         <source>Edit therapist</source>
         <translation>Modifier le thérapeute</translation>
     </message>
@@ -1857,35 +1857,35 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Laissez vide pour conserver le mot de passe actuel</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+302"/>
+        <location line="-311"/>
+        <location line="+317"/>
         <source>Contact details</source>
         <translation>Coordonnées</translation>
     </message>
     <message>
-        <location line="-301"/>
-        <location line="+304"/>
+        <location line="-316"/>
+        <location line="+319"/>
         <source>Specialty</source>
         <translation>Spécialité</translation>
     </message>
     <message>
-        <location line="-346"/>
-        <location line="+55"/>
-        <location line="+201"/>
+        <location line="-361"/>
+        <location line="+56"/>
+        <location line="+215"/>
         <location line="+93"/>
-        <location line="+129"/>
+        <location line="+132"/>
         <source>Therapist</source>
         <translation>Thérapeute</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-226"/>
         <location line="+95"/>
         <source>Administrator</source>
         <translation>Administrateur</translation>
     </message>
     <message>
-        <location line="-308"/>
-        <location line="+310"/>
+        <location line="-323"/>
+        <location line="+325"/>
         <source>Role</source>
         <translation>Rôle</translation>
     </message>
@@ -1900,25 +1900,25 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>ClinicalCustomersWindow</name>
     <message>
-        <location filename="../../clinic/screens/ClinicalCustomersWindow.cpp" line="+77"/>
+        <location filename="../../clinic/screens/ClinicalCustomersWindow.cpp" line="+79"/>
         <source>Select Patient and Session for Review</source>
         <translation>Sélectionnez le patient et la séance à revoir</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+247"/>
+        <location line="+269"/>
         <source>Select Clinical Patient</source>
         <translation>Sélectionner un patient clinique</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+159"/>
-        <location line="+160"/>
+        <location line="-267"/>
+        <location line="+166"/>
+        <location line="+175"/>
         <source>Clinical Patients</source>
         <translation>Patients cliniques</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-331"/>
         <source>Search by display name, first name, last name, phone, or email</source>
         <translation>Rechercher par nom affiché, prénom, nom, téléphone ou e-mail</translation>
     </message>
@@ -1949,18 +1949,18 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+280"/>
+        <location line="+302"/>
         <source>Archive Patient</source>
         <translation>Archiver le patient</translation>
     </message>
     <message>
-        <location line="-279"/>
-        <location line="+279"/>
+        <location line="-301"/>
+        <location line="+301"/>
         <source>Restore Patient</source>
         <translation>Restaurer le patient</translation>
     </message>
     <message>
-        <location line="-269"/>
+        <location line="-291"/>
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
@@ -2045,7 +2045,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Ouvrir la séance à revoir</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+196"/>
         <source>Please select a patient.</source>
         <translation>Veuillez sélectionner un patient.</translation>
     </message>
@@ -2096,12 +2096,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>ClinicalPatientDetailsWindow</name>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsLayout.cpp" line="+85"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsLayout.cpp" line="+86"/>
         <source>Patient Master Data</source>
         <translation>Données de base du patient</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Active</source>
         <translation>Actif</translation>
     </message>
@@ -2257,7 +2257,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+390"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+411"/>
         <source>Session Number</source>
         <translation>Numéro de séance</translation>
     </message>
@@ -2282,15 +2282,15 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+1"/>
         <location line="+136"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-174"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-188"/>
         <location line="+17"/>
-        <location line="+158"/>
+        <location line="+172"/>
         <source>Confidence</source>
         <translation>Confiance</translation>
     </message>
     <message>
         <location line="-136"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-169"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-183"/>
         <source>Progression</source>
         <translation>Évolution</translation>
     </message>
@@ -2316,7 +2316,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location line="+8"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+541"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+544"/>
         <source>Selected session: none</source>
         <translation>Séance sélectionnée : aucune</translation>
     </message>
@@ -2370,14 +2370,14 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+147"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+161"/>
         <source>Session History</source>
         <translation>Historique des séances</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-327"/>
-        <location line="+366"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-341"/>
+        <location line="+380"/>
         <location line="+21"/>
         <source>Save as PDF</source>
         <translation>Enregistrer en PDF</translation>
@@ -2463,7 +2463,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-221"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-235"/>
         <source>Narrative Review</source>
         <translation>Revue rédigée</translation>
     </message>
@@ -2599,7 +2599,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+169"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+182"/>
         <source>Overall Progress:</source>
         <translation>Progrès global :</translation>
     </message>
@@ -2629,19 +2629,19 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-36"/>
-        <location line="+69"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-37"/>
+        <location line="+71"/>
         <source>All Sessions Progress Report</source>
         <translation>Rapport de progrès de toutes les séances</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-40"/>
         <source>Progress Summary</source>
         <translation>Synthèse des progrès</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-453"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-456"/>
         <source>Clinical Patient Details</source>
         <translation>Détails du patient clinique</translation>
     </message>
@@ -2659,26 +2659,26 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location line="+2"/>
         <location line="+15"/>
         <location line="+14"/>
-        <location line="+264"/>
+        <location line="+267"/>
         <source>Clinical Patients</source>
         <translation>Patients cliniques</translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-238"/>
         <source>(new patient)</source>
         <translation>(nouveau patient)</translation>
     </message>
     <message>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
-        <location line="+297"/>
+        <location line="+300"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-297"/>
-        <location line="+297"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-300"/>
+        <location line="+300"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
@@ -2699,7 +2699,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-40"/>
         <source>Not analyzed yet</source>
         <translation>Pas encore analysée</translation>
     </message>
@@ -2790,7 +2790,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Sélectionnez une séance dans l&apos;historique pour consulter son analyse clinique post-séance.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-275"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-287"/>
         <source>The report could not be saved. Check the destination folder and try again.</source>
         <translation>Le rapport n’a pas pu être enregistré. Vérifiez le dossier de destination et réessayez.</translation>
     </message>
@@ -2847,12 +2847,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+2"/>
         <location line="+16"/>
-        <location line="+157"/>
+        <location line="+171"/>
         <source>Score Total</source>
         <translation>Score total</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-186"/>
         <location line="+15"/>
         <source>Score Adjusted</source>
         <translation>Score ajusté</translation>
@@ -2945,12 +2945,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+177"/>
+        <location line="+191"/>
         <source>PDF Files (*.pdf)</source>
         <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-112"/>
         <source>Included</source>
         <translation>Incluse</translation>
     </message>
@@ -2985,7 +2985,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Période d’entraînement : du %1 au %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Insufficient comparable data: at least two eligible analyzed sessions are required to assess score progression.</source>
         <translation>Données comparables insuffisantes : au moins deux séances analysées éligibles sont nécessaires pour évaluer l’évolution du score.</translation>
     </message>
@@ -3005,7 +3005,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>La comparaison utilise les scores enregistrés des séances valides avec une durée valide et une confiance non nulle, en excluant les résultats peu fiables. Elle décrit les variations de score enregistrées et ne constitue pas un diagnostic médical. Des changements de protocole d’entraînement ou de qualité du signal peuvent affecter la comparabilité.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Score comparison</source>
         <translation>Comparaison des scores</translation>
     </message>
@@ -4788,12 +4788,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>ClinicalUiRepository</name>
     <message>
-        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+27"/>
+        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+26"/>
         <source>Failed to prepare SQL statement.</source>
         <translation>Impossible de préparer l&apos;instruction SQL.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+115"/>
         <source>Failed to open clinical UI database: %1</source>
         <translation>Impossible d&apos;ouvrir la base de données clinique : %1</translation>
     </message>
@@ -4808,7 +4808,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Les dossiers cliniques n&apos;ont pas pu être lus entièrement. Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+136"/>
         <location line="+208"/>
         <source>Patient %1 was not found in the clinical database.</source>
         <translation>Le patient %1 est introuvable dans la base de données clinique.</translation>
@@ -4875,7 +4875,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Impossible d&apos;écrire le journal d&apos;audit du patient %1.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+139"/>
         <source>Session intelligence for legacy session %1 was not found.</source>
         <translation>L&apos;analyse de la séance %1 est introuvable.</translation>
     </message>
@@ -5781,7 +5781,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location line="+21"/>
         <location line="+13"/>
         <location line="+62"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+346"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -6461,7 +6461,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Caméra connectée.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>Camera data stored for session %1.</source>
         <translation>Données de la caméra enregistrées pour la séance %1.</translation>
     </message>
@@ -7079,12 +7079,11 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Temps du curseur : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
         <location line="+47"/>
         <location line="+12"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-228"/>
         <location line="+94"/>
-        <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation>Impossible de démarrer l’assistant de la caméra.</translation>
     </message>
@@ -7119,15 +7118,15 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Ouvrir les réglages</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-136"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-139"/>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
         <location line="+2"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Connecting to the camera...</source>
         <translation>Connexion à la caméra...</translation>
     </message>
     <message>
-        <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
+        <location filename="../../media/FaceHelperLocator.cpp" line="+273"/>
         <source>Script not found: %1</source>
         <translation>Script introuvable : %1</translation>
     </message>
@@ -7141,17 +7140,27 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation>Impossible d’enregistrer le choix de la caméra. Vérifiez le dossier de configuration et réessayez.</translation>
     </message>
+    <message>
+        <location filename="../../media/FaceHelperHost.cpp" line="+324"/>
+        <source>The recording was stopped because the camera helper stopped unexpectedly.</source>
+        <translation>L&apos;enregistrement a été arrêté car le programme d&apos;aide de la caméra s&apos;est arrêté de manière inattendue.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The camera helper stopped and could not be restarted. The camera monitor is off.</source>
+        <translation>Le programme d&apos;aide de la caméra s&apos;est arrêté et n&apos;a pas pu être redémarré. La surveillance de la caméra est désactivée.</translation>
+    </message>
 </context>
 <context>
     <name>NoteTemplatesUI</name>
     <message>
         <location filename="../../clinic/screens/NoteTemplatesUI.cpp" line="+60"/>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Template revisions</source>
         <translation>Révisions du modèle</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-76"/>
         <source>Revision %1 — %2 — %3</source>
         <translation>Révision %1 — %2 — %3</translation>
     </message>
@@ -7197,17 +7206,17 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>Load note template</source>
         <translation>Charger un modèle de note</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-113"/>
         <source>Templates are shared with clinic staff. Loading changes only the five text fields in this open draft after confirmation. Patient, date, therapist, recording link and final-summary status are unchanged. Nothing is saved to the patient&apos;s record until you save the meeting summary.</source>
         <translation>Les modèles sont partagés avec le personnel de la clinique. Le chargement ne modifie, après confirmation, que les cinq champs de texte de ce brouillon ouvert. Le patient, la date, le thérapeute, le lien vers l’enregistrement et l’état de résumé définitif restent inchangés. Rien n’est enregistré dans le dossier du patient tant que vous n’enregistrez pas le résumé de séance.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+111"/>
         <source>New blank template</source>
         <translation>Nouveau modèle vierge</translation>
@@ -7293,10 +7302,10 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="-373"/>
-        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-300"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-374"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-394"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-409"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-315"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -7312,7 +7321,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>PracticePanel</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-229"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-230"/>
         <source>Practice plan and diary</source>
         <translation>Plan d&apos;exercice et journal</translation>
     </message>
@@ -8938,7 +8947,7 @@ L&apos;ouvrir avec ces vidéos ?</translation>
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+300"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+321"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Choisissez un dossier de sauvegarde hors de l&apos;espace de travail.</translation>
     </message>
@@ -8994,7 +9003,7 @@ L&apos;ouvrir avec ces vidéos ?</translation>
         <translation>Un fichier de la sauvegarde est absent, endommagé ou n&apos;a pas pu être restauré.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The restored database failed its integrity check.</source>
         <translation>La base de données restaurée a échoué au contrôle d&apos;intégrité.</translation>
     </message>
@@ -9052,7 +9061,7 @@ L&apos;ouvrir avec ces vidéos ?</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+256"/>
+        <location filename="../../app/StartupSequence.cpp" line="+263"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

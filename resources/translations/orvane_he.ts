@@ -359,12 +359,12 @@
     </message>
     <message>
         <location line="-21"/>
-        <location line="+350"/>
+        <location line="+351"/>
         <source>Notes</source>
         <translation>הערות</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-347"/>
         <location line="+312"/>
         <source>Add patient-reported observation</source>
         <translation>הוספת תצפית שדווחה על ידי המטופל</translation>
@@ -381,29 +381,29 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+376"/>
+        <location line="+377"/>
         <source>Purpose</source>
         <translation>מטרה</translation>
     </message>
     <message>
-        <location line="-375"/>
+        <location line="-376"/>
         <source>Revision</source>
         <translation>גרסה</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+386"/>
+        <location line="+387"/>
         <source>Documentation note</source>
         <translation>הערת תיעוד</translation>
     </message>
     <message>
-        <location line="-382"/>
-        <location line="+357"/>
+        <location line="-383"/>
+        <location line="+358"/>
         <source>Document permission decision</source>
         <translation>תיעוד החלטת הרשאה</translation>
     </message>
     <message>
-        <location line="-355"/>
+        <location line="-356"/>
         <source>Permissions</source>
         <translation>הרשאות</translation>
     </message>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <location line="+25"/>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="+150"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="+151"/>
         <source>Care continuity</source>
         <translation>רצף טיפול</translation>
     </message>
@@ -525,7 +525,7 @@ Review: %7; status: %8
 %9</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>%1 — revision %2 (%3)</source>
         <translation>%1 — גרסה %2 (%3)</translation>
     </message>
@@ -616,13 +616,13 @@ Review: %7; status: %8
     <message>
         <location line="+12"/>
         <location line="+85"/>
-        <location line="+283"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+127"/>
+        <location line="+285"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+128"/>
         <source>Clinic operations</source>
         <translation>תפעול המרפאה</translation>
     </message>
     <message>
-        <location line="-362"/>
+        <location line="-364"/>
         <source>Manage follow-up work, waiting requests and weekly appointments. No messages are sent automatically.</source>
         <translation>ניהול משימות המשך, בקשות המתנה ופגישות שבועיות. לא נשלחות הודעות באופן אוטומטי.</translation>
     </message>
@@ -658,12 +658,12 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+3"/>
-        <location line="+275"/>
+        <location line="+277"/>
         <source>Weekly appointments</source>
         <translation>פגישות שבועיות</translation>
     </message>
     <message>
-        <location line="-241"/>
+        <location line="-243"/>
         <source>Edit selected</source>
         <translation>עריכת הנבחר</translation>
     </message>
@@ -680,61 +680,61 @@ Review: %7; status: %8
     <message>
         <location line="+21"/>
         <location line="+3"/>
-        <location line="+138"/>
+        <location line="+140"/>
         <location line="+34"/>
         <location line="+52"/>
         <source>Patient</source>
         <translation>מטופל</translation>
     </message>
     <message>
-        <location line="-227"/>
+        <location line="-229"/>
         <location line="+3"/>
-        <location line="+139"/>
+        <location line="+141"/>
         <location line="+34"/>
         <location line="+52"/>
         <source>Therapist</source>
         <translation>מטפל</translation>
     </message>
     <message>
-        <location line="-227"/>
-        <location line="+143"/>
+        <location line="-229"/>
+        <location line="+145"/>
         <source>Due date</source>
         <translation>תאריך יעד</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+144"/>
+        <location line="-145"/>
+        <location line="+146"/>
         <source>Priority</source>
         <translation>עדיפות</translation>
     </message>
     <message>
-        <location line="-143"/>
+        <location line="-145"/>
         <location line="+3"/>
-        <location line="+141"/>
+        <location line="+143"/>
         <location line="+33"/>
         <source>Status</source>
         <translation>סטטוס</translation>
     </message>
     <message>
-        <location line="-177"/>
-        <location line="+141"/>
+        <location line="-179"/>
+        <location line="+143"/>
         <source>Task</source>
         <translation>משימה</translation>
     </message>
     <message>
-        <location line="-139"/>
-        <location line="+173"/>
+        <location line="-141"/>
+        <location line="+175"/>
         <source>From date</source>
         <translation>מתאריך</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+174"/>
+        <location line="-175"/>
+        <location line="+176"/>
         <source>Until date</source>
         <translation>עד תאריך</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-138"/>
         <source>Open</source>
         <translation>פתוחה</translation>
     </message>
@@ -774,7 +774,7 @@ Review: %7; status: %8
         <translation>רגילה</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+69"/>
         <source>Follow-up task</source>
         <translation>משימת המשך</translation>
     </message>
@@ -817,7 +817,7 @@ Review: %7; status: %8
 <context>
     <name>ClinicPatientCare</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-103"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-104"/>
         <source>Reason for referral</source>
         <translation>סיבת ההפניה</translation>
     </message>
@@ -872,7 +872,7 @@ Review: %7; status: %8
         <translation>היסטוריה אישית וסיכומי פגישות</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Patient: %1</source>
         <translation>מטופל: %1</translation>
     </message>
@@ -898,13 +898,13 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+139"/>
+        <location line="+140"/>
         <location line="+126"/>
         <source>Therapist</source>
         <translation>מטפל</translation>
     </message>
     <message>
-        <location line="-264"/>
+        <location line="-265"/>
         <source>Status</source>
         <translation>מצב</translation>
     </message>
@@ -965,7 +965,7 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+17"/>
-        <location line="+145"/>
+        <location line="+146"/>
         <source>Date and time</source>
         <translation>תאריך ושעה</translation>
     </message>
@@ -1046,12 +1046,12 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Patient</source>
         <translation>מטופל</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-53"/>
         <source>Meeting date</source>
         <translation>תאריך הפגישה</translation>
     </message>
@@ -1071,7 +1071,7 @@ Review: %7; status: %8
         <translation>סקירה</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Include personal and treatment history</source>
         <translation>כולל היסטוריה אישית וטיפולית</translation>
     </message>
@@ -1311,8 +1311,8 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+47"/>
         <location line="+5"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-224"/>
-        <location line="+30"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-225"/>
+        <location line="+31"/>
         <location line="+113"/>
         <source>Patient care summary</source>
         <translation>סיכום טיפול במטופל</translation>
@@ -1562,14 +1562,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+290"/>
+        <location line="+305"/>
         <source>Name</source>
         <translation>שם</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-290"/>
-        <location line="+293"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-305"/>
+        <location line="+308"/>
         <source>Username</source>
         <translation>שם משתמש</translation>
     </message>
@@ -1591,7 +1591,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-447"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-463"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
@@ -1636,7 +1636,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>מרפאת ביופידבק</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Switch user</source>
         <translation>החלפת משתמש</translation>
     </message>
@@ -1657,51 +1657,51 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+456"/>
+        <location line="+472"/>
         <source>New appointment</source>
         <translation>תור חדש</translation>
     </message>
     <message>
-        <location line="-454"/>
-        <location line="+453"/>
+        <location line="-470"/>
+        <location line="+469"/>
         <source>Edit appointment</source>
         <translation>עריכת תור</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-465"/>
         <source>Time</source>
         <translation>שעה</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+25"/>
-        <location line="+30"/>
-        <location line="+420"/>
+        <location line="+31"/>
+        <location line="+436"/>
         <source>Patient</source>
         <translation>מטופל</translation>
     </message>
     <message>
-        <location line="-473"/>
-        <location line="+492"/>
+        <location line="-490"/>
+        <location line="+510"/>
         <source>Duration (minutes)</source>
         <translation>משך (דקות)</translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-509"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+457"/>
+        <location line="+475"/>
         <source>Status</source>
         <translation>מצב</translation>
     </message>
     <message>
-        <location line="-498"/>
-        <location line="+502"/>
+        <location line="-516"/>
+        <location line="+520"/>
         <source>Purpose</source>
         <translation>מטרה</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-517"/>
         <source>Today in the clinic</source>
         <translation>היום במרפאה</translation>
     </message>
@@ -1727,39 +1727,39 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+367"/>
+        <location line="+382"/>
         <source>Assign therapists</source>
         <translation>שיוך מטפלים</translation>
     </message>
     <message>
-        <location line="-364"/>
+        <location line="-379"/>
         <source>Patient number</source>
         <translation>מספר מטופל</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+373"/>
+        <location line="+389"/>
         <source>Responsible therapist</source>
         <translation>מטפל אחראי</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-385"/>
         <source>Patients</source>
         <translation>מטופלים</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+290"/>
+        <location line="+305"/>
         <source>New therapist</source>
         <translation>מטפל חדש</translation>
     </message>
     <message>
-        <location line="-278"/>
+        <location line="-293"/>
         <source>Therapists</source>
         <translation>מטפלים</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Session Number</source>
         <translation>מספר מפגש</translation>
     </message>
@@ -1784,7 +1784,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>אימונים ודוחות</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Your account is no longer active. Sign in again.</source>
         <translation>החשבון שלך אינו פעיל עוד. יש להתחבר מחדש.</translation>
     </message>
@@ -1799,18 +1799,18 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>יש לבחור תחילה איש צוות.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+87"/>
         <source>Signed in: %1</source>
         <translation>מחובר: %1</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+224"/>
+        <location line="-67"/>
+        <location line="+234"/>
         <source>Select a patient first.</source>
         <translation>יש לבחור תחילה מטופל.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Assigned to patient</source>
         <translation>משויך למטופל</translation>
     </message>
@@ -1820,13 +1820,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>משויכים כעת: %1</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+81"/>
         <source>Date and time</source>
         <translation>תאריך ושעה</translation>
     </message>
     <message>
-        <location line="-450"/>
-        <location line="+289"/>
+        <location line="-468"/>
+        <location line="+304"/>
         <source>Edit therapist</source>
         <translation>עריכת מטפל</translation>
     </message>
@@ -1857,35 +1857,35 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>השאירו ריק כדי לשמור על הסיסמה הקיימת</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+302"/>
+        <location line="-311"/>
+        <location line="+317"/>
         <source>Contact details</source>
         <translation>פרטי התקשרות</translation>
     </message>
     <message>
-        <location line="-301"/>
-        <location line="+304"/>
+        <location line="-316"/>
+        <location line="+319"/>
         <source>Specialty</source>
         <translation>התמחות</translation>
     </message>
     <message>
-        <location line="-346"/>
-        <location line="+55"/>
-        <location line="+201"/>
+        <location line="-361"/>
+        <location line="+56"/>
+        <location line="+215"/>
         <location line="+93"/>
-        <location line="+129"/>
+        <location line="+132"/>
         <source>Therapist</source>
         <translation>מטפל</translation>
     </message>
     <message>
-        <location line="-223"/>
+        <location line="-226"/>
         <location line="+95"/>
         <source>Administrator</source>
         <translation>מנהל</translation>
     </message>
     <message>
-        <location line="-308"/>
-        <location line="+310"/>
+        <location line="-323"/>
+        <location line="+325"/>
         <source>Role</source>
         <translation>תפקיד</translation>
     </message>
@@ -1900,25 +1900,25 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalCustomersWindow</name>
     <message>
-        <location filename="../../clinic/screens/ClinicalCustomersWindow.cpp" line="+77"/>
+        <location filename="../../clinic/screens/ClinicalCustomersWindow.cpp" line="+79"/>
         <source>Select Patient and Session for Review</source>
         <translation>בחירת מטופל ומפגש לסקירה</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+247"/>
+        <location line="+269"/>
         <source>Select Clinical Patient</source>
         <translation>בחירת מטופל קליני</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+159"/>
-        <location line="+160"/>
+        <location line="-267"/>
+        <location line="+166"/>
+        <location line="+175"/>
         <source>Clinical Patients</source>
         <translation>מטופלים קליניים</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-331"/>
         <source>Search by display name, first name, last name, phone, or email</source>
         <translation>חיפוש לפי שם תצוגה, שם פרטי, שם משפחה, טלפון או דוא&quot;ל</translation>
     </message>
@@ -1949,18 +1949,18 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+280"/>
+        <location line="+302"/>
         <source>Archive Patient</source>
         <translation>העברת מטופל לארכיון</translation>
     </message>
     <message>
-        <location line="-279"/>
-        <location line="+279"/>
+        <location line="-301"/>
+        <location line="+301"/>
         <source>Restore Patient</source>
         <translation>שחזור מטופל</translation>
     </message>
     <message>
-        <location line="-269"/>
+        <location line="-291"/>
         <source>Refresh</source>
         <translation>רענון</translation>
     </message>
@@ -2045,7 +2045,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>פתיחת מפגש לסקירה</translation>
     </message>
     <message>
-        <location line="+174"/>
+        <location line="+196"/>
         <source>Please select a patient.</source>
         <translation>נא לבחור מטופל.</translation>
     </message>
@@ -2096,12 +2096,12 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalPatientDetailsWindow</name>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsLayout.cpp" line="+85"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsLayout.cpp" line="+86"/>
         <source>Patient Master Data</source>
         <translation>נתוני יסוד של המטופל</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+34"/>
         <source>Active</source>
         <translation>פעיל</translation>
     </message>
@@ -2257,7 +2257,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+390"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+411"/>
         <source>Session Number</source>
         <translation>מספר מפגש</translation>
     </message>
@@ -2282,15 +2282,15 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location line="+136"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-174"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-188"/>
         <location line="+17"/>
-        <location line="+158"/>
+        <location line="+172"/>
         <source>Confidence</source>
         <translation>ודאות</translation>
     </message>
     <message>
         <location line="-136"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-169"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-183"/>
         <source>Progression</source>
         <translation>מגמה</translation>
     </message>
@@ -2316,7 +2316,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+8"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+541"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+544"/>
         <source>Selected session: none</source>
         <translation>מפגש נבחר: אין</translation>
     </message>
@@ -2370,14 +2370,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+147"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+161"/>
         <source>Session History</source>
         <translation>היסטוריית מפגשים</translation>
     </message>
     <message>
         <location line="+15"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-327"/>
-        <location line="+366"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-341"/>
+        <location line="+380"/>
         <location line="+21"/>
         <source>Save as PDF</source>
         <translation>שמירה כ-PDF</translation>
@@ -2463,7 +2463,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-221"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-235"/>
         <source>Narrative Review</source>
         <translation>סקירה מילולית</translation>
     </message>
@@ -2599,7 +2599,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+169"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+182"/>
         <source>Overall Progress:</source>
         <translation>התקדמות כוללת:</translation>
     </message>
@@ -2629,19 +2629,19 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-36"/>
-        <location line="+69"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-37"/>
+        <location line="+71"/>
         <source>All Sessions Progress Report</source>
         <translation>דוח התקדמות לכל המפגשים</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-40"/>
         <source>Progress Summary</source>
         <translation>סיכום התקדמות</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-453"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-456"/>
         <source>Clinical Patient Details</source>
         <translation>פרטי מטופל קליני</translation>
     </message>
@@ -2659,26 +2659,26 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+2"/>
         <location line="+15"/>
         <location line="+14"/>
-        <location line="+264"/>
+        <location line="+267"/>
         <source>Clinical Patients</source>
         <translation>מטופלים קליניים</translation>
     </message>
     <message>
-        <location line="-235"/>
+        <location line="-238"/>
         <source>(new patient)</source>
         <translation>(מטופל חדש)</translation>
     </message>
     <message>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
-        <location line="+297"/>
+        <location line="+300"/>
         <source>Yes</source>
         <translation>כן</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-297"/>
-        <location line="+297"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-300"/>
+        <location line="+300"/>
         <source>No</source>
         <translation>לא</translation>
     </message>
@@ -2699,7 +2699,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-39"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-40"/>
         <source>Not analyzed yet</source>
         <translation>טרם נותח</translation>
     </message>
@@ -2790,7 +2790,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>יש לבחור מפגש מהיסטוריית המפגשים כדי לסקור את הניתוח הקליני שלאחר המפגש.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-275"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="-287"/>
         <source>The report could not be saved. Check the destination folder and try again.</source>
         <translation>לא ניתן היה לשמור את הדוח. בדקו את תיקיית היעד ונסו שוב.</translation>
     </message>
@@ -2847,12 +2847,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+2"/>
         <location line="+16"/>
-        <location line="+157"/>
+        <location line="+171"/>
         <source>Score Total</source>
         <translation>ציון כולל</translation>
     </message>
     <message>
-        <location line="-172"/>
+        <location line="-186"/>
         <location line="+15"/>
         <source>Score Adjusted</source>
         <translation>ציון מתוקנן</translation>
@@ -2945,12 +2945,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+177"/>
+        <location line="+191"/>
         <source>PDF Files (*.pdf)</source>
         <translation>קובצי PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="-110"/>
+        <location line="-112"/>
         <source>Included</source>
         <translation>נכלל</translation>
     </message>
@@ -2985,7 +2985,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>תקופת אימון: %1 עד %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Insufficient comparable data: at least two eligible analyzed sessions are required to assess score progression.</source>
         <translation>אין די נתונים להשוואה: נדרשים לפחות שני מפגשים מנותחים כשירים כדי להעריך את התקדמות הציון.</translation>
     </message>
@@ -3005,7 +3005,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>ההשוואה משתמשת בציונים שמורים ממפגשים תקפים עם משך תקף וביטחון שאינו אפס, ללא תוצאות לא אמינות. היא מתארת שינויים בציונים שנרשמו ואינה אבחנה רפואית. שינויים בפרוטוקול האימון או באיכות האות עשויים להשפיע על ההשוואה.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Score comparison</source>
         <translation>השוואת ציונים</translation>
     </message>
@@ -4788,12 +4788,12 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalUiRepository</name>
     <message>
-        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+27"/>
+        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+26"/>
         <source>Failed to prepare SQL statement.</source>
         <translation>הכנת פקודת SQL נכשלה.</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+115"/>
         <source>Failed to open clinical UI database: %1</source>
         <translation>פתיחת מסד הנתונים הקליני נכשלה: %1</translation>
     </message>
@@ -4808,7 +4808,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>לא ניתן היה לקרוא את הרשומות הקליניות במלואן. נסו שוב.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+136"/>
         <location line="+208"/>
         <source>Patient %1 was not found in the clinical database.</source>
         <translation>המטופל %1 לא נמצא במסד הנתונים הקליני.</translation>
@@ -4875,7 +4875,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>כתיבת יומן הביקורת עבור המטופל %1 נכשלה.</translation>
     </message>
     <message>
-        <location line="+146"/>
+        <location line="+139"/>
         <source>Session intelligence for legacy session %1 was not found.</source>
         <translation>ניתוח ההקלטה עבור ההקלטה %1 לא נמצא.</translation>
     </message>
@@ -5781,7 +5781,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+21"/>
         <location line="+13"/>
         <location line="+62"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+346"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -6461,7 +6461,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>המצלמה מחוברת.</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+110"/>
         <source>Camera data stored for session %1.</source>
         <translation>נתוני המצלמה נשמרו עבור מפגש %1.</translation>
     </message>
@@ -7079,12 +7079,11 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>זמן הסמן: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
+        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
         <location line="+47"/>
         <location line="+12"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-228"/>
         <location line="+94"/>
-        <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
         <translation>לא ניתן היה להפעיל את מסייע המצלמה.</translation>
     </message>
@@ -7119,15 +7118,15 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>פתיחת ההגדרות</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-136"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-139"/>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
         <location line="+2"/>
-        <location line="+20"/>
+        <location line="+19"/>
         <source>Connecting to the camera...</source>
         <translation>מתחבר למצלמה...</translation>
     </message>
     <message>
-        <location filename="../../media/FaceHelperLocator.cpp" line="+272"/>
+        <location filename="../../media/FaceHelperLocator.cpp" line="+273"/>
         <source>Script not found: %1</source>
         <translation>הסקריפט לא נמצא: %1</translation>
     </message>
@@ -7141,17 +7140,27 @@ Draft summaries: %5; active goals due for review: %6</source>
         <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation>לא ניתן היה לשמור את בחירת המצלמה. בדקו את תיקיית ההגדרות ונסו שוב.</translation>
     </message>
+    <message>
+        <location filename="../../media/FaceHelperHost.cpp" line="+324"/>
+        <source>The recording was stopped because the camera helper stopped unexpectedly.</source>
+        <translation>ההקלטה נעצרה כי תוכנת העזר של המצלמה הפסיקה לפעול באופן בלתי צפוי.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>The camera helper stopped and could not be restarted. The camera monitor is off.</source>
+        <translation>תוכנת העזר של המצלמה הפסיקה לפעול ולא ניתן היה להפעיל אותה מחדש. ניטור המצלמה כבוי.</translation>
+    </message>
 </context>
 <context>
     <name>NoteTemplatesUI</name>
     <message>
         <location filename="../../clinic/screens/NoteTemplatesUI.cpp" line="+60"/>
-        <location line="+83"/>
+        <location line="+84"/>
         <source>Template revisions</source>
         <translation>גרסאות התבנית</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-76"/>
         <source>Revision %1 — %2 — %3</source>
         <translation>גרסה %1 — %2 — %3</translation>
     </message>
@@ -7197,17 +7206,17 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+116"/>
+        <location line="+117"/>
         <source>Load note template</source>
         <translation>טעינת תבנית הערה</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-113"/>
         <source>Templates are shared with clinic staff. Loading changes only the five text fields in this open draft after confirmation. Patient, date, therapist, recording link and final-summary status are unchanged. Nothing is saved to the patient&apos;s record until you save the meeting summary.</source>
         <translation>התבניות משותפות לצוות המרפאה. הטעינה משנה, לאחר אישור, רק את חמשת שדות הטקסט בטיוטה הפתוחה. המטופל, התאריך, המטפל, הקישור להקלטה ומצב הסיכום הסופי אינם משתנים. דבר אינו נשמר ברשומת המטופל עד שתשמרו את סיכום הפגישה.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <location line="+111"/>
         <source>New blank template</source>
         <translation>תבנית ריקה חדשה</translation>
@@ -7293,10 +7302,10 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="-373"/>
-        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-300"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-374"/>
+        <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-394"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-409"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-315"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -7312,7 +7321,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>PracticePanel</name>
     <message>
-        <location filename="../../clinic/screens/PatientCare.cpp" line="-229"/>
+        <location filename="../../clinic/screens/PatientCare.cpp" line="-230"/>
         <source>Practice plan and diary</source>
         <translation>תוכנית תרגול ויומן</translation>
     </message>
@@ -8938,7 +8947,7 @@ Open it with these videos?</source>
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+300"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+321"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>בחרו תיקיית גיבוי מחוץ לסביבת העבודה.</translation>
     </message>
@@ -8994,7 +9003,7 @@ Open it with these videos?</source>
         <translation>קובץ גיבוי חסר, פגום או שלא ניתן היה לשחזרו.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The restored database failed its integrity check.</source>
         <translation>מסד הנתונים המשוחזר נכשל בבדיקת התקינות.</translation>
     </message>
@@ -9052,7 +9061,7 @@ Open it with these videos?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+256"/>
+        <location filename="../../app/StartupSequence.cpp" line="+263"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
