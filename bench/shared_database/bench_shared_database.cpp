@@ -86,6 +86,10 @@ struct Options
     QString root = QDir::tempPath();
     bool writer = true;
     int writerMs = 100;
+    // The peer keeps one write transaction open this long once every
+    // holdEvery seconds (0: never): the lock a long outside job takes.
+    int holdSeconds = 0;
+    int holdEvery = 0;
     bool cpu = true;
     int cpuProcesses = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     bool disk = true;
@@ -104,6 +108,7 @@ void usage()
                  "  --keep             keep the workspace afterwards\n"
                  "  --no-writer        no peer process writing to Orvane.db\n"
                  "  --writer-ms MS     the peer's interval between commits (100)\n"
+                 "  --hold S EVERY     the peer holds its write lock S seconds once every EVERY seconds (never)\n"
                  "  --no-cpu           no busy loops\n"
                  "  --cpu-procs N      busy loops (one per core)\n"
                  "  --no-disk          no fsyncing file writer\n"
@@ -130,6 +135,9 @@ bool parse(const QStringList& args, Options& o)
                 return false;
         } else if (a == QLatin1String("--writer-ms")) {
             if (!value(o.writerMs, 1))
+                return false;
+        } else if (a == QLatin1String("--hold")) {
+            if (!value(o.holdSeconds, 1) || !value(o.holdEvery, 1))
                 return false;
         } else if (a == QLatin1String("--cpu-procs")) {
             if (!value(o.cpuProcesses, 1))
@@ -612,7 +620,10 @@ int main(int argc, char** argv)
         const int budget = o.sessions * (o.seconds + o.pauseSeconds + 60) + 600;
         const QString seconds = QString::number(budget);
         if (o.writer) {
-            if (!load.start({QStringLiteral("writer"), db, QString::number(o.writerMs), seconds}, true))
+            QStringList writer{QStringLiteral("writer"), db, QString::number(o.writerMs), seconds};
+            if (o.holdSeconds > 0)
+                writer << QString::number(o.holdSeconds) << QString::number(o.holdEvery);
+            if (!load.start(writer, true))
                 return 1;
             load.markWriter();
         }
@@ -626,7 +637,13 @@ int main(int argc, char** argv)
                  .arg(o.sessions)
                  .arg(o.seconds)
                  .arg(workingDir)
-                 .arg(o.writer ? QStringLiteral("every %1 ms").arg(o.writerMs) : QStringLiteral("off"))
+                 .arg(o.writer ? QStringLiteral("every %1 ms%2")
+                                     .arg(o.writerMs)
+                                     .arg(o.holdSeconds > 0 ? QStringLiteral(", holding its lock %1 s every %2 s")
+                                                                  .arg(o.holdSeconds)
+                                                                  .arg(o.holdEvery)
+                                                            : QString())
+                               : QStringLiteral("off"))
                  .arg(o.cpu ? o.cpuProcesses : 0)
                  .arg(o.disk ? QStringLiteral("on") : QStringLiteral("off")));
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """The outside load of the shared-database bench, one process per role.
 
-    load.py writer DB INTERVAL_MS SECONDS   a peer writing to the workspace database
+    load.py writer DB INTERVAL_MS SECONDS [HOLD_S EVERY_S]
+                                            a peer writing to the workspace database;
+                                            with HOLD_S, every EVERY_S seconds one of its
+                                            write transactions keeps the lock HOLD_S seconds
     load.py cpu SECONDS                     one core kept busy
     load.py disk FILE SECONDS               1 MiB written and fsynced at a time
 
@@ -26,8 +29,9 @@ def orphaned(parent):
     return os.getppid() != parent
 
 
-def writer(db, interval_ms, seconds):
+def writer(db, interval_ms, seconds, hold=0.0, every=0.0):
     parent = os.getppid()
+    held_at = time.monotonic()
     end = time.monotonic() + seconds
     # Python's default busy timeout (5 s); autocommit, so the transaction is ours.
     con = sqlite3.connect(db, timeout=5.0, isolation_level=None)
@@ -40,8 +44,14 @@ def writer(db, interval_ms, seconds):
     while not stopping and time.monotonic() < end and not orphaned(parent):
         began = time.monotonic()
         try:
-            con.execute("BEGIN IMMEDIATE")
+            holding = hold > 0 and time.monotonic() - held_at >= every
+            # EXCLUSIVE, as a long outside job takes it: in rollback-journal
+            # mode it shuts out readers too.
+            con.execute("BEGIN EXCLUSIVE" if holding else "BEGIN IMMEDIATE")
             con.execute("INSERT INTO bench_peer_writes(at, payload) VALUES(?, ?)", (time.time(), payload))
+            if holding:
+                time.sleep(hold)
+                held_at = time.monotonic()
             con.execute("COMMIT")
             commits += 1
         except sqlite3.Error as e:
@@ -94,7 +104,8 @@ def main():
     signal.signal(signal.SIGTERM, stop)
     role = sys.argv[1]
     if role == "writer":
-        writer(sys.argv[2], int(sys.argv[3]), float(sys.argv[4]))
+        hold = sys.argv[5:7] if len(sys.argv) >= 7 else ["0", "0"]
+        writer(sys.argv[2], int(sys.argv[3]), float(sys.argv[4]), float(hold[0]), float(hold[1]))
     elif role == "cpu":
         cpu(float(sys.argv[2]))
     elif role == "disk":
