@@ -12,7 +12,7 @@
 // fileLimit bytes were consumed. onLine sees each line with its line feed;
 // it returns false to stop reading. skipped counts the lines left out (and
 // one for a rest beyond the size limit). False only when the file cannot be
-// opened.
+// opened or is not a regular file (DurableFile::openReadBack).
 namespace BoundedLines {
 
 // The limits every face frame file is read with.
