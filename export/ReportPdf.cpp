@@ -1,5 +1,7 @@
 #include "export/ReportPdf.h"
 
+#include "common/DurableFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,11 +9,17 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextDocument>
 
 namespace ReportPdf {
+
+namespace {
+
+// Far above any report the program prints; the printed file is read back whole.
+constexpr qint64 kMaxPdfBytes = qint64(1) << 30;
+
+}
 
 bool write(const QString& html, const QString& path, const QString& tempTemplate,
            const std::function<bool()>& allowed, const Page& page)
@@ -39,24 +47,18 @@ bool write(const QString& html, const QString& path, const QString& tempTemplate
     if (printer.printerState() == QPrinter::Error || !allowed())
         return false;
 
-    QFile printed(temp.fileName());
-    if (!printed.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!DurableFile::readBack(temp.fileName(), kMaxPdfBytes, bytes))
         return false;
-    const QByteArray bytes = printed.readAll();
-    printed.close();
     // No real report renders under 100 bytes; such a file is a failed print.
-    if (bytes.size() < 100 || !bytes.startsWith("%PDF-"))
+    // The printer reports no failed write: a full disk leaves a PDF cut short,
+    // without its closing trailer.
+    if (bytes.size() < 100 || !bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF"))
         return false;
 
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
+    DurableFile::Replacement target(path);
     // Access may have been withdrawn while the report was written out.
-    if (target.write(bytes) != bytes.size() || !allowed()) {
-        target.cancelWriting();
-        return false;
-    }
-    return target.commit();
+    return target.open() && target.write(bytes) && allowed() && target.commit();
 }
 
 }
