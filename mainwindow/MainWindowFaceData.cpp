@@ -416,13 +416,17 @@ void MainWindow::LoadFaceEmotionData(int sessionId)
     FaceEmotionReviewData data;
     QString error;
     // A face file of a long session takes seconds to read: the window keeps
-    // painting meanwhile, without taking input in the middle of the opening.
+    // painting meanwhile, without taking input or a close in the middle of
+    // the opening.
     const QString folder = QString::fromStdWString(m_sessionsFolder);
     std::future<bool> reading = std::async(std::launch::async, [&] {
         return FaceEmotionReviewAdapter::LoadSession(folder, sessionId, sampleCount, data, &error);
     });
+    const bool wasBusy = m_operationInProgress;
+    m_operationInProgress = true;
     while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    m_operationInProgress = wasBusy;
     if (!reading.get()) {
         ShowFaceStatus(error.isEmpty() ? tr("No detailed camera JSONL found for review session %1.").arg(sessionId) : error);
         return;
