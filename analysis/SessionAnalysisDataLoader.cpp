@@ -84,11 +84,14 @@ bool LoadRawFile(const QString& path, SessionAnalysisInput& input)
     if (!QFileInfo::exists(path))
         return true;
     // A FIFO or device under the session's name would block the read forever.
-    if (!DurableFile::isRegularFile(path))
+    const int fd = DurableFile::openReadBack(path);
+    if (fd < 0)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        DurableFile::closeFd(fd);
         return false;
+    }
     input.raw_signal_file_exists = true;
     input.raw_packet_count = int32_t(qMin<qint64>(file.size() / kRecordBytes, INT32_MAX));
 

@@ -1,5 +1,7 @@
 #include "common/BoundedLines.h"
 
+#include "common/DurableFile.h"
+
 #include <QFile>
 
 namespace BoundedLines {
@@ -7,9 +9,14 @@ namespace BoundedLines {
 bool read(const QString& path, std::int64_t lineLimit, std::int64_t fileLimit, std::int64_t& skipped,
           const std::function<bool(const QByteArray&)>& onLine)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const int fd = DurableFile::openReadBack(path);
+    if (fd < 0)
         return false;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        DurableFile::closeFd(fd);
+        return false;
+    }
     QByteArray buffer(int(lineLimit) + 2, Qt::Uninitialized);
     std::int64_t consumed = 0;
     while (consumed < fileLimit) {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 #include <cerrno>
 #include <cstdio>
@@ -84,6 +85,50 @@ bool isRegularFile(const QString& path)
 {
     struct stat st;
     return ::stat(native(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+int openReadBack(const QString& path)
+{
+    // O_NONBLOCK: a FIFO opens at once and is then refused with the rest.
+    const int fd = openPath(path, O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    const bool described = ::fstat(fd, &st) == 0;
+    if (!described || !S_ISREG(st.st_mode)) {
+        const int saved = described ? EINVAL : errno;
+        closeFd(fd);
+        errno = saved;
+        return -1;
+    }
+    return fd;
+}
+
+bool readBack(const QString& path, qint64 maxBytes, QByteArray& content)
+{
+    const int fd = openReadBack(path);
+    if (fd < 0)
+        return false;
+    QByteArray text;
+    std::vector<char> buffer(65536);
+    bool ok = true;
+    // One byte past the bound tells a file that is too large without reading it all.
+    while (text.size() <= maxBytes) {
+        const ssize_t got = readSome(fd, buffer.data(), buffer.size());
+        if (got < 0)
+            ok = false;
+        if (got <= 0)
+            break;
+        text.append(buffer.data(), qsizetype(got));
+    }
+    const int saved = ok ? (text.size() > maxBytes ? EFBIG : 0) : errno;
+    closeFd(fd);
+    if (saved != 0) {
+        errno = saved;
+        return false;
+    }
+    content = text;
+    return true;
 }
 
 bool appendTo(const QString& path, const QByteArray& data)
@@ -273,6 +318,86 @@ bool copyAtomic(const QString& source, const QString& target, QFileDevice::Permi
         return false;
     }
     return syncFoldersAfterRename(temp, target);
+}
+
+Replacement::Replacement(const QString& target, mode_t mode) : m_target(target), m_mode(mode) {}
+
+Replacement::~Replacement()
+{
+    cancel();
+}
+
+bool Replacement::fail()
+{
+    if (!m_failed)
+        m_error = errorText(errno);
+    m_failed = true;
+    cancel();
+    return false;
+}
+
+bool Replacement::open()
+{
+    cancel();
+    m_failed = false;
+    m_error.clear();
+    m_temp = m_target + QStringLiteral(".tmp-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    m_fd = createNew(native(m_temp).constData(), m_mode);
+    if (m_fd < 0)
+        return fail();
+    struct stat st;
+    if (lstatPath(m_target, &st) && S_ISREG(st.st_mode) && ::fchmod(m_fd, st.st_mode & 07777) != 0)
+        return fail();
+    return true;
+}
+
+bool Replacement::write(const char* data, size_t size)
+{
+    if (m_fd < 0)
+        return false;
+    return writeAll(m_fd, data, size) || fail();
+}
+
+bool Replacement::commit()
+{
+    if (m_fd < 0)
+        return false;
+    const bool synced = fsyncFd(m_fd);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (!closeFd(fd) || !synced)
+        return fail();
+    if (!renamePath(m_temp, m_target))
+        return fail();
+    m_temp.clear();
+    if (!syncDirectory(folderOf(m_target))) {
+        m_error = errorText(errno);
+        m_failed = true;
+        return false;
+    }
+    return true;
+}
+
+void Replacement::cancel()
+{
+    const int saved = errno;
+    if (m_fd >= 0)
+        closeFd(m_fd);
+    m_fd = -1;
+    if (!m_temp.isEmpty())
+        unlinkPath(m_temp);
+    m_temp.clear();
+    errno = saved;
+}
+
+bool replaceWith(const QString& target, const QByteArray& data, QString* error, mode_t mode)
+{
+    Replacement file(target, mode);
+    if (file.open() && file.write(data) && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
 }

@@ -33,6 +33,16 @@ int openRegularForRead(const QString& path);
 // The name is a regular file or a symbolic link to one: reading it ends and
 // never blocks, as a FIFO or a device may.
 bool isRegularFile(const QString& path);
+// A file the program reads back from the workspace (clock, face data,
+// sidecars, records) is outside input. Opened without blocking and accepted
+// only when it is a regular file (EINVAL otherwise); a symbolic link is
+// followed, so a dangling one reads as missing (ENOENT) and one to a device
+// or FIFO is refused. -1 on failure.
+int openReadBack(const QString& path);
+// All of such a file, at most maxBytes of it: a larger one is refused
+// (EFBIG) after reading one byte past the bound. content changes only on
+// success.
+bool readBack(const QString& path, qint64 maxBytes, QByteArray& content);
 // Appends data to a regular file, creating it (0666 less the umask) when
 // missing; refuses a symbolic link and anything else that is not one.
 bool appendTo(const QString& path, const QByteArray& data);
@@ -81,5 +91,42 @@ bool writeAtomic(const QString& target, const QByteArray& data, const QString& t
 // byte copied, in order, so a caller can hash what it read.
 bool copyAtomic(const QString& source, const QString& target, QFileDevice::Permissions permissions,
                 const QString& temp, const std::function<void(const char*, size_t)>& onRead = {});
+
+// Every file the program writes for the user goes through this: the bytes go
+// unbuffered to a new temporary file beside target, so a full disk fails a
+// write instead of vanishing in a buffer; commit syncs it, renames it over
+// target (a symbolic link there is replaced, never written through) and syncs
+// the folder. target then holds its old content or all of the new. The new
+// file keeps the permissions of the regular file it replaces, else mode less
+// the umask. Anything but a commit removes the temporary file.
+class Replacement
+{
+public:
+    explicit Replacement(const QString& target, mode_t mode = 0666);
+    ~Replacement();
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+
+    bool open();
+    bool write(const char* data, size_t size);
+    bool write(const QByteArray& data) { return write(data.constData(), size_t(data.size())); }
+    bool commit();
+    void cancel();
+    // The reason of the first failure, empty before one.
+    QString errorString() const { return m_error; }
+
+private:
+    bool fail();
+
+    QString m_target;
+    QString m_temp;
+    mode_t m_mode;
+    int m_fd = -1;
+    bool m_failed = false;
+    QString m_error;
+};
+
+// One Replacement of target with data.
+bool replaceWith(const QString& target, const QByteArray& data, QString* error = nullptr, mode_t mode = 0666);
 
 }

@@ -1,5 +1,7 @@
 #include "export/ReportPdf.h"
 
+#include "common/DurableFile.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
@@ -9,11 +11,17 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTextDocument>
 
 namespace ReportPdf {
+
+namespace {
+
+// Far above any report the program prints; the printed file is read back whole.
+constexpr qint64 kMaxPdfBytes = qint64(1) << 30;
+
+}
 
 void print(const QString& html, QPrinter& printer, const Page& page)
 {
@@ -75,24 +83,18 @@ bool write(const QString& html, const QString& path, const QString& tempTemplate
     if (printer.printerState() == QPrinter::Error || !allowed())
         return false;
 
-    QFile printed(temp.fileName());
-    if (!printed.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!DurableFile::readBack(temp.fileName(), kMaxPdfBytes, bytes))
         return false;
-    const QByteArray bytes = printed.readAll();
-    printed.close();
     // No real report renders under 100 bytes; such a file is a failed print.
-    if (bytes.size() < 100 || !bytes.startsWith("%PDF-"))
+    // The printer reports no failed write: a full disk leaves a PDF cut short,
+    // without its closing trailer.
+    if (bytes.size() < 100 || !bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF"))
         return false;
 
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
+    DurableFile::Replacement target(path);
     // Access may have been withdrawn while the report was written out.
-    if (target.write(bytes) != bytes.size() || !allowed()) {
-        target.cancelWriting();
-        return false;
-    }
-    return target.commit();
+    return target.open() && target.write(bytes) && allowed() && target.commit();
 }
 
 }

@@ -22,7 +22,8 @@ struct Page
 void print(const QString& html, QPrinter& printer, const Page& page = Page());
 
 // Prints html into a temporary file beside path (named from tempTemplate,
-// "XXXXXX" replaced), reads it back, accepts it only when it is a PDF of at least 100 bytes and then
+// "XXXXXX" replaced), reads it back, accepts it only when it is a whole PDF
+// (at least 100 bytes, ending in its trailer) and then
 // replaces path in one step. allowed runs before anything is written, again
 // after printing and once more right before the new file is committed; false
 // at any point leaves path as it was. No temporary file outlives the call.

@@ -1,10 +1,11 @@
 #include "export/SessionPicture.h"
 
+#include "common/DurableFile.h"
 #include "common/WinShims.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSaveFile>
 
 #include <cmath>
 #include <new>
@@ -237,24 +238,14 @@ Result draw(const GraphMap& graphs, const std::vector<HRVGraphPacket>& beats, in
 
 bool save(const QImage& picture, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    if (!picture.save(&file, "PNG")) {
-        file.cancelWriting();
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
         if (error)
             *error = QStringLiteral("the PNG encoder failed");
         return false;
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return DurableFile::replaceWith(path, png, error);
 }
 
 }

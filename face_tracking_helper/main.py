@@ -14,6 +14,7 @@ opencv-data, python3-numpy, python3-websockets and the ffmpeg program.
 import argparse
 import asyncio
 import collections
+import errno
 import hashlib
 import hmac
 import json
@@ -363,8 +364,13 @@ class SessionRecorder:
         self.frames_analysed = 0
         self.first_frame_utc_ms = None
         self.first_frame_monotonic = None
-        self.log = open(self.log_path, "w", encoding="utf-8")
-        command = ["ffmpeg", "-hide_banner", "-loglevel", "error", "-y",
+        # An earlier session's recording under the same prefix is never
+        # replaced; a link, dangling or not, counts as a file.
+        for path in (self.video_path, self.meta_path):
+            if os.path.lexists(path):
+                raise FileExistsError(errno.EEXIST, "exists", path)
+        self.log = open(self.log_path, "x", encoding="utf-8")
+        command = ["ffmpeg", "-hide_banner", "-loglevel", "error", "-n",
                    "-f", "rawvideo", "-pix_fmt", "bgr24", "-s", "%dx%d" % (self.width, self.height),
                    "-r", str(fps), "-i", "-",
                    "-an", "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p",

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -764,8 +765,18 @@ bool WebEngine::RegisterWebSocketClient(const ConnectionPtr& connection)
     const int on = 1;
     ::setsockopt(connection->Socket(), SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on);
     std::lock_guard<std::mutex> lock(m_webSocketClientsMutex);
-    if (m_webSocketClients.size() >= kMaxWebSocketClients)
-        return false;
+    if (m_webSocketClients.size() >= kMaxWebSocketClients) {
+        // Clients that only answer pings must not lock a new one out: the
+        // one idle the longest makes way.
+        const auto idlest = std::min_element(m_webSocketClients.begin(), m_webSocketClients.end(),
+                                             [](const ConnectionPtr& a, const ConnectionPtr& b) {
+                                                 return a->LastActivity() < b->LastActivity();
+                                             });
+        if (idlest == m_webSocketClients.end())
+            return false;
+        (*idlest)->ShutDown();
+        m_webSocketClients.erase(idlest);
+    }
     m_webSocketClients.push_back(connection);
     return true;
 }
@@ -860,6 +871,9 @@ void WebEngine::HandleWebSocketClient(const ConnectionPtr& connection)
                 break;
             }
             used += static_cast<std::size_t>(size);
+            // A message counts as activity; pings and pongs do not.
+            if (opcode <= 2)
+                connection->Touch();
             if (opcode == 9) {
                 failed = !SendWebSocketFrameRaw(*connection, 10, payload.data(), payload.size());
             } else if (opcode == 8) {

@@ -33,7 +33,9 @@
 // Connections still sending their request are capped at kMaxPendingRequests;
 // one more makes the one silent the longest give way. Upgraded clients are
 // capped at kMaxWebSocketClients and pinged after kPingIntervalMs of silence;
-// one that sends nothing, not even a pong, for kIdleTimeoutMs is closed.
+// one that sends nothing, not even a pong, for kIdleTimeoutMs is closed. When
+// the table is full a new client takes the place of the one that has sent no
+// request or message for the longest.
 // Locks: the packets mutex guards the lists; the pending-payload mutex the
 // payload the sender pushes next (taken after the packets mutex when both are
 // needed, never the other way round); the client-threads mutex the
@@ -115,7 +117,7 @@ private:
     void SendForbidden(Connection& connection);
     bool CompleteWebSocketHandshake(Connection& connection, const std::string& key);
     void HandleWebSocketClient(const ConnectionPtr& connection);
-    // False when kMaxWebSocketClients are registered already.
+    // At kMaxWebSocketClients the longest idle client is closed to make room.
     bool RegisterWebSocketClient(const ConnectionPtr& connection);
     void UnregisterWebSocketClient(const ConnectionPtr& connection);
     void SendWebSocketFrame(const ConnectionPtr& connection, const std::shared_ptr<const std::string>& frame);

@@ -9,6 +9,7 @@
 #include "recording/SaverEngine.h"
 #include "ui_MainWindow.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <limits>
 
 namespace {
@@ -415,8 +418,19 @@ void MainWindow::LoadFaceEmotionData(int sessionId)
     const int sampleCount = static_cast<int>(std::min<std::size_t>(m_displaySeries[0].size(), std::numeric_limits<int>::max()));
     FaceEmotionReviewData data;
     QString error;
-    if (!FaceEmotionReviewAdapter::LoadSession(QString::fromStdWString(m_sessionsFolder), sessionId, sampleCount, data,
-                                               &error)) {
+    // A face file of a long session takes seconds to read: the window keeps
+    // painting meanwhile, without taking input or a close in the middle of
+    // the opening.
+    const QString folder = QString::fromStdWString(m_sessionsFolder);
+    std::future<bool> reading = std::async(std::launch::async, [&] {
+        return FaceEmotionReviewAdapter::LoadSession(folder, sessionId, sampleCount, data, &error);
+    });
+    const bool wasBusy = m_operationInProgress;
+    m_operationInProgress = true;
+    while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    m_operationInProgress = wasBusy;
+    if (!reading.get()) {
         ShowFaceStatus(error.isEmpty() ? tr("No detailed camera JSONL found for review session %1.").arg(sessionId) : error);
         return;
     }

@@ -3,6 +3,7 @@
 #include "media/FaceRecordingName.h"
 
 #include "clinic/store/Store.h"
+#include "common/DurableFile.h"
 #include "common/WinShims.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/SessionExport.h"
@@ -50,14 +51,8 @@ QString MetaPathOf(const QString& videoPath)
 QJsonObject ReadMeta(const QString& videoPath)
 {
     const QString path = MetaPathOf(videoPath);
-    if (!IsPlainFile(path))
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxMetaBytes)
-        return {};
-    // Read one byte past the limit, so a file that grew after the size check is still refused.
-    const QByteArray text = file.read(kMaxMetaBytes + 1);
-    if (text.size() > kMaxMetaBytes)
+    QByteArray text;
+    if (!IsPlainFile(path) || !DurableFile::readBack(path, kMaxMetaBytes, text))
         return {};
     const QJsonDocument document = QJsonDocument::fromJson(text);
     return document.isObject() ? document.object() : QJsonObject();

@@ -52,7 +52,7 @@ void MainWindow::SetReviewTimeline(std::vector<ReviewTimePoint> points, qint64 f
 void MainWindow::LoadReviewRecordingClock(int sessionId)
 {
     std::vector<ReviewTimePoint> points;
-    if (m_reviewRecordingClock.load(RuntimeExportDirPath(), sessionId)) {
+    if (m_reviewRecordingClock.load(RuntimeExportDirPath(), sessionId, qint64(m_displaySeries[0].size()))) {
         points.reserve(static_cast<std::size_t>(m_reviewRecordingClock.points().size()));
         for (const Training::Timeline::Point& point : m_reviewRecordingClock.points().points())
             points.push_back({point.ms, point.sample});

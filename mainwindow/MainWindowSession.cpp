@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "clinic/store/Store.h"
+#include "common/DurableFile.h"
 #include "common/FileNames.h"
 #include "common/WinShims.h"
 #include "common/WorkingDir.h"
@@ -174,7 +175,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
     // be taken over, nor the start fail halfway without a word.
     const QString exportFolder = RuntimeExportDirPath();
     QString leftover = RecordingTimeline::filePath(exportFolder, m_currentSessionId);
-    if (!QFileInfo::exists(leftover))
+    if (!DurableFile::present(leftover))
         leftover = SessionMedia::audioLeftover(exportFolder, m_currentSessionId);
     if (!leftover.isEmpty()) {
         m_database.RemoveSession(m_currentSessionId);

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "clinic/store/Store.h"
+#include "common/DurableFile.h"
 #include "recording/DetectorLog.h"
 #include "training/BeatExport.h"
 #include "training/Record.h"
@@ -38,12 +39,9 @@ bool MainWindow::StudioCanUseSession(int sessionId) const
 // every interval is marked as of an unknown sensor.
 QString MainWindow::StudioSensorModel(int sessionId) const
 {
-    QFile file(QDir(RuntimeExportDirPath()).filePath(Training::recordFileName(sessionId)));
-    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly)
-        || file.size() > Training::maxRecordBytes)
-        return {};
-    const QByteArray text = file.read(Training::maxRecordBytes + 1);
-    if (text.size() > Training::maxRecordBytes)
+    QByteArray text;
+    if (!DurableFile::readBack(QDir(RuntimeExportDirPath()).filePath(Training::recordFileName(sessionId)),
+                               Training::maxRecordBytes, text))
         return {};
     const QJsonObject record = QJsonDocument::fromJson(text).object();
     if (record.value(QLatin1String("session_id")).toInt(0) != sessionId)

@@ -1,5 +1,6 @@
 #include "mainwindow/SessionSourceRecord.h"
 
+#include "common/DurableFile.h"
 #include "ui/LanguageManager.h"
 
 #include <QCoreApplication>
@@ -133,12 +134,9 @@ void show(const QString& folder, int sessionId, QWidget* parent, const std::func
 {
     if (!canShow || !canShow())
         return;
-    QFile file(QDir(folder).filePath(QStringLiteral("session_%1_source.json").arg(sessionId)));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecordBytes)
-        return;
-    // One byte past the limit, so a file that grew since the size check is still refused.
-    const QByteArray text = file.read(kMaxRecordBytes + 1);
-    if (text.size() > kMaxRecordBytes)
+    QByteArray text;
+    if (!DurableFile::readBack(QDir(folder).filePath(QStringLiteral("session_%1_source.json").arg(sessionId)),
+                               kMaxRecordBytes, text))
         return;
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);

@@ -1,6 +1,7 @@
 #include "mainwindow/TrainingSessionAudio.h"
 
 #include "clinic/store/Store.h"
+#include "common/DurableFile.h"
 #include "media/SessionAudioFile.h"
 #include "platform/MediaPermissions.h"
 
@@ -18,7 +19,6 @@
 #include <QMediaPlayer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSlider>
 #include <QTimer>
@@ -436,8 +436,7 @@ bool TrainingSessionAudio::writeCheckpoint(bool final)
     sidecar.insert(QStringLiteral("capture_interrupted"), m_interrupted);
     sidecar.insert(QStringLiteral("finalized"), final && !m_halted && m_pending.isEmpty());
     const QByteArray document = QJsonDocument(sidecar).toJson(QJsonDocument::Indented);
-    QSaveFile save(SessionMedia::sidecarPath(m_file.fileName()));
-    if (!save.open(QIODevice::WriteOnly) || save.write(document) != document.size() || !save.commit())
+    if (!DurableFile::replaceWith(SessionMedia::sidecarPath(m_file.fileName()), document))
         return false;
     return !m_halted;
 }

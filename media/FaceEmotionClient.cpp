@@ -57,6 +57,9 @@ void FaceEmotionClientWorker::start()
     }
     if (!m_socket) {
         m_socket = new QWebSocket(QString(), QWebSocketProtocol::Version13, this);
+        // Refused at the frame header, before the payload is buffered.
+        m_socket->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
+        m_socket->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
         connect(m_socket, &QWebSocket::connected, this, &FaceEmotionClientWorker::onConnected);
         connect(m_socket, &QWebSocket::disconnected, this, &FaceEmotionClientWorker::onDisconnected);
         connect(m_socket, &QWebSocket::textMessageReceived, this, &FaceEmotionClientWorker::onTextMessageReceived);

@@ -16,6 +16,10 @@ class FaceEmotionClientWorker : public QObject
 {
     Q_OBJECT
 public:
+    // The helper's frames stay under 2 KB; a larger message closes the
+    // connection (which then reconnects) before it is held in memory.
+    static constexpr quint64 kMaxMessageBytes = 16 * 1024;
+
     explicit FaceEmotionClientWorker(const QString& url, QObject* parent = nullptr);
 
     // One text message as a frame; ok tells whether it is valid. A valid

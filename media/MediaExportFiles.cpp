@@ -1,8 +1,8 @@
 #include "media/MediaExportFiles.h"
 
-#include <QFile>
+#include "common/DurableFile.h"
+
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -22,35 +22,23 @@ bool isSameFile(const QString& destination, const QString& source)
 
 bool copyThroughSaveFile(const QString& source, const QString& destination, const std::function<bool()>& stillAllowed)
 {
-    constexpr qint64 kChunk = 1024 * 1024;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    constexpr size_t kChunk = 1024 * 1024;
+    const int in = DurableFile::openReadBack(source);
+    if (in < 0)
         return false;
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
+    DurableFile::Replacement out(destination);
+    bool ok = out.open();
     std::vector<char> buffer(kChunk);
-    const qint64 size = in.size();
-    qint64 copied = 0;
-    while (!in.atEnd() || copied < size) {
-        const qint64 got = in.read(buffer.data(), kChunk);
+    while (ok) {
+        const ssize_t got = DurableFile::readSome(in, buffer.data(), buffer.size());
+        if (got < 0)
+            ok = false;
         if (got <= 0)
             break;
-        if (out.write(buffer.data(), got) != got) {
-            out.cancelWriting();
-            return false;
-        }
-        copied += got;
+        ok = out.write(buffer.data(), size_t(got));
     }
-    if (copied < size || !in.atEnd()) {
-        out.cancelWriting();
-        return false;
-    }
-    if (stillAllowed && !stillAllowed()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    DurableFile::closeFd(in);
+    return ok && (!stillAllowed || stillAllowed()) && out.commit();
 }
 
 }

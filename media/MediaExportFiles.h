@@ -12,7 +12,8 @@ namespace MediaExport {
 // recording is never written over.
 bool isSameFile(const QString& destination, const QString& source);
 
-// Copies source onto destination through a save-file in 1 MiB reads. At the
+// Copies source (a regular file) onto destination through a
+// DurableFile::Replacement in 1 MiB reads. At the
 // end stillAllowed (when set) must say yes before the commit; otherwise, and
 // on any read, write or commit failure, destination keeps what it held.
 bool copyThroughSaveFile(const QString& source, const QString& destination, const std::function<bool()>& stillAllowed);

@@ -1,14 +1,13 @@
 #include "media/RecordingTimeline.h"
 
 #include "common/Clock.h"
+#include "common/DurableFile.h"
+#include "common/StrictJson.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <climits>
@@ -56,7 +55,8 @@ bool RecordingTimeline::begin(const QString& folder, int sessionId, qint64 start
     reset(sessionId);
     m_startedUtcMs = startedUtcMs;
     const QString path = filePath(folder, sessionId);
-    if (sessionId < 1 || QFileInfo::exists(path))
+    // A dangling link counts: the file would otherwise be written where it points.
+    if (sessionId < 1 || DurableFile::present(path))
         return false;
     m_path = path;
     m_startedAt = m_clock.NowMs();
@@ -101,25 +101,16 @@ bool RecordingTimeline::persist(bool finalize)
     };
     const QByteArray bytes = QJsonDocument(object).toJson(QJsonDocument::Compact);
     // Replaced whole or not at all: a reader never sees half a clock.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return DurableFile::replaceWith(m_path, bytes);
 }
 
-bool RecordingTimeline::load(const QString& folder, int sessionId)
+bool RecordingTimeline::load(const QString& folder, int sessionId, qint64 sampleCount)
 {
     reset(sessionId);
-    QFile file(filePath(folder, sessionId));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileBytes)
+    QByteArray bytes;
+    QJsonObject object;
+    if (!DurableFile::readBack(filePath(folder, sessionId), maxFileBytes, bytes) || !StrictJson::parseObject(bytes, object))
         return false;
-    // One byte past the limit, so a file that grew after the size check is still refused.
-    const QByteArray bytes = file.read(maxFileBytes + 1);
-    if (bytes.size() > maxFileBytes)
-        return false;
-    const QJsonObject object = QJsonDocument::fromJson(bytes).object();
 
     const QJsonValue endedValue = object.value(QStringLiteral("ended_elapsed_ms"));
     const double ended = endedValue.isDouble() ? endedValue.toDouble() : -1.0;
@@ -129,7 +120,9 @@ bool RecordingTimeline::load(const QString& folder, int sessionId)
         || ended > static_cast<double>(maxEndedMs))
         return false;
     const Training::Timeline points = Training::Timeline::read(object.value(QStringLiteral("timeline")).toArray());
-    if (points.isEmpty() || points.points().constLast().ms > static_cast<qint64>(ended))
+    // Samples never decrease, so the last point holds the highest index.
+    if (points.isEmpty() || points.points().constLast().ms > static_cast<qint64>(ended)
+        || points.points().constLast().sample >= sampleCount)
         return false;
 
     m_points = points;

@@ -23,8 +23,8 @@ public:
     explicit RecordingTimeline(Clock& clock);
 
     // Starts a new clock and writes its file with the point (0, 0). False,
-    // with no file path kept, for a session id below 1, an existing file (it
-    // is never overwritten) or a failed write.
+    // with no file path kept, for a session id below 1, an existing name (it
+    // is never overwritten; a dangling link counts) or a failed write.
     bool begin(const QString& folder, int sessionId, qint64 startedUtcMs);
     // The clock file of a session in folder.
     static QString filePath(const QString& folder, int sessionId);
@@ -36,10 +36,11 @@ public:
     // The stop's last point: ends the clock (once), appends (end, last
     // sample) and writes the file finalized.
     bool finish(qint64 sampleCount);
-    // Reads the finalized clock file of a session. On any failure the points
-    // stay empty and the end time -1, so the review falls back to its other
-    // time sources. Never writes; the path stays empty.
-    bool load(const QString& folder, int sessionId);
+    // Reads the finalized clock file of a session of sampleCount samples. A
+    // key given twice or a point past the last sample fails the load. On any
+    // failure the points stay empty and the end time -1, so the review falls
+    // back to its other time sources. Never writes; the path stays empty.
+    bool load(const QString& folder, int sessionId, qint64 sampleCount);
 
     bool hasPath() const { return !m_path.isEmpty(); }
     const QString& path() const { return m_path; }

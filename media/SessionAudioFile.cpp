@@ -1,5 +1,7 @@
 #include "media/SessionAudioFile.h"
 
+#include "common/DurableFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -160,10 +162,10 @@ qint64 acceptedStartOffset(const QJsonObject& sidecar)
 qint64 readStartOffset(const QString& dir, int sessionId)
 {
     const QString wav = audioPath(dir, sessionId);
-    QFile file(sidecarPath(wav));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxSidecarBytes)
+    QByteArray text;
+    if (!DurableFile::readBack(sidecarPath(wav), maxSidecarBytes, text))
         return -1;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.read(maxSidecarBytes + 1));
+    const QJsonDocument doc = QJsonDocument::fromJson(text);
     if (!doc.isObject())
         return -1;
     const qint64 offset = acceptedStartOffset(doc.object());

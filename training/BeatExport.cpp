@@ -1,6 +1,7 @@
 #include "training/BeatExport.h"
 
-#include <QSaveFile>
+#include "common/DurableFile.h"
+
 
 namespace Training {
 
@@ -35,14 +36,13 @@ bool BeatExport::save(const QString& path, int sessionId, const std::vector<HRVG
 {
     if (sessionId <= 0 || beats.empty() || !canSession || !canSession(sessionId))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    DurableFile::Replacement file(path);
+    if (!file.open())
         return false;
-    const QByteArray header = "schema_version,session_id,beat_row,sample_index,signal_time_60hz_seconds,"
-                              "rr_60hz_grid_ms,native_t1_raw,p1_raw,hr_bpm,synthetic_flag,interval_quality,"
-                              "recorded_sensor_model\n";
-    if (file.write(header) != header.size())
-        return false;
+    // The file is written unbuffered; rows go out a megabyte at a time.
+    QByteArray text = "schema_version,session_id,beat_row,sample_index,signal_time_60hz_seconds,"
+                      "rr_60hz_grid_ms,native_t1_raw,p1_raw,hr_bpm,synthetic_flag,interval_quality,"
+                      "recorded_sensor_model\n";
 
     const int threshold = qualityThreshold(sensorModel);
     const QString model = csvText(sensorModel);
@@ -86,11 +86,14 @@ bool BeatExport::save(const QString& path, int sessionId, const std::vector<HRVG
             quality,
             model,
         };
-        const QByteArray line = fields.join(QLatin1Char(',')).toUtf8() + '\n';
-        if (file.write(line) != line.size())
-            return false;
+        text += fields.join(QLatin1Char(',')).toUtf8() + '\n';
+        if (text.size() >= (1 << 20)) {
+            if (!file.write(text))
+                return false;
+            text.clear();
+        }
     }
-    return file.commit();
+    return file.write(text) && file.commit();
 }
 
 }

@@ -1,5 +1,6 @@
 #include "training/Comparison.h"
 
+#include "common/DurableFile.h"
 #include "common/Sha256.h"
 #include "training/AttentionTrial.h"
 #include "training/Plan.h"
@@ -144,15 +145,8 @@ QString headerRow(const QStringList& headings)
 // missing, unreadable, too large or not a JSON object.
 QJsonObject readRecordFile(const QString& dir, int sessionId)
 {
-    QFile file(QDir(dir).filePath(recordFileName(sessionId)));
-    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
-        return {};
-    if (file.size() > maxComparedRecordBytes)
-        return {};
-    // read() with a bound, so a file that grows after the size check cannot
-    // make the read larger than the limit.
-    const QByteArray text = file.read(maxComparedRecordBytes + 1);
-    if (text.size() > maxComparedRecordBytes)
+    QByteArray text;
+    if (!DurableFile::readBack(QDir(dir).filePath(recordFileName(sessionId)), maxComparedRecordBytes, text))
         return {};
     return QJsonDocument::fromJson(text).object();
 }

@@ -490,32 +490,14 @@ bool loadRecord(const QString& path, int sessionId, QJsonObject& record, QString
             *error = why;
         return false;
     };
-    // O_NONBLOCK: a FIFO put in the file's place opens at once and is then
-    // refused like any other file that is not regular.
-    const int fd = DurableFile::openPath(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return failed(DurableFile::errorText(errno));
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        DurableFile::closeFd(fd);
-        return failed(QStringLiteral("not a regular file"));
-    }
-    // one byte past the limit tells a file that is too large without reading it all
     QByteArray text;
-    char buffer[65536];
-    bool readFailed = false;
-    while (text.size() <= maxRecordBytes) {
-        const ssize_t got = DurableFile::readSome(fd, buffer, sizeof buffer);
-        if (got < 0)
-            readFailed = true;
-        if (got <= 0)
-            break;
-        text.append(buffer, got);
+    if (!DurableFile::readBack(path, maxRecordBytes, text)) {
+        if (errno == EINVAL)
+            return failed(QStringLiteral("not a regular file"));
+        if (errno == EFBIG)
+            return failed(QStringLiteral("record larger than %1 bytes").arg(maxRecordBytes));
+        return failed(DurableFile::errorText(errno));
     }
-    const int readErrno = errno;
-    DurableFile::closeFd(fd);
-    if (readFailed)
-        return failed(DurableFile::errorText(readErrno));
     QJsonObject parsed;
     if (!readRecord(text, parsed, error))
         return false;

@@ -2,6 +2,7 @@
 
 #include "clinic/screens/Editing.h"
 #include "clinic/screens/ReviewPanel.h"
+#include "common/DurableFile.h"
 #include "export/ReportPdf.h"
 #include "ui/LanguageManager.h"
 
@@ -13,7 +14,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPair>
-#include <QSaveFile>
 #include <QTextBrowser>
 
 namespace Clinic {
@@ -88,14 +88,7 @@ QString language()
 
 bool written(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    if (target.write(bytes) != bytes.size()) {
-        target.cancelWriting();
-        return false;
-    }
-    return target.commit();
+    return DurableFile::replaceWith(path, bytes);
 }
 
 }

@@ -94,6 +94,115 @@ private slots:
         }
     }
 
+    // The reader of every file read back from the workspace.
+    void readBack_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("bound");
+        QTest::addColumn<int>("expectedErrno");
+        QTest::newRow("regular file") << "file" << qint64(kOld.size()) << 0;
+        QTest::newRow("one byte over the bound") << "file" << qint64(kOld.size() - 1) << EFBIG;
+        QTest::newRow("link to a file") << "link to a file" << qint64(1024) << 0;
+        QTest::newRow("dangling link") << "dangling link" << qint64(1024) << ENOENT;
+        QTest::newRow("fifo without a writer") << "fifo" << qint64(1024) << EINVAL;
+        QTest::newRow("link to /dev/zero") << "zero link" << qint64(1024) << EINVAL;
+        QTest::newRow("folder") << "folder" << qint64(1024) << EINVAL;
+        QTest::newRow("missing") << "absent" << qint64(1024) << ENOENT;
+    }
+    void readBack()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, bound);
+        QFETCH(int, expectedErrno);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("entry"));
+        if (kind == QLatin1String("zero link"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        else
+            QVERIFY(place(kind, path));
+
+        ::alarm(10);
+        QByteArray content("untouched");
+        errno = 0;
+        const bool read = DurableFile::readBack(path, bound, content);
+        const int error = errno;
+        ::alarm(0);
+        QCOMPARE(read, expectedErrno == 0);
+        if (read) {
+            QCOMPARE(content, kOld);
+        } else {
+            QCOMPARE(error, expectedErrno);
+            QCOMPARE(content, QByteArray("untouched"));
+        }
+    }
+
+    void replacement_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("no file yet") << "absent";
+        QTest::newRow("existing file") << "file";
+        QTest::newRow("link to a file") << "link to a file";
+        QTest::newRow("dangling link") << "dangling link";
+    }
+    // The target is replaced whole; a link there is replaced, never written through.
+    void replacement()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("entry"));
+        QVERIFY(place(kind, path));
+        if (kind == QLatin1String("file"))
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QByteArray data = pattern(3 * 1024 * 1024 + 17);
+        DurableFile::Replacement file(path);
+        QVERIFY(file.open());
+        QVERIFY(file.write(data.left(1000)));
+        QVERIFY(file.write(data.mid(1000)));
+        QVERIFY(file.commit());
+        QVERIFY(file.errorString().isEmpty());
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(readFile(path), data);
+        if (kind == QLatin1String("file"))
+            QCOMPARE(mode(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+        if (kind.startsWith(QLatin1String("link"))) {
+            QCOMPARE(readFile(dir.filePath(QStringLiteral("real"))), kOld);
+        }
+        QStringList expected{QStringLiteral("entry")};
+        if (kind.contains(QLatin1String("link to a file")))
+            expected.append(QStringLiteral("real"));
+        QCOMPARE(entries(dir.path()), expected);
+    }
+
+    // A full disk fails the write the moment it happens: the old file stays,
+    // no temporary file is left, and the reason is given.
+    void replacementOnAFullDisk_data()
+    {
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("failed write") << false;
+        QTest::newRow("cancelled") << true;
+    }
+    void replacementOnAFullDisk()
+    {
+        QFETCH(bool, cancelled);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("entry"));
+        QVERIFY(place(QStringLiteral("file"), path));
+        QString error;
+        if (cancelled) {
+            DurableFile::Replacement file(path);
+            QVERIFY(file.open());
+            QVERIFY(file.write(pattern(100)));
+            file.cancel();
+            QVERIFY(!file.commit());
+        } else {
+            TestSupport::FileSizeLimit full(4096);
+            QVERIFY(!DurableFile::replaceWith(path, pattern(64 * 1024), &error));
+            QCOMPARE(error, DurableFile::errorText(EFBIG));
+        }
+        QCOMPARE(readFile(path), kOld);
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("entry")});
+    }
+
     void createNew_data()
     {
         QTest::addColumn<QString>("kind");

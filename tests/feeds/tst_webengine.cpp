@@ -728,7 +728,9 @@ private slots:
         QCOMPARE(nextControlFrame(answering).payload, QByteArray("still here"));
     }
 
-    void webSocketClientsAreCapped()
+    // A full table never locks a new client out: the client that has sent
+    // no request or message for the longest gives way, one that spoke lately stays.
+    void fullTableMakesTheLongestIdleClientGiveWay()
     {
         Server server;
         QVERIFY(server.ok);
@@ -737,16 +739,72 @@ private slots:
             clients.push_back(std::make_unique<Client>(server.port));
             QVERIFY(!clients.back()->upgrade().isEmpty());
         }
-        Client refused(server.port);
-        refused.send(server.request("/ws", "Upgrade: websocket\r\nConnection: Upgrade\r\n"
-                                           "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"));
-        QVERIFY(refused.closedWithoutAnswer(3000));
-        // Requests are still answered, and a place that comes free is taken again.
+        // The oldest sends a message and is no longer the idlest.
+        QVERIFY(clients[0]->sendFrame(1, "hello"));
+        QTest::qWait(200);
+        Client newcomer(server.port);
+        QVERIFY(!newcomer.upgrade().isEmpty());
+        bool closed = false;
+        clients[1]->readAll(3000, &closed);
+        QVERIFY(closed);
+        clients[0]->readAll(300, &closed);
+        QVERIFY(!closed);
+        clients[2]->readAll(300, &closed);
+        QVERIFY(!closed);
         QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")), 200);
-        clients.front().reset();
-        QTest::qWait(300);
-        Client again(server.port);
-        QVERIFY(!again.upgrade().isEmpty());
+        // Still served: it answers a ping.
+        QVERIFY(newcomer.sendFrame(9, "here"));
+        QCOMPARE(nextControlFrame(newcomer).payload, QByteArray("here"));
+    }
+
+    // Clients that answer every ping hold the table as long as they like;
+    // a new page still gets in and receives the feed.
+    void pingAnsweringCrowdLeavesRoomForANewPage()
+    {
+        Server server;
+        QVERIFY(server.ok);
+        const QString url = QStringLiteral("ws://127.0.0.1:%1/ws").arg(server.port);
+        QProcess crowd;
+        crowd.start(WebTest::python(), {WebTest::sourceDir() + "/ws_crowd.py", url, "130"});
+        QVERIFY(crowd.waitForStarted(10000));
+        int opened = 0;
+        QList<int> closed;
+        QElapsedTimer timer;
+        timer.start();
+        while (opened < 130 && timer.elapsed() < 120000) {
+            crowd.waitForReadyRead(200);
+            while (crowd.canReadLine()) {
+                const QList<QByteArray> words = crowd.readLine().trimmed().split(' ');
+                if (words.value(0) == "open")
+                    ++opened;
+                else if (words.value(0) == "closed")
+                    closed.append(words.value(1).toInt());
+            }
+        }
+        QCOMPARE(opened, 130);
+
+        QProcess page;
+        page.start(WebTest::python(), {WebTest::sourceDir() + "/ws_client.py", url, "1"});
+        QVERIFY(page.waitForFinished(30000));
+        QCOMPARE(page.exitCode(), 0);
+        const QList<QByteArray> lines = page.readAllStandardOutput().trimmed().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("open"));
+        QCOMPARE(lines.size(), 2);
+
+        timer.restart();
+        while (closed.size() < 3 && timer.elapsed() < 10000) {
+            crowd.waitForReadyRead(200);
+            while (crowd.canReadLine()) {
+                const QList<QByteArray> words = crowd.readLine().trimmed().split(' ');
+                if (words.value(0) == "closed")
+                    closed.append(words.value(1).toInt());
+            }
+        }
+        crowd.kill();
+        crowd.waitForFinished(5000);
+        // The first three to arrive made way, in the order they came.
+        std::sort(closed.begin(), closed.end());
+        QCOMPARE(closed, (QList<int>{0, 1, 2}));
     }
 
     // The sender's pushes and the client thread's pongs share the socket;

@@ -1,16 +1,20 @@
 #include "WindowFixture.h"
 
+#include "tests/support/FileFixtures.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/SqliteTool.h"
 #include "tests/support/WhenModal.h"
 
 #include "clinical/processing/ClinicalProcessor.h"
+#include "common/BoundedLines.h"
 #include "device/DeviceEngine.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/ReviewTimeMap.h"
 #include "mainwindow/ReviewVideoPanel.h"
 #include "mainwindow/SessionSourceRecord.h"
+#include "media/RecordingTimeline.h"
+#include "media/SessionAudioFile.h"
 #include "recording/GraphPacket.h"
 #include "recording/SaverEngine.h"
 
@@ -32,6 +36,7 @@
 #include <QSlider>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
 
@@ -722,6 +727,65 @@ private slots:
         QTRY_VERIFY(!window->IsReviewing());
         QVERIFY(!panel->isVisible());
         QCOMPARE(player->source(), QUrl());
+    }
+
+    // Every file the review reads back, replaced by something that is no
+    // file or too large: the review opens without blocking on it, falls back
+    // as for a missing file, and nothing outside the workspace is written.
+    void readBackFilesThatAreNoFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("oversize");
+        const QList<QPair<QString, qint64>> files{
+            {QStringLiteral("export/session_%1_clock.json"), RecordingTimeline::maxFileBytes + 1},
+            {QStringLiteral("sessions/faceemotion%1.jsonl"), BoundedLines::kFaceFileBytes + 1},
+            {QStringLiteral("export/session_%1_audio.wav.json"), SessionMedia::maxSidecarBytes + 1},
+            {QStringLiteral("export/session_%1_source.json"), qint64(16777217)},
+        };
+        for (const auto& file : files)
+            for (const QString& kind : TestSupport::kHostileKinds)
+                QTest::newRow(qPrintable(QFileInfo(file.first).fileName() + QLatin1Char(' ') + kind))
+                    << file.first + QLatin1Char(' ') + kind << file.second;
+    }
+
+    void readBackFilesThatAreNoFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, oversize);
+        const QString kind = name.section(QLatin1Char(' '), 1);
+        name = name.section(QLatin1Char(' '), 0, 0);
+        WindowFixture f;
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = f.makeWindow(optionsFor(f));
+        window->show();
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        const int session = f.database->StartNewSession(f.database->FindCustomer(L"Ann"));
+        writeSession(f, session, 600, 0);
+        processed(f, session);
+        QVERIFY(QDir().mkpath(f.path(QStringLiteral("export"))));
+        QTemporaryDir outside;
+        const QString path = f.path(name.arg(session));
+        QVERIFY(TestSupport::placeHostile(kind, path, outside.path(), oversize, QByteArray("{\"version\": 1}\n")));
+        const auto before = TestSupport::snapshot(outside.path());
+
+        pickSession(session);
+        window->on_actionReview_Session_triggered();
+        QVERIFY(window->IsReviewing());
+        QVERIFY(window->ReviewRecordingClock().points().isEmpty());
+        QVERIFY(window->ReviewRecordingClock().endedElapsedMs() < 0);
+        // A link to a regular file is followed, as for the training record;
+        // nothing else opens.
+        auto* source = window->findChild<QPushButton*>(QStringLiteral("importedSourceRecord"));
+        bool opened = false;
+        whenModal<QDialog>([&](QDialog* dialog) { opened = true; dialog->reject(); },
+                           QStringLiteral("importedSourceRecordDialog"));
+        source->click();
+        TestSupport::cancelPendingModals();
+        QCOMPARE(opened, kind == QLatin1String("link outside") && name.contains(QLatin1String("source")));
+        action(*window, "actionStop")->trigger();
+        QTRY_VERIFY(!window->IsReviewing());
+        QCOMPARE(TestSupport::snapshot(outside.path()), before);
+        QVERIFY(QFileInfo(path).isSymLink() || kind == QLatin1String("fifo") || kind == QLatin1String("oversized"));
     }
 
     // The button shows with a source record; a second click while the dialog

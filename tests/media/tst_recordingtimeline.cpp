@@ -1,4 +1,5 @@
 #include "media/RecordingTimeline.h"
+#include "tests/support/FileFixtures.h"
 #include "tests/support/ManualClock.h"
 
 #include <QFile>
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(recording.finish(122));
 
         RecordingTimeline review(clock);
-        QVERIFY(review.load(dir.path(), 9));
+        QVERIFY(review.load(dir.path(), 9, 122));
         QCOMPARE(review.points(), recording.points());
         QCOMPARE(review.endedElapsedMs(), qint64(1520));
         QCOMPARE(review.startedUtcMs(), qint64(1700000000123));
@@ -199,6 +200,12 @@ private slots:
         QTest::newRow("not JSON") << QByteArray("{\"version\":1,") << false;
         QTest::newRow("an array") << QByteArray("[1,2]") << false;
         QTest::newRow("empty file") << QByteArray() << false;
+        QTest::newRow("a key twice")
+            << clockFile(9, true, 5000, twoPoints()).replace("\"finalized\":true", "\"finalized\":false,\"finalized\":true")
+            << false;
+        QTest::newRow("last sample is the session's last") << clockFile(9, true, 5000, twoPoints(5000, 290)) << true;
+        QTest::newRow("one sample past the session") << clockFile(9, true, 5000, twoPoints(5000, 291)) << false;
+        QTest::newRow("sample far past the session") << clockFile(9, true, 5000, twoPoints(5000, 2000000000)) << false;
 
         // Padded with blanks after the object: still JSON, and exactly the size limit.
         QByteArray limit = clockFile(9, true, 5000, twoPoints());
@@ -217,8 +224,8 @@ private slots:
         RecordingTimeline review(clock);
         // What an earlier load left behind never survives a failed one.
         writeFile(dir.filePath(QStringLiteral("session_3_clock.json")), clockFile(3, true, 700, twoPoints(700, 40)));
-        QVERIFY(review.load(dir.path(), 3));
-        QCOMPARE(review.load(dir.path(), 9), loads);
+        QVERIFY(review.load(dir.path(), 3, 41));
+        QCOMPARE(review.load(dir.path(), 9, 291), loads);
         if (loads) {
             QCOMPARE(review.points().size(), 2);
             QCOMPARE(review.endedElapsedMs(), QByteArray(QTest::currentDataTag()).contains("day") ? qint64(86400000) : qint64(5000));
@@ -237,11 +244,74 @@ private slots:
         QTemporaryDir dir;
         TestSupport::ManualClock clock;
         RecordingTimeline review(clock);
-        QVERIFY(!review.load(dir.path(), 4));
+        QVERIFY(!review.load(dir.path(), 4, 291));
         // A folder in the file's place.
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("session_4_clock.json")));
-        QVERIFY(!review.load(dir.path(), 4));
+        QVERIFY(!review.load(dir.path(), 4, 291));
         QVERIFY(review.points().isEmpty());
+    }
+
+    // A FIFO must not block the review, nor a device keep it reading.
+    void loadRefusesWhatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("loads");
+        for (const QString& kind : TestSupport::kHostileKinds)
+            QTest::newRow(qPrintable(kind)) << kind << (kind == QLatin1String("link outside"));
+    }
+
+    void loadRefusesWhatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString path = dir.filePath(QStringLiteral("session_9_clock.json"));
+        QVERIFY(TestSupport::placeHostile(kind, path, outside.path(), RecordingTimeline::maxFileBytes + 1,
+                                          clockFile(9, true, 5000, twoPoints())));
+        const auto before = TestSupport::snapshot(outside.path());
+        TestSupport::ManualClock clock;
+        RecordingTimeline review(clock);
+        // A link to a regular file is read as the training record's reader reads one.
+        QCOMPARE(review.load(dir.path(), 9, 291), loads);
+        QCOMPARE(review.points().isEmpty(), !loads);
+        QCOMPARE(TestSupport::snapshot(outside.path()), before);
+    }
+
+    // The name is taken even when the link leads nowhere: the clock is never
+    // written through it.
+    void beginRefusesADanglingLink()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir outside;
+        const QString path = dir.filePath(QStringLiteral("session_7_clock.json"));
+        QVERIFY(TestSupport::placeHostile(QStringLiteral("dangling link"), path, outside.path()));
+        TestSupport::ManualClock clock;
+        RecordingTimeline timeline(clock);
+        QVERIFY(!timeline.begin(dir.path(), 7, 5));
+        QVERIFY(!timeline.hasPath());
+        QVERIFY(TestSupport::entries(outside.path()).isEmpty());
+        QVERIFY(QFileInfo(path).isSymLink());
+    }
+
+    // A full disk fails the write; the last complete file stays.
+    void aFullDiskKeepsTheLastFile()
+    {
+        QTemporaryDir dir;
+        TestSupport::ManualClock clock;
+        RecordingTimeline timeline(clock);
+        QVERIFY(timeline.begin(dir.path(), 4, 0));
+        const QByteArray first = readAll(timeline.path());
+        QVERIFY(!first.isEmpty());
+        clock.Advance(1234);
+        {
+            TestSupport::FileSizeLimit full(16);
+            QVERIFY(!timeline.finish(75));
+        }
+        QCOMPARE(readAll(timeline.path()), first);
+        QCOMPARE(TestSupport::entries(dir.path()), QStringList{QStringLiteral("session_4_clock.json")});
+        QVERIFY(timeline.persist(true));
+        QVERIFY(readAll(timeline.path()).contains("\"finalized\":true"));
     }
 };
 

@@ -67,4 +67,26 @@ QString nonRegularFile(const QString& kind, const QString& folder)
     return QStringLiteral("/dev/zero");
 }
 
+bool placeHostile(const QString& kind, const QString& path, const QString& outsideFolder, qint64 size,
+                  const QByteArray& content)
+{
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == QLatin1String("zero link"))
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    if (kind == QLatin1String("dangling link"))
+        return QFile::link(outsideFolder + QStringLiteral("/nowhere"), path);
+    if (kind == QLatin1String("link outside")) {
+        const QString target = outsideFolder + QStringLiteral("/outside-") + QFileInfo(path).fileName();
+        QFile file(target);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush()
+            && QFile::link(target, path);
+    }
+    if (kind == QLatin1String("oversized")) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.resize(size);
+    }
+    return false;
+}
+
 }

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace TestSupport {
 
 // The nine permission bits; Qt also reports the current user's bits, which
@@ -28,5 +31,35 @@ QString nonRegularFile(const QString& kind, const QString& folder);
 // Everything under folder, names and contents (links and folders by kind), to
 // prove that nothing changed.
 QMap<QString, QByteArray> snapshot(const QString& folder);
+
+// What a read-back file can be replaced with, for tables over kinds: "fifo"
+// (no writer), "zero link" (to /dev/zero), "dangling link", "link outside" (to
+// a regular file in outsideFolder holding content) and "oversized" (a regular
+// file of size bytes). False when it cannot be made.
+bool placeHostile(const QString& kind, const QString& path, const QString& outsideFolder, qint64 size = 0,
+                  const QByteArray& content = QByteArray());
+inline const QStringList kHostileKinds{QStringLiteral("fifo"), QStringLiteral("zero link"), QStringLiteral("dangling link"),
+                                       QStringLiteral("link outside"), QStringLiteral("oversized")};
+
+// While it lives, no file of this process may grow past limit bytes: a write
+// beyond fails with EFBIG, as on a full disk (SIGXFSZ is ignored).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+};
 
 }

@@ -1,5 +1,6 @@
 #include "training/studio/TrainingStudio.h"
 
+#include "common/StrictJson.h"
 #include "training/StudioSession.h"
 #include "training/studio/DurationEdit.h"
 #include "training/studio/GraphViewsPanel.h"
@@ -73,10 +74,12 @@ QJsonObject storedObject(const QSettings& settings, const char* key, bool* reada
     QJsonObject object;
     // An INI value with unquoted commas reads back as a list: not ours to parse.
     if (value.isValid() && (value.typeId() == QMetaType::QStringList || !value.toByteArray().isEmpty())) {
-        const QJsonDocument document = QJsonDocument::fromJson(value.toByteArray());
-        ok = value.typeId() != QMetaType::QStringList && document.isObject();
+        const QByteArray text = value.typeId() == QMetaType::QStringList ? QByteArray() : value.toByteArray();
+        QJsonObject parsed;
+        ok = !text.isEmpty() && text.size() <= TrainingStudio::maxStoredObjectBytes
+            && StrictJson::parseObject(text, parsed, TrainingStudio::maxStoredObjectDepth);
         if (ok)
-            object = document.object();
+            object = parsed;
     }
     if (readable)
         *readable = ok;

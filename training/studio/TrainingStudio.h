@@ -47,6 +47,10 @@ class TrainingStudio : public QDialog
     Q_OBJECT
 public:
     static constexpr int maxTemplates = 100;
+    // An object stored in the settings file (templates, instructions) larger
+    // or nested deeper than this is unreadable, as a training record would be.
+    static constexpr qsizetype maxStoredObjectBytes = 4 * 1024 * 1024;
+    static constexpr int maxStoredObjectDepth = 16;
     static constexpr int maxTemplateName = 80;
     static constexpr int maxInstructionLength = 2000;
 

@@ -1,6 +1,7 @@
 #include "training/studio/WorkshopPanel.h"
 
 #include "common/DurableFile.h"
+#include "common/StrictJson.h"
 #include "training/StudioSession.h"
 #include "training/studio/DurationEdit.h"
 #include "training/studio/PatientDisplayController.h"
@@ -182,8 +183,11 @@ WorkshopPanel::WorkshopPanel(const QString& settingsPath, Clock& clock, QWidget*
     m_workshop = defaultWorkshop();
     {
         QSettings settings(m_settingsPath, QSettings::IniFormat);
-        const QJsonObject draft = QJsonDocument::fromJson(settings.value(QLatin1String(draftKey)).toByteArray()).object();
-        Training::Workshop::read(draft, m_workshop);
+        // Bounded as a workshop file is.
+        const QByteArray text = settings.value(QLatin1String(draftKey)).toByteArray();
+        QJsonObject draft;
+        if (text.size() <= maxFileBytes && StrictJson::parseObject(text, draft, TrainingStudio::maxStoredObjectDepth))
+            Training::Workshop::read(draft, m_workshop);
     }
     m_loading = true;
     m_name->setText(m_workshop.name);
@@ -477,13 +481,8 @@ bool WorkshopPanel::loadFile(const QString& path)
     m_loadDeclined = false;
     if (m_runner->sessionActive() || m_runner->active() || m_runner->locked())
         return false;
-    QFile file(path);
-    if (!DurableFile::isRegularFile(path) || !file.open(QIODevice::ReadOnly) || file.size() > maxFileBytes)
-        return false;
-    // Read one byte past the limit: a file that grew after the size check is
-    // refused as well.
-    const QByteArray text = file.read(maxFileBytes + 1);
-    if (text.size() > maxFileBytes)
+    QByteArray text;
+    if (!DurableFile::readBack(path, maxFileBytes, text))
         return false;
     Training::Workshop loaded;
     if (!Training::Workshop::read(QJsonDocument::fromJson(text).object(), loaded))

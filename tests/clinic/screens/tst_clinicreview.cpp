@@ -2,6 +2,7 @@
 #include "clinic/screens/ReviewPanel.h"
 #include "clinic/store/Store.h"
 #include "tests/support/ClinicUsers.h"
+#include "tests/support/FileFixtures.h"
 #include "tests/support/SqliteTool.h"
 #include "tests/support/WhenModal.h"
 #include "ui/LanguageManager.h"
@@ -461,6 +462,27 @@ private slots:
         QVERIFY(panel.saveHtml(html));
         QVERIFY(pdfText(pdf).contains("Patient care summary"));
         QVERIFY(contentOf(html).startsWith("<!DOCTYPE html>"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"care.html", "care.pdf"}));
+    }
+
+    // A full disk fails both exports (the buttons then say it was not saved):
+    // the old files stay whole and nothing is left beside them.
+    void fullDiskKeepsTheOldFiles()
+    {
+        Store store(m_db);
+        ReviewPanel panel(store, nullptr);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath("care.pdf");
+        const QString html = folder.filePath("care.html");
+        write(pdf, "old pdf");
+        write(html, "old html");
+        {
+            TestSupport::FileSizeLimit full(64);
+            QVERIFY(!panel.savePdf(pdf));
+            QVERIFY(!panel.saveHtml(html));
+        }
+        QCOMPARE(contentOf(pdf), QString("old pdf"));
+        QCOMPARE(contentOf(html), QString("old html"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"care.html", "care.pdf"}));
     }
 

@@ -549,6 +549,38 @@ private slots:
         QCOMPARE(onDisk(path, "TrainingStudio/instructions"), instructionsBefore);
     }
 
+    // Stored objects are read with the training record's bounds: larger than
+    // the limit, a key twice or nested too deep is unreadable and kept.
+    void storedObjectsAreBounded_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        const QByteArray entry = QJsonDocument(QJsonObject{{"T", templateEntry(Plan(), 1, false)}}).toJson(QJsonDocument::Compact);
+        QByteArray large = entry;
+        large.chop(1);
+        large += ",\"pad\":\"" + QByteArray(TrainingStudio::maxStoredObjectBytes, 'a') + "\"}";
+        QTest::newRow("over the size bound") << large;
+        QByteArray twice = entry;
+        twice.chop(1);
+        twice += ",\"T\":{}}";
+        QTest::newRow("a key twice") << twice;
+        QTest::newRow("nested too deep")
+            << QByteArray("{\"T\":") + QByteArray(TrainingStudio::maxStoredObjectDepth, '[') + QByteArray(TrainingStudio::maxStoredObjectDepth, ']') + "}";
+    }
+
+    void storedObjectsAreBounded()
+    {
+        QFETCH(QByteArray, stored);
+        const QString path = freshSettings();
+        writeStored(path, {{"TrainingStudio/templates", stored}});
+        const QVariant before = onDisk(path, "TrainingStudio/templates");
+        Studio studio(path);
+        QCOMPARE(studio.find<QComboBox>("trainingTemplates")->count(), 0);
+        QCOMPARE(studio.find<QLabel>("trainingSettingsStatus")->text(),
+                 QStringLiteral("Saved templates cannot be read. Existing settings were preserved."));
+        QVERIFY(!studio.dialog->saveTemplate("New"));
+        QCOMPARE(onDisk(path, "TrainingStudio/templates"), before);
+    }
+
     // A settings file that cannot be written: the dialog says so, the template
     // operations fail, and the file keeps what it held.
     void unwritableSettingsSaySo()

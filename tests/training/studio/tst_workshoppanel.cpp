@@ -117,6 +117,39 @@ private slots:
         QCOMPARE(p.panel->workshop().steps[0].seconds, 90);
     }
 
+    // A stored draft is bounded as a workshop file is: too large, a key twice
+    // or nested too deep leaves the default workshop.
+    void draftOutsideTheBoundsIsIgnored_data()
+    {
+        QTest::addColumn<QByteArray>("draft");
+        QTest::addColumn<bool>("read");
+        const QByteArray valid = QJsonDocument(workshopFile(QString())).toJson(QJsonDocument::Compact);
+        QTest::newRow("valid") << valid << true;
+        // Blanks after the object: still the same workshop, one byte over the bound.
+        QTest::newRow("at the size bound") << valid + QByteArray(WorkshopPanel::maxFileBytes - valid.size(), ' ') << true;
+        QTest::newRow("over the size bound") << valid + QByteArray(WorkshopPanel::maxFileBytes + 1 - valid.size(), ' ') << false;
+        QByteArray twice = valid;
+        twice.chop(1);
+        twice += ",\"name\":\"Other\"}";
+        QTest::newRow("a key twice") << twice << false;
+        QByteArray deep = valid;
+        deep.chop(1);
+        deep += ",\"x\":" + QByteArray(TrainingStudio::maxStoredObjectDepth, '[') + QByteArray(TrainingStudio::maxStoredObjectDepth, ']') + "}";
+        QTest::newRow("nested too deep") << deep << false;
+    }
+
+    void draftOutsideTheBoundsIsIgnored()
+    {
+        QFETCH(QByteArray, draft);
+        QFETCH(bool, read);
+        Panel p;
+        p.panel.reset();
+        QSettings(p.settings, QSettings::IniFormat).setValue("Workshop/draft", draft);
+        p.panel = p.make();
+        QCOMPARE(p.child<QLineEdit>("workshopName")->text(), read ? QStringLiteral("Shared") : QString());
+        QCOMPARE(p.child<QListWidget>("workshopSteps")->item(0)->text(), read ? QStringLiteral("One") : QStringLiteral("Step 1"));
+    }
+
     // Four steps of 8 hours are kept as draft but cannot be saved or started;
     // the next start shows the default workshop instead.
     void invalidDraftIsNotRestored()
