@@ -609,7 +609,7 @@ Review: %7; status: %8
         <location line="+12"/>
         <location line="+85"/>
         <location line="+283"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+127"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+128"/>
         <source>Clinic operations</source>
         <translation>Clinic operations</translation>
     </message>
@@ -1551,14 +1551,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+290"/>
+        <location line="+302"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-290"/>
-        <location line="+293"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-302"/>
+        <location line="+305"/>
         <source>Username</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1580,7 +1580,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-447"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-460"/>
         <source>Clinic</source>
         <translation type="unfinished">Clinic</translation>
     </message>
@@ -1625,7 +1625,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Switch user</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1646,18 +1646,18 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+456"/>
+        <location line="+468"/>
         <source>New appointment</source>
         <translation>New appointment</translation>
     </message>
     <message>
-        <location line="-454"/>
-        <location line="+453"/>
+        <location line="-466"/>
+        <location line="+465"/>
         <source>Edit appointment</source>
         <translation>Edit appointment</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-461"/>
         <source>Time</source>
         <translation>Time</translation>
     </message>
@@ -1665,32 +1665,32 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+420"/>
+        <location line="+432"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-473"/>
-        <location line="+492"/>
+        <location line="-485"/>
+        <location line="+504"/>
         <source>Duration (minutes)</source>
         <translation>Duration (minutes)</translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-503"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+457"/>
+        <location line="+469"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-498"/>
-        <location line="+502"/>
+        <location line="-510"/>
+        <location line="+514"/>
         <source>Purpose</source>
         <translation>Purpose</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-511"/>
         <source>Today in the clinic</source>
         <translation>Today in the clinic</translation>
     </message>
@@ -1716,34 +1716,34 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+367"/>
+        <location line="+379"/>
         <source>Assign therapists</source>
         <translation>Assign therapists</translation>
     </message>
     <message>
-        <location line="-364"/>
+        <location line="-376"/>
         <source>Patient number</source>
         <translation>Patient number</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+373"/>
+        <location line="+385"/>
         <source>Responsible therapist</source>
         <translation>Responsible therapist</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-381"/>
         <source>Patients</source>
         <translation>Patients</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+290"/>
+        <location line="+302"/>
         <source>New therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-278"/>
+        <location line="-290"/>
         <source>Therapists</source>
         <translation>Therapists</translation>
     </message>
@@ -1773,7 +1773,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Training and reports</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Your account is no longer active. Sign in again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1788,13 +1788,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+86"/>
         <source>Signed in: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+224"/>
+        <location line="-66"/>
+        <location line="+232"/>
         <source>Select a patient first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1814,8 +1814,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Date and time</translation>
     </message>
     <message>
-        <location line="-450"/>
-        <location line="+289"/>
+        <location line="-462"/>
+        <location line="+301"/>
         <source>Edit therapist</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1846,21 +1846,21 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+302"/>
+        <location line="-308"/>
+        <location line="+314"/>
         <source>Contact details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-301"/>
-        <location line="+304"/>
+        <location line="-313"/>
+        <location line="+316"/>
         <source>Specialty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-358"/>
         <location line="+55"/>
-        <location line="+201"/>
+        <location line="+213"/>
         <location line="+93"/>
         <location line="+129"/>
         <source>Therapist</source>
@@ -1873,8 +1873,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-308"/>
-        <location line="+310"/>
+        <location line="-320"/>
+        <location line="+322"/>
         <source>Role</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5733,13 +5733,19 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Export process is finished.</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+79"/>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>Could not save the CSV file.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>The export file name is too long for the file system.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5749,16 +5755,16 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+148"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
         <location line="+9"/>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <location line="+13"/>
-        <location line="+62"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+346"/>
+        <location line="+69"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -6022,7 +6028,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+126"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
         <location line="+72"/>
         <location line="+139"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+142"/>
@@ -6035,7 +6041,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-278"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-279"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -6402,7 +6408,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+95"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -6849,7 +6855,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Derived signals</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+105"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+113"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
     </message>
@@ -6865,7 +6871,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Ready.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-211"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-212"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Please connect a sensor to the computer.</translation>
@@ -6921,7 +6927,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>BVP Amplitude: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+41"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6931,7 +6937,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Could not start the session.</source>
         <translation>Could not start the session.</translation>
     </message>
@@ -6947,12 +6953,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Could not create the recording files.</source>
         <translation>Could not create the recording files.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+133"/>
         <source>Saving the session&apos;s beats...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6999,12 +7005,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Replay speed</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-134"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-130"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="-6"/>
         <source>Export beat intervals</source>
         <translation>Export beat intervals</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+61"/>
         <source>Back</source>
         <translation>Back</translation>
     </message>
@@ -7059,7 +7066,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-228"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-235"/>
         <location line="+94"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
@@ -7273,8 +7280,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../clinic/screens/CarePanel.cpp" line="-373"/>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-300"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-394"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-315"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-406"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-311"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -8911,7 +8918,7 @@ Open it with these videos?</source>
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+300"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+321"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Choose a backup folder outside the workspace.</translation>
     </message>
@@ -8967,7 +8974,7 @@ Open it with these videos?</source>
         <translation>A backup file is missing, damaged or could not be restored.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The restored database failed its integrity check.</source>
         <translation>The restored database failed its integrity check.</translation>
     </message>
@@ -9045,7 +9052,7 @@ Open it with these videos?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+256"/>
+        <location filename="../../app/StartupSequence.cpp" line="+263"/>
         <source>Orvane</source>
         <translation type="unfinished"></translation>
     </message>

@@ -617,7 +617,7 @@ Revisión prevista: %7; estado: %8
         <location line="+12"/>
         <location line="+85"/>
         <location line="+283"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+127"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+128"/>
         <source>Clinic operations</source>
         <translation>Operaciones de la clínica</translation>
     </message>
@@ -1562,14 +1562,14 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+290"/>
+        <location line="+302"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-290"/>
-        <location line="+293"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-302"/>
+        <location line="+305"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -1591,7 +1591,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-447"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-460"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -1636,7 +1636,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Clínica de biorretroalimentación</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Switch user</source>
         <translation>Cambiar de usuario</translation>
     </message>
@@ -1657,18 +1657,18 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+3"/>
-        <location line="+456"/>
+        <location line="+468"/>
         <source>New appointment</source>
         <translation>Nueva cita</translation>
     </message>
     <message>
-        <location line="-454"/>
-        <location line="+453"/>
+        <location line="-466"/>
+        <location line="+465"/>
         <source>Edit appointment</source>
         <translation>Editar cita</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-461"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
@@ -1676,32 +1676,32 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+420"/>
+        <location line="+432"/>
         <source>Patient</source>
         <translation>Paciente</translation>
     </message>
     <message>
-        <location line="-473"/>
-        <location line="+492"/>
+        <location line="-485"/>
+        <location line="+504"/>
         <source>Duration (minutes)</source>
         <translation>Duración (minutos)</translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-503"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+457"/>
+        <location line="+469"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="-498"/>
-        <location line="+502"/>
+        <location line="-510"/>
+        <location line="+514"/>
         <source>Purpose</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-511"/>
         <source>Today in the clinic</source>
         <translation>Hoy en la clínica</translation>
     </message>
@@ -1727,34 +1727,34 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+2"/>
-        <location line="+367"/>
+        <location line="+379"/>
         <source>Assign therapists</source>
         <translation>Asignar terapeutas</translation>
     </message>
     <message>
-        <location line="-364"/>
+        <location line="-376"/>
         <source>Patient number</source>
         <translation>Número de paciente</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+373"/>
+        <location line="+385"/>
         <source>Responsible therapist</source>
         <translation>Terapeuta responsable</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-381"/>
         <source>Patients</source>
         <translation>Pacientes</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+290"/>
+        <location line="+302"/>
         <source>New therapist</source>
         <translation>Nuevo terapeuta</translation>
     </message>
     <message>
-        <location line="-278"/>
+        <location line="-290"/>
         <source>Therapists</source>
         <translation>Terapeutas</translation>
     </message>
@@ -1784,7 +1784,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Entrenamiento e informes</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Your account is no longer active. Sign in again.</source>
         <translation>Su cuenta ya no está activa. Inicie sesión de nuevo.</translation>
     </message>
@@ -1799,13 +1799,13 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Seleccione primero un miembro del personal.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+86"/>
         <source>Signed in: %1</source>
         <translation>Sesión iniciada: %1</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+224"/>
+        <location line="-66"/>
+        <location line="+232"/>
         <source>Select a patient first.</source>
         <translation>Seleccione primero un paciente.</translation>
     </message>
@@ -1825,8 +1825,8 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="-450"/>
-        <location line="+289"/>
+        <location line="-462"/>
+        <location line="+301"/>
         <source>Edit therapist</source>
         <translation>Editar terapeuta</translation>
     </message>
@@ -1857,21 +1857,21 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Déjelo vacío para conservar la contraseña actual</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+302"/>
+        <location line="-308"/>
+        <location line="+314"/>
         <source>Contact details</source>
         <translation>Datos de contacto</translation>
     </message>
     <message>
-        <location line="-301"/>
-        <location line="+304"/>
+        <location line="-313"/>
+        <location line="+316"/>
         <source>Specialty</source>
         <translation>Especialidad</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-358"/>
         <location line="+55"/>
-        <location line="+201"/>
+        <location line="+213"/>
         <location line="+93"/>
         <location line="+129"/>
         <source>Therapist</source>
@@ -1884,8 +1884,8 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Administrador</translation>
     </message>
     <message>
-        <location line="-308"/>
-        <location line="+310"/>
+        <location line="-320"/>
+        <location line="+322"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
@@ -5756,13 +5756,19 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>La exportación ha finalizado.</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+79"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>No se pudo guardar el archivo CSV.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>The export file name is too long for the file system.</source>
         <translation>El nombre del archivo de exportación es demasiado largo para el sistema de archivos.</translation>
     </message>
@@ -5772,16 +5778,16 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+148"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
         <location line="+9"/>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <location line="+13"/>
-        <location line="+62"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+346"/>
+        <location line="+69"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -6045,7 +6051,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+126"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
         <location line="+72"/>
         <location line="+139"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+142"/>
@@ -6058,7 +6064,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-278"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-279"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -6425,7 +6431,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+95"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -6872,7 +6878,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Señales derivadas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+105"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+113"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
     </message>
@@ -6888,7 +6894,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Listo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-211"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-212"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Conecte un sensor al ordenador.</translation>
@@ -6944,7 +6950,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Amplitud BVP: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+41"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation>El archivo de reproducción ha llegado a su fin. Reinicie Orvane para volver a grabar desde él.</translation>
     </message>
@@ -6954,7 +6960,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No han llegado datos del sensor durante dos segundos. Compruebe el sensor y vuelva a empezar.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Could not start the session.</source>
         <translation>No se pudo iniciar la sesión.</translation>
     </message>
@@ -6970,12 +6976,12 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+21"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Could not create the recording files.</source>
         <translation>No se pudieron crear los archivos de grabación.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+133"/>
         <source>Saving the session&apos;s beats...</source>
         <translation>Guardando los latidos de la sesión...</translation>
     </message>
@@ -7022,12 +7028,13 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Velocidad de reproducción</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-134"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-130"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="-6"/>
         <source>Export beat intervals</source>
         <translation>Exportar intervalos entre latidos</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+61"/>
         <source>Back</source>
         <translation>Volver</translation>
     </message>
@@ -7082,7 +7089,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-228"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-235"/>
         <location line="+94"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
@@ -7296,8 +7303,8 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location filename="../../clinic/screens/CarePanel.cpp" line="-373"/>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-300"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-394"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-315"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-406"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-311"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -8938,7 +8945,7 @@ Open it with these videos?</source>
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+300"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+321"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Elija una carpeta de copia de seguridad fuera del espacio de trabajo.</translation>
     </message>
@@ -8994,7 +9001,7 @@ Open it with these videos?</source>
         <translation>Falta un archivo de la copia de seguridad, está dañado o no se pudo restaurar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The restored database failed its integrity check.</source>
         <translation>La base de datos restaurada no superó la comprobación de integridad.</translation>
     </message>
@@ -9052,7 +9059,7 @@ Open it with these videos?</source>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+256"/>
+        <location filename="../../app/StartupSequence.cpp" line="+263"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>

@@ -617,7 +617,7 @@ Révision prévue : %7 ; statut : %8
         <location line="+12"/>
         <location line="+85"/>
         <location line="+283"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+127"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+128"/>
         <source>Clinic operations</source>
         <translation>Fonctionnement de la clinique</translation>
     </message>
@@ -1562,14 +1562,14 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+10"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+290"/>
+        <location line="+302"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-290"/>
-        <location line="+293"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-302"/>
+        <location line="+305"/>
         <source>Username</source>
         <translation>Nom d’utilisateur</translation>
     </message>
@@ -1591,7 +1591,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-447"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-460"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -1636,7 +1636,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Clinique de biofeedback</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Switch user</source>
         <translation>Changer d’utilisateur</translation>
     </message>
@@ -1657,18 +1657,18 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+456"/>
+        <location line="+468"/>
         <source>New appointment</source>
         <translation>Nouveau rendez-vous</translation>
     </message>
     <message>
-        <location line="-454"/>
-        <location line="+453"/>
+        <location line="-466"/>
+        <location line="+465"/>
         <source>Edit appointment</source>
         <translation>Modifier le rendez-vous</translation>
     </message>
     <message>
-        <location line="-449"/>
+        <location line="-461"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
@@ -1676,32 +1676,32 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location line="+0"/>
         <location line="+25"/>
         <location line="+30"/>
-        <location line="+420"/>
+        <location line="+432"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-473"/>
-        <location line="+492"/>
+        <location line="-485"/>
+        <location line="+504"/>
         <source>Duration (minutes)</source>
         <translation>Durée (minutes)</translation>
     </message>
     <message>
-        <location line="-491"/>
+        <location line="-503"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+457"/>
+        <location line="+469"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
     <message>
-        <location line="-498"/>
-        <location line="+502"/>
+        <location line="-510"/>
+        <location line="+514"/>
         <source>Purpose</source>
         <translation>Motif</translation>
     </message>
     <message>
-        <location line="-499"/>
+        <location line="-511"/>
         <source>Today in the clinic</source>
         <translation>Aujourd’hui à la clinique</translation>
     </message>
@@ -1727,34 +1727,34 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+367"/>
+        <location line="+379"/>
         <source>Assign therapists</source>
         <translation>Attribuer des thérapeutes</translation>
     </message>
     <message>
-        <location line="-364"/>
+        <location line="-376"/>
         <source>Patient number</source>
         <translation>Numéro de patient</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+373"/>
+        <location line="+385"/>
         <source>Responsible therapist</source>
         <translation>Thérapeute référent</translation>
     </message>
     <message>
-        <location line="-369"/>
+        <location line="-381"/>
         <source>Patients</source>
         <translation>Patients</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+290"/>
+        <location line="+302"/>
         <source>New therapist</source>
         <translation>Nouveau thérapeute</translation>
     </message>
     <message>
-        <location line="-278"/>
+        <location line="-290"/>
         <source>Therapists</source>
         <translation>Thérapeutes</translation>
     </message>
@@ -1784,7 +1784,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Entraînements et rapports</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+17"/>
         <source>Your account is no longer active. Sign in again.</source>
         <translation>Votre compte n’est plus actif. Reconnectez-vous.</translation>
     </message>
@@ -1799,13 +1799,13 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Sélectionnez d’abord un membre du personnel.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+86"/>
         <source>Signed in: %1</source>
         <translation>Connecté : %1</translation>
     </message>
     <message>
-        <location line="-58"/>
-        <location line="+224"/>
+        <location line="-66"/>
+        <location line="+232"/>
         <source>Select a patient first.</source>
         <translation>Sélectionnez d’abord un patient.</translation>
     </message>
@@ -1825,8 +1825,8 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Date et heure</translation>
     </message>
     <message>
-        <location line="-450"/>
-        <location line="+289"/>
+        <location line="-462"/>
+        <location line="+301"/>
         <source>Edit therapist</source>
         <translation>Modifier le thérapeute</translation>
     </message>
@@ -1857,21 +1857,21 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Laissez vide pour conserver le mot de passe actuel</translation>
     </message>
     <message>
-        <location line="-296"/>
-        <location line="+302"/>
+        <location line="-308"/>
+        <location line="+314"/>
         <source>Contact details</source>
         <translation>Coordonnées</translation>
     </message>
     <message>
-        <location line="-301"/>
-        <location line="+304"/>
+        <location line="-313"/>
+        <location line="+316"/>
         <source>Specialty</source>
         <translation>Spécialité</translation>
     </message>
     <message>
-        <location line="-346"/>
+        <location line="-358"/>
         <location line="+55"/>
-        <location line="+201"/>
+        <location line="+213"/>
         <location line="+93"/>
         <location line="+129"/>
         <source>Therapist</source>
@@ -1884,8 +1884,8 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Administrateur</translation>
     </message>
     <message>
-        <location line="-308"/>
-        <location line="+310"/>
+        <location line="-320"/>
+        <location line="+322"/>
         <source>Role</source>
         <translation>Rôle</translation>
     </message>
@@ -5756,13 +5756,19 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>L&apos;exportation est terminée.</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+79"/>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>Impossible d&apos;enregistrer le fichier CSV.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>The export file name is too long for the file system.</source>
         <translation>Le nom du fichier d’export est trop long pour le système de fichiers.</translation>
     </message>
@@ -5772,16 +5778,16 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+148"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
         <location line="+9"/>
-        <location line="+12"/>
+        <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <location line="+13"/>
-        <location line="+62"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+346"/>
+        <location line="+69"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -6045,7 +6051,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+126"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
         <location line="+72"/>
         <location line="+139"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+142"/>
@@ -6058,7 +6064,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-278"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-279"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -6425,7 +6431,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+95"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -6872,7 +6878,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Signaux dérivés</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+105"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+113"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>L’enregistrement n’a pas pu être sauvegardé. Libérez de l’espace disque et appuyez sur Arrêter pour réessayer.</translation>
     </message>
@@ -6888,7 +6894,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Prêt.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-211"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-212"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Veuillez connecter un capteur à l’ordinateur.</translation>
@@ -6944,7 +6950,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Amplitude BVP : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+41"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation>Le fichier rejoué est arrivé à sa fin. Redémarrez Orvane pour enregistrer à nouveau à partir de celui-ci.</translation>
     </message>
@@ -6954,7 +6960,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Aucune donnée n&apos;est arrivée du capteur depuis deux secondes. Vérifiez le capteur et recommencez.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Could not start the session.</source>
         <translation>Impossible de démarrer la séance.</translation>
     </message>
@@ -6970,12 +6976,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Could not create the recording files.</source>
         <translation>Impossible de créer les fichiers d’enregistrement.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+133"/>
         <source>Saving the session&apos;s beats...</source>
         <translation>Enregistrement des battements de la séance...</translation>
     </message>
@@ -7022,12 +7028,13 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Vitesse de lecture</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-134"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-130"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="-6"/>
         <source>Export beat intervals</source>
         <translation>Exporter les intervalles entre battements</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+61"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
@@ -7082,7 +7089,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+87"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-228"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-235"/>
         <location line="+94"/>
         <location filename="../../media/FaceHelperHost.cpp" line="+298"/>
         <source>Camera helper could not be started.</source>
@@ -7296,8 +7303,8 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location filename="../../clinic/screens/CarePanel.cpp" line="-373"/>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-300"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-394"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-315"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-406"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-311"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -8938,7 +8945,7 @@ L&apos;ouvrir avec ces vidéos ?</translation>
 <context>
     <name>WorkspaceBackup</name>
     <message>
-        <location filename="../../export/WorkspaceBackup.cpp" line="+300"/>
+        <location filename="../../export/WorkspaceBackup.cpp" line="+321"/>
         <source>Choose a backup folder outside the workspace.</source>
         <translation>Choisissez un dossier de sauvegarde hors de l&apos;espace de travail.</translation>
     </message>
@@ -8994,7 +9001,7 @@ L&apos;ouvrir avec ces vidéos ?</translation>
         <translation>Un fichier de la sauvegarde est absent, endommagé ou n&apos;a pas pu être restauré.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The restored database failed its integrity check.</source>
         <translation>La base de données restaurée a échoué au contrôle d&apos;intégrité.</translation>
     </message>
@@ -9052,7 +9059,7 @@ L&apos;ouvrir avec ces vidéos ?</translation>
 <context>
     <name>main</name>
     <message>
-        <location filename="../../app/StartupSequence.cpp" line="+256"/>
+        <location filename="../../app/StartupSequence.cpp" line="+263"/>
         <source>Orvane</source>
         <translation>Orvane</translation>
     </message>
