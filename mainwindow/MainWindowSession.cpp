@@ -134,12 +134,6 @@ void MainWindow::on_actionStart_New_Session_triggered()
     }
     m_firstStart = false;
 
-    if (m_options.minimizeOnStart) {
-        QApplication::processEvents();
-        setWindowState(Qt::WindowMinimized);
-        QApplication::processEvents();
-    }
-
     if (!Clinic::loggedIn() || !m_deviceEngine.IsConnected())
         return;
     // A recording of nothing is refused before anything is created: a replay
@@ -161,7 +155,6 @@ void MainWindow::on_actionStart_New_Session_triggered()
     ClearOldData();
     m_activeDeviceModel = ui->deviceModelComboBox->currentText();
     m_recordingStartTick = GetTickCount64();
-    SetTitle(patientName);
     m_sessionElapsed.start();
 
     m_currentSessionId = m_database.StartNewSession(customerId);
@@ -225,6 +218,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
     m_hrvEngine.SetSessionID(m_currentSessionId);
     m_recording.store(true);
     SetSessionMode();
+    SetTitle(patientName);
     {
         std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
         m_drainedBeats = 0;
@@ -256,6 +250,13 @@ void MainWindow::on_actionStart_New_Session_triggered()
         m_deviceEngine.sessionActive.store(true);
         m_deviceEngine.sessionStateRequested.store(true);
         SetUploadFlag(true);
+        // Only a recording that runs hides the window: a refused start
+        // leaves it where its message can be read.
+        if (m_options.minimizeOnStart) {
+            QApplication::processEvents();
+            setWindowState(Qt::WindowMinimized);
+            QApplication::processEvents();
+        }
         if (Communication* link = m_options.serverLink) {
             std::string narrowName;
             for (wchar_t c : patientName)
