@@ -106,6 +106,21 @@ void MainWindow::on_actionStart_New_Session_triggered()
     }
     ui->actionStop->setText(tr("Stop"));
 
+    // A recording of nothing is refused before anything is created: a replay
+    // that has played to its end, or a sensor that stopped sending. Asked
+    // before the patient is picked too, so the pick is not for nothing.
+    const auto refuseStoppedSource = [this] {
+        if (!SourceStopped())
+            return false;
+        QMessageBox::warning(this, tr("Error"),
+                             m_sourceEnded.load()
+                                 ? tr("The replay file has played to its end. Restart Orvane to record from it again.")
+                                 : tr("No data has come from the sensor for two seconds. Check the sensor and start again."));
+        return true;
+    };
+    if (refuseStoppedSource())
+        return;
+
     int customerId = -1;
     std::wstring patientName;
     {
@@ -136,15 +151,8 @@ void MainWindow::on_actionStart_New_Session_triggered()
 
     if (!Clinic::loggedIn() || !m_deviceEngine.IsConnected())
         return;
-    // A recording of nothing is refused before anything is created: a replay
-    // that has played to its end, or a sensor that stopped sending.
-    if (SourceStopped()) {
-        QMessageBox::warning(this, tr("Error"),
-                             m_sourceEnded.load()
-                                 ? tr("The replay file has played to its end. Restart Orvane to record from it again.")
-                                 : tr("No data has come from the sensor for two seconds. Check the sensor and start again."));
+    if (refuseStoppedSource())
         return;
-    }
     if (!PrepareSessionAudio())
         return;
     if (m_faceHelper && !m_faceHelper->PrepareFaceEmotionRecording()) {

@@ -350,8 +350,14 @@ private slots:
         const Qt::WindowStates before = window->windowState();
         QVERIFY(!(before & Qt::WindowMinimized));
         Messages messages;
-        pickFirstPatient();
+        bool browsed = false;
+        whenModal<ClinicalCustomersWindow>([&browsed](ClinicalCustomersWindow* browser) {
+            browsed = true;
+            browser->accept();
+        });
         window->on_actionStart_New_Session_triggered();
+        // A source that has stopped is refused before a patient is picked.
+        QCOMPARE(browsed, !shortReplay);
         if (refusal.isEmpty()) {
             QVERIFY(window->IsRecording());
             QVERIFY(window->windowState() & Qt::WindowMinimized);
