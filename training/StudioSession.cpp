@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonValue>
 #include <QPointer>
 #include <QTimer>
@@ -137,6 +138,7 @@ void StudioSession::forgetRun()
     m_reviewTimeMap = {};
     m_liveRecord = {};
     m_reviewRecord = {};
+    m_reviewError.clear();
     m_recordPath.clear();
     m_events = {};
     m_stats.clear();
@@ -301,10 +303,18 @@ void StudioSession::loadReview(const QString& dir, int sessionId)
     m_events = {};
     m_stats.clear();
 
+    m_reviewError.clear();
     QJsonObject record;
-    if (sessionId >= 1 && loadRecord(QDir(dir).filePath(recordFileName(sessionId)), sessionId, record)
-        && record.value(QStringLiteral("schema_version")).toInt(0) == 1)
-        m_reviewRecord = record;
+    const QString path = QDir(dir).filePath(recordFileName(sessionId));
+    // A record that is there but refused is said as such: the operator must
+    // not take a damaged file for a session recorded without a plan.
+    if (sessionId >= 1 && DurableFile::present(path)) {
+        if (loadRecord(path, sessionId, record, &m_reviewError))
+            m_reviewRecord = record;
+        else
+            m_reviewError = QCoreApplication::translate("TrainingStudio", "The training record %1 could not be read: %2")
+                                .arg(QFileInfo(path).fileName(), m_reviewError);
+    }
     if (!m_reviewRecord.isEmpty()) {
         Plan plan;
         if (Plan::read(m_reviewRecord.value(QStringLiteral("plan")).toObject(), plan)) {
@@ -335,8 +345,9 @@ void StudioSession::loadReview(const QString& dir, int sessionId)
     const bool planTab = m_view.planTabEnabled;
     setMode(true, false);
     m_view.planTabEnabled = planTab;
-    m_view.phaseLabel = m_reviewRecord.isEmpty() ? QCoreApplication::translate("TrainingStudio", "No structured training data for this session.")
-                                                 : QCoreApplication::translate("TrainingStudio", "Session review");
+    m_view.phaseLabel = !m_reviewError.isEmpty() ? m_reviewError
+        : m_reviewRecord.isEmpty()                  ? QCoreApplication::translate("TrainingStudio", "No structured training data for this session.")
+                                                    : QCoreApplication::translate("TrainingStudio", "Session review");
     notify();
 }
 

@@ -5778,8 +5778,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>ملف الصورة موجود بالفعل. سيُستبدل إذا تابعت.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
-        <location line="+9"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
+        <location line="+44"/>
         <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
@@ -6064,7 +6064,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-279"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-287"/>
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
@@ -6431,7 +6431,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+95"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -6894,7 +6894,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>جاهز.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-212"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-220"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>يرجى توصيل المستشعر بالحاسوب.</translation>
@@ -6950,7 +6950,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>سعة BVP: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+41"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+14"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation>انتهى تشغيل ملف الإعادة. أعد تشغيل Orvane للتسجيل منه مرة أخرى.</translation>
     </message>
@@ -6960,7 +6960,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>لم تصل أي بيانات من المستشعر منذ ثانيتين. افحص المستشعر وابدأ من جديد.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+52"/>
         <source>Could not start the session.</source>
         <translation>تعذر بدء الجلسة.</translation>
     </message>
@@ -7003,7 +7003,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>استئناف</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+125"/>
         <source>Recording review</source>
         <translation>مراجعة التسجيل</translation>
     </message>
@@ -8183,11 +8183,11 @@ Draft summaries: %5; active goals due for review: %6</source>
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
-        <location filename="../../training/studio/StudioExports.cpp" line="+48"/>
-        <location line="+13"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
+        <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+32"/>
+        <location filename="../../training/StudioSession.cpp" line="+33"/>
         <location filename="../../training/TrainingReport.cpp" line="+146"/>
         <source>Training studio</source>
         <translation>استوديو التدريب</translation>
@@ -8462,18 +8462,23 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>خامل</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+38"/>
+        <location filename="../../training/StudioSession.cpp" line="+39"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>اختر قيمتين مختلفتين لنبض البداية ونبض الهدف، ومدة إجمالية أقل من 24 ساعة، وفترات حبس أقصر من دورة التنفس.</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+151"/>
+        <source>The training record %1 could not be read: %2</source>
+        <translation>تعذّرت قراءة سجل التدريب %1: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>توقيت الأحداث تقريبي في التسجيلات التي لا تحتوي على خط زمني للعينات.</translation>
     </message>
     <message>
         <location filename="../../training/studio/StudioExports.cpp" line="-23"/>
-        <location filename="../../training/StudioSession.cpp" line="+5"/>
+        <location filename="../../training/StudioSession.cpp" line="+6"/>
         <source>No structured training data for this session.</source>
         <translation>لا توجد بيانات تدريب منظم لهذه الجلسة.</translation>
     </message>
@@ -8676,7 +8681,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location filename="../../training/WorkshopRunner.cpp" line="+44"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+45"/>
         <source>Workshop started</source>
         <translation>بدأت الورشة</translation>
     </message>
@@ -8687,17 +8692,17 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+217"/>
+        <location line="+222"/>
         <source>Workshop paused</source>
         <translation>أُوقفت الورشة مؤقتًا</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-220"/>
         <source>Workshop resumed</source>
         <translation>استؤنفت الورشة</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+217"/>
         <source>%1 — %2 remaining (HH:MM:SS)</source>
         <translation>%1 — متبقٍ %2 (HH:MM:SS)</translation>
     </message>
@@ -8713,14 +8718,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../training/TrainingReport.cpp" line="-114"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
-        <location line="+217"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-227"/>
+        <location line="+222"/>
         <source>Workshop completed</source>
         <translation>اكتملت الورشة</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="-216"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-221"/>
         <source>Workshop stopped</source>
         <translation>توقفت الورشة</translation>
     </message>
@@ -8888,7 +8893,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="+208"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+213"/>
         <source>Workshop idle</source>
         <translation>ورشة العمل في وضع الخمول</translation>
     </message>
@@ -8937,7 +8942,7 @@ Open it with these videos?</source>
         <translation>أحد مقاطع فيديو ورشة العمل مفقود. اختر ملفه قبل البدء.</translation>
     </message>
     <message>
-        <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-212"/>
         <source>Custom</source>
         <translation>مخصص</translation>
     </message>

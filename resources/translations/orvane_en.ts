@@ -5755,8 +5755,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
-        <location line="+9"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
+        <location line="+44"/>
         <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
@@ -6041,7 +6041,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-279"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-287"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -6408,7 +6408,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+95"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -6871,7 +6871,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Ready.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-212"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-220"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Please connect a sensor to the computer.</translation>
@@ -6927,7 +6927,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>BVP Amplitude: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+41"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+14"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6937,7 +6937,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+52"/>
         <source>Could not start the session.</source>
         <translation>Could not start the session.</translation>
     </message>
@@ -6980,7 +6980,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+125"/>
         <source>Recording review</source>
         <translation>Recording review</translation>
     </message>
@@ -8160,11 +8160,11 @@ Draft summaries: %5; active goals due for review: %6</source>
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
-        <location filename="../../training/studio/StudioExports.cpp" line="+48"/>
-        <location line="+13"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
+        <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+32"/>
+        <location filename="../../training/StudioSession.cpp" line="+33"/>
         <location filename="../../training/TrainingReport.cpp" line="+146"/>
         <source>Training studio</source>
         <translation>Training studio</translation>
@@ -8439,18 +8439,23 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+38"/>
+        <location filename="../../training/StudioSession.cpp" line="+39"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+151"/>
+        <source>The training record %1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../training/studio/StudioExports.cpp" line="-23"/>
-        <location filename="../../training/StudioSession.cpp" line="+5"/>
+        <location filename="../../training/StudioSession.cpp" line="+6"/>
         <source>No structured training data for this session.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8653,7 +8658,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location filename="../../training/WorkshopRunner.cpp" line="+44"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+45"/>
         <source>Workshop started</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8664,17 +8669,17 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+217"/>
+        <location line="+222"/>
         <source>Workshop paused</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-220"/>
         <source>Workshop resumed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+217"/>
         <source>%1 — %2 remaining (HH:MM:SS)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8690,14 +8695,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../training/TrainingReport.cpp" line="-114"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
-        <location line="+217"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-227"/>
+        <location line="+222"/>
         <source>Workshop completed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="-216"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-221"/>
         <source>Workshop stopped</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8865,7 +8870,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="+208"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+213"/>
         <source>Workshop idle</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8910,7 +8915,7 @@ Open it with these videos?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-212"/>
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>

@@ -5778,8 +5778,8 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
-        <location line="+9"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
+        <location line="+44"/>
         <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
@@ -6064,7 +6064,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-279"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-287"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -6431,7 +6431,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+95"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -6894,7 +6894,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Prêt.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-212"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-220"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Veuillez connecter un capteur à l’ordinateur.</translation>
@@ -6950,7 +6950,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Amplitude BVP : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+41"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+14"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation>Le fichier rejoué est arrivé à sa fin. Redémarrez Orvane pour enregistrer à nouveau à partir de celui-ci.</translation>
     </message>
@@ -6960,7 +6960,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Aucune donnée n&apos;est arrivée du capteur depuis deux secondes. Vérifiez le capteur et recommencez.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+52"/>
         <source>Could not start the session.</source>
         <translation>Impossible de démarrer la séance.</translation>
     </message>
@@ -7003,7 +7003,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Reprendre</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+125"/>
         <source>Recording review</source>
         <translation>Revue de l’enregistrement</translation>
     </message>
@@ -8183,11 +8183,11 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
-        <location filename="../../training/studio/StudioExports.cpp" line="+48"/>
-        <location line="+13"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
+        <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+32"/>
+        <location filename="../../training/StudioSession.cpp" line="+33"/>
         <location filename="../../training/TrainingReport.cpp" line="+146"/>
         <source>Training studio</source>
         <translation>Studio d’entraînement</translation>
@@ -8462,18 +8462,23 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Inactif</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+38"/>
+        <location filename="../../training/StudioSession.cpp" line="+39"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Choisissez des FC de départ et cible différentes, une durée totale inférieure à 24 heures et des pauses plus courtes que le cycle respiratoire.</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+151"/>
+        <source>The training record %1 could not be read: %2</source>
+        <translation>Impossible de lire l&apos;enregistrement d&apos;entraînement %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>L’horodatage des événements est approximatif pour les enregistrements sans chronologie des échantillons.</translation>
     </message>
     <message>
         <location filename="../../training/studio/StudioExports.cpp" line="-23"/>
-        <location filename="../../training/StudioSession.cpp" line="+5"/>
+        <location filename="../../training/StudioSession.cpp" line="+6"/>
         <source>No structured training data for this session.</source>
         <translation>Aucune donnée d’entraînement structuré pour cette séance.</translation>
     </message>
@@ -8676,7 +8681,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location filename="../../training/WorkshopRunner.cpp" line="+44"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+45"/>
         <source>Workshop started</source>
         <translation>Atelier commencé</translation>
     </message>
@@ -8687,17 +8692,17 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+217"/>
+        <location line="+222"/>
         <source>Workshop paused</source>
         <translation>Atelier en pause</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-220"/>
         <source>Workshop resumed</source>
         <translation>Atelier repris</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+217"/>
         <source>%1 — %2 remaining (HH:MM:SS)</source>
         <translation>%1 — %2 restant (HH:MM:SS)</translation>
     </message>
@@ -8713,14 +8718,14 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location filename="../../training/TrainingReport.cpp" line="-114"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
-        <location line="+217"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-227"/>
+        <location line="+222"/>
         <source>Workshop completed</source>
         <translation>Atelier terminé</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="-216"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-221"/>
         <source>Workshop stopped</source>
         <translation>Atelier arrêté</translation>
     </message>
@@ -8888,7 +8893,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="+208"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+213"/>
         <source>Workshop idle</source>
         <translation>Atelier inactif</translation>
     </message>
@@ -8937,7 +8942,7 @@ L&apos;ouvrir avec ces vidéos ?</translation>
         <translation>Une vidéo de l&apos;atelier est manquante. Choisissez son fichier avant de commencer.</translation>
     </message>
     <message>
-        <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-212"/>
         <source>Custom</source>
         <translation>Personnalisé</translation>
     </message>

@@ -5778,8 +5778,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+142"/>
-        <location line="+9"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
+        <location line="+44"/>
         <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
@@ -6064,7 +6064,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-279"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-287"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -6431,7 +6431,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+95"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -6894,7 +6894,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Готово.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-212"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-220"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Подключите датчик к компьютеру.</translation>
@@ -6950,7 +6950,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Амплитуда BVP: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+41"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+14"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation>Файл воспроизведения проигран до конца. Перезапустите Orvane, чтобы снова записывать из него.</translation>
     </message>
@@ -6960,7 +6960,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>От датчика не поступало данных уже две секунды. Проверьте датчик и начните снова.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+52"/>
         <source>Could not start the session.</source>
         <translation>Не удалось начать сеанс.</translation>
     </message>
@@ -7003,7 +7003,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Продолжить</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+125"/>
         <source>Recording review</source>
         <translation>Просмотр записи</translation>
     </message>
@@ -8183,11 +8183,11 @@ Draft summaries: %5; active goals due for review: %6</source>
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
-        <location filename="../../training/studio/StudioExports.cpp" line="+48"/>
-        <location line="+13"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
+        <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+32"/>
+        <location filename="../../training/StudioSession.cpp" line="+33"/>
         <location filename="../../training/TrainingReport.cpp" line="+146"/>
         <source>Training studio</source>
         <translation>Тренировочная студия</translation>
@@ -8462,18 +8462,23 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Ожидание</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+38"/>
+        <location filename="../../training/StudioSession.cpp" line="+39"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Выберите разные начальное и целевое значения ЧСС, общую длительность менее 24 часов и задержки короче дыхательного цикла.</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+151"/>
+        <source>The training record %1 could not be read: %2</source>
+        <translation>Не удалось прочитать запись тренировки %1: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>Время событий приблизительное для записей без временной шкалы отсчётов.</translation>
     </message>
     <message>
         <location filename="../../training/studio/StudioExports.cpp" line="-23"/>
-        <location filename="../../training/StudioSession.cpp" line="+5"/>
+        <location filename="../../training/StudioSession.cpp" line="+6"/>
         <source>No structured training data for this session.</source>
         <translation>Для этого сеанса нет данных структурированной тренировки.</translation>
     </message>
@@ -8676,7 +8681,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location filename="../../training/WorkshopRunner.cpp" line="+44"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+45"/>
         <source>Workshop started</source>
         <translation>Практикум начат</translation>
     </message>
@@ -8687,17 +8692,17 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+217"/>
+        <location line="+222"/>
         <source>Workshop paused</source>
         <translation>Практикум приостановлен</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-220"/>
         <source>Workshop resumed</source>
         <translation>Практикум возобновлён</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+217"/>
         <source>%1 — %2 remaining (HH:MM:SS)</source>
         <translation>%1 — осталось %2 (ЧЧ:ММ:СС)</translation>
     </message>
@@ -8713,14 +8718,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../training/TrainingReport.cpp" line="-114"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
-        <location line="+217"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-227"/>
+        <location line="+222"/>
         <source>Workshop completed</source>
         <translation>Практикум завершён</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="-216"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-221"/>
         <source>Workshop stopped</source>
         <translation>Практикум остановлен</translation>
     </message>
@@ -8888,7 +8893,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="+208"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+213"/>
         <source>Workshop idle</source>
         <translation>Практикум не запущен</translation>
     </message>
@@ -8937,7 +8942,7 @@ Open it with these videos?</source>
         <translation>Видео практикума отсутствует. Выберите его файл перед запуском.</translation>
     </message>
     <message>
-        <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-212"/>
         <source>Custom</source>
         <translation>Пользовательский</translation>
     </message>
