@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/DurableFile.h"
+#include "recording/DetectorLog.h"
 #include "training/BeatExport.h"
 #include "training/Duration.h"
 #include "training/Record.h"
@@ -470,11 +471,13 @@ void StudioSession::addEvent(qint64 sessionMs, const QString& code, const QStrin
 
 void StudioSession::displayEvent(qint64 sessionMs, const QString& code, const QString& text, const QJsonObject& event)
 {
+    // Notes and step titles are stored as typed or imported; shown, they
+    // must not reorder the time before them.
     QString label;
     if (code == QLatin1String("note"))
-        label = text;
+        label = VisibleText(text);
     else if (code.startsWith(QLatin1String("workshop_")))
-        label = phaseText(code) + QStringLiteral(": ") + text;
+        label = phaseText(code) + QStringLiteral(": ") + VisibleText(text);
     else
         label = phaseText(code);
     m_items.append({QStringLiteral("%1  %2").arg(duration(std::max<qint64>(sessionMs, 0) / 1000), label), event});

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -291,6 +292,51 @@ private slots:
         QVERIFY(w.steps[0].titles.value("fr").toString() != QStringLiteral("Baseline"));
         QVERIFY(w.steps[0].instructions.value("he").toString() != w.steps[0].instructions.value("en").toString());
         QVERIFY(p.panel->saveFile(p.dir.filePath("t.json")));
+    }
+
+    // A step title holding a direction override is shown through the one
+    // rule for stored texts in the step list, the run state, the event list
+    // and on the patient display; the record keeps it as written.
+    void overrideInATitleIsShownVisibly()
+    {
+        QTemporaryDir dir;
+        TestSupport::ManualClock clock(5000);
+        Training::StudioSession session(clock);
+        session.utcNowMs = [] { return qint64(1'700'000'000'000); };
+        TrainingStudio studio(dir.filePath("Orvane_Mac.ini"), session);
+        PatientDisplayController display(dir.filePath("Orvane_Mac.ini"), session, &studio);
+        WorkshopPanel* panel = WorkshopPanel::attach(studio, session, display, dir.filePath("Orvane_Mac.ini"));
+        const QString title = QStringLiteral("Rest \u202Etsal");
+        const QString shown = QStringLiteral("Rest \uFFFDtsal");
+        QJsonObject file = workshopFile("", 5);
+        file.insert("steps", QJsonArray{QJsonObject{{"seconds", 5}, {"media", ""}, {"titles", QJsonObject{{"en", title}}},
+                                                    {"instructions", QJsonObject{}}}});
+        QVERIFY(writeFile(dir.filePath("w.json"), QJsonDocument(file).toJson()));
+        QVERIFY(panel->loadFile(dir.filePath("w.json")));
+        QCOMPARE(panel->findChild<QListWidget*>("workshopSteps")->item(0)->text(), shown);
+
+        Training::Plan plan;
+        plan.enabled = true;
+        plan.baselineSeconds = plan.trainingSeconds = plan.recoverySeconds = 60;
+        session.setFormPlan(plan, false);
+        session.begin(dir.path(), 7, 1'700'000'000'000);
+        QVERIFY(session.addNote(QStringLiteral("calm \u202Edrow")));
+        QVERIFY(panel->startRun());
+        QCOMPARE(display.phaseLabel()->text(), shown);
+        QVERIFY(panel->findChild<QLabel*>("workshopState")->text().startsWith(shown + QStringLiteral(" — ")));
+        QStringList items;
+        for (const auto& item : session.eventItems())
+            items << item.text.mid(10);
+        QCOMPARE(items, (QStringList{"Baseline", "calm \uFFFDdrow", "Workshop started: " + shown, "Workshop step: " + shown}));
+        session.end();
+        QJsonObject record;
+        QString error;
+        QVERIFY2(Training::loadRecord(dir.filePath(Training::recordFileName(7)), 7, record, &error), qPrintable(error));
+        QStringList texts;
+        for (const QJsonValue& e : record.value("events").toArray())
+            texts << e.toObject().value("text").toString();
+        QVERIFY(texts.contains(title));
+        QVERIFY(texts.contains(QStringLiteral("calm \u202Edrow")));
     }
 
     // The studio's side: the run is started during a plan, its beats reach
