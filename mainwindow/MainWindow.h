@@ -781,6 +781,7 @@ private:
     bool StudioCanUseSession(int sessionId) const;
     QString StudioSensorModel(int sessionId) const;
     bool ExportStudioBeats(int sessionId, const QString& path);
+    void ExportBeatIntervals();
 
     // Column summaries kept between ticks (MainWindowPlots.cpp).
 public:

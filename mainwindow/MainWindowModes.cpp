@@ -57,11 +57,7 @@ QAction* MainWindow::EnsureExportBeatsAction()
         m_exportBeatsAction = new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
                                           tr("Export beat intervals"), this);
         m_exportBeatsAction->setObjectName(QStringLiteral("exportBeatIntervalsAction"));
-        // Beat export belongs to the review; outside it the action does nothing.
-        connect(m_exportBeatsAction, &QAction::triggered, this, [this] {
-            if (!m_review || !Clinic::canSession(m_currentSessionId, true))
-                return;
-        });
+        connect(m_exportBeatsAction, &QAction::triggered, this, &MainWindow::ExportBeatIntervals);
     }
     return m_exportBeatsAction;
 }

@@ -244,7 +244,12 @@ void MainWindow::SeekReviewSample(int sample)
     m_currentSampleIndex = static_cast<uint64_t>(s);
     m_reviewCursorTime = m_replayBaseTime = ReviewTimeAt(s);
     m_replayClock.restart();
-    m_scrollPosition = s;
+    // The series are cut back to the cursor: a window starting there would
+    // hold that one sample. The page ends at the cursor instead, the replay's
+    // right edge, so the session up to that time is shown.
+    const int width = m_mainPlot ? m_mainPlot->width() : ui->mainGraphics->width();
+    const int page = std::max(1, static_cast<int>(ui->zoomSpinBox->value() * width));
+    m_scrollPosition = std::max(0, s - page + 1);
     m_cursorX = -1;
     ApplyReviewReplaySample(static_cast<unsigned long>(s) + 1);
     if (m_reviewSeek) {

@@ -107,6 +107,21 @@ void MainWindow::on_actionStart_New_Session_triggered()
     }
     ui->actionStop->setText(tr("Stop"));
 
+    // A recording of nothing is refused before anything is created: a replay
+    // that has played to its end, or a sensor that stopped sending. Asked
+    // before the patient is picked too, so the pick is not for nothing.
+    const auto refuseStoppedSource = [this] {
+        if (!SourceStopped())
+            return false;
+        QMessageBox::warning(this, tr("Error"),
+                             m_sourceEnded.load()
+                                 ? tr("The replay file has played to its end. Restart Orvane to record from it again.")
+                                 : tr("No data has come from the sensor for two seconds. Check the sensor and start again."));
+        return true;
+    };
+    if (refuseStoppedSource())
+        return;
+
     int customerId = -1;
     std::wstring patientName;
     {
@@ -135,23 +150,10 @@ void MainWindow::on_actionStart_New_Session_triggered()
     }
     m_firstStart = false;
 
-    if (m_options.minimizeOnStart) {
-        QApplication::processEvents();
-        setWindowState(Qt::WindowMinimized);
-        QApplication::processEvents();
-    }
-
     if (!Clinic::loggedIn() || !m_deviceEngine.IsConnected())
         return;
-    // A recording of nothing is refused before anything is created: a replay
-    // that has played to its end, or a sensor that stopped sending.
-    if (SourceStopped()) {
-        QMessageBox::warning(this, tr("Error"),
-                             m_sourceEnded.load()
-                                 ? tr("The replay file has played to its end. Restart Orvane to record from it again.")
-                                 : tr("No data has come from the sensor for two seconds. Check the sensor and start again."));
+    if (refuseStoppedSource())
         return;
-    }
     if (!PrepareSessionAudio())
         return;
     if (m_faceHelper && !m_faceHelper->PrepareFaceEmotionRecording()) {
@@ -162,7 +164,6 @@ void MainWindow::on_actionStart_New_Session_triggered()
     ClearOldData();
     m_activeDeviceModel = ui->deviceModelComboBox->currentText();
     m_recordingStartTick = GetTickCount64();
-    SetTitle(patientName);
     m_sessionElapsed.start();
 
     m_currentSessionId = m_database.StartNewSession(customerId);
@@ -226,6 +227,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
     m_hrvEngine.SetSessionID(m_currentSessionId);
     m_recording.store(true);
     SetSessionMode();
+    SetTitle(patientName);
     {
         std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
         m_drainedBeats = 0;
@@ -257,6 +259,13 @@ void MainWindow::on_actionStart_New_Session_triggered()
         m_deviceEngine.sessionActive.store(true);
         m_deviceEngine.sessionStateRequested.store(true);
         SetUploadFlag(true);
+        // Only a recording that runs hides the window: a refused start
+        // leaves it where its message can be read.
+        if (m_options.minimizeOnStart) {
+            QApplication::processEvents();
+            setWindowState(Qt::WindowMinimized);
+            QApplication::processEvents();
+        }
         if (Communication* link = m_options.serverLink) {
             std::string narrowName;
             for (wchar_t c : patientName)

@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 
 // The studio's report and beat exports reach the reviewed session only
 // through these checks: the session must be the one under review and the
@@ -60,4 +62,21 @@ bool MainWindow::ExportStudioBeats(int sessionId, const QString& path)
         return false;
     return Training::BeatExport::save(path, sessionId, beats, StudioSensorModel(sessionId),
                                       [](int id) { return Clinic::canSession(id, true); });
+}
+
+// The review toolbar's beat export. Outside review, without the right or
+// without beats it does nothing; the dialog may stay open a while, so the
+// review and the right are asked again before the file is written.
+void MainWindow::ExportBeatIntervals()
+{
+    if (!m_review || !Clinic::canSession(m_currentSessionId, true) || m_replaySourceBeats.empty())
+        return;
+    const int sessionId = m_currentSessionId;
+    const QString title = tr("Export beat intervals");
+    const QString path = QFileDialog::getSaveFileName(this, title, QStringLiteral("session-%1-beats.csv").arg(sessionId),
+                                                      tr("CSV files (*.csv)"));
+    if (path.isEmpty() || !m_review || m_currentSessionId != sessionId || !Clinic::canSession(sessionId, true))
+        return;
+    if (!ExportStudioBeats(sessionId, path))
+        QMessageBox::warning(this, title, tr("Could not save the CSV file."));
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class QJsonObject;
 // and text-direction characters become U+FFFD, so a name taken from an
 // imported package cannot reorder or forge the text around it.
 std::wstring VisibleText(const std::wstring& text);
+QString VisibleText(const QString& text);
 
 class DetectorLog
 {

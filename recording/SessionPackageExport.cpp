@@ -144,6 +144,11 @@ std::wstring VisibleText(const std::wstring& text)
     return out;
 }
 
+QString VisibleText(const QString& text)
+{
+    return QString::fromStdWString(VisibleText(text.toStdWString()));
+}
+
 bool DetectorLog::Export(int sessionId, const std::wstring& sessionsFolderPath, const std::string& destination,
                          std::string* outputPath)
 {

@@ -181,9 +181,9 @@ public:
                        || code == QLatin1String("task_completed")) {
                 if (!eventText.isEmpty())
                     return fail(where, "this event carries no text");
-            } else {
-                return fail(where, "unknown event code");
             }
+            // A code of a later version is shown with the label for unknown
+            // codes; its bounded text is all that is read of it.
         }
         return true;
     }
@@ -387,12 +387,10 @@ public:
         if (!RecoveryObservation::valid(record.value(QLatin1String("recovery_observation")).toObject(), plan))
             return fail(QStringLiteral("recovery_observation"), "does not fit the plan");
 
+        // Points out of range or out of order make the map read as empty
+        // (Timeline::read), which the review takes for a recording without one.
         if (!array(record.value(QLatin1String("time_map")), QStringLiteral("time_map"), Timeline::thinningThreshold))
             return false;
-        bool mapOk = false;
-        Timeline::read(record.value(QLatin1String("time_map")).toArray(), mapOk);
-        if (!mapOk)
-            return fail(QStringLiteral("time_map"), "points out of range or out of order");
 
         if (!array(record.value(QLatin1String("events")), QStringLiteral("events"), maxEvents)
             || !events(record.value(QLatin1String("events")).toArray()))

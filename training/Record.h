@@ -11,7 +11,10 @@
 // observation, attention exercises and workshop runs. The file comes back
 // from review, reports and session packages, so it is outside input: a read
 // is bounded in size, nesting and every count, and a record that breaks any
-// rule of the format is refused whole; nothing of it is used.
+// rule of the format is refused whole; nothing of it is used. Two things a
+// reader meets in sound files are not refused: an event code it does not
+// know (shown with the label for unknown codes) and a time map whose points
+// break its rules (read as empty, as Timeline::read does).
 namespace Training {
 
 inline constexpr qint64 maxRecordBytes = 16777215;

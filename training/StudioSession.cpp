@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/DurableFile.h"
+#include "recording/DetectorLog.h"
 #include "training/BeatExport.h"
 #include "training/Duration.h"
 #include "training/Record.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonValue>
 #include <QPointer>
 #include <QTimer>
@@ -137,6 +139,7 @@ void StudioSession::forgetRun()
     m_reviewTimeMap = {};
     m_liveRecord = {};
     m_reviewRecord = {};
+    m_reviewError.clear();
     m_recordPath.clear();
     m_events = {};
     m_stats.clear();
@@ -301,10 +304,18 @@ void StudioSession::loadReview(const QString& dir, int sessionId)
     m_events = {};
     m_stats.clear();
 
+    m_reviewError.clear();
     QJsonObject record;
-    if (sessionId >= 1 && loadRecord(QDir(dir).filePath(recordFileName(sessionId)), sessionId, record)
-        && record.value(QStringLiteral("schema_version")).toInt(0) == 1)
-        m_reviewRecord = record;
+    const QString path = QDir(dir).filePath(recordFileName(sessionId));
+    // A record that is there but refused is said as such: the operator must
+    // not take a damaged file for a session recorded without a plan.
+    if (sessionId >= 1 && DurableFile::present(path)) {
+        if (loadRecord(path, sessionId, record, &m_reviewError))
+            m_reviewRecord = record;
+        else
+            m_reviewError = QCoreApplication::translate("TrainingStudio", "The training record %1 could not be read: %2")
+                                .arg(QFileInfo(path).fileName(), m_reviewError);
+    }
     if (!m_reviewRecord.isEmpty()) {
         Plan plan;
         if (Plan::read(m_reviewRecord.value(QStringLiteral("plan")).toObject(), plan)) {
@@ -335,8 +346,9 @@ void StudioSession::loadReview(const QString& dir, int sessionId)
     const bool planTab = m_view.planTabEnabled;
     setMode(true, false);
     m_view.planTabEnabled = planTab;
-    m_view.phaseLabel = m_reviewRecord.isEmpty() ? QCoreApplication::translate("TrainingStudio", "No structured training data for this session.")
-                                                 : QCoreApplication::translate("TrainingStudio", "Session review");
+    m_view.phaseLabel = !m_reviewError.isEmpty() ? m_reviewError
+        : m_reviewRecord.isEmpty()                  ? QCoreApplication::translate("TrainingStudio", "No structured training data for this session.")
+                                                    : QCoreApplication::translate("TrainingStudio", "Session review");
     notify();
 }
 
@@ -459,11 +471,13 @@ void StudioSession::addEvent(qint64 sessionMs, const QString& code, const QStrin
 
 void StudioSession::displayEvent(qint64 sessionMs, const QString& code, const QString& text, const QJsonObject& event)
 {
+    // Notes and step titles are stored as typed or imported; shown, they
+    // must not reorder the time before them.
     QString label;
     if (code == QLatin1String("note"))
-        label = text;
+        label = VisibleText(text);
     else if (code.startsWith(QLatin1String("workshop_")))
-        label = phaseText(code) + QStringLiteral(": ") + text;
+        label = phaseText(code) + QStringLiteral(": ") + VisibleText(text);
     else
         label = phaseText(code);
     m_items.append({QStringLiteral("%1  %2").arg(duration(std::max<qint64>(sessionMs, 0) / 1000), label), event});

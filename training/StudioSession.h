@@ -166,6 +166,9 @@ public:
     QString recordPath() const { return m_recordPath; }
     const QJsonObject& liveRecord() const { return m_liveRecord; }
     const QJsonObject& reviewRecord() const { return m_reviewRecord; }
+    // Why the reviewed session's record was refused; empty when it was read
+    // or when there is none.
+    const QString& reviewError() const { return m_reviewError; }
     const QJsonArray& events() const { return m_events; }
     const Timeline& timeMap() const { return m_timeMap; }
     const Timeline& reviewTimeMap() const { return m_reviewTimeMap; }
@@ -215,6 +218,7 @@ private:
     QJsonObject m_liveRecord;
     QString m_recordPath;
     QJsonObject m_reviewRecord;
+    QString m_reviewError;
     Timeline m_timeMap;
     Timeline m_reviewTimeMap;
     QJsonArray m_events;

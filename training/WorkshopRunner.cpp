@@ -1,6 +1,7 @@
 #include "training/WorkshopRunner.h"
 
 #include "common/Clock.h"
+#include "recording/DetectorLog.h"
 #include "training/Duration.h"
 
 #include <QCoreApplication>
@@ -72,6 +73,11 @@ QString WorkshopRunner::stepTitle(const WorkshopStep& step, int index) const
     return QCoreApplication::translate("WorkshopPanel", "Step %1").arg(index + 1);
 }
 
+QString WorkshopRunner::shownStepTitle(const WorkshopStep& step, int index) const
+{
+    return VisibleText(stepTitle(step, index));
+}
+
 void WorkshopRunner::record(const QString& action)
 {
     m_transitions.append(QJsonObject{{QStringLiteral("action"), action},
@@ -138,7 +144,7 @@ void WorkshopRunner::showCurrent()
         return;
     if (stepShown && m_current >= 0 && m_current < stepCount()) {
         const WorkshopStep& step = m_snapshot.steps.at(m_current);
-        stepShown(stepTitle(step, m_current), step.instructions.value(currentLanguage()).toString(), step.media);
+        stepShown(shownStepTitle(step, m_current), step.instructions.value(currentLanguage()).toString(), step.media);
     }
     if (m_paused && mediaPaused)
         mediaPaused(true);
@@ -260,7 +266,7 @@ QString WorkshopRunner::stateText() const
         if (remaining < 1)
             remaining = 0;
         QString text = QCoreApplication::translate("WorkshopPanel", "%1 — %2 remaining (HH:MM:SS)")
-                           .arg(stepTitle(step, m_current), duration(remaining));
+                           .arg(shownStepTitle(step, m_current), duration(remaining));
         if (m_paused)
             text += QStringLiteral(" (") + QCoreApplication::translate("WorkshopPanel", "Workshop paused") + QStringLiteral(")");
         return text;

@@ -54,6 +54,9 @@ public:
 
     QJsonObject result() const;
     QString stepTitle(const WorkshopStep& step, int index) const;
+    // The title as screens show it: a stored title cannot reorder the text
+    // around it (VisibleText); the record keeps stepTitle.
+    QString shownStepTitle(const WorkshopStep& step, int index) const;
     // The state line.
     QString stateText() const;
 

@@ -88,10 +88,11 @@ void pickSession(int sessionId)
 
 // A window on the replay, shown, with the replay delivering and the idle
 // toolbars built from its first packets.
-std::unique_ptr<MainWindow> liveWindow(WindowFixture& f, bool autoExport)
+std::unique_ptr<MainWindow> liveWindow(WindowFixture& f, bool autoExport, bool minimizeOnStart = false)
 {
     MainWindowOptions options;
     options.autoExportCsv = autoExport;
+    options.minimizeOnStart = minimizeOnStart;
     options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
     auto window = f.makeWindow(options);
     window->resize(1400, 900);
@@ -288,6 +289,73 @@ private slots:
         QCOMPARE(count(f, QStringLiteral("SELECT count(*) FROM sessions;")), 0);
         QCOMPARE(signalNames(*window), kSensorToggles);
         QVERIFY(action(*window, "actionStart_New_Session")->isEnabled());
+    }
+
+    void startMinimisesOnlyARunningRecording_data()
+    {
+        QTest::addColumn<bool>("shortReplay");
+        QTest::addColumn<bool>("leftoverClock");
+        QTest::addColumn<QString>("refusal"); // empty: the recording runs
+        QTest::newRow("recording") << false << false << QString();
+        QTest::newRow("leftover clock file") << false << true
+                                             << QStringLiteral("The export folder still holds the file");
+        QTest::newRow("ended replay") << true << false
+                                      << QStringLiteral("The replay file has played to its end.");
+    }
+
+    // With minimising on start (the default setting), only a recording that
+    // runs hides the window and names the patient; a refused start leaves the
+    // window as it was, its message readable.
+    void startMinimisesOnlyARunningRecording()
+    {
+        QFETCH(bool, shortReplay);
+        QFETCH(bool, leftoverClock);
+        QFETCH(QString, refusal);
+        TestSupport::TestWorkspace replays;
+        QString file = replayFile();
+        if (shortReplay) {
+            QByteArray values;
+            for (int i = 0; i < 1200; ++i)
+                values += QByteArray::number(2000 + (i % 50) * 10) + "\n";
+            file = replays.filePath(QStringLiteral("short.dat"));
+            QVERIFY(TestSupport::writeFile(file, values));
+        }
+        WindowFixture f(file.toStdString());
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        if (leftoverClock) {
+            QVERIFY(QDir().mkpath(f.path(QStringLiteral("export"))));
+            QVERIFY(TestSupport::writeFile(f.path(QStringLiteral("export/session_1_clock.json")), "{}"));
+        }
+        auto window = liveWindow(f, false, true);
+        QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
+        if (shortReplay)
+            QTRY_VERIFY_WITH_TIMEOUT(window->SourceStopped(), 30000);
+        const Qt::WindowStates before = window->windowState();
+        QVERIFY(!(before & Qt::WindowMinimized));
+        Messages messages;
+        bool browsed = false;
+        whenModal<ClinicalCustomersWindow>([&browsed](ClinicalCustomersWindow* browser) {
+            browsed = true;
+            browser->accept();
+        });
+        window->on_actionStart_New_Session_triggered();
+        // A source that has stopped is refused before a patient is picked.
+        QCOMPARE(browsed, !shortReplay);
+        if (refusal.isEmpty()) {
+            QVERIFY(window->IsRecording());
+            QVERIFY(window->windowState() & Qt::WindowMinimized);
+            QVERIFY2(window->windowTitle().endsWith(QStringLiteral(", customer(Ann)")), qPrintable(window->windowTitle()));
+            QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+            window->on_actionStop_triggered();
+            QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 20000);
+            return;
+        }
+        QCOMPARE(messages.texts().size(), 1);
+        QVERIFY2(messages.texts().first().startsWith(refusal), qPrintable(messages.texts().first()));
+        QVERIFY(!window->IsRecording());
+        QCOMPARE(window->windowState(), before);
+        QVERIFY2(!window->windowTitle().contains(QStringLiteral("customer(")), qPrintable(window->windowTitle()));
     }
 
     // A therapist without the patient is not offered it, and no session starts.

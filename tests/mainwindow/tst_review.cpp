@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QCursor>
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -572,8 +573,9 @@ private slots:
         QVERIFY(window->ReviewReplayRunning());
     }
 
-    // The window keeps its start until the cursor passes its right edge, then
-    // moves so that the cursor sits on that edge.
+    // A seek ends the window at the cursor; a replay keeps the window's start
+    // while the cursor is inside it, then moves so that the cursor sits on
+    // the edge it passed.
     void replayScrollsWithTheCursor()
     {
         TestSupport::ManualClock clock;
@@ -587,19 +589,25 @@ private slots:
         const int page = window->MainPlot()->width();
         QVERIFY(page > 100);
         openReview(f, *window, 1000 + page + 600);
-        window->SeekReviewSample(1000);
-        QCOMPARE(window->ScrollPosition(), 1000);
-        window->findChild<QAction*>(QStringLiteral("reviewReplayAction"))->trigger();
-        const qint64 base = window->ReviewTimeAt(1000);
+        // A seek puts the cursor on the window's right edge: the page shows
+        // the session up to it.
+        window->SeekReviewSample(1000 + page);
+        QCOMPARE(window->ScrollPosition(), 1001);
+        window->SeekReviewSample(page / 2);
+        QCOMPARE(window->ScrollPosition(), 0);
+        window->SeekReviewSample(1000 + page);
+        window->findChild<QAction*>(QStringLiteral("reviewBackward"))->trigger();
+        const qint64 base = window->ReviewTimeAt(1000 + page);
         const auto stepTo = [&](int sample) {
-            clock.Advance(window->ReviewTimeAt(sample) - base - clock.NowMs());
+            clock.Advance(base - window->ReviewTimeAt(sample) - clock.NowMs());
             window->UpdateReviewReplayState();
             QCOMPARE(window->CurrentSampleIndex(), uint64_t(sample));
         };
-        stepTo(1000 + page - 1);
-        QCOMPARE(window->ScrollPosition(), 1000);
-        stepTo(1000 + page);
+        // Inside the page the window stays; past its left edge it follows.
+        stepTo(1001);
         QCOMPARE(window->ScrollPosition(), 1001);
+        stepTo(1000);
+        QCOMPARE(window->ScrollPosition(), 1000);
     }
 
     void replayCutsBeatsAtTheCursor()
@@ -692,6 +700,8 @@ private slots:
         auto* preview = panel->findChild<QLabel*>(QStringLiteral("reviewPreviewLabel"));
         auto* cursor = panel->findChild<QLabel*>(QStringLiteral("reviewCursorLabel"));
 
+        // The mouse away from the plot, where a hover would move the cursor.
+        QCursor::setPos(window->MainPlot()->mapToGlobal(QPoint(-20, -20)));
         // Cursor at 1000 ms: before the video's start.
         window->SeekReviewSample(60);
         QVERIFY(preview->isVisible());

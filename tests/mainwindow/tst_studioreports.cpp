@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QtTest>
 
 using TestSupport::whenModal;
@@ -173,8 +174,43 @@ private slots:
         QCOMPARE(result.value("models").toArray(), QJsonArray{model});
         QVERIFY(result.value("eligible").toInt() > 0);
 
+        // The review toolbar's "Export beat intervals": a cancelled dialog
+        // writes nothing; a chosen file holds the same rows as the studio's.
+        QAction* toolbarBeats = window->findChild<QAction*>(QStringLiteral("exportBeatIntervalsAction"));
+        QVERIFY(toolbarBeats);
+        QVERIFY(window->findChild<QToolBar*>(QStringLiteral("mainToolBar"))->actions().contains(toolbarBeats));
+        QString proposed;
+        whenModal<QFileDialog>([&proposed](QFileDialog* d) {
+            proposed = d->selectedFiles().value(0);
+            d->reject();
+        });
+        toolbarBeats->trigger();
+        QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("session-%1-beats.csv").arg(session));
+        QCOMPARE(QDir(f.path("out")).entryList(QDir::Files | QDir::Hidden), (QStringList{"beats.csv", "report.pdf"}));
+        const QString toolbarCsv = f.path("out/toolbar-beats.csv");
+        whenModal<QFileDialog>([toolbarCsv](QFileDialog* d) { choose(d, toolbarCsv); });
+        {
+            Messages messages;
+            toolbarBeats->trigger();
+            QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join('\n')));
+        }
+        const QString same = run("python3", {"-c",
+                                             "import csv, sys\n"
+                                             "a, b = (list(csv.reader(open(p, newline='', encoding='utf-8'))) for p in sys.argv[1:3])\n"
+                                             "print(len(b) - 1 if a == b else -1)\n",
+                                             csv, toolbarCsv});
+        QCOMPARE(same.trimmed().toInt(), int(allBeats));
+
         // Signed out while the review is open: nothing is written.
         f.clinic().signOut();
+        bool asked = false;
+        whenModal<QFileDialog>([&asked](QFileDialog* d) {
+            asked = true;
+            d->reject();
+        });
+        toolbarBeats->trigger();
+        QVERIFY(!asked);
+        TestSupport::cancelPendingModals();
         const QString refused = f.path("out/refused.pdf");
         whenModal<QFileDialog>([refused](QFileDialog* d) { choose(d, refused); });
         {
@@ -190,7 +226,7 @@ private slots:
             QCOMPARE(messages.texts.size(), 2);
             QVERIFY(messages.texts.at(1).startsWith("The beat export could not be saved."));
         }
-        QCOMPARE(QDir(f.path("out")).entryList(QDir::Files | QDir::Hidden), (QStringList{"beats.csv", "report.pdf"}));
+        QCOMPARE(QDir(f.path("out")).entryList(QDir::Files | QDir::Hidden), (QStringList{"beats.csv", "report.pdf", "toolbar-beats.csv"}));
         QVERIFY(f.clinic().signInAdmin());
         window->on_actionStop_triggered();
         QVERIFY(!window->IsReviewing());

@@ -29,6 +29,9 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTimer>
+#include "training/studio/TrainingStudio.h"
+#include <QSlider>
+#include <QListWidget>
 #include <QtTest>
 
 #include <QSet>
@@ -440,6 +443,34 @@ private slots:
         studio.seekEvent(recovery);
         QCOMPARE(qint64(rig.window->CurrentSampleIndex()), recovery.value(QStringLiteral("sample_index")).toInteger());
         QCOMPARE(rig.window->ReviewCursorTime(), recovery.value(QStringLiteral("elapsed_ms")).toInteger());
+        // Clicked in the studio's event list, an event shows the session up to
+        // its time, as the seek bar does: the plots hold the page before it.
+        TrainingStudio* dialog = rig.window->TrainingStudioDialog();
+        dialog->show();
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("trainingEvents"));
+        QVERIFY(list);
+        QListWidgetItem* item = list->item(int(codes.indexOf(QStringLiteral("training"))));
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+        const qint64 sample = item->data(Qt::UserRole).toJsonObject().value(QStringLiteral("sample_index")).toInteger();
+        QVERIFY(sample > 600);
+        QCOMPARE(qint64(rig.window->CurrentSampleIndex()), sample);
+        rig.window->timer_overflow();
+        const QList<QwtSignalCurveSpec> fromList = rig.window->PlotCurves();
+        const int shownStart = rig.window->ScrollPosition();
+        QVERIFY2(shownStart < sample - 60 && shownStart >= 0, qPrintable(QString::number(shownStart)));
+        QCOMPARE(rig.window->DisplaySeriesCopy(0).size(), std::size_t(sample + 1));
+        // Before, the window started at the cursor and held that one sample.
+        QVERIFY(!fromList.isEmpty());
+        QVERIFY2(fromList.first().points.size() > 60, qPrintable(QString::number(fromList.first().points.size())));
+        auto* seekBar = rig.window->findChild<QSlider*>(QStringLiteral("reviewSeek"));
+        seekBar->setValue(0);
+        seekBar->setValue(int(sample));
+        rig.window->timer_overflow();
+        QCOMPARE(rig.window->ScrollPosition(), shownStart);
+        QCOMPARE(rig.window->PlotCurves().size(), fromList.size());
+        for (qsizetype c = 0; c < fromList.size(); ++c)
+            QCOMPARE(rig.window->PlotCurves().at(c).points, fromList.at(c).points);
 
         shoot(QStringLiteral("studio-record-review"));
 

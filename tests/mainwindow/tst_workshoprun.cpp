@@ -7,6 +7,7 @@
 #include "training/Record.h"
 #include "training/StudioSession.h"
 #include "training/studio/PatientDisplay.h"
+#include "training/studio/PatientDisplayController.h"
 #include "training/studio/TrainingStudio.h"
 #include "training/studio/WorkshopPanel.h"
 
@@ -197,6 +198,116 @@ private slots:
         }
         QCOMPARE(events, (QStringList{"workshop_started:Settle in", "workshop_step:Settle in", "workshop_step:Calm lake", "workshop_completed:"}));
         qInfo("run visits: %s", QJsonDocument(visits).toJson(QJsonDocument::Compact).constData());
+    }
+    void displayFollowsEachStepAfterARefusedStart_data()
+    {
+        QTest::addColumn<bool>("laterRecording");
+        QTest::newRow("run in the same recording") << false;
+        QTest::newRow("run in the next recording") << true;
+    }
+
+    // In the program, with the replay recording and the studio's own ticks:
+    // a first start refused for a missing picture, then the run; at every
+    // moment of each step the patient display names that step and gives its
+    // instructions, never the plan's phase.
+    void displayFollowsEachStepAfterARefusedStart()
+    {
+        QFETCH(bool, laterRecording);
+        WindowFixture f((qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat")).toStdString());
+        QVERIFY(f.database->AddCustomer(L"Replay", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        MainWindowOptions options;
+        options.autoExportCsv = false;
+        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        auto window = f.makeWindow(options);
+        window->show();
+        QStringList messages;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, [&messages] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                messages << box->text();
+                box->accept();
+            }
+        });
+        watch.start();
+
+        TrainingStudio* studio = window->TrainingStudioDialog();
+        auto* panel = studio->findChild<WorkshopPanel*>();
+        auto* screen = studio->findChild<PatientDisplayController*>();
+        QVERIFY(panel && screen);
+        Training::StudioSession& session = studio->session();
+        const QString picture = f.path(QStringLiteral("lake.png"));
+        QVERIFY(writePicture(picture));
+        const auto step = [](const QString& title, const QString& text, const QString& media) {
+            return QJsonObject{{"seconds", 2}, {"role", "custom"}, {"media", media}, {"titles", QJsonObject{{"en", title}}},
+                               {"instructions", QJsonObject{{"en", text}}}};
+        };
+        const QJsonObject file{{"version", 1}, {"name", "Three"},
+                               {"steps", QJsonArray{step("Settle", "Sit back.", ""), step("Lake", "Look at the lake.", "lake.png"),
+                                                    step("Rest", "Rest now.", "")}}};
+        QFile out(f.path(QStringLiteral("three.json")));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QJsonDocument(file).toJson());
+        out.close();
+        QVERIFY(panel->loadFile(out.fileName()));
+
+        QTRY_VERIFY_WITH_TIMEOUT(window->DisplaySampleCount() > 120, 20000);
+        Training::Plan plan;
+        plan.enabled = true;
+        plan.baselineSeconds = plan.trainingSeconds = plan.recoverySeconds = 30;
+        plan.instructions = QJsonObject{{"en", QJsonObject{{"baseline", "Plan baseline."}}}};
+        session.setFormPlan(plan, false);
+        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        window->on_actionStart_New_Session_triggered();
+        QVERIFY(window->IsRecording());
+        QVERIFY(session.planRunning());
+        studio->show();
+        auto* start = panel->findChild<QPushButton*>(QStringLiteral("workshopStart"));
+        QTRY_VERIFY(start->isEnabled());
+
+        QVERIFY(QFile::rename(picture, picture + QStringLiteral(".away")));
+        start->click();
+        QTRY_COMPARE(messages, QStringList{"A workshop video is missing. Choose its file before starting."});
+        QVERIFY(!panel->runner().active());
+        QVERIFY(QFile::rename(picture + QStringLiteral(".away"), picture));
+        if (laterRecording) {
+            window->on_actionStop_triggered();
+            QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 20000);
+            whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+            window->on_actionStart_New_Session_triggered();
+            QVERIFY(window->IsRecording());
+            QTRY_VERIFY(start->isEnabled());
+        }
+
+        const QStringList titles{"Settle", "Lake", "Rest"};
+        const QStringList texts{"Sit back.", "Look at the lake.", "Rest now."};
+        QStringList wrong;
+        QList<int> seen;
+        QTimer look;
+        look.setInterval(10);
+        connect(&look, &QTimer::timeout, [&] {
+            const int at = panel->runner().active() ? panel->runner().currentStep() : -1;
+            if (at < 0 || at >= titles.size() || !screen->phaseLabel())
+                return;
+            if (!seen.contains(at))
+                seen << at;
+            if (screen->phaseLabel()->text() != titles.at(at) || screen->instructionLabel()->text() != texts.at(at))
+                wrong << QStringLiteral("step %1: %2 / %3").arg(at).arg(screen->phaseLabel()->text(), screen->instructionLabel()->text());
+        });
+        look.start();
+        start->click();
+        QVERIFY(panel->runner().active());
+        QTRY_VERIFY_WITH_TIMEOUT(panel->runner().completed(), 15000);
+        look.stop();
+        QCOMPARE(seen, (QList<int>{0, 1, 2}));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 5).join('\n')));
+        QCOMPARE(screen->phaseLabel()->text(), QStringLiteral("Baseline"));
+        QCOMPARE(screen->instructionLabel()->text(), QStringLiteral("Plan baseline."));
+
+        window->on_actionStop_triggered();
+        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 20000);
+        QCOMPARE(messages.size(), 1);
     }
 };
 

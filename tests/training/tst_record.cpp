@@ -105,11 +105,13 @@ private slots:
         QTest::newRow("observation of another hold") << "recovery_observation/required_hold_seconds" << QJsonValue(11) << false;
         QTest::newRow("observation missing") << "recovery_observation" << gone << false;
         QTest::newRow("time map missing") << "time_map" << gone << false;
-        QTest::newRow("time map point out of order") << "time_map/1/ms" << QJsonValue(0) << false;
-        QTest::newRow("time map fractional sample") << "time_map/0/sample" << QJsonValue(0.5) << false;
+        QTest::newRow("time map point out of order") << "time_map/1/ms" << QJsonValue(0) << true;
+        QTest::newRow("time map fractional sample") << "time_map/0/sample" << QJsonValue(0.5) << true;
         QTest::newRow("time map not an array") << "time_map" << QJsonValue(QJsonObject()) << false;
         QTest::newRow("events missing") << "events" << gone << false;
-        QTest::newRow("unknown event code") << "events/0/code" << QJsonValue("bogus") << false;
+        QTest::newRow("unknown event code") << "events/0/code" << QJsonValue("bogus") << true;
+        QTest::newRow("event code of 65 units") << "events/0/code" << QJsonValue(QString(65, 'c')) << false;
+        QTest::newRow("event code as number") << "events/0/code" << QJsonValue(3) << false;
         QTest::newRow("event time fractional") << "events/0/elapsed_ms" << QJsonValue(1.5) << false;
         QTest::newRow("event sample negative") << "events/0/sample_index" << QJsonValue(-1) << false;
         QTest::newRow("event without sample") << "events/0/sample_index" << gone << true;

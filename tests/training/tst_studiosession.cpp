@@ -1,9 +1,11 @@
 #include "tests/support/ManualClock.h"
+#include "tests/support/TestWorkspace.h"
 #include "training/Record.h"
 #include "training/StudioSession.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -106,6 +108,8 @@ private slots:
     void review();
     void reviewRefused_data();
     void reviewRefused();
+    void reviewReadsLeniently_data();
+    void reviewReadsLeniently();
     void reviewSeek();
     void pythonReadsTheRecord();
 };
@@ -547,9 +551,14 @@ void TestStudioSession::reviewRefused_data()
     QTest::addColumn<QString>("member");
     QTest::addColumn<QJsonValue>("value");
     QTest::addColumn<int>("reviewId");
-    QTest::newRow("no file") << "" << QJsonValue() << 9;
-    QTest::newRow("schema_version 2") << "schema_version" << QJsonValue(2) << 7;
-    QTest::newRow("other session") << "session_id" << QJsonValue(8) << 7;
+    QTest::addColumn<QString>("label");
+    const QString refused = QStringLiteral("The training record session_7_training.json could not be read: ");
+    QTest::newRow("no file") << "" << QJsonValue() << 9 << "No structured training data for this session.";
+    QTest::newRow("schema_version 2") << "schema_version" << QJsonValue(2) << 7 << refused + "record.schema_version";
+    QTest::newRow("other session") << "session_id" << QJsonValue(8) << 7 << refused + "record of another session";
+    QTest::newRow("a key twice") << "twice" << QJsonValue() << 7 << refused + "not one JSON object of unique keys";
+    QTest::newRow("time map not an array") << "time_map" << QJsonValue(QJsonObject()) << 7 << refused + "time_map: missing or not an array";
+    QTest::newRow("note text as a number") << "events/0/text" << QJsonValue(5) << 7 << refused + "events[0].text";
 }
 
 void TestStudioSession::reviewRefused()
@@ -561,16 +570,83 @@ void TestStudioSession::reviewRefused()
     f.studio.begin(f.dir.path(), 7, startUtc);
     f.run(1000);
     QVERIFY(f.studio.endForStop());
-    if (!member.isEmpty()) {
+    QFETCH(QString, label);
+    if (member == "twice") {
+        QByteArray text = Training::recordText(fileRecord(f.path()));
+        text.insert(text.indexOf('{') + 1, "\"status\": \"stopped\",");
+        QVERIFY(TestSupport::writeFile(f.path(), text));
+    } else if (member == "events/0/text") {
+        QJsonObject record = fileRecord(f.path());
+        QJsonArray events = record.value("events").toArray();
+        QJsonObject first = events.at(0).toObject();
+        first.insert("text", value);
+        events.replace(0, first);
+        record.insert("events", events);
+        QVERIFY(Training::writeRecord(f.path(), record));
+    } else if (!member.isEmpty()) {
         QJsonObject record = fileRecord(f.path());
         record.insert(member, value);
         QVERIFY(Training::writeRecord(f.path(), record));
     }
     f.studio.loadReview(f.dir.path(), reviewId);
-    QCOMPARE(f.studio.view().phaseLabel, "No structured training data for this session.");
+    QVERIFY2(f.studio.view().phaseLabel.startsWith(label), qPrintable(f.studio.view().phaseLabel));
+    QCOMPARE(f.studio.reviewError().isEmpty(), member.isEmpty());
     QVERIFY(f.studio.reviewRecord().isEmpty());
     QVERIFY(f.studio.eventItems().isEmpty());
     QVERIFY(!f.studio.view().planTabEnabled);
+}
+
+void TestStudioSession::reviewReadsLeniently_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("unknown event code") << "code";
+    QTest::newRow("time map out of order") << "order";
+    QTest::newRow("time map fractional sample") << "fraction";
+}
+
+// What a later version may write, or a map with a bad point, is read as the
+// format says: an unknown code with the label for unknown codes, a broken
+// time map as none.
+void TestStudioSession::reviewReadsLeniently()
+{
+    QFETCH(QString, damage);
+    Fixture f;
+    f.studio.begin(f.dir.path(), 7, startUtc);
+    f.run(61000);
+    QVERIFY(f.studio.endForStop());
+    QJsonObject record = fileRecord(f.path());
+    QJsonArray map = record.value("time_map").toArray();
+    QVERIFY(map.size() >= 2);
+    if (damage == "code") {
+        QJsonArray events = record.value("events").toArray();
+        events.append(QJsonObject{{"elapsed_ms", 61500}, {"code", "heart_coherence"}, {"text", "later"}});
+        record.insert("events", events);
+    } else {
+        QJsonObject point = map.at(1).toObject();
+        if (damage == "order")
+            point.insert("ms", 0);
+        else
+            point.insert("sample", 0.5);
+        map.replace(1, point);
+        record.insert("time_map", map);
+    }
+    QVERIFY(Training::writeRecord(f.path(), record));
+    f.studio.loadReview(f.dir.path(), 7);
+    QCOMPARE(f.studio.view().phaseLabel, "Session review");
+    QCOMPARE(f.studio.reviewError(), QString());
+    QCOMPARE(f.studio.reviewRecord(), record);
+    QVERIFY(f.studio.view().planTabEnabled);
+    QStringList labels;
+    for (const auto& item : f.studio.eventItems())
+        labels << item.text;
+    if (damage == "code") {
+        QCOMPARE(labels, (QStringList{"00:00:00  Baseline", "00:01:00  Training", "00:01:01  Idle"}));
+        QVERIFY(!f.studio.reviewTimeMap().isEmpty());
+    } else {
+        QCOMPARE(labels, (QStringList{"00:00:00  Baseline", "00:01:00  Training"}));
+        QVERIFY(f.studio.reviewTimeMap().isEmpty());
+        QCOMPARE(f.studio.view().eventsToolTip, "Event timing is approximate for recordings without a sample timeline.");
+    }
 }
 
 void TestStudioSession::reviewSeek()

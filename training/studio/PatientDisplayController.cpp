@@ -219,6 +219,10 @@ void PatientDisplayController::endWorkshop()
     m_workshopDisplay = false;
     if (m_feedback)
         m_feedback->endWorkshopMedia();
+    // The last step's title and instructions must not stay up until the
+    // studio's next tick.
+    if (m_display)
+        refreshDisplay();
 }
 
 void PatientDisplayController::pauseWorkshopMedia(bool paused)

@@ -45,8 +45,10 @@ void exportReport(TrainingStudio& studio, const std::function<bool(int sessionId
 {
     const QJsonObject record = reportRecord(studio);
     if (record.isEmpty()) {
+        const QString refused = studio.session().reviewing() ? studio.session().reviewError() : QString();
         QMessageBox::information(&studio, QCoreApplication::translate("TrainingStudio", "Training studio"),
-                                 QCoreApplication::translate("TrainingStudio", "No structured training data for this session."));
+                                 !refused.isEmpty() ? refused
+                                                    : QCoreApplication::translate("TrainingStudio", "No structured training data for this session."));
         return;
     }
     const int sessionId = record.value(QLatin1String("session_id")).toInt(0);

@@ -303,7 +303,7 @@ void WorkshopPanel::rebuild(int row)
     m_loading = true;
     m_steps->clear();
     for (int i = 0; i < m_workshop.steps.size(); ++i)
-        m_steps->addItem(stepTitle(m_workshop.steps.at(i), i));
+        m_steps->addItem(m_runner->shownStepTitle(m_workshop.steps.at(i), i));
     m_steps->setCurrentRow(row);
     m_loading = false;
     showStep();
@@ -340,7 +340,7 @@ void WorkshopPanel::edit()
     step.titles.insert(language, m_title->text());
     step.instructions.insert(language, m_instructions->toPlainText().left(Training::Workshop::maxInstructions));
     step.seconds = m_seconds->value();
-    m_steps->item(row)->setText(stepTitle(step, row));
+    m_steps->item(row)->setText(m_runner->shownStepTitle(step, row));
     saveDraft();
 }
 

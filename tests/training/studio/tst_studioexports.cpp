@@ -1,5 +1,6 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/WhenModal.h"
+#include "training/Record.h"
 #include "training/Plan.h"
 #include "training/StudioSession.h"
 #include "training/studio/StudioExports.h"
@@ -193,6 +194,28 @@ private slots:
         });
         StudioExports::exportReport(*r.studio, [](int) { return true; });
         QCOMPARE(info, QStringLiteral("No structured training data for this session."));
+    }
+
+    // A record that is there but refused is said as such, with the reason.
+    void refusedRecordSaysWhy()
+    {
+        Recorded r;
+        const QString path = r.dir.filePath(Training::recordFileName(sessionId));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QByteArray text = file.readAll();
+        file.resize(text.size() / 2);
+        file.close();
+        r.session.loadReview(r.dir.path(), sessionId);
+        QString info;
+        whenModal<QMessageBox>([&](QMessageBox* box) {
+            info = box->text();
+            box->accept();
+        });
+        StudioExports::exportReport(*r.studio, [](int) { return true; });
+        QVERIFY2(info.startsWith(QStringLiteral("The training record %1 could not be read: not one JSON object")
+                                     .arg(Training::recordFileName(sessionId))),
+                 qPrintable(info));
     }
 
     // The beat button's dialog: the notice every time, a question only for

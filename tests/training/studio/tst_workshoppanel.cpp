@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -324,6 +325,130 @@ private slots:
         QVERIFY(w.steps[0].titles.value("fr").toString() != QStringLiteral("Baseline"));
         QVERIFY(w.steps[0].instructions.value("he").toString() != w.steps[0].instructions.value("en").toString());
         QVERIFY(p.panel->saveFile(p.dir.filePath("t.json")));
+    }
+
+    void displayFollowsEachStep_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("first start") << QString();
+        QTest::newRow("after a start refused for a missing video") << QStringLiteral("video");
+        QTest::newRow("after a start refused without a plan") << QStringLiteral("plan");
+    }
+
+    // The patient display names the workshop step that runs and gives its
+    // instructions for the whole of each step, never the plan's phase, also
+    // when the first start was refused.
+    void displayFollowsEachStep()
+    {
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        TestSupport::ManualClock clock(5000);
+        Training::StudioSession session(clock);
+        session.utcNowMs = [] { return qint64(1'700'000'000'000); };
+        TrainingStudio studio(dir.filePath("Orvane_Mac.ini"), session);
+        PatientDisplayController display(dir.filePath("Orvane_Mac.ini"), session, &studio);
+        WorkshopPanel* panel = WorkshopPanel::attach(studio, session, display, dir.filePath("Orvane_Mac.ini"));
+
+        const QString picture = dir.filePath("lake.png");
+        const auto step = [](const QString& title, const QString& text, const QString& media) {
+            return QJsonObject{{"seconds", 2}, {"media", media}, {"titles", QJsonObject{{"en", title}}},
+                               {"instructions", QJsonObject{{"en", text}}}};
+        };
+        const QJsonObject file{{"version", 1}, {"name", "Three"},
+                               {"steps", QJsonArray{step("Settle", "Sit back.", ""), step("Lake", "Look at the lake.", "lake.png"),
+                                                    step("Rest", "Rest now.", "")}}};
+        QVERIFY(writeFile(picture, "placeholder"));
+        QVERIFY(writeFile(dir.filePath("w.json"), QJsonDocument(file).toJson()));
+        QVERIFY(panel->loadFile(dir.filePath("w.json")));
+
+        Training::Plan plan;
+        plan.enabled = true;
+        plan.baselineSeconds = plan.trainingSeconds = plan.recoverySeconds = 60;
+        plan.instructions = QJsonObject{{"en", QJsonObject{{"baseline", "Plan baseline."}, {"training", "Plan training."}}}};
+        session.setFormPlan(plan, false);
+        Boxes boxes(QMessageBox::Ok);
+        if (refusal == QLatin1String("plan"))
+            QVERIFY(!panel->startRun());
+        session.begin(dir.path(), 7, 1'700'000'000'000);
+        QVERIFY(session.planRunning());
+        if (refusal == QLatin1String("video")) {
+            QVERIFY(QFile::remove(picture));
+            QVERIFY(!panel->startRun());
+            QCOMPARE(boxes.texts, QStringList{"A workshop video is missing. Choose its file before starting."});
+            QVERIFY(writeFile(picture, "placeholder"));
+        }
+        session.refresh();
+
+        QVERIFY(panel->startRun());
+        QVERIFY(display.display() && display.display()->isVisible());
+        const QStringList titles{"Settle", "Lake", "Rest"};
+        const QStringList texts{"Sit back.", "Look at the lake.", "Rest now."};
+        for (int i = 0; i < 3; ++i) {
+            // Through the step in quarter seconds, with the studio's own tick.
+            for (int t = 0; t < 7; ++t) {
+                QCOMPARE(panel->runner().currentStep(), i);
+                QCOMPARE(display.phaseLabel()->text(), titles.at(i));
+                QCOMPARE(display.instructionLabel()->text(), texts.at(i));
+                clock.Advance(250);
+                session.refresh();
+                panel->runner().tick();
+            }
+            clock.Advance(250);
+            panel->runner().tick();
+            if (i < 2)
+                session.refresh();
+        }
+        QVERIFY(panel->runner().completed());
+        // The workshop over, the display follows the plan again at once, not
+        // only from the studio's next tick.
+        QCOMPARE(display.phaseLabel()->text(), QStringLiteral("Baseline"));
+        QCOMPARE(display.instructionLabel()->text(), QStringLiteral("Plan baseline."));
+        QCOMPARE(boxes.texts.size(), refusal == QLatin1String("video") ? 1 : 0);
+    }
+
+    // A step title holding a direction override is shown through the one
+    // rule for stored texts in the step list, the run state, the event list
+    // and on the patient display; the record keeps it as written.
+    void overrideInATitleIsShownVisibly()
+    {
+        QTemporaryDir dir;
+        TestSupport::ManualClock clock(5000);
+        Training::StudioSession session(clock);
+        session.utcNowMs = [] { return qint64(1'700'000'000'000); };
+        TrainingStudio studio(dir.filePath("Orvane_Mac.ini"), session);
+        PatientDisplayController display(dir.filePath("Orvane_Mac.ini"), session, &studio);
+        WorkshopPanel* panel = WorkshopPanel::attach(studio, session, display, dir.filePath("Orvane_Mac.ini"));
+        const QString title = QStringLiteral("Rest \u202Etsal");
+        const QString shown = QStringLiteral("Rest \uFFFDtsal");
+        QJsonObject file = workshopFile("", 5);
+        file.insert("steps", QJsonArray{QJsonObject{{"seconds", 5}, {"media", ""}, {"titles", QJsonObject{{"en", title}}},
+                                                    {"instructions", QJsonObject{}}}});
+        QVERIFY(writeFile(dir.filePath("w.json"), QJsonDocument(file).toJson()));
+        QVERIFY(panel->loadFile(dir.filePath("w.json")));
+        QCOMPARE(panel->findChild<QListWidget*>("workshopSteps")->item(0)->text(), shown);
+
+        Training::Plan plan;
+        plan.enabled = true;
+        plan.baselineSeconds = plan.trainingSeconds = plan.recoverySeconds = 60;
+        session.setFormPlan(plan, false);
+        session.begin(dir.path(), 7, 1'700'000'000'000);
+        QVERIFY(session.addNote(QStringLiteral("calm \u202Edrow")));
+        QVERIFY(panel->startRun());
+        QCOMPARE(display.phaseLabel()->text(), shown);
+        QVERIFY(panel->findChild<QLabel*>("workshopState")->text().startsWith(shown + QStringLiteral(" — ")));
+        QStringList items;
+        for (const auto& item : session.eventItems())
+            items << item.text.mid(10);
+        QCOMPARE(items, (QStringList{"Baseline", "calm \uFFFDdrow", "Workshop started: " + shown, "Workshop step: " + shown}));
+        session.end();
+        QJsonObject record;
+        QString error;
+        QVERIFY2(Training::loadRecord(dir.filePath(Training::recordFileName(7)), 7, record, &error), qPrintable(error));
+        QStringList texts;
+        for (const QJsonValue& e : record.value("events").toArray())
+            texts << e.toObject().value("text").toString();
+        QVERIFY(texts.contains(title));
+        QVERIFY(texts.contains(QStringLiteral("calm \u202Edrow")));
     }
 
     // The studio's side: the run is started during a plan, its beats reach
