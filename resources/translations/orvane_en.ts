@@ -138,7 +138,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../training/Comparison.cpp" line="+557"/>
+        <location filename="../../training/Comparison.cpp" line="+551"/>
         <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
         <location filename="../../training/TrainingReport.cpp" line="+150"/>
         <source>Go / No-go</source>
@@ -1298,7 +1298,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+40"/>
         <location line="+5"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-225"/>
         <location line="+31"/>
@@ -1398,7 +1398,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+72"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+73"/>
         <source>Final</source>
         <translation>Final</translation>
     </message>
@@ -5733,13 +5733,14 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Export process is finished.</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+81"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>Could not save the CSV file.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>The export file name is too long for the file system.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5749,15 +5750,15 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+148"/>
-        <location line="+9"/>
-        <location line="+12"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
+        <location line="+44"/>
+        <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <location line="+13"/>
-        <location line="+62"/>
+        <location line="+69"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
@@ -6022,7 +6023,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+126"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
         <location line="+72"/>
         <location line="+139"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+142"/>
@@ -6035,7 +6036,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-278"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-287"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -6402,7 +6403,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -6422,7 +6423,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+118"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+121"/>
         <source>Video Monitor</source>
         <translation>Video Monitor</translation>
     </message>
@@ -6448,7 +6449,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+37"/>
         <source>No detailed camera JSONL found for review session %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6849,7 +6850,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Derived signals</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+105"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+113"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
     </message>
@@ -6865,7 +6866,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Ready.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-211"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-220"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Please connect a sensor to the computer.</translation>
@@ -6921,7 +6922,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>BVP Amplitude: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+14"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6931,7 +6932,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+52"/>
         <source>Could not start the session.</source>
         <translation>Could not start the session.</translation>
     </message>
@@ -6947,12 +6948,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Could not create the recording files.</source>
         <translation>Could not create the recording files.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+133"/>
         <source>Saving the session&apos;s beats...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6974,7 +6975,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+125"/>
         <source>Recording review</source>
         <translation>Recording review</translation>
     </message>
@@ -6999,12 +7000,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Replay speed</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-134"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-130"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="-6"/>
         <source>Export beat intervals</source>
         <translation>Export beat intervals</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+61"/>
         <source>Back</source>
         <translation>Back</translation>
     </message>
@@ -7059,7 +7061,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-228"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-235"/>
         <location line="+94"/>
         <source>Camera helper could not be started.</source>
         <translation type="unfinished"></translation>
@@ -7095,7 +7097,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-139"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-150"/>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
         <location line="+2"/>
         <location line="+19"/>
@@ -7125,6 +7127,11 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+27"/>
         <source>The camera helper stopped and could not be restarted. The camera monitor is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+2"/>
+        <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7283,8 +7290,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="-409"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-315"/>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-311"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+182"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation type="unfinished"></translation>
@@ -7566,12 +7573,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+58"/>
-        <location line="+63"/>
+        <location line="+60"/>
         <source>Imported source record</source>
         <translation>Imported source record</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-87"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-84"/>
         <source>Revision %1</source>
         <translation>Revision %1</translation>
     </message>
@@ -8078,12 +8085,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+32"/>
         <location line="+46"/>
-        <location line="+197"/>
+        <location line="+196"/>
         <source>No microphone is available. Audio will not be recorded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location line="-238"/>
         <location line="+32"/>
         <source>Microphone access was not granted in macOS privacy settings.</source>
         <translation type="unfinished"></translation>
@@ -8116,20 +8123,20 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+70"/>
+        <location line="+69"/>
         <location line="+10"/>
         <location line="+52"/>
         <source>Audio could not be finalized.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-123"/>
         <source>Recording audio - level too high</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Recording audio - no microphone signal</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8162,11 +8169,11 @@ Draft summaries: %5; active goals due for review: %6</source>
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
-        <location filename="../../training/studio/StudioExports.cpp" line="+48"/>
-        <location line="+13"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
+        <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+32"/>
+        <location filename="../../training/StudioSession.cpp" line="+34"/>
         <location filename="../../training/TrainingReport.cpp" line="+146"/>
         <source>Training studio</source>
         <translation>Training studio</translation>
@@ -8441,18 +8448,18 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+38"/>
+        <location filename="../../training/StudioSession.cpp" line="+39"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+179"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../training/studio/StudioExports.cpp" line="-23"/>
-        <location filename="../../training/StudioSession.cpp" line="+5"/>
+        <location filename="../../training/StudioSession.cpp" line="+6"/>
         <source>No structured training data for this session.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8651,11 +8658,16 @@ Draft summaries: %5; active goals due for review: %6</source>
         <source>Excluded HR samples: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="-125"/>
+        <source>The training record %1 could not be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location filename="../../training/WorkshopRunner.cpp" line="+44"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+45"/>
         <source>Workshop started</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8666,17 +8678,17 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+217"/>
+        <location line="+222"/>
         <source>Workshop paused</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-220"/>
         <source>Workshop resumed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+217"/>
         <source>%1 — %2 remaining (HH:MM:SS)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8692,22 +8704,22 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../training/TrainingReport.cpp" line="-114"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
-        <location line="+217"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-227"/>
+        <location line="+222"/>
         <source>Workshop completed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="-216"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-221"/>
         <source>Workshop stopped</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
-        <location filename="../../training/studio/WorkshopPanel.cpp" line="+396"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="+400"/>
         <location line="+45"/>
-        <location line="+65"/>
+        <location line="+60"/>
         <location line="+29"/>
         <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Workshop</source>
@@ -8725,7 +8737,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../training/studio/WorkshopPanel.cpp" line="-491"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="-489"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-13"/>
         <source>Baseline</source>
         <translation type="unfinished"></translation>
@@ -8814,29 +8826,29 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+243"/>
+        <location line="+246"/>
         <source>Step video</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-245"/>
         <source>Clear video</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+307"/>
+        <location line="+310"/>
         <source>Save workshop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+327"/>
+        <location line="-309"/>
+        <location line="+330"/>
         <source>Open workshop</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-325"/>
         <source>Workshop controls do not pause or extend recording. Video files stay on this computer; copy them separately when transferring a workshop.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8867,12 +8879,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="+208"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+213"/>
         <source>Workshop idle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+208"/>
         <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8898,7 +8910,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+34"/>
         <source>This workshop plays videos outside the folder of its file:
 
 %1
@@ -8912,7 +8924,7 @@ Open it with these videos?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-212"/>
         <source>Custom</source>
         <translation type="unfinished"></translation>
     </message>

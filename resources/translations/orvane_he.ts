@@ -138,7 +138,7 @@
         <translation>תרגילי קשב</translation>
     </message>
     <message>
-        <location filename="../../training/Comparison.cpp" line="+557"/>
+        <location filename="../../training/Comparison.cpp" line="+551"/>
         <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
         <location filename="../../training/TrainingReport.cpp" line="+150"/>
         <source>Go / No-go</source>
@@ -1309,7 +1309,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>לא תועדו רשומות.</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+40"/>
         <location line="+5"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-225"/>
         <location line="+31"/>
@@ -1409,7 +1409,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+72"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+73"/>
         <source>Final</source>
         <translation>סופי</translation>
     </message>
@@ -5756,13 +5756,14 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>הייצוא הסתיים.</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+81"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
         <translation>לא ניתן לשמור את קובץ ה-CSV.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location filename="../../mainwindow/SessionExport.cpp" line="+35"/>
         <source>The export file name is too long for the file system.</source>
         <translation>שם קובץ הייצוא ארוך מדי עבור מערכת הקבצים.</translation>
     </message>
@@ -5772,15 +5773,15 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>קובץ התמונה כבר קיים. אם תמשיך, הוא יוחלף.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+148"/>
-        <location line="+9"/>
-        <location line="+12"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
+        <location line="+44"/>
+        <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <location line="+13"/>
-        <location line="+62"/>
+        <location line="+69"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
@@ -6045,7 +6046,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+126"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
         <location line="+72"/>
         <location line="+139"/>
         <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+142"/>
@@ -6058,7 +6059,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-278"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-287"/>
         <source>Stop</source>
         <translation>עצירה</translation>
     </message>
@@ -6425,7 +6426,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
         <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+102"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
@@ -6445,7 +6446,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>ניווט בסקירת המפגש. גררו את החלון הכחול שמאלה או ימינה כדי לגלול לרוחב המפגש.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+118"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+121"/>
         <source>Video Monitor</source>
         <translation>צג וידאו</translation>
     </message>
@@ -6471,7 +6472,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>נתוני מצלמה אינם זמינים עבור מפגש %1.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+37"/>
         <source>No detailed camera JSONL found for review session %1.</source>
         <translation>לא נמצא קובץ JSONL מפורט של המצלמה עבור מפגש הסקירה %1.</translation>
     </message>
@@ -6872,7 +6873,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>אותות נגזרים</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+105"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+113"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>לא ניתן היה לשמור את ההקלטה. פנו מקום בדיסק ולחצו על עצירה כדי לנסות שוב.</translation>
     </message>
@@ -6888,7 +6889,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>מוכן.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-211"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-220"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>נא לחבר חיישן למחשב.</translation>
@@ -6944,7 +6945,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>משרעת BVP: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+47"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+14"/>
         <source>The replay file has played to its end. Restart Orvane to record from it again.</source>
         <translation>קובץ ההשמעה הגיע לסופו. הפעילו מחדש את Orvane כדי להקליט ממנו שוב.</translation>
     </message>
@@ -6954,7 +6955,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>לא התקבלו נתונים מהחיישן במשך שתי שניות. בדקו את החיישן והתחילו שוב.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+52"/>
         <source>Could not start the session.</source>
         <translation>לא ניתן להתחיל את המפגש.</translation>
     </message>
@@ -6970,12 +6971,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+21"/>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>Could not create the recording files.</source>
         <translation>לא ניתן ליצור את קובצי ההקלטה.</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+133"/>
         <source>Saving the session&apos;s beats...</source>
         <translation>שומר את פעימות הסשן...</translation>
     </message>
@@ -6997,7 +6998,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>המשך</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+125"/>
         <source>Recording review</source>
         <translation>סקירת הקלטה</translation>
     </message>
@@ -7022,12 +7023,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>מהירות הפעלה</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-134"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-130"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="-6"/>
         <source>Export beat intervals</source>
         <translation>ייצוא מרווחי פעימות</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+61"/>
         <source>Back</source>
         <translation>חזרה</translation>
     </message>
@@ -7082,7 +7084,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-228"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-235"/>
         <location line="+94"/>
         <source>Camera helper could not be started.</source>
         <translation>לא ניתן היה להפעיל את מסייע המצלמה.</translation>
@@ -7118,7 +7120,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>פתיחת ההגדרות</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-139"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-150"/>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
         <location line="+2"/>
         <location line="+19"/>
@@ -7149,6 +7151,11 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+27"/>
         <source>The camera helper stopped and could not be restarted. The camera monitor is off.</source>
         <translation>תוכנת העזר של המצלמה הפסיקה לפעול ולא ניתן היה להפעיל אותה מחדש. ניטור המצלמה כבוי.</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+2"/>
+        <source>CSV files (*.csv)</source>
+        <translation>קובצי CSV (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -7306,8 +7313,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="-409"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-315"/>
-        <location filename="../../training/studio/TrainingStudio.cpp" line="+179"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-311"/>
+        <location filename="../../training/studio/TrainingStudio.cpp" line="+182"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
         <translation>עזרה מקוונת</translation>
@@ -7589,12 +7596,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+58"/>
-        <location line="+63"/>
+        <location line="+60"/>
         <source>Imported source record</source>
         <translation>רשומת המקור המיובאת</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-87"/>
+        <location filename="../../mainwindow/SessionSourceRecord.cpp" line="-84"/>
         <source>Revision %1</source>
         <translation>גרסה %1</translation>
     </message>
@@ -8101,12 +8108,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+32"/>
         <location line="+46"/>
-        <location line="+197"/>
+        <location line="+196"/>
         <source>No microphone is available. Audio will not be recorded.</source>
         <translation>אין מיקרופון זמין. השמע לא יוקלט.</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location line="-238"/>
         <location line="+32"/>
         <source>Microphone access was not granted in macOS privacy settings.</source>
         <translation>הגישה למיקרופון לא אושרה בהגדרות הפרטיות של macOS.</translation>
@@ -8139,20 +8146,20 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+70"/>
+        <location line="+69"/>
         <location line="+10"/>
         <location line="+52"/>
         <source>Audio could not be finalized.</source>
         <translation>לא ניתן היה להשלים את קובץ השמע.</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-123"/>
         <source>Recording audio - level too high</source>
         <translation>מקליט שמע - העוצמה גבוהה מדי</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Recording audio - no microphone signal</source>
         <translation>מקליט שמע - אין אות מהמיקרופון</translation>
     </message>
@@ -8185,11 +8192,11 @@ Draft summaries: %5; active goals due for review: %6</source>
     <name>TrainingStudio</name>
     <message>
         <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
-        <location filename="../../training/studio/StudioExports.cpp" line="+48"/>
-        <location line="+13"/>
+        <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
+        <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
         <location line="+552"/>
-        <location filename="../../training/StudioSession.cpp" line="+32"/>
+        <location filename="../../training/StudioSession.cpp" line="+34"/>
         <location filename="../../training/TrainingReport.cpp" line="+146"/>
         <source>Training studio</source>
         <translation>סטודיו אימון</translation>
@@ -8464,18 +8471,18 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>במנוחה</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+38"/>
+        <location filename="../../training/StudioSession.cpp" line="+39"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>בחרו ערכי דופק התחלתי ויעד שונים, משך כולל של פחות מ-24 שעות והחזקות קצרות ממחזור הנשימה.</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+179"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>תזמון האירועים משוער בהקלטות ללא ציר זמן של דגימות.</translation>
     </message>
     <message>
         <location filename="../../training/studio/StudioExports.cpp" line="-23"/>
-        <location filename="../../training/StudioSession.cpp" line="+5"/>
+        <location filename="../../training/StudioSession.cpp" line="+6"/>
         <source>No structured training data for this session.</source>
         <translation>אין נתוני אימון מובנה למפגש זה.</translation>
     </message>
@@ -8674,11 +8681,16 @@ Draft summaries: %5; active goals due for review: %6</source>
         <source>Excluded HR samples: %1</source>
         <translation>דגימות דופק מוחרגות: %1</translation>
     </message>
+    <message>
+        <location filename="../../training/StudioSession.cpp" line="-125"/>
+        <source>The training record %1 could not be read: %2</source>
+        <translation>לא ניתן לקרוא את רשומת האימון %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
     <message>
-        <location filename="../../training/WorkshopRunner.cpp" line="+44"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+45"/>
         <source>Workshop started</source>
         <translation>הסדנה התחילה</translation>
     </message>
@@ -8689,17 +8701,17 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+217"/>
+        <location line="+222"/>
         <source>Workshop paused</source>
         <translation>הסדנה הושהתה</translation>
     </message>
     <message>
-        <location line="-215"/>
+        <location line="-220"/>
         <source>Workshop resumed</source>
         <translation>הסדנה חודשה</translation>
     </message>
     <message>
-        <location line="+212"/>
+        <location line="+217"/>
         <source>%1 — %2 remaining (HH:MM:SS)</source>
         <translation>%1 — נותרו %2 (HH:MM:SS)</translation>
     </message>
@@ -8715,22 +8727,22 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../training/TrainingReport.cpp" line="-114"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="-222"/>
-        <location line="+217"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-227"/>
+        <location line="+222"/>
         <source>Workshop completed</source>
         <translation>הסדנה הושלמה</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="-216"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-221"/>
         <source>Workshop stopped</source>
         <translation>הסדנה נעצרה</translation>
     </message>
     <message>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-117"/>
-        <location filename="../../training/studio/WorkshopPanel.cpp" line="+396"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="+400"/>
         <location line="+45"/>
-        <location line="+65"/>
+        <location line="+60"/>
         <location line="+29"/>
         <location filename="../../training/TrainingReport.cpp" line="+1"/>
         <source>Workshop</source>
@@ -8748,7 +8760,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>הסדנה לא הושלמה</translation>
     </message>
     <message>
-        <location filename="../../training/studio/WorkshopPanel.cpp" line="-491"/>
+        <location filename="../../training/studio/WorkshopPanel.cpp" line="-489"/>
         <location filename="../../training/WorkshopRunner.cpp" line="-13"/>
         <source>Baseline</source>
         <translation>בסיס</translation>
@@ -8837,29 +8849,29 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+243"/>
+        <location line="+246"/>
         <source>Step video</source>
         <translation>סרטון השלב</translation>
     </message>
     <message>
-        <location line="-242"/>
+        <location line="-245"/>
         <source>Clear video</source>
         <translation>ניקוי הסרטון</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+307"/>
+        <location line="+310"/>
         <source>Save workshop</source>
         <translation>שמירת הסדנה</translation>
     </message>
     <message>
-        <location line="-306"/>
-        <location line="+327"/>
+        <location line="-309"/>
+        <location line="+330"/>
         <source>Open workshop</source>
         <translation>פתיחת סדנה</translation>
     </message>
     <message>
-        <location line="-322"/>
+        <location line="-325"/>
         <source>Workshop controls do not pause or extend recording. Video files stay on this computer; copy them separately when transferring a workshop.</source>
         <translation>פקדי הסדנה אינם משהים או מאריכים את ההקלטה. קובצי הווידאו נשארים במחשב זה; העתיקו אותם בנפרד כשמעבירים סדנה.</translation>
     </message>
@@ -8890,12 +8902,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+7"/>
-        <location filename="../../training/WorkshopRunner.cpp" line="+208"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="+213"/>
         <source>Workshop idle</source>
         <translation>הסדנה אינה פעילה</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+208"/>
         <source>Video (*.mp4 *.mkv *.avi *.wmv *.mov)</source>
         <translation>וידאו (*.mp4 *.mkv *.avi *.wmv *.mov)</translation>
     </message>
@@ -8921,7 +8933,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>JSON (*.json)</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+34"/>
         <source>This workshop plays videos outside the folder of its file:
 
 %1
@@ -8939,7 +8951,7 @@ Open it with these videos?</source>
         <translation>סרטון של הסדנה חסר. בחרו את הקובץ שלו לפני ההתחלה.</translation>
     </message>
     <message>
-        <location filename="../../training/WorkshopRunner.cpp" line="-207"/>
+        <location filename="../../training/WorkshopRunner.cpp" line="-212"/>
         <source>Custom</source>
         <translation>מותאם אישית</translation>
     </message>
