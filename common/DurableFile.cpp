@@ -64,10 +64,13 @@ int createNew(const char* nativePath, mode_t mode)
     return fd;
 }
 
-int openRegularForRead(const QString& path)
+namespace {
+
+// The descriptor of a regular file only: anything else is closed again and
+// refused with EINVAL.
+int openRegular(const QString& path, int flags)
 {
-    // O_NONBLOCK keeps a FIFO from waiting for a writer; regular files ignore it.
-    const int fd = openPath(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    const int fd = openPath(path, flags);
     if (fd < 0)
         return -1;
     struct stat st;
@@ -79,6 +82,14 @@ int openRegularForRead(const QString& path)
         return -1;
     }
     return fd;
+}
+
+}
+
+int openRegularForRead(const QString& path)
+{
+    // O_NONBLOCK keeps a FIFO from waiting for a writer; regular files ignore it.
+    return openRegular(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
 }
 
 bool isRegularFile(const QString& path)
@@ -90,18 +101,7 @@ bool isRegularFile(const QString& path)
 int openReadBack(const QString& path)
 {
     // O_NONBLOCK: a FIFO opens at once and is then refused with the rest.
-    const int fd = openPath(path, O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return -1;
-    struct stat st;
-    const bool described = ::fstat(fd, &st) == 0;
-    if (!described || !S_ISREG(st.st_mode)) {
-        const int saved = described ? EINVAL : errno;
-        closeFd(fd);
-        errno = saved;
-        return -1;
-    }
-    return fd;
+    return openRegular(path, O_RDONLY | O_NONBLOCK);
 }
 
 bool readBack(const QString& path, qint64 maxBytes, QByteArray& content)
