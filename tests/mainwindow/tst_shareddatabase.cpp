@@ -112,16 +112,16 @@ void expectCsvFiles(const WindowFixture& f, MainWindow& window, int session)
     }
 }
 
-std::unique_ptr<MainWindow> recordingWindow(WindowFixture& f, bool therapist)
+// A recording of one patient, started as the administrator the clinic
+// signs in; null when any step of the way fails.
+std::unique_ptr<MainWindow> recordingWindow(WindowFixture& f)
 {
+    if (!f.database->AddCustomer(L"Dana", L"") || !f.clinic().ready)
+        return nullptr;
     MainWindowOptions options;
     options.autoExportCsv = true;
     options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
     auto window = f.makeWindow(options);
-    if (therapist) {
-        if (!f.clinic().assignTherapist(f.clinic().patientOf(1)) || !f.clinic().signInTherapist())
-            return nullptr;
-    }
     window->resize(1400, 900);
     window->show();
     if (!QTest::qWaitFor([&] { return delivering(*window); }, 15000))
@@ -151,9 +151,7 @@ private slots:
     void recordingRidesOutAForeignLock()
     {
         WindowFixture f(replayFile().toStdString());
-        QVERIFY(f.database->AddCustomer(L"Dana", L""));
-        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
-        auto window = recordingWindow(f, false);
+        auto window = recordingWindow(f);
         QVERIFY(window);
         const int session = window->CurrentSessionId();
         const int admin = f.clinic().adminId;
@@ -202,9 +200,7 @@ private slots:
     void stopDuringAForeignLock()
     {
         WindowFixture f(replayFile().toStdString());
-        QVERIFY(f.database->AddCustomer(L"Dana", L""));
-        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
-        auto window = recordingWindow(f, false);
+        auto window = recordingWindow(f);
         QVERIFY(window);
         const int session = window->CurrentSessionId();
         Messages messages;
@@ -227,9 +223,7 @@ private slots:
     void refusedBeatStopsTheRecording()
     {
         WindowFixture f(replayFile().toStdString());
-        QVERIFY(f.database->AddCustomer(L"Dana", L""));
-        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
-        auto window = recordingWindow(f, false);
+        auto window = recordingWindow(f);
         QVERIFY(window);
         const int session = window->CurrentSessionId();
         Messages messages;
