@@ -10,23 +10,31 @@ cd "$here"
 mode="${1:-run}"
 [ $# -gt 0 ] && shift
 
-# Every Debian package the build, the program and the tests need.
-packages=(
-    cmake ninja-build g++ pkgconf ccache
+# What building Orvane needs.
+build_packages=(
+    cmake ninja-build g++ pkgconf ccache python3
     qt6-base-dev qt6-base-dev-tools qt6-websockets-dev qt6-multimedia-dev
-    qt6-connectivity-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools
-    qt6-l10n-tools qt6-translations-l10n
-    libsqlite3-dev sqlite3 libssl-dev libqcustomplot-dev libfftw3-dev libgl-dev fonts-dejavu-core
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio gstreamer1.0-libav ffmpeg
+    qt6-connectivity-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    libsqlite3-dev libssl-dev libqcustomplot-dev libfftw3-dev libgl-dev
     libavformat-dev libavcodec-dev libavutil-dev libswscale-dev libswresample-dev
-    pulseaudio pulseaudio-utils sox xvfb xauth xdotool poppler-utils socat strace
-    python3 python3-numpy python3-scipy locales
-    curl wrk chromium python3-websockets python3-opencv opencv-data python3-skimage
+)
+# What running it needs beyond that: Qt's own translations, a font, the media
+# back end's plug-ins, and the face helper's Python modules and ffmpeg.
+run_packages=(
+    qt6-translations-l10n fonts-dejavu-core
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-pulseaudio gstreamer1.0-libav
+    python3-numpy python3-opencv opencv-data python3-websockets ffmpeg
+)
+# Only the suite and the benchmarks use these: a headless display and a sound
+# server, the tools that check the files Orvane writes, and the peers.
+test_packages=(
+    xvfb xauth xdotool pulseaudio pulseaudio-utils sox poppler-utils sqlite3
+    socat strace locales python3-scipy python3-skimage curl wrk chromium
 )
 
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$p")
         fi
@@ -49,7 +57,10 @@ configure_and_build() {
     cmake --build "$build_dir" -j "$jobs"
 }
 
-install_missing
+case "$mode" in
+    test) install_missing "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}" ;;
+    *) install_missing "${build_packages[@]}" "${run_packages[@]}" ;;
+esac
 configure_and_build
 
 case "$mode" in
