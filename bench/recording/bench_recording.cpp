@@ -42,16 +42,23 @@ constexpr size_t kMaxLag = 600;
 class BeatClock : public HRVNotifier
 {
 public:
-    explicit BeatClock(size_t capacity) { times.resize(capacity); }
+    explicit BeatClock(size_t capacity)
+    {
+        times.resize(capacity);
+        stamps.resize(capacity);
+    }
     void NewHRV(int, int beatStamp, IBIHRVPackage&) override
     {
         const size_t i = count.load(std::memory_order_relaxed);
-        if (i < times.size())
+        if (i < times.size()) {
             times[i] = Clock::now();
+            stamps[i] = beatStamp;
+        }
         lastStamp.store(beatStamp, std::memory_order_relaxed);
         count.store(i + 1, std::memory_order_release);
     }
     std::vector<Clock::time_point> times;
+    std::vector<int> stamps;
     std::atomic<size_t> count{0};
     std::atomic<int> lastStamp{0};
 };
@@ -143,6 +150,15 @@ int main(int argc, char** argv)
     if (tail > 0)
         perBeatEnd = Seconds(beats.times[reported - 1] - beats.times[reported - 1 - tail]) / static_cast<double>(tail);
     const double meanInterval = recorded / static_cast<double>(std::max<size_t>(reported, 1));
+    // The same over the 200 beats that follow the first hour, to see whether
+    // the cost grows with the session.
+    double perBeatHour = 0.0;
+    const size_t hourBeat = static_cast<size_t>(
+        std::lower_bound(beats.stamps.begin(), beats.stamps.begin() + static_cast<std::ptrdiff_t>(reported),
+                         static_cast<int>(3600 * kSampleRate))
+        - beats.stamps.begin());
+    if (hourBeat + 200 < reported)
+        perBeatHour = Seconds(beats.times[hourBeat + 200] - beats.times[hourBeat]) / 200.0;
 
     std::vector<HRVGraphPacket> rows;
     log.GetHRVPackages(session, rows);
@@ -160,6 +176,7 @@ int main(int argc, char** argv)
     Print("beats_reported", static_cast<double>(reported), "beats");
     Print("pulse_rows", static_cast<double>(rows.size()), "rows");
     Print("per_beat_cost_mean", wall / static_cast<double>(std::max<size_t>(reported, 1)) * 1e3, "ms");
+    Print("per_beat_cost_1h", perBeatHour * 1e3, "ms");
     Print("per_beat_cost_end", perBeatEnd * 1e3, "ms");
     std::printf("%-28s %14.3f %s\n", "end_of_session_multiple", perBeatEnd > 0 ? meanInterval / perBeatEnd : 0.0,
                 "x real time (beat interval / per-beat cost at the end)");
