@@ -29,22 +29,13 @@ bool DomainCalculator::Calculate(const std::vector<double>& rr, FrequencyDomain&
 {
     if (rr.size() < 20)
         return false;
-    // The engine calls this once per beat with a list of up to ~20,000
-    // intervals; the spline's storage stays with the thread between calls.
-    thread_local Spline spline;
+    Spline spline;
     const double duration = BuildSpline(spline, rr);
-    Spectra(spline, duration, rr.front(), total, epoch, window);
-    return true;
-}
-
-void DomainCalculator::Spectra(const Spline& spline, double duration, double x0, FrequencyDomain& total,
-                               FrequencyDomain& epoch, double window)
-{
-    thread_local std::vector<double> samples;
-    thread_local std::vector<double> spectrum;
-    thread_local std::vector<double> weights;
-    thread_local std::vector<double> summed;
+    const double x0 = rr.front();
     const WelchWindowFunction welch;
+    std::vector<double> samples;
+    std::vector<double> spectrum;
+    std::vector<double> summed;
     unsigned long windows = 0;
     // Windows are counted back from the newest interval; the oldest may be short.
     for (double b = duration; b > x0; b -= window) {
@@ -53,13 +44,7 @@ void DomainCalculator::Spectra(const Spline& spline, double duration, double x0,
         samples.clear();
         GetDataFromSpline(g, kSampleStep, h, spline, samples);
         RemoveMeansFromSignal(samples);
-        // Nearly every window is full: its weights are worked out once.
-        if (weights.size() != samples.size()) {
-            weights.assign(samples.size(), 1.0);
-            ImplementWindowFunction(welch, weights);
-        }
-        for (std::size_t i = 0; i < samples.size(); ++i)
-            samples[i] *= weights[i];
+        ImplementWindowFunction(welch, samples);
         if (samples.size() < kFFTLength)
             samples.resize(kFFTLength, 0.0);
         spectrum.clear();
@@ -75,19 +60,15 @@ void DomainCalculator::Spectra(const Spline& spline, double duration, double x0,
         }
         ++windows;
     }
-    if (windows > 0) {
-        for (double& value : summed)
-            value /= static_cast<double>(windows);
-    } else {
-        summed.clear();
-    }
+    for (double& value : summed)
+        value /= static_cast<double>(windows);
     total.Calculate(summed);
+    return true;
 }
 
 double DomainCalculator::BuildSpline(Spline& spline, const std::vector<double>& rr)
 {
-    thread_local std::vector<SplinePacket> knots;
-    knots.clear();
+    std::vector<SplinePacket> knots;
     knots.reserve(rr.size());
     double t = 0.0;
     for (double value : rr) {

@@ -21,17 +21,15 @@ public:
 
     // False, with both results untouched, for fewer than 20 intervals.
     // epoch comes from the newest window's spectrum, total from the mean
-    // spectrum of all windows counted back from the newest interval.
+    // spectrum of all windows counted back from the newest interval. Every
+    // step is worked out from the list alone: the reference GrowingHRV is
+    // held to.
     bool Calculate(const std::vector<double>& rr, FrequencyDomain& total, FrequencyDomain& epoch, double window);
 
     // The index of the epoch's first interval: walking back from the newest,
     // the one that brings the sum to window is left out. rr.size() when the
     // newest alone reaches it.
     static std::size_t EpochStart(const std::vector<double>& rr, double window);
-    // The spectra of a spline built over the RR list (knots at the cumulative
-    // times, duration the last of them, x0 the first interval).
-    void Spectra(const Spline& spline, double duration, double x0, FrequencyDomain& total, FrequencyDomain& epoch,
-                 double window);
 
     // Knots at the cumulative times; returns the total duration.
     double BuildSpline(Spline& spline, const std::vector<double>& rr);

@@ -75,3 +75,30 @@ void FFT(const std::vector<double>& signal, std::vector<double>& power)
     for (std::size_t k = 0; k < bins; ++k)
         values[k] = out[k][0] * out[k][0] + out[k][1] * out[k][1];
 }
+
+RealFFT::RealFFT(std::size_t length)
+    : m_length(length)
+    , m_in(fftw_alloc_real(length))
+    , m_out(fftw_alloc_complex(length / 2 + 1))
+{
+    // The shared plan, made on arrays of the same alignment as FFT's, so
+    // the results match it bit for bit.
+    m_plan = PlanFor(length, m_in, static_cast<fftw_complex*>(m_out));
+    std::fill(m_in, m_in + length, 0.0);
+}
+
+RealFFT::~RealFFT()
+{
+    fftw_free(m_in);
+    fftw_free(m_out);
+}
+
+void RealFFT::Power(std::size_t bins, double* power)
+{
+    // Out of place, a real-to-complex plan keeps its input.
+    fftw_complex* out = static_cast<fftw_complex*>(m_out);
+    fftw_execute_dft_r2c(static_cast<fftw_plan>(m_plan), m_in, out);
+    bins = std::min(bins, m_length / 2 + 1);
+    for (std::size_t k = 0; k < bins; ++k)
+        power[k] = out[k][0] * out[k][0] + out[k][1] * out[k][1];
+}

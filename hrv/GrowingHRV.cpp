@@ -1,5 +1,9 @@
 #include "hrv/GrowingHRV.h"
 
+#include "hrv/WindowFunction.h"
+
+#include <algorithm>
+
 void GrowingHRV::Clear()
 {
     m_rr.clear();
@@ -24,10 +28,81 @@ bool GrowingHRV::Calculate(TimeDomain& total, TimeDomain& epoch, double window)
     return true;
 }
 
+const std::vector<double>& GrowingHRV::Weights(std::size_t count)
+{
+    for (std::size_t k = 0; k < 2; ++k) {
+        if (m_weights[k].size() == count) {
+            m_lastWeights = k;
+            return m_weights[k];
+        }
+    }
+    // The slot not used last: the full windows keep theirs.
+    m_lastWeights = 1 - m_lastWeights;
+    std::vector<double>& weights = m_weights[m_lastWeights];
+    weights.assign(count, 1.0);
+    m_calculator.ImplementWindowFunction(WelchWindowFunction(), weights);
+    return weights;
+}
+
 bool GrowingHRV::Calculate(FrequencyDomain& total, FrequencyDomain& epoch, double window)
 {
     if (m_rr.size() < 20)
         return false;
-    m_calculator.Spectra(m_spline, m_duration, m_rr.front(), total, epoch, window);
+    const std::size_t length = m_fft.Length();
+    // A window longer than the transform takes a longer one; the engine's never is.
+    if (window * 4.0 + 2.0 >= static_cast<double>(length))
+        return m_calculator.Calculate(m_rr, total, epoch, window);
+
+    const std::size_t bins = FrequencyDomain::kHFEnd;
+    m_spectrum.resize(bins);
+    m_summed.resize(bins);
+    double* input = m_fft.Input();
+    const double x0 = m_rr.front();
+    unsigned long windows = 0;
+    // The steps of DomainCalculator::Calculate, each value worked out by the
+    // same operations in the same order, without the copies between them.
+    for (double b = m_duration; b > x0; b -= window) {
+        const double g = std::max(x0, b - window);
+        const unsigned long h = static_cast<unsigned long>((b - g) * 4.0);
+        const std::size_t count = h + 1;
+        double sum = 0.0;
+        std::size_t segment = 0;
+        double x = g;
+        for (std::size_t i = 0; i < count; ++i) {
+            const double value = m_spline.GetValueAscending(x, &segment);
+            input[i] = value;
+            sum += value;
+            x += DomainCalculator::kSampleStep;
+        }
+        const double mean = sum / static_cast<double>(count);
+        const std::vector<double>& weights = Weights(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const double centred = input[i] - mean;
+            input[i] = centred * weights[i];
+        }
+        for (std::size_t i = count; i < m_filled; ++i)
+            input[i] = 0.0;
+        m_filled = count;
+
+        double* spectrum = m_spectrum.data();
+        m_fft.Power(bins, spectrum);
+        for (std::size_t k = 0; k < bins; ++k)
+            spectrum[k] *= 0.001953125;  // 2^-9, as CalcPSD
+        if (windows == 0) {
+            std::copy(spectrum, spectrum + bins, m_summed.begin());
+            epoch.Calculate(m_spectrum);
+        } else {
+            for (std::size_t k = 0; k < bins; ++k)
+                m_summed[k] += spectrum[k];
+        }
+        ++windows;
+    }
+    if (windows == 0) {
+        total.Calculate({});
+        return true;
+    }
+    for (double& value : m_summed)
+        value /= static_cast<double>(windows);
+    total.Calculate(m_summed);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hrv/DomainCalculator.h"
+#include "hrv/FFT.h"
 #include "hrv/FrequencyDomain.h"
 #include "hrv/Spline.h"
 #include "hrv/TimeDomain.h"
@@ -23,9 +24,24 @@ public:
     bool Calculate(FrequencyDomain& total, FrequencyDomain& epoch, double window);
 
 private:
+    // Welch weights of a window of `count` samples, kept for the full length
+    // and for the last other one (the session's oldest, short window).
+    const std::vector<double>& Weights(std::size_t count);
+
     std::vector<double> m_rr;
     TimeDomain::Running m_running;
     Spline m_spline;
     double m_duration = 0.0;
     DomainCalculator m_calculator;
+
+    // Every window moves with each new interval (they are counted back from
+    // the newest), so each is resampled and transformed again; only the bins
+    // the bands read are squared, scaled and summed.
+    RealFFT m_fft{DomainCalculator::kFFTLength};
+    // Input values left non-zero by the last window.
+    std::size_t m_filled = 0;
+    std::vector<double> m_weights[2];
+    std::size_t m_lastWeights = 0;
+    std::vector<double> m_spectrum;
+    std::vector<double> m_summed;
 };

@@ -21,6 +21,7 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <atomic>
@@ -42,16 +43,30 @@ constexpr size_t kMaxLag = 600;
 class BeatClock : public HRVNotifier
 {
 public:
-    explicit BeatClock(size_t capacity) { times.resize(capacity); }
+    explicit BeatClock(size_t capacity)
+    {
+        times.resize(capacity);
+        stamps.resize(capacity);
+        cpuTimes.resize(capacity);
+    }
     void NewHRV(int, int beatStamp, IBIHRVPackage&) override
     {
         const size_t i = count.load(std::memory_order_relaxed);
-        if (i < times.size())
+        if (i < times.size()) {
             times[i] = Clock::now();
+            stamps[i] = beatStamp;
+            timespec cpu{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+            cpuTimes[i] = static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) * 1e-9;
+        }
         lastStamp.store(beatStamp, std::memory_order_relaxed);
         count.store(i + 1, std::memory_order_release);
     }
     std::vector<Clock::time_point> times;
+    std::vector<int> stamps;
+    // CPU time of the HRV thread: what the maths cost even when other
+    // programs share the core.
+    std::vector<double> cpuTimes;
     std::atomic<size_t> count{0};
     std::atomic<int> lastStamp{0};
 };
@@ -107,6 +122,8 @@ int main(int argc, char** argv)
     for (int i = 0; i < 20; ++i)
         face.values[i] = 0.25f * static_cast<float>(i);
 
+    rusage startUsage{};
+    getrusage(RUSAGE_SELF, &startUsage);
     size_t peakDepth = 0;
     const auto start = Clock::now();
     for (size_t i = 0; i < wave.size(); ++i) {
@@ -140,9 +157,29 @@ int main(int argc, char** argv)
     // Per-beat cost at the end: HRV-thread time between the last 200 announcements.
     const size_t tail = std::min<size_t>(200, reported > 1 ? reported - 1 : 0);
     double perBeatEnd = 0.0;
-    if (tail > 0)
+    double cpuPerBeatEnd = 0.0;
+    if (tail > 0) {
         perBeatEnd = Seconds(beats.times[reported - 1] - beats.times[reported - 1 - tail]) / static_cast<double>(tail);
+        cpuPerBeatEnd = (beats.cpuTimes[reported - 1] - beats.cpuTimes[reported - 1 - tail]) / static_cast<double>(tail);
+    }
     const double meanInterval = recorded / static_cast<double>(std::max<size_t>(reported, 1));
+    // The same over the 200 beats that follow the first hour, to see whether
+    // the cost grows with the session.
+    double perBeatHour = 0.0;
+    double cpuPerBeatHour = 0.0;
+    const size_t hourBeat = static_cast<size_t>(
+        std::lower_bound(beats.stamps.begin(), beats.stamps.begin() + static_cast<std::ptrdiff_t>(reported),
+                         static_cast<int>(3600 * kSampleRate))
+        - beats.stamps.begin());
+    if (hourBeat + 200 < reported) {
+        perBeatHour = Seconds(beats.times[hourBeat + 200] - beats.times[hourBeat]) / 200.0;
+        cpuPerBeatHour = (beats.cpuTimes[hourBeat + 200] - beats.cpuTimes[hourBeat]) / 200.0;
+    }
+    const auto cpuSeconds = [](const rusage& u) {
+        return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
+            + static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+    };
+    const double cpu = cpuSeconds(recordingUsage) - cpuSeconds(startUsage);
 
     std::vector<HRVGraphPacket> rows;
     log.GetHRVPackages(session, rows);
@@ -157,12 +194,17 @@ int main(int argc, char** argv)
     Print("samples", static_cast<double>(wave.size()), "samples");
     Print("wall_time", wall, "s");
     Print("real_time_multiple", recorded / wall, "x real time");
+    Print("cpu_time", cpu, "s");
+    Print("cpu_time_multiple", cpu > 0 ? recorded / cpu : 0.0, "x real time (recorded / CPU time of all threads)");
     Print("beats_reported", static_cast<double>(reported), "beats");
     Print("pulse_rows", static_cast<double>(rows.size()), "rows");
     Print("per_beat_cost_mean", wall / static_cast<double>(std::max<size_t>(reported, 1)) * 1e3, "ms");
+    Print("per_beat_cost_1h", perBeatHour * 1e3, "ms");
     Print("per_beat_cost_end", perBeatEnd * 1e3, "ms");
     std::printf("%-28s %14.3f %s\n", "end_of_session_multiple", perBeatEnd > 0 ? meanInterval / perBeatEnd : 0.0,
                 "x real time (beat interval / per-beat cost at the end)");
+    Print("hrv_cpu_per_beat_1h", cpuPerBeatHour * 1e3, "ms");
+    Print("hrv_cpu_per_beat_end", cpuPerBeatEnd * 1e3, "ms");
     Print("queue_depth_peak", static_cast<double>(peakDepth), "samples");
     Print("queue_depth_end", static_cast<double>(depthAtEnd), "samples");
     Print("peak_memory_recording", static_cast<double>(recordingUsage.ru_maxrss) / 1024.0, "MiB");

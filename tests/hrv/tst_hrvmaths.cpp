@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <complex>
@@ -256,6 +257,38 @@ private slots:
             for (std::size_t n = 0; n < 1024; ++n)
                 sum += signal[n] * std::polar(1.0, -2.0 * kPi * double(k * n % 1024) / 1024.0);
             QVERIFY(near(power[k], std::norm(sum), 1e-9 * (1.0 + std::norm(sum))));
+        }
+    }
+
+    // The in-place transform reused from window to window must give FFT's
+    // bits, also after a longer signal left values in its input.
+    void realFFTMatchesFFT_data()
+    {
+        QTest::addColumn<std::size_t>("length");
+        QTest::addColumn<std::size_t>("bins");
+        QTest::newRow("1024, the bands' bins") << std::size_t(1024) << std::size_t(104);
+        QTest::newRow("1024, every bin") << std::size_t(1024) << std::size_t(513);
+        QTest::newRow("16, more bins than there are") << std::size_t(16) << std::size_t(20);
+    }
+    void realFFTMatchesFFT()
+    {
+        QFETCH(std::size_t, length);
+        QFETCH(std::size_t, bins);
+        RealFFT transform(length);
+        std::mt19937 random(5);
+        std::uniform_real_distribution<double> value(-1.0, 1.0);
+        for (std::size_t filled : {length / 2, length, length / 3}) {
+            std::vector<double> signal(length, 0.0);
+            for (std::size_t i = 0; i < filled; ++i)
+                signal[i] = value(random);
+            std::copy(signal.begin(), signal.end(), transform.Input());
+            std::vector<double> expected;
+            FFT(signal, expected);
+            const std::size_t got = std::min(bins, length / 2 + 1);
+            std::vector<double> power(got, -1.0);
+            transform.Power(bins, power.data());
+            QVERIFY(std::memcmp(power.data(), expected.data(), got * sizeof(double)) == 0);
+            QVERIFY(std::equal(signal.begin(), signal.end(), transform.Input()));
         }
     }
 
