@@ -284,7 +284,7 @@ public:
     // What the last replot drew, drawn again from nothing.
     QImage Redrawn() const
     {
-        QImage image(m_picture.size(), QImage::Format_ARGB32_Premultiplied);
+        QImage image(m_picture.size(), m_picture.format());
         if (!image.isNull())
             Compose(image, image.rect(), m_drawn, m_drawnBoxes);
         return image;
@@ -368,6 +368,8 @@ private:
         map.yk = y->coordToPixel(1) - y->coordToPixel(0);
 
         bool full = m_picture.size() != canvas.size() || !(map == m_map);
+        // The grid changes only with the canvas size and the zoom; its
+        // hundreds of translucent lines are blended over white once.
         if (m_grid.size() != canvas.size() || m_gridScale != scale) {
             if (m_grid.size() != canvas.size())
                 m_grid = QImage(canvas.size(), QImage::Format_RGB32);
@@ -376,8 +378,10 @@ private:
             m_gridScale = scale;
             full = true;
         }
+        // Opaque, so the replot copies it into its buffer instead of
+        // blending it.
         if (m_picture.size() != canvas.size())
-            m_picture = QImage(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+            m_picture = QImage(canvas.size(), QImage::Format_RGB32);
         m_map = map;
 
         const QRect bands = m_bands->Refresh(canvas);
