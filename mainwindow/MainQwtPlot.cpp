@@ -262,11 +262,11 @@ private:
 // Everything of the main plot under its markers, kept in one picture between
 // replots: the session-time grid, the beat bands blended over it and the
 // signal curves drawn over those. A tick changes few of its pixels (the rows
-// whose curves moved, the bands when they move), so only the rectangles that
-// changed are drawn again, each from the grid up with every curve that
-// reaches into it. The line rasteriser works out a line's pixels from the
-// device alone and a clip only drops pixels, so the picture is the one a
-// full redraw gives.
+// whose curves moved, the bands when they move), so only the pixel rows that
+// changed are drawn again, from the grid up with every curve that reaches
+// into them. The line rasteriser works out a line's pixels from the device
+// alone and a clip only drops pixels, so the picture is the one a full
+// redraw gives.
 class CanvasPicture : public QCPLayerable
 {
 public:
