@@ -4,43 +4,14 @@
 
 #include <QApplication>
 
+#include <QPainter>
+
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <utility>
 #include <vector>
-
-// Draws the session-time grid on the canvas, under every other item. The
-// grid only changes with the canvas size and the zoom, while at the finer
-// zooms it holds hundreds of translucent lines: it is blended once over
-// white into an opaque picture that each replot copies.
-class LegacyBackgroundGridItem : public QCPLayerable
-{
-public:
-    explicit LegacyBackgroundGridItem(QCustomPlot* plot) : QCPLayerable(plot, QStringLiteral("grid")) {}
-
-    double scale = 1.0;
-
-protected:
-    void applyDefaultAntialiasingHint(QCPPainter* painter) const override { painter->setAntialiasing(false); }
-    void draw(QCPPainter* painter) override
-    {
-        const QRect canvas = parentPlot()->axisRect()->rect();
-        if (canvas.isEmpty())
-            return;
-        if (m_picture.size() != canvas.size() || m_pictureScale != scale || m_pictureOrigin != canvas.topLeft()) {
-            if (m_picture.size() != canvas.size())
-                m_picture = QImage(canvas.size(), QImage::Format_RGB32);
-            m_picture.fill(Qt::white);
-            BlendBackgroundGrid(m_picture, scale * 60000.0);
-            m_pictureScale = scale;
-            m_pictureOrigin = canvas.topLeft();
-        }
-        painter->drawImage(canvas.topLeft(), m_picture);
-    }
-
-private:
-    QImage m_picture;
-    double m_pictureScale = -1;
-    QPoint m_pictureOrigin;
-};
 
 namespace {
 
@@ -99,17 +70,19 @@ public:
             return;
         m_image = QImage();
         m_painted = QRect();
+        m_shown = QRect();
     }
 
-protected:
-    void applyDefaultAntialiasingHint(QCPPainter* painter) const override { painter->setAntialiasing(false); }
-    void draw(QCPPainter* painter) override
+    // Brings the picture up to the bands for a canvas; gives the part of
+    // the canvas, counted from its top-left, where the blend changed.
+    QRect Refresh(const QRect& canvas)
     {
-        if (m_bands.isEmpty())
-            return;
-        const QRect canvas = parentPlot()->axisRect()->rect();
-        if (canvas.isEmpty())
-            return;
+        const QRect before = m_shown;
+        if (m_bands.isEmpty() || canvas.isEmpty()) {
+            m_shown = QRect();
+            return before;
+        }
+        bool changed = false;
         if (m_image.size() != canvas.size()) {
             m_image = QImage(canvas.size(), QImage::Format_ARGB32_Premultiplied);
             m_image.fill(Qt::transparent);
@@ -118,10 +91,30 @@ protected:
         }
         // Axis ranges follow the canvas; a change moves every band.
         const QRectF unit = ToPixels(QRectF(0, 0, 1, 1));
-        if (m_dirty || unit != m_unit)
+        if (m_dirty || unit != m_unit) {
             Render(canvas, unit);
-        if (!m_painted.isEmpty())
-            painter->drawImage(canvas.topLeft() + m_painted.topLeft(), m_image, m_painted);
+            changed = true;
+        }
+        m_shown = m_painted;
+        return changed || before != m_shown ? before | m_shown : QRect();
+    }
+
+    // Blends the part of the picture inside `within` (canvas pixels) with
+    // the canvas origin at `origin`.
+    void Paint(QPainter* painter, QPoint origin, const QRect& within) const
+    {
+        const QRect part = m_shown & within;
+        if (!part.isEmpty())
+            painter->drawImage(origin + part.topLeft(), m_image, part);
+    }
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override { painter->setAntialiasing(false); }
+    void draw(QCPPainter* painter) override
+    {
+        const QRect canvas = parentPlot()->axisRect()->rect();
+        Refresh(canvas);
+        Paint(painter, canvas.topLeft(), QRect(QPoint(0, 0), canvas.size()));
     }
 
 private:
@@ -255,8 +248,10 @@ private:
     QList<QwtBandRectSpec> m_bands;
     QPen m_outline = Qt::NoPen;
     QImage m_image;
-    // The part of the image the last picture covers.
+    // The part of the image the last picture covers, and the part the
+    // canvas last showed (none while no band is left).
     QRect m_painted;
+    QRect m_shown;
     QRectF m_unit;
     bool m_dirty = true;
     std::vector<LabelPicture> m_labels;
@@ -264,56 +259,214 @@ private:
     qsizetype m_stride = 0;
 };
 
-// The signal rows' curves, drawn straight from the window's records. A
-// graph per row would first copy each point into its own container and then
-// map it back onto the same pixel; drawn here the points go to the raster
-// engine as they are, as a graph with the same pen draws them.
-class CurveLayer : public QCPLayerable
+// Everything of the main plot under its markers, kept in one picture between
+// replots: the session-time grid, the beat bands blended over it and the
+// signal curves drawn over those. A tick changes few of its pixels (the rows
+// whose curves moved, the bands when they move), so only the pixel rows that
+// changed are drawn again, from the grid up with every curve that reaches
+// into them. The line rasteriser works out a line's pixels from the device
+// alone and a clip only drops pixels, so the picture is the one a full
+// redraw gives.
+class CanvasPicture : public QCPLayerable
 {
 public:
-    explicit CurveLayer(QCustomPlot* plot) : QCPLayerable(plot, QStringLiteral("main")) {}
+    CanvasPicture(QCustomPlot* plot, BandLayer* bands) : QCPLayerable(plot, QStringLiteral("grid")), m_bands(bands) {}
+
+    // Canvas pixels per sample of the grid.
+    double scale = 1.0;
 
     // Shares the records' points: the window refills them next tick, which
     // then gives the window fresh storage and leaves these as they were.
     void SetCurves(const QList<QwtSignalCurveSpec>& curves) { m_curves = curves; }
 
-protected:
-    QRect clipRect() const override { return parentPlot()->axisRect()->rect(); }
-    void applyDefaultAntialiasingHint(QCPPainter* painter) const override
+    const QImage& Picture() const { return m_picture; }
+
+    // What the last replot drew, drawn again from nothing.
+    QImage Redrawn() const
     {
-        applyAntialiasingHint(painter, false, QCP::aePlottables);
+        QImage image(m_picture.size(), m_picture.format());
+        if (!image.isNull())
+            Compose(image, image.rect(), m_drawn, m_drawnBoxes);
+        return image;
     }
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override { painter->setAntialiasing(false); }
     void draw(QCPPainter* painter) override
     {
-        QCPAxis* x = parentPlot()->xAxis;
-        QCPAxis* y = parentPlot()->yAxis;
-        const double x0 = x->coordToPixel(0), xk = x->coordToPixel(1) - x0;
-        const double y0 = y->coordToPixel(0), yk = y->coordToPixel(1) - y0;
-        const bool identity = x0 == 0 && xk == 1 && y0 == 0 && yk == 1;
-        painter->setBrush(Qt::NoBrush);
-        for (const QwtSignalCurveSpec& curve : m_curves) {
-            if (curve.points.isEmpty() || curve.pen.style() == Qt::NoPen || curve.pen.color().alpha() == 0)
-                continue;
-            QPen pen = curve.pen;
-            pen.setCosmetic(true);
-            // As the graphs do: a one-pixel pen drawn as the thinnest line.
-            if (qFuzzyCompare(pen.widthF(), 1.0))
-                pen.setWidth(0);
-            painter->setPen(pen);
-            const QPolygonF* points = &curve.points;
-            if (!identity) {
-                m_pixels.resize(curve.points.size());
-                for (qsizetype i = 0; i < curve.points.size(); ++i)
-                    m_pixels[i] = QPointF(x0 + xk * curve.points[i].x(), y0 + yk * curve.points[i].y());
-                points = &m_pixels;
-            }
-            painter->drawPolyline(points->constData(), static_cast<int>(points->size()));
-        }
+        const QRect canvas = parentPlot()->axisRect()->rect();
+        if (canvas.isEmpty())
+            return;
+        BringUpToDate(canvas);
+        painter->drawImage(canvas.topLeft(), m_picture);
     }
 
 private:
+    // Plot units to canvas pixels, counted from the canvas' top-left.
+    struct Mapping
+    {
+        double x0 = 0, xk = 1, y0 = 0, yk = 1;
+        bool operator==(const Mapping&) const = default;
+        bool Identity() const { return x0 == 0 && xk == 1 && y0 == 0 && yk == 1; }
+    };
+
+    static bool Drawn(const QwtSignalCurveSpec& curve)
+    {
+        return !curve.points.isEmpty() && curve.pen.style() != Qt::NoPen && curve.pen.color().alpha() != 0;
+    }
+
+    // The pen as the curves have always been drawn: cosmetic, a one-pixel
+    // pen as the thinnest line.
+    static QPen CurvePen(const QPen& from)
+    {
+        QPen pen = from;
+        pen.setCosmetic(true);
+        if (qFuzzyCompare(pen.widthF(), 1.0))
+            pen.setWidth(0);
+        return pen;
+    }
+
+    // Every pixel the curve can touch: its points' bounds, widened by the
+    // pen, the square caps and the pixel the rasteriser may add where a
+    // line turns.
+    QRect Box(const QwtSignalCurveSpec& curve) const
+    {
+        if (!Drawn(curve))
+            return QRect();
+        double left = std::numeric_limits<double>::infinity(), right = -left, top = left, bottom = -left;
+        for (const QPointF& p : curve.points) {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        const double x1 = m_map.x0 + m_map.xk * left, x2 = m_map.x0 + m_map.xk * right;
+        const double y1 = m_map.y0 + m_map.yk * top, y2 = m_map.y0 + m_map.yk * bottom;
+        if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
+            return m_picture.rect();
+        const int margin = static_cast<int>(std::ceil(std::max(1.0, curve.pen.widthF()))) + 2;
+        const double lo = -1e6, hi = 1e6;
+        return QRect(QPoint(static_cast<int>(std::floor(std::clamp(std::min(x1, x2), lo, hi))) - margin,
+                            static_cast<int>(std::floor(std::clamp(std::min(y1, y2), lo, hi))) - margin),
+                     QPoint(static_cast<int>(std::ceil(std::clamp(std::max(x1, x2), lo, hi))) + margin,
+                            static_cast<int>(std::ceil(std::clamp(std::max(y1, y2), lo, hi))) + margin));
+    }
+
+    static bool SameCurve(const QwtSignalCurveSpec& a, const QwtSignalCurveSpec& b)
+    {
+        return a.pen == b.pen && a.points == b.points;
+    }
+
+    void BringUpToDate(const QRect& canvas)
+    {
+        QCPAxis* x = parentPlot()->xAxis;
+        QCPAxis* y = parentPlot()->yAxis;
+        Mapping map;
+        map.x0 = x->coordToPixel(0) - canvas.left();
+        map.xk = x->coordToPixel(1) - x->coordToPixel(0);
+        map.y0 = y->coordToPixel(0) - canvas.top();
+        map.yk = y->coordToPixel(1) - y->coordToPixel(0);
+
+        bool full = m_picture.size() != canvas.size() || !(map == m_map);
+        // The grid changes only with the canvas size and the zoom; its
+        // hundreds of translucent lines are blended over white once.
+        if (m_grid.size() != canvas.size() || m_gridScale != scale) {
+            if (m_grid.size() != canvas.size())
+                m_grid = QImage(canvas.size(), QImage::Format_RGB32);
+            m_grid.fill(Qt::white);
+            BlendBackgroundGrid(m_grid, scale * 60000.0);
+            m_gridScale = scale;
+            full = true;
+        }
+        // Opaque, so the replot copies it into its buffer instead of
+        // blending it.
+        if (m_picture.size() != canvas.size())
+            m_picture = QImage(canvas.size(), QImage::Format_RGB32);
+        m_map = map;
+
+        const QRect bands = m_bands->Refresh(canvas);
+        m_boxes.resize(static_cast<std::size_t>(m_curves.size()));
+        // Changed rows as spans of whole pixel rows: a curve reaching into a
+        // span is drawn once for it, however its neighbours changed.
+        m_damage.clear();
+        const auto damage = [&](const QRect& r) {
+            if (!r.isEmpty())
+                m_damage.push_back({r.top(), r.bottom()});
+        };
+        for (qsizetype i = 0; i < m_curves.size(); ++i) {
+            const std::size_t slot = static_cast<std::size_t>(i);
+            if (!full && i < m_drawn.size() && SameCurve(m_curves[i], m_drawn[i])) {
+                m_boxes[slot] = m_drawnBoxes[slot];
+                continue;
+            }
+            m_boxes[slot] = Box(m_curves[i]);
+            damage(m_boxes[slot]);
+            if (i < m_drawn.size())
+                damage(m_drawnBoxes[slot]);
+        }
+        for (qsizetype i = m_curves.size(); i < m_drawn.size(); ++i)
+            damage(m_drawnBoxes[static_cast<std::size_t>(i)]);
+        damage(bands);
+        if (full)
+            damage(m_picture.rect());
+        m_drawn = m_curves;
+        m_drawnBoxes.swap(m_boxes);
+        std::sort(m_damage.begin(), m_damage.end());
+        const int last = m_picture.height() - 1;
+        for (std::size_t i = 0; i < m_damage.size();) {
+            int top = m_damage[i].first, bottom = m_damage[i].second;
+            for (++i; i < m_damage.size() && m_damage[i].first <= bottom + 1; ++i)
+                bottom = std::max(bottom, m_damage[i].second);
+            top = std::max(top, 0);
+            bottom = std::min(bottom, last);
+            if (top <= bottom)
+                Compose(m_picture, QRect(0, top, m_picture.width(), bottom - top + 1), m_drawn, m_drawnBoxes);
+        }
+    }
+
+    // Draws `area` of `image` afresh: the grid, the bands, then every curve
+    // that reaches into it, whole and clipped to the area.
+    void Compose(QImage& image, const QRect& area, const QList<QwtSignalCurveSpec>& curves,
+                 const std::vector<QRect>& boxes) const
+    {
+        for (int row = area.top(); row <= area.bottom(); ++row)
+            std::memcpy(image.scanLine(row) + area.left() * 4, m_grid.constScanLine(row) + area.left() * 4,
+                        static_cast<std::size_t>(area.width()) * 4);
+        QPainter painter(&image);
+        painter.setClipRect(area);
+        m_bands->Paint(&painter, QPoint(0, 0), area);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setBrush(Qt::NoBrush);
+        const bool identity = m_map.Identity();
+        for (qsizetype i = 0; i < curves.size(); ++i) {
+            const QwtSignalCurveSpec& curve = curves[i];
+            if (!Drawn(curve) || !boxes[static_cast<std::size_t>(i)].intersects(area))
+                continue;
+            painter.setPen(CurvePen(curve.pen));
+            if (identity) {
+                painter.drawPolyline(curve.points.constData(), static_cast<int>(curve.points.size()));
+                continue;
+            }
+            m_pixels.resize(curve.points.size());
+            for (qsizetype k = 0; k < curve.points.size(); ++k)
+                m_pixels[k] = QPointF(m_map.x0 + m_map.xk * curve.points[k].x(), m_map.y0 + m_map.yk * curve.points[k].y());
+            painter.drawPolyline(m_pixels.constData(), static_cast<int>(m_pixels.size()));
+        }
+    }
+
+    BandLayer* m_bands;
     QList<QwtSignalCurveSpec> m_curves;
-    QPolygonF m_pixels;
+    // The curves the picture shows and where each can have drawn.
+    QList<QwtSignalCurveSpec> m_drawn;
+    std::vector<QRect> m_drawnBoxes;
+    std::vector<QRect> m_boxes;
+    // Pixel rows, first and last, that changed since the last replot.
+    std::vector<std::pair<int, int>> m_damage;
+    Mapping m_map;
+    QImage m_grid;
+    double m_gridScale = -1;
+    QImage m_picture;
+    mutable QPolygonF m_pixels;
 };
 
 namespace {
@@ -424,25 +577,36 @@ void StyleMarkerText(QCPItemText* item, const QString& text, const QColor& colou
 MainQwtPlot::MainQwtPlot(QWidget* parent) : QCustomPlot(parent)
 {
     SetupPixelCanvas(this);
-    m_grid = new LegacyBackgroundGridItem(this);
-    // The grid's picture is opaque white under its lines and covers the
+    // The canvas picture is opaque white under the grid lines and covers the
     // canvas: filling the canvas white first would only be painted over.
     axisRect()->setBackground(Qt::NoBrush);
-    // Bands lie under the curves, keys and the cursor over them.
     addLayer(QStringLiteral("bands"), layer(QStringLiteral("main")), QCustomPlot::limBelow);
     addLayer(QStringLiteral("markers"), layer(QStringLiteral("main")), QCustomPlot::limAbove);
-    m_curveLayer = new CurveLayer(this);
     m_cursorLine = NewLine(this, true, SolidPen(QColor(0, 160, 0), 1.5));
     m_cursorLine->setLayer(QStringLiteral("markers"));
+    // The bands go into the canvas picture, under the curves; keys and the
+    // cursor lie over it.
     m_bands = new BandLayer(this, QStringLiteral("bands"), true);
+    m_bands->setVisible(false);
     m_bandOutline = QPen(QBrush(Qt::black), 0.5, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    m_canvas = new CanvasPicture(this, m_bands);
 }
 
 MainQwtPlot::~MainQwtPlot() = default;
 
 double MainQwtPlot::GridScale() const
 {
-    return m_grid->scale;
+    return m_canvas->scale;
+}
+
+QImage MainQwtPlot::CanvasImage() const
+{
+    return m_canvas->Picture();
+}
+
+QImage MainQwtPlot::RedrawnCanvasImage() const
+{
+    return m_canvas->Redrawn();
 }
 
 void MainQwtPlot::EnsureLevelCapacity(int count)
@@ -483,12 +647,12 @@ void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSp
     if (width < 1 || height < 1)
         return;
     SetPixelRanges(this, width, height);
-    m_grid->scale = gridScale > 0 ? gridScale : 1.0;
+    m_canvas->scale = gridScale > 0 ? gridScale : 1.0;
 
     EnsureLevelCapacity(curves.size());
     EnsureKeyCapacity(keys.size());
 
-    m_curveLayer->SetCurves(curves);
+    m_canvas->SetCurves(curves);
     for (int i = 0; i < m_levelLines.size(); ++i) {
         const bool used = i < curves.size() && curves[i].levelLineY >= 0;
         m_levelLines[i]->setVisible(used);

@@ -6,8 +6,7 @@
 #include <qcustomplot.h>
 
 class BandLayer;
-class CurveLayer;
-class LegacyBackgroundGridItem;
+class CanvasPicture;
 
 // Sets up a plot whose coordinates are canvas pixels: x from 0 at the left
 // edge, y from 0 at the top edge; no axes, no margins, no antialiasing.
@@ -30,13 +29,16 @@ public:
     void ReleaseBandImage();
 
     double GridScale() const;
+    // The grid, bands and curves as the plot keeps them between replots,
+    // and the same drawn again from nothing: the two are equal.
+    QImage CanvasImage() const;
+    QImage RedrawnCanvasImage() const;
 
 private:
     void EnsureLevelCapacity(int count);
     void EnsureKeyCapacity(int count);
 
-    LegacyBackgroundGridItem* m_grid = nullptr;
-    CurveLayer* m_curveLayer = nullptr;
+    CanvasPicture* m_canvas = nullptr;
     QList<QCPItemStraightLine*> m_levelLines;
     BandLayer* m_bands = nullptr;
     QPen m_bandOutline;

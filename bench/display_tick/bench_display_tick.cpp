@@ -5,7 +5,9 @@
 // the window's smooth scrolling (its default) or, given "paged", paging. Each
 // tick first takes the three samples that arrive in 50 ms. The figures are
 // the duration of the tick slot, which builds every record and replots both
-// plots, and the heap allocations a tick makes.
+// plots, and the heap allocations a tick makes. A digest of both plots as the
+// window paints them, taken every 50th tick outside the timed part, shows
+// that two builds draw the same pictures.
 #include "app/Engines.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/MainWindow.h"
@@ -13,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QTemporaryDir>
@@ -103,6 +106,14 @@ IBIHRVPackage beatAt(uint32_t stamp)
     beat.hf_power_total = 200;
     beat.lf_peak_total = 150;
     return beat;
+}
+
+// The pixels of a widget as it paints itself.
+void addPicture(QCryptographicHash& hash, QWidget* widget)
+{
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4));
 }
 
 double percentile(std::vector<double> v, double q)
@@ -196,6 +207,7 @@ int main(int argc, char** argv)
             std::vector<double> replot;
             std::vector<double> allocations;
             const int ticks = zooms.size() == 1 ? 2000 : 200;
+            QCryptographicHash pictures(QCryptographicHash::Sha256);
             for (int tick = 0; tick < ticks; ++tick) {
                 for (int k = 0; k < 3; ++k) {
                     NewRawPackage p = packetAt(n++);
@@ -208,6 +220,10 @@ int main(int argc, char** argv)
                 allocations.push_back(static_cast<double>(g_allocations.load() - allocatedBefore));
                 replot.push_back(window.MainPlot()->replotTime());
                 app.processEvents();
+                if (tick % 50 == 49) {
+                    addPicture(pictures, window.MainPlot());
+                    addPicture(pictures, window.HrvPlot());
+                }
             }
             char name[64];
             std::snprintf(name, sizeof name, "display_tick %s zoom %g p50", shown, zoom);
@@ -220,6 +236,8 @@ int main(int argc, char** argv)
             print(name, *std::max_element(ms.begin(), ms.end()), "ms");
             std::snprintf(name, sizeof name, "display_tick %s zoom %g allocations p50", shown, zoom);
             print(name, percentile(allocations, 0.5), "allocations/tick");
+            std::printf("display_tick %s zoom %g pictures %s\n", shown, zoom,
+                        pictures.result().toHex().left(16).constData());
         }
         window.SetRecording(false);
         engines.stop();

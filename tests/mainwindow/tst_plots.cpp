@@ -713,6 +713,88 @@ private slots:
         }
     }
 
+    // The plot keeps its canvas picture between ticks and draws again only
+    // what changed; after every tick it equals the same picture drawn from
+    // nothing. Every block shown, beats coming, through zoom changes, a
+    // resize, page turns and a seek. Steps: s/p smooth or paged scrolling,
+    // zN zoom, aN[*T] N samples (T ticks of them), b beats from here on,
+    // r a resize, kN a seek of the replay to sample N (no beats after it).
+    void canvasMatchesAFullRedraw_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("smooth zoom 10") << "s z10 a20000 a3*30 b a3*40 r a3*20 z1 a3*30 k15000 a3*20";
+        QTest::newRow("smooth zoom 1") << "s z1 a3000 a3*30 b a3*40 r a3*20 z10 a20000 a3*20 k1500 a3*20";
+        QTest::newRow("paged zoom 10") << "p z10 a20000 a60*30 b a60*30 r a60*20 z1 a3*30 k15000 a3*20";
+        QTest::newRow("paged zoom 1") << "p z1 a3000 b a3*40 a100*20 r a3*20 z10 a3*20 k1500 a3*20";
+    }
+    void canvasMatchesAFullRedraw()
+    {
+        QFETCH(QString, steps);
+        WindowFixture fixture;
+        QVERIFY2(fixture.clinic().ready, qPrintable(fixture.clinic().error));
+        auto window = fixture.makeWindow();
+        window->resize(1200, 800);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QAction* smooth = window->findChild<QAction*>(QStringLiteral("actionSmoothScrolliing"));
+        QDoubleSpinBox* zoom = window->findChild<QDoubleSpinBox*>(QStringLiteral("zoomSpinBox"));
+        QVERIFY(smooth && zoom);
+        window->findChild<QAction*>(QStringLiteral("actionDraw_IBI"))->setChecked(true);
+        window->FillBlocks(true);
+        long long n = 0;
+        long long nextBeat = 0;
+        bool beats = false;
+        bool captured = false;
+        int checked = 0;
+        const auto tick = [&](const QString& step) {
+            if (beats) {
+                for (; nextBeat < n; nextBeat += 47 + nextBeat % 13)
+                    reportBeat(*window, beatAt(static_cast<uint32_t>(nextBeat), static_cast<uint16_t>(300 + nextBeat % 200)));
+            }
+            for (std::size_t i = 0; i < window->BlockCount(); ++i)
+                window->BlockAction(i)->setChecked(true);
+            window->timer_overflow();
+            const QImage kept = window->MainPlot()->CanvasImage();
+            QVERIFY2(!kept.isNull(), qPrintable(step));
+            QVERIFY2(kept == window->MainPlot()->RedrawnCanvasImage(), qPrintable(QStringLiteral("after %1").arg(step)));
+            ++checked;
+        };
+        for (const QString& step : steps.split(QLatin1Char(' '))) {
+            const QChar op = step.at(0);
+            const QStringList args = step.mid(1).split(QLatin1Char('*'));
+            if (op == QLatin1Char('p') || op == QLatin1Char('s')) {
+                smooth->setChecked(op == QLatin1Char('s'));
+                continue;
+            }
+            if (op == QLatin1Char('b')) {
+                beats = true;
+                nextBeat = std::max<long long>(0, n - 2000);
+            } else if (op == QLatin1Char('z')) {
+                zoom->setValue(args[0].toDouble());
+            } else if (op == QLatin1Char('r')) {
+                window->resize(1000, 700);
+                QCoreApplication::processEvents();
+            } else if (op == QLatin1Char('a')) {
+                const int times = args.size() > 1 ? args[1].toInt() : 1;
+                for (int t = 1; t < times; ++t) {
+                    feedPackets(*window, args[0].toInt(), n);
+                    tick(step);
+                }
+                feedPackets(*window, args[0].toInt(), n);
+            } else if (op == QLatin1Char('k')) {
+                if (!captured)
+                    window->CaptureReviewReplaySourceData();
+                captured = true;
+                window->ApplyReviewReplaySample(args[0].toULong());
+                // Beats stay in time order: none after the seek.
+                beats = false;
+            }
+            tick(step);
+        }
+        QVERIFY(checked > 100);
+        QVERIFY(window->PlotCurves().size() > 20);
+    }
+
     void beatBandsCarryTheHeartRate()
     {
         WindowFixture fixture;
