@@ -950,6 +950,26 @@ private slots:
         QCOMPARE(column(training, 0), ids);
     }
 
+    // A row that left the account's scope between the list's read and its
+    // first showing shows nothing and cannot be acted on; the next read drops it.
+    void rowOutOfScopeByItsShowingIsEmpty()
+    {
+        signIn("tom", "tom secret");
+        Workspace w(m_db, nullptr);
+        QVERIFY(w.ready);
+        auto* patients = w.findChild<QTableView*>("clinicPatients");
+        QCOMPARE(patients->model()->rowCount(), 1);
+        sql(m_db, QString("UPDATE clinic_assignments SET active=0 WHERE patient_id=%1 AND user_id=2").arg(m_bob));
+        QCOMPARE(column(patients, 1), QStringList{""});
+        setCurrentCell(patients, 0, 0);
+        QString refusal;
+        takeRefusal(&refusal);
+        w.findChild<QPushButton*>("clinicPatientCare")->click();
+        QCOMPARE(refusal, QString("Clinic|Select a patient first."));
+        w.findChild<QLineEdit*>("clinicSearch")->setText("B");
+        QTRY_COMPARE(patients->model()->rowCount(), 0);
+    }
+
     // Withdrawing a therapist who was never assigned is refused with the
     // reason, not as a missing right.
     void withdrawingWhatWasNeverAssignedSaysSo()
