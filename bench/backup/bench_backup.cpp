@@ -1,5 +1,7 @@
 // Backs up and restores a workspace with a large database and large session
-// files, against a plain "cp -r" followed by "sha256sum" of the same tree.
+// files, against plain copies of the same tree: "cp -r" then "sha256sum",
+// "cp -r" then "openssl dgst -sha256", and the durable peer "cp -r",
+// "sync -f", "openssl dgst -sha256", which flushes as the backup does.
 // Sizes in MiB: bench_backup [database MiB] [session files MiB] (default
 // 1024 and 2048). Prints time and the step's own peak resident memory.
 #include "export/WorkspaceBackup.h"
@@ -123,9 +125,28 @@ int main(int argc, char** argv)
     Print("restore_time", restoreTime, "s");
     Print("restore_peak_rss", PeakMiB(), "MiB");
 
-    const QString plain = tmp.filePath("plain");
-    const double copy = Shell(QStringLiteral("cp -r '%1' '%2' && cd '%2' && find . -type f -exec sha256sum {} + > /dev/null").arg(ws, plain));
-    Print("cp_r_and_sha256sum_time", copy, "s");
-    Print("backup_vs_plain", backupTime / copy, "x");
+    // Each peer copies into its own folder, so none reads the copy of another.
+    struct Peer
+    {
+        const char* time;
+        const char* ratio;
+        const char* command;
+    };
+    const Peer peers[] = {
+        {"cp_r_and_sha256sum_time", "backup_vs_plain",
+         "cp -r '%1' '%2' && cd '%2' && find . -type f -exec sha256sum {} + > /dev/null"},
+        {"cp_r_and_openssl_time", "backup_vs_openssl",
+         "cp -r '%1' '%2' && cd '%2' && find . -type f -exec openssl dgst -sha256 {} + > /dev/null"},
+        {"cp_r_sync_openssl_time", "backup_vs_durable",
+         "cp -r '%1' '%2' && sync -f '%2' && cd '%2' && find . -type f -exec openssl dgst -sha256 {} + > /dev/null"},
+    };
+    int n = 0;
+    for (const Peer& peer : peers) {
+        const QString plain = tmp.filePath(QStringLiteral("plain%1").arg(++n));
+        const double copy = Shell(QString::fromLatin1(peer.command).arg(ws, plain));
+        Print(peer.time, copy, "s");
+        Print(peer.ratio, backupTime / copy, "x");
+        QDir(plain).removeRecursively();
+    }
     return 0;
 }

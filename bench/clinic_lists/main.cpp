@@ -1,8 +1,11 @@
 // What the clinic lists cost on a large clinic: 10,000 patients, 50 staff,
 // 100,000 appointments and 20,000 recordings, first from the store alone,
 // then through the clinic window as a user changes its filters. Target:
-// under 50 ms for each keystroke and each change of the day.
-// Prints one line per figure: name, value, unit.
+// under 50 ms for each keystroke and each change of the day, under 100 ms to
+// open or reload the window.
+// Prints one line per figure: name, value, unit; and one digest of every
+// table's cells as shown (every row, in order) at each step that changes a
+// list, so that two builds can be compared row for row.
 
 #include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "clinic/screens/Workspace.h"
@@ -13,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QDir>
@@ -20,7 +24,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -136,15 +140,58 @@ void report(const QString& name, double value)
     std::fflush(stdout);
 }
 
+// Every cell of the table as shown, row after row; reading them all reads
+// every row of a list that is filled as it is shown, so never inside a timing.
+void digest(const QAbstractItemView* table, const QString& name)
+{
+    const QAbstractItemModel* model = table->model();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int r = 0; r < model->rowCount(); ++r) {
+        for (int c = 0; c < model->columnCount(); ++c) {
+            hash.addData(model->index(r, c).data().toString().toUtf8());
+            hash.addData(QByteArrayView("\x1f", 1));
+        }
+        hash.addData(QByteArrayView("\x1e", 1));
+    }
+    std::printf("digest_%s %d rows %s\n", qPrintable(name), model->rowCount(), hash.result().toHex().left(16).constData());
+    std::fflush(stdout);
+}
+
+void digests(const QWidget& window, const QString& stage)
+{
+    for (const char* name : {"clinicPatients", "clinicStaff", "clinicAppointments", "clinicTrainingHistory"})
+        digest(window.findChild<QTableView*>(QLatin1String(name)), QLatin1String(name) + QLatin1Char('_') + stage);
+}
+
 // The window as a user drives it: typing a search, stepping through days,
 // the week switch and the therapist filter. A list refreshed after a pause in
 // typing is measured on its own (search_refresh), without the pause.
 void throughTheWindow(const QString& path, const QString& who)
 {
-    QElapsedTimer opening;
-    opening.start();
+    // Opening again and again, then opening until the first tab is drawn.
+    std::vector<double> opens, shown;
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer opening;
+        opening.start();
+        Clinic::Workspace window(path, nullptr);
+        opens.push_back(double(opening.nsecsElapsed()) / 1e6);
+        if (round == 0) {
+            report(QStringLiteral("window_open_") + who, opens.back());
+            digests(window, QStringLiteral("open_") + who);
+        }
+    }
+    report(QStringLiteral("window_open_median_") + who, median(opens));
+    for (int round = 0; round < 5; ++round) {
+        QElapsedTimer opening;
+        opening.start();
+        Clinic::Workspace window(path, nullptr);
+        window.show();
+        window.grab();
+        shown.push_back(double(opening.nsecsElapsed()) / 1e6);
+    }
+    report(QStringLiteral("window_open_shown_") + who, median(shown));
+
     Clinic::Workspace window(path, nullptr);
-    report(QStringLiteral("window_open_") + who, double(opening.nsecsElapsed()) / 1e6);
     if (!window.ready) {
         std::fprintf(stderr, "the window did not open\n");
         return;
@@ -154,8 +201,9 @@ void throughTheWindow(const QString& path, const QString& who)
     auto* day = window.findChild<QDateEdit*>(QStringLiteral("clinicDay"));
     auto* week = window.findChild<QCheckBox*>(QStringLiteral("clinicWeek"));
     auto* filter = window.findChild<QComboBox*>(QStringLiteral("clinicTherapistFilter"));
-    auto* patients = window.findChild<QTableWidget*>(QStringLiteral("clinicPatients"));
-    auto* appointments = window.findChild<QTableWidget*>(QStringLiteral("clinicAppointments"));
+    auto* patients = window.findChild<QTableView*>(QStringLiteral("clinicPatients"));
+    auto* appointments = window.findChild<QTableView*>(QStringLiteral("clinicAppointments"));
+    auto* training = window.findChild<QTableView*>(QStringLiteral("clinicTrainingHistory"));
 
     std::vector<double> keys, refreshes;
     QElapsedTimer t;
@@ -178,24 +226,26 @@ void throughTheWindow(const QString& path, const QString& who)
     report(QStringLiteral("search_keystroke_") + who, median(keys));
     if (!refreshes.empty())
         report(QStringLiteral("search_refresh_") + who, median(refreshes));
-    std::fprintf(stderr, "%s: %d patients listed for \"%s\"\n", qPrintable(who), patients->rowCount(),
+    std::fprintf(stderr, "%s: %d patients listed for \"%s\"\n", qPrintable(who), patients->model()->rowCount(),
                  qPrintable(search->text()));
 
     int step = 0;
     const QDate first(2024, 6, 3);
     report(QStringLiteral("day_change_") + who, medianMs(15, [&] { day->setDate(first.addDays(++step)); }));
-    std::fprintf(stderr, "%s: %d appointments on a day\n", qPrintable(who), appointments->rowCount());
+    std::fprintf(stderr, "%s: %d appointments on a day\n", qPrintable(who), appointments->model()->rowCount());
+    digest(appointments, QStringLiteral("appointments_day_") + who);
     report(QStringLiteral("week_switch_") + who, medianMs(10, [&] { week->toggle(); }));
     week->setChecked(true);
     report(QStringLiteral("week_day_change_") + who, medianMs(9, [&] { day->setDate(first.addDays(++step)); }));
-    std::fprintf(stderr, "%s: %d appointments in a week\n", qPrintable(who), appointments->rowCount());
+    std::fprintf(stderr, "%s: %d appointments in a week\n", qPrintable(who), appointments->model()->rowCount());
+    digest(appointments, QStringLiteral("appointments_week_") + who);
     report(QStringLiteral("therapist_filter_") + who, medianMs(9, [&] {
                const int index = 1 + (++step % (filter->count() - 1));
                filter->setCurrentIndex(index);
                emit filter->activated(index);
            }));
+    digest(training, QStringLiteral("trainings_one_therapist_") + who);
     // Back to every recording, from one therapist's.
-    auto* training = window.findChild<QTableWidget*>(QStringLiteral("clinicTrainingHistory"));
     std::vector<double> all;
     for (int round = 0; round < 7; ++round) {
         const int index = 1 + (++step % (filter->count() - 1));
@@ -207,7 +257,7 @@ void throughTheWindow(const QString& path, const QString& who)
         all.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     report(QStringLiteral("therapist_filter_all_") + who, median(all));
-    std::fprintf(stderr, "%s: %d recordings listed for all therapists\n", qPrintable(who), training->rowCount());
+    std::fprintf(stderr, "%s: %d recordings listed for all therapists\n", qPrintable(who), training->model()->rowCount());
     // The whole patient list again, from a search that lists a few.
     std::vector<double> cleared;
     for (int round = 0; round < 7; ++round) {
@@ -220,9 +270,10 @@ void throughTheWindow(const QString& path, const QString& who)
         cleared.push_back(double(t.nsecsElapsed()) / 1e6);
     }
     report(QStringLiteral("search_cleared_") + who, median(cleared));
-    std::fprintf(stderr, "%s: %d patients listed for no search\n", qPrintable(who), patients->rowCount());
+    std::fprintf(stderr, "%s: %d patients listed for no search\n", qPrintable(who), patients->model()->rowCount());
     // Every list read and shown again, as after an editor closes.
     report(QStringLiteral("window_reload_") + who, medianMs(5, [&] { window.reload(); }));
+    digests(window, QStringLiteral("reload_") + who);
 
     // The same on the screen: the window shown on the list's tab, until the
     // columns are sized and the list is drawn.
@@ -268,7 +319,7 @@ void throughTheWindow(const QString& path, const QString& who)
                day->setDate(first.addDays(++step));
                QApplication::processEvents();
            }));
-    std::fprintf(stderr, "%s: %d appointments on a shown day\n", qPrintable(who), appointments->rowCount());
+    std::fprintf(stderr, "%s: %d appointments on a shown day\n", qPrintable(who), appointments->model()->rowCount());
     window.hide();
 }
 

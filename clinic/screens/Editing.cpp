@@ -261,10 +261,10 @@ void boundNames(QComboBox* box)
     tip();
 }
 
-QTableWidget* table(QWidget* parent, const QStringList& labels)
+namespace {
+
+void tableLook(QTableView* table)
 {
-    auto* table = new QTableWidget(0, int(labels.size()), parent);
-    table->setHorizontalHeaderLabels(labels);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -273,6 +273,23 @@ QTableWidget* table(QWidget* parent, const QStringList& labels)
     table->verticalHeader()->hide();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
+}
+
+}
+
+QTableWidget* table(QWidget* parent, const QStringList& labels)
+{
+    auto* table = new QTableWidget(0, int(labels.size()), parent);
+    table->setHorizontalHeaderLabels(labels);
+    tableLook(table);
+    return table;
+}
+
+QTableView* table(QWidget* parent, QAbstractItemModel* model)
+{
+    auto* table = new QTableView(parent);
+    table->setModel(model);
+    tableLook(table);
     return table;
 }
 

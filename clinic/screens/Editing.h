@@ -8,8 +8,10 @@
 #include <QList>
 #include <QStringList>
 
+class QAbstractItemModel;
 class QComboBox;
 class QLabel;
+class QTableView;
 class QTableWidget;
 class QVBoxLayout;
 class QDialogButtonBox;
@@ -54,6 +56,8 @@ QString cut(const QString& text);
 // whole text as their tooltip, as does the box for its current item.
 void boundNames(QComboBox* box);
 QTableWidget* table(QWidget* parent, const QStringList& labels);
+// A table of the same look over a model that gives its own labels.
+QTableView* table(QWidget* parent, QAbstractItemModel* model);
 void fill(QTableWidget* table, const QList<QStringList>& rows);
 // The same with the texts row after row, columnCount() of them per row.
 void fill(QTableWidget* table, const QStringList& cells);

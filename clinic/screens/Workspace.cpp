@@ -5,6 +5,7 @@
 #include "clinic/screens/OperationsPanel.h"
 #include "clinic/screens/PatientCare.h"
 #include "clinic/screens/ReviewPanel.h"
+#include "clinic/screens/ShownList.h"
 #include "clinic/screens/SignIn.h"
 #include "recording/DetectorLog.h"
 #include "training/Duration.h"
@@ -155,10 +156,12 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     meetingsBar->addWidget(editMeetingButton);
     meetingsBar->addStretch();
     meetingsLayout->addLayout(meetingsBar);
-    m_meetings = table(meetingsTab, {Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Time")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")),
-                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist")),
-                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Duration (minutes)")),
-                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Status")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Purpose"))});
+    m_meetingRows = new ShownList({Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Time")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")),
+                                   Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist")),
+                                   Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Duration (minutes)")),
+                                   Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Status")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Purpose"))},
+                                  this);
+    m_meetings = table(meetingsTab, m_meetingRows);
     m_meetings->setObjectName(QStringLiteral("clinicAppointments"));
     meetingsLayout->addWidget(m_meetings);
     m_tabs->addTab(meetingsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Today in the clinic")));
@@ -179,10 +182,12 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     m_assign = button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Assign therapists")), "clinicAssign");
     patientsBar->addWidget(m_assign);
     patientsLayout->addLayout(patientsBar);
-    m_patients = table(patientsTab, {Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient number")),
-                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")),
-                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Responsible therapist")),
-                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Status"))});
+    m_patientRows = new ShownList({Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient number")),
+                                   Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")),
+                                   Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Responsible therapist")),
+                                   Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Status"))},
+                                  this);
+    m_patients = table(patientsTab, m_patientRows);
     m_patients->setObjectName(QStringLiteral("clinicPatients"));
     patientsLayout->addWidget(m_patients);
     m_tabs->addTab(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patients")));
@@ -210,10 +215,12 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     m_therapistFilter->setObjectName(QStringLiteral("clinicTherapistFilter"));
     boundNames(m_therapistFilter);
     trainingLayout->addWidget(m_therapistFilter);
-    m_training = table(trainingTab, {Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Session Number")),
-                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Date")),
-                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist")),
-                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Duration (HH:MM:SS)"))});
+    m_trainingRows = new ShownList({Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Session Number")),
+                                    Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Date")),
+                                    Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist")),
+                                    Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Duration (HH:MM:SS)"))},
+                                   this);
+    m_training = table(trainingTab, m_trainingRows);
     m_training->setObjectName(QStringLiteral("clinicTrainingHistory"));
     trainingLayout->addWidget(m_training);
     QPushButton* progressReport =
@@ -279,7 +286,7 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     });
     connect(patientDetails, &QPushButton::clicked, this, [this] { openPatient(false); });
     connect(patientCare, &QPushButton::clicked, this, [this] { openPatient(true); });
-    connect(m_patients, &QTableWidget::cellDoubleClicked, this, [this] { openPatient(true); });
+    connect(m_patients, &QTableView::doubleClicked, this, [this] { openPatient(true); });
     connect(operations, &QPushButton::clicked, this, [this] {
         OperationsPanel panel(store, this);
         panel.exec();
@@ -339,12 +346,9 @@ Row Workspace::selected(const QTableWidget* table, const Rows& list)
     return list.at(row);
 }
 
-Row Workspace::selected(const QTableWidget* table, const Table& list)
+Row Workspace::selected(const QTableView* table, const ShownList* list)
 {
-    const int row = table->currentRow();
-    if (row < 0 || row >= list.size())
-        return Row();
-    return list.at(row);
+    return list->at(table->currentIndex().row());
 }
 
 Row Workspace::chosen(const QTableWidget* table, const Rows& list, const QString& missing)
@@ -355,7 +359,7 @@ Row Workspace::chosen(const QTableWidget* table, const Rows& list, const QString
     return row;
 }
 
-Row Workspace::chosen(const QTableWidget* table, const Table& list, const QString& missing)
+Row Workspace::chosen(const QTableView* table, const ShownList* list, const QString& missing)
 {
     const Row row = selected(table, list);
     if (row.isEmpty())
@@ -398,25 +402,20 @@ void Workspace::reload()
 
 void Workspace::showPatients()
 {
-    m_patientRows = store.patientTable(m_search->text());
-    const Table& list = m_patientRows;
-    const int id = list.column(QStringLiteral("id"));
-    const int name = list.column(QStringLiteral("display_name"));
-    const int responsible = list.column(QStringLiteral("responsible"));
-    const int state = list.column(QStringLiteral("status"));
     const QString archived = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Archived"));
     const QString inactive = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Inactive"));
     const QString active = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Active"));
-    QStringList cells;
-    cells.reserve(list.size() * 4);
-    for (qsizetype r = 0; r < list.size(); ++r) {
-        const QString status = list.text(r, state);
-        cells << list.text(r, id) << shown(list.text(r, name)) << shown(list.text(r, responsible))
-              << (status == QLatin1String("archived")   ? archived
-                  : status == QLatin1String("inactive") ? inactive
-                                                        : active);
-    }
-    fill(m_patients, cells);
+    m_patientRows->show(
+        store.patientKeys(m_search->text()), [this](const QList<qint64>& keys) { return store.patientsOf(keys); },
+        [archived, inactive, active](const Table& list, qsizetype r) {
+            const QString status = list.text(r, list.column(QStringLiteral("status")));
+            return QStringList{list.text(r, list.column(QStringLiteral("id"))),
+                               shown(list.text(r, list.column(QStringLiteral("display_name")))),
+                               shown(list.text(r, list.column(QStringLiteral("responsible")))),
+                               status == QLatin1String("archived")   ? archived
+                               : status == QLatin1String("inactive") ? inactive
+                                                                     : active};
+        });
 }
 
 void Workspace::showStaff()
@@ -446,47 +445,37 @@ void Workspace::showStaff()
 void Workspace::showMeetings()
 {
     // Only the days shown are read, latest first, in one read for the week.
-    m_meetingRows = store.meetingTable(0, m_day->date(), m_week->isChecked() ? 7 : 1);
-    const Table& list = m_meetingRows;
-    const int at = list.column(QStringLiteral("scheduled_at"));
-    const int name = list.column(QStringLiteral("display_name"));
-    const int therapist = list.column(QStringLiteral("therapist"));
-    const int minutes = list.column(QStringLiteral("minutes"));
-    const int status = list.column(QStringLiteral("status"));
-    const int purpose = list.column(QStringLiteral("purpose"));
-    Dates date;
-    QStringList cells;
-    cells.reserve(list.size() * 6);
-    for (qsizetype r = 0; r < list.size(); ++r)
-        cells << date(list.text(r, at)) << shown(list.text(r, name)) << shown(list.text(r, therapist)) << list.text(r, minutes)
-              << stateLabel(list.text(r, status)) << shown(list.text(r, purpose));
-    fill(m_meetings, cells);
+    m_meetingRows->show(
+        store.meetingKeys(m_day->date(), m_week->isChecked() ? 7 : 1),
+        [this](const QList<qint64>& keys) { return store.meetingsOf(keys); },
+        [date = Dates()](const Table& list, qsizetype r) mutable {
+            return QStringList{date(list.text(r, list.column(QStringLiteral("scheduled_at")))),
+                               shown(list.text(r, list.column(QStringLiteral("display_name")))),
+                               shown(list.text(r, list.column(QStringLiteral("therapist")))),
+                               list.text(r, list.column(QStringLiteral("minutes"))),
+                               stateLabel(list.text(r, list.column(QStringLiteral("status")))),
+                               shown(list.text(r, list.column(QStringLiteral("purpose"))))};
+        });
 }
 
 void Workspace::showTraining()
 {
     // Only the chosen therapist's recordings are read.
-    m_trainingRows = store.trainingTable(0, m_therapistFilter->currentData().toInt());
-    const Table& list = m_trainingRows;
-    const int id = list.column(QStringLiteral("id"));
-    const int name = list.column(QStringLiteral("display_name"));
-    const int started = list.column(QStringLiteral("started_at"));
-    const int therapist = list.column(QStringLiteral("therapist"));
-    const int duration = list.column(QStringLiteral("duration_seconds"));
     const QString undocumented = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist not documented"));
-    Dates date;
-    QStringList cells;
-    cells.reserve(list.size() * 5);
-    for (qsizetype r = 0; r < list.size(); ++r) {
-        bool isNumber = false;
-        const QVariant seconds(list.text(r, duration));
-        const qlonglong count = seconds.toLongLong(&isNumber);
-        const QString who = list.text(r, therapist);
-        cells << list.text(r, id) << shown(list.text(r, name)) << date(list.text(r, started))
-              << (who.isEmpty() ? undocumented : shown(who))
-              << (isNumber && !seconds.isNull() && count >= 0 ? Training::duration(count) : QStringLiteral("\u2014"));
-    }
-    fill(m_training, cells);
+    m_trainingRows->show(
+        store.trainingKeys(m_therapistFilter->currentData().toInt()),
+        [this](const QList<qint64>& keys) { return store.trainingOf(keys); },
+        [undocumented, date = Dates()](const Table& list, qsizetype r) mutable {
+            bool isNumber = false;
+            const QVariant seconds(list.text(r, list.column(QStringLiteral("duration_seconds"))));
+            const qlonglong count = seconds.toLongLong(&isNumber);
+            const QString who = list.text(r, list.column(QStringLiteral("therapist")));
+            return QStringList{list.text(r, list.column(QStringLiteral("id"))),
+                               shown(list.text(r, list.column(QStringLiteral("display_name")))),
+                               date(list.text(r, list.column(QStringLiteral("started_at")))),
+                               who.isEmpty() ? undocumented : shown(who),
+                               isNumber && !seconds.isNull() && count >= 0 ? Training::duration(count) : QStringLiteral("\u2014")};
+        });
 }
 
 void Workspace::editStaff(const Row& row)

@@ -11,10 +11,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QTableView;
 class QTableWidget;
 class QTimer;
 
 namespace Clinic {
+
+class ShownList;
 
 // The clinic's own window, where staff sign in. Construction opens its store
 // on databasePath, completes the clinic schema, switches the clinic rules on
@@ -24,7 +27,9 @@ namespace Clinic {
 // through "Open training workspace" while the account is still valid.
 //
 // Row i of each table shows element i of the row list beside it; the tables
-// never sort, so the current row indexes the list directly.
+// never sort, so the current row indexes the list directly. The patients,
+// appointments and recordings are listed through ShownList: every row is
+// counted and ordered at once, its texts are read when it is first shown.
 class Workspace : public QDialog
 {
 public:
@@ -55,10 +60,10 @@ public:
 private:
     // The row of list that table's current row shows, or an empty row.
     static Row selected(const QTableWidget* table, const Rows& list);
-    static Row selected(const QTableWidget* table, const Table& list);
+    static Row selected(const QTableView* table, const ShownList* list);
     // The selected row, or an empty row after telling the user what to select.
     Row chosen(const QTableWidget* table, const Rows& list, const QString& missing);
-    Row chosen(const QTableWidget* table, const Table& list, const QString& missing);
+    Row chosen(const QTableView* table, const ShownList* list, const QString& missing);
     // Closes the window and returns false when nobody validly is signed in.
     bool signedIn();
     // The last check of the signed-in account could not read the database:
@@ -75,20 +80,19 @@ private:
     QComboBox* m_therapistFilter = nullptr;
     QDateEdit* m_day = nullptr;
     QCheckBox* m_week = nullptr;
-    QTableWidget* m_patients = nullptr;
+    QTableView* m_patients = nullptr;
     QTableWidget* m_staff = nullptr;
-    QTableWidget* m_meetings = nullptr;
-    QTableWidget* m_training = nullptr;
+    QTableView* m_meetings = nullptr;
+    QTableView* m_training = nullptr;
     QTabWidget* m_tabs = nullptr;
     QPushButton* m_newTherapist = nullptr;
     QPushButton* m_editTherapist = nullptr;
     QPushButton* m_assign = nullptr;
     QTimer* m_searchPause = nullptr;
-    // The long lists are kept as read, without a map per row.
-    Table m_patientRows;
+    ShownList* m_patientRows = nullptr;
     Rows m_staffRows;
-    Table m_meetingRows;
-    Table m_trainingRows;
+    ShownList* m_meetingRows = nullptr;
+    ShownList* m_trainingRows = nullptr;
 };
 
 }

@@ -2,6 +2,7 @@
 #include "clinic/store/StoreText.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -153,6 +154,69 @@ Table Store::table(const QString& sql, const QList<QVariant>& values)
         error = OperationFailed();
     else
         readFailed = false;
+    return result;
+}
+
+QList<qint64> Store::keys(const QString& sql, const QList<QVariant>& values)
+{
+    QList<qint64> result;
+    readFailed = true;
+    if (!db.isOpen())
+        return result;
+    error.clear();
+    if (!m_configured && !configure())
+        return result;
+    Sqlite::Statement statement;
+    if (!statement.prepare(db, sql)) {
+        error = OperationFailed();
+        return result;
+    }
+    for (int i = 0; i < values.size(); ++i)
+        Bind(statement, i + 1, values.at(i));
+    Sqlite::Step step;
+    while ((step = statement.step()) == Sqlite::Step::Row)
+        result.append(statement.columnInt64(0));
+    if (step != Sqlite::Step::Done) {
+        error = OperationFailed();
+        result.clear();
+    } else {
+        readFailed = false;
+    }
+    return result;
+}
+
+Table Store::keyed(const QString& sql, const QList<qint64>& keys)
+{
+    // Well below SQLite's limit of bound values per statement.
+    constexpr qsizetype kChunk = 500;
+    Table read;
+    for (qsizetype first = 0; first < keys.size(); first += kChunk) {
+        const QList<qint64> chunk = keys.mid(first, kChunk);
+        QList<QVariant> values;
+        values.reserve(chunk.size());
+        for (const qint64 key : chunk)
+            values.append(key);
+        const Table part = table(sql.arg(QStringList(chunk.size(), QStringLiteral("?")).join(QLatin1Char(','))), values);
+        if (!error.isEmpty())
+            return Table();
+        read.names = part.names;
+        read.cells.append(part.cells);
+    }
+    Table result;
+    const int width = int(read.names.size()) - 1;
+    if (width < 1)
+        return result;
+    QHash<qint64, qsizetype> found;
+    found.reserve(read.size());
+    for (qsizetype r = 0; r < read.size(); ++r)
+        found.insert(read.text(r, width).toLongLong(), r);
+    result.names = read.names.mid(0, width);
+    result.cells.reserve(keys.size() * width);
+    for (const qint64 key : keys) {
+        const auto at = found.constFind(key);
+        for (int c = 0; c < width; ++c)
+            result.cells.append(at == found.cend() ? QString() : read.text(*at, c));
+    }
     return result;
 }
 

@@ -96,6 +96,8 @@ public:
     // else as the UTF-8 text of its string form.
     Rows rows(const QString& sql, const QList<QVariant>& values = {});
     Table table(const QString& sql, const QList<QVariant>& values = {});
+    // The first column of every row as an integer.
+    QList<qint64> keys(const QString& sql, const QList<QVariant>& values = {});
     bool exec(const QString& sql, const QList<QVariant>& values = {});
     // Returns ok; false also sets the permission message.
     bool permission(bool ok);
@@ -178,6 +180,18 @@ public:
     // id only those that account recorded.
     Rows training(int patientId, int therapistId = 0);
     Table trainingTable(int patientId, int therapistId = 0);
+    // The long lists of the clinic window, read as they are shown: the keys
+    // of every row in the list's order in one read (the same rows in the same
+    // order as the Table forms above), then the texts of some of those rows.
+    // The texts come one row per key in the keys' order, with the columns of
+    // the Table forms; a key whose row is gone or out of the account's scope
+    // by then gives a row of null texts.
+    QList<qint64> patientKeys(const QString& filter);
+    Table patientsOf(const QList<qint64>& keys);
+    QList<qint64> meetingKeys(const QDate& from, int days);
+    Table meetingsOf(const QList<qint64>& keys);
+    QList<qint64> trainingKeys(int therapistId);
+    Table trainingOf(const QList<qint64>& keys);
     bool recordOperator(int legacySessionId, int legacyCustomerId);
 
     Sqlite::Connection db;
@@ -231,6 +245,10 @@ public:
     bool operatedRecording(int legacySessionId);
 
 private:
+    // The rows of sql for keys, aligned with keys as the ...Of reads give
+    // them: sql holds "%1" where the bound keys go and ends with the key column.
+    Table keyed(const QString& sql, const QList<qint64>& keys);
+
     // The connection's set-up statements; run again before the next
     // statement while they have not succeeded.
     bool configure();

@@ -32,11 +32,11 @@ using TestSupport::whenModal;
 
 namespace {
 
-QStringList column(const QTableWidget* table, int c)
+QStringList column(const QTableView* table, int c)
 {
     QStringList out;
-    for (int r = 0; r < table->rowCount(); ++r)
-        out << table->item(r, c)->text();
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        out << table->model()->index(r, c).data().toString();
     return out;
 }
 
@@ -339,7 +339,7 @@ private slots:
         // details and care buttons can reach no other.
         Workspace workspace(m_db, nullptr);
         QVERIFY(workspace.ready);
-        QCOMPARE(column(workspace.findChild<QTableWidget*>("clinicPatients"), 1), QStringList{"Mine"});
+        QCOMPARE(column(workspace.findChild<QTableView*>("clinicPatients"), 1), QStringList{"Mine"});
     }
 
     // An administrator ending the assignment from another connection closes
@@ -614,10 +614,10 @@ private slots:
         });
         newPatient->click();
         QVERIFY(created);
-        auto* patients = workspace.findChild<QTableWidget*>("clinicPatients");
+        auto* patients = workspace.findChild<QTableView*>("clinicPatients");
         QCOMPARE(column(patients, 1), QStringList{"Walk In"});
 
-        patients->setCurrentCell(0, 0);
+        patients->setCurrentIndex(patients->model()->index(0, 0));
         int openedOn = 0;
         bool viewMode = false;
         whenModal<ClinicalPatientDetailsWindow>([&](ClinicalPatientDetailsWindow* d) {

@@ -629,8 +629,8 @@ private slots:
         QVERIFY(clinic.ready);
         auto* button = clinic.findChild<QPushButton*>("clinicProgressReport");
         QVERIFY(button && button->isEnabled());
-        auto* training = clinic.findChild<QTableWidget*>("clinicTrainingHistory");
-        QCOMPARE(training->rowCount(), 1);
+        auto* training = clinic.findChild<QTableView*>("clinicTrainingHistory");
+        QCOMPARE(training->model()->rowCount(), 1);
         int opened = 0;
         bool viewMode = false;
         whenModal<ClinicalPatientDetailsWindow>([&](ClinicalPatientDetailsWindow* details) {
@@ -638,7 +638,7 @@ private slots:
             viewMode = details->currentMode() == ClinicalPatientDetailsWindow::View;
             details->reject();
         });
-        training->setCurrentCell(0, 0);
+        training->setCurrentIndex(training->model()->index(0, 0));
         button->click();
         QCOMPARE(opened, m_patient);
         QVERIFY(viewMode);

@@ -141,7 +141,7 @@ private slots:
         Workspace w(m_db, nullptr);
         check(&w);
         checkModal("clinicMeetingEditor", [&] { w.editMeeting(Row()); });
-        w.findChild<QTableWidget*>("clinicPatients")->selectRow(0);
+        w.findChild<QTableView*>("clinicPatients")->selectRow(0);
         checkModal("clinicAssignEditor", [&] { w.assignPatient(); });
     }
 

@@ -419,7 +419,8 @@ private slots:
         QVERIFY(w.ready);
         auto* care = w.findChild<QPushButton*>("clinicPatientCare");
         QVERIFY(care->isEnabled());
-        w.findChild<QTableWidget*>("clinicPatients")->setCurrentCell(0, 0);
+        auto* patients = w.findChild<QTableView*>("clinicPatients");
+        patients->setCurrentIndex(patients->model()->index(0, 0));
         QString patient, title;
         whenModal<QDialog>([&](QDialog* d) {
             title = d->windowTitle();

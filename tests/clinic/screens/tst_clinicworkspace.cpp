@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -49,12 +50,24 @@ QPushButton* editorButton(QWidget* d, QDialogButtonBox::StandardButton which)
     return d->findChild<QDialogButtonBox*>("clinicEditorButtons")->button(which);
 }
 
-QStringList column(const QTableWidget* table, int c)
+// A cell as shown; the long lists are views over a model that reads rows as
+// they are shown, the staff list a table widget.
+QString cell(const QTableView* table, int r, int c)
+{
+    return table->model()->index(r, c).data().toString();
+}
+
+QStringList column(const QTableView* table, int c)
 {
     QStringList out;
-    for (int r = 0; r < table->rowCount(); ++r)
-        out << table->item(r, c)->text();
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        out << cell(table, r, c);
     return out;
+}
+
+void setCurrentCell(QTableView* table, int r, int c)
+{
+    table->setCurrentIndex(table->model()->index(r, c));
 }
 
 QStringList comboTexts(const QComboBox* combo)
@@ -108,6 +121,29 @@ class TstClinicWorkspace : public QObject
         QVERIFY2(store.login(login, password), qPrintable(store.error));
     }
 
+    // Lists of several pages: 600 more patients whose names repeat in three
+    // cases (equal to the list's order), half of them Tom's, 900 recordings
+    // with repeated start times, and 500 appointments on kDay with repeated
+    // times.
+    void manyRows()
+    {
+        sql(m_db,
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<600) "
+            "INSERT INTO patients(first_name,display_name,status) SELECT 'x',"
+            "CASE i%3 WHEN 0 THEN 'pat ' WHEN 1 THEN 'Pat ' ELSE 'PAT ' END||(i*7%200),"
+            "CASE WHEN i%50=0 THEN 'archived' ELSE 'active' END FROM n;"
+            "INSERT OR IGNORE INTO clinic_assignments(patient_id,user_id,active,is_primary) "
+            "SELECT patient_id,2,1,patient_id%4=0 FROM patients WHERE patient_id>3 AND patient_id%2=0;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<900) "
+            "INSERT INTO clinical_sessions(legacy_session_id,patient_id,started_at,duration_seconds) "
+            "SELECT 1000+i,4+(i*13%600),printf('2030-01-%02dT%02d:00:00Z',1+i%28,i%24),i*17 FROM n;"
+            "INSERT INTO clinic_session_operators(legacy_session_id,user_id,patient_id) "
+            "SELECT legacy_session_id,2+legacy_session_id%2,patient_id FROM clinical_sessions WHERE legacy_session_id%5<>0;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<500) "
+            "INSERT INTO clinic_meetings(patient_id,user_id,scheduled_at,minutes,status,purpose) "
+            "SELECT 4+(i*11%600),2,printf('2030-01-15T%02d:%02d:00Z',i%22,i%30),30,'planned','meeting '||i FROM n;");
+    }
+
 private slots:
     void init()
     {
@@ -139,7 +175,7 @@ private slots:
         signIn("ada", "first secret");
         Workspace w(m_db, nullptr);
         QVERIFY(w.ready);
-        auto* patients = w.findChild<QTableWidget*>("clinicPatients");
+        auto* patients = w.findChild<QTableView*>("clinicPatients");
         QCOMPARE(column(patients, 1), (QStringList{"Bob", "Cleo", "Dora"}));
         QCOMPARE(column(patients, 2), (QStringList{"Tom", "", ""}));
         QCOMPARE(column(patients, 3), (QStringList{"Active", "Active", "Active"}));
@@ -167,8 +203,8 @@ private slots:
     {
         signIn("ada", "first secret");
         Workspace w(m_db, nullptr);
-        auto* patients = w.findChild<QTableWidget*>("clinicPatients");
-        auto* appointments = w.findChild<QTableWidget*>("clinicAppointments");
+        auto* patients = w.findChild<QTableView*>("clinicPatients");
+        auto* appointments = w.findChild<QTableView*>("clinicAppointments");
         auto* pause = w.findChild<QTimer*>("clinicSearchPause");
         QVERIFY(pause && pause->isSingleShot());
         newPatient("Eli");
@@ -180,13 +216,13 @@ private slots:
         QCOMPARE(column(appointments, 5), (QStringList{"first"}));
         auto* filter = w.findChild<QComboBox*>("clinicTherapistFilter");
         emit filter->activated(0);
-        QCOMPARE(patients->rowCount(), 3);
+        QCOMPARE(patients->model()->rowCount(), 3);
 
         // Typing restarts the pause: nothing is read until it ends.
         auto* search = w.findChild<QLineEdit*>("clinicSearch");
         QTest::keyClicks(search, "Eli");
         QVERIFY(pause->isActive());
-        QCOMPARE(patients->rowCount(), 3);
+        QCOMPARE(patients->model()->rowCount(), 3);
         QTRY_COMPARE(column(patients, 1), (QStringList{"Eli"}));
         search->clear();
         QTRY_COMPARE(column(patients, 1), (QStringList{"Bob", "Cleo", "Dora", "Eli"}));
@@ -204,7 +240,7 @@ private slots:
         Workspace w(m_db, nullptr);
         QVERIFY(w.ready);
         QCOMPARE(w.findChild<QLabel*>("clinicSignedIn")->text(), QString("Signed in: Tom"));
-        QCOMPARE(column(w.findChild<QTableWidget*>("clinicPatients"), 1), (QStringList{"Bob"}));
+        QCOMPARE(column(w.findChild<QTableView*>("clinicPatients"), 1), (QStringList{"Bob"}));
         QCOMPARE(column(w.findChild<QTableWidget*>("clinicStaff"), 0), (QStringList{"Ada Admin", "Ivy", "Tom"}));
         for (const char* name : {"clinicAssign", "clinicNewTherapist", "clinicEditTherapist"})
             QVERIFY2(w.findChild<QPushButton*>(name)->isHidden(), name);
@@ -264,12 +300,12 @@ private slots:
         label->setTextFormat(Qt::PlainText);
         QVERIFY(plain != rich);
 
-        auto* patients = w.findChild<QTableWidget*>("clinicPatients");
+        auto* patients = w.findChild<QTableView*>("clinicPatients");
         QCOMPARE(column(patients, 1).first(), QString("<i>Bob</i>"));
         QCOMPARE(column(patients, 2).first(), QString("<u>Tom</u>"));
-        QVERIFY(patients->item(0, 1)->toolTip().isEmpty());
+        QVERIFY(patients->model()->index(0, 1).data(Qt::ToolTipRole).toString().isEmpty());
 
-        patients->setCurrentCell(0, 0);
+        setCurrentCell(patients, 0, 0);
         Qt::TextFormat format = Qt::AutoText;
         QString assigned;
         whenModal<QDialog>([&](QDialog* d) {
@@ -296,7 +332,7 @@ private slots:
             QVERIFY(store.saveMeeting(0, m_cleo, 3, "2030-01-22T10:00:00Z", 60, "arrived", "beyond", 0));
         }
         Workspace w(m_db, nullptr);
-        auto* table = w.findChild<QTableWidget*>("clinicAppointments");
+        auto* table = w.findChild<QTableView*>("clinicAppointments");
         w.findChild<QDateEdit*>("clinicDay")->setDate(kDay);
         QCOMPARE(column(table, 5), (QStringList{"second", "first"}));
         QCOMPARE(column(table, 0), (QStringList{"2030-01-15 13:00", "2030-01-15 09:00"}));
@@ -325,7 +361,7 @@ private slots:
         sql(m_db, "UPDATE clinic_users SET active=0 WHERE id=3");
         signIn("ada", "first secret");
         Workspace w(m_db, nullptr);
-        auto* table = w.findChild<QTableWidget*>("clinicTrainingHistory");
+        auto* table = w.findChild<QTableView*>("clinicTrainingHistory");
         QCOMPARE(column(table, 0), (QStringList{"13", "12", "11"}));
         QCOMPARE(column(table, 2), (QStringList{"2030-01-12 09:00", "2030-01-11 09:00", "2030-01-10 09:00"}));
         QCOMPARE(column(table, 3), (QStringList{"Ivy", "Therapist not documented", "Tom"}));
@@ -387,7 +423,7 @@ private slots:
         w.findChild<QPushButton*>("openClinicReview")->click();
         QCOMPARE(tabs, (QStringList{"Overview", "Patient care summary", "Audit history"}));
         QCOMPARE(caredFor, QString("Patient: Bob"));
-        QCOMPARE(column(w.findChild<QTableWidget*>("clinicPatients"), 1), (QStringList{"Bob", "Cleo", "Dora", "Emil"}));
+        QCOMPARE(column(w.findChild<QTableView*>("clinicPatients"), 1), (QStringList{"Bob", "Cleo", "Dora", "Emil"}));
     }
 
     void closingGivesRejected()
@@ -413,7 +449,7 @@ private slots:
         w.findChild<QPushButton*>("clinicSwitchUser")->click();
         QCOMPARE(w.findChild<QLabel*>("clinicSignedIn")->text(), QString("Signed in: Tom"));
         QVERIFY(w.findChild<QPushButton*>("clinicAssign")->isHidden());
-        QCOMPARE(column(w.findChild<QTableWidget*>("clinicPatients"), 1), (QStringList{"Bob"}));
+        QCOMPARE(column(w.findChild<QTableView*>("clinicPatients"), 1), (QStringList{"Bob"}));
     }
 
     void leavingAnEditorAsksOnlyAfterAChange()
@@ -504,7 +540,7 @@ private slots:
             QVERIFY(store.assign(m_bob, 3, false, false));  // Ivy's assignment ended
         }
         Workspace w(m_db, nullptr);
-        w.findChild<QTableWidget*>("clinicPatients")->setCurrentCell(0, 0);  // Bob
+        setCurrentCell(w.findChild<QTableView*>("clinicPatients"), 0, 0);  // Bob
         QList<bool> states;
         QString current;
         whenModal<QDialog>([&](QDialog* d) {
@@ -529,7 +565,7 @@ private slots:
         QCOMPARE(states, (QList<bool>{true, false, true, false, false, false, true, true, true, true, false}));
         QCOMPARE(query(m_db, QString("SELECT active||is_primary FROM clinic_assignments WHERE patient_id=%1 AND user_id=2").arg(m_bob)),
                  QString("00"));
-        QCOMPARE(column(w.findChild<QTableWidget*>("clinicPatients"), 2).first(), QString(""));
+        QCOMPARE(column(w.findChild<QTableView*>("clinicPatients"), 2).first(), QString(""));
     }
 
     void newAppointmentRefusedForAnOverlapThenSaved()
@@ -574,7 +610,7 @@ private slots:
         QCOMPARE(refusal, QString("Clinic|The patient or therapist already has an appointment at that time."));
         QCOMPARE(query(m_db, "SELECT scheduled_at||'|'||minutes||'|'||status||'|'||purpose FROM clinic_meetings ORDER BY id DESC LIMIT 1"),
                  QString("2030-01-15T10:00:00Z|45|planned|follow-up"));
-        QCOMPARE(column(w.findChild<QTableWidget*>("clinicAppointments"), 5), (QStringList{"follow-up", "existing"}));
+        QCOMPARE(column(w.findChild<QTableView*>("clinicAppointments"), 5), (QStringList{"follow-up", "existing"}));
     }
 
     void patientWithoutAssignmentCannotBeBooked()
@@ -609,8 +645,8 @@ private slots:
         sql(m_db, QString("UPDATE patients SET status='archived' WHERE patient_id=%1").arg(m_bob));
         Workspace w(m_db, nullptr);
         w.findChild<QDateEdit*>("clinicDay")->setDate(kDay);
-        QCOMPARE(column(w.findChild<QTableWidget*>("clinicPatients"), 3).first(), QString("Archived"));
-        w.findChild<QTableWidget*>("clinicAppointments")->setCurrentCell(0, 0);
+        QCOMPARE(column(w.findChild<QTableView*>("clinicPatients"), 3).first(), QString("Archived"));
+        setCurrentCell(w.findChild<QTableView*>("clinicAppointments"), 0, 0);
         QString patient, therapist;
         bool patientLocked = false;
         whenModal<QDialog>([&](QDialog* d) {
@@ -629,7 +665,7 @@ private slots:
         QCOMPARE(therapist, QString("Tom"));
         QCOMPARE(query(m_db, "SELECT patient_id||'|'||user_id||'|'||status||'|'||version FROM clinic_meetings"),
                  QString("%1|2|cancelled|2").arg(m_bob));
-        QCOMPARE(column(w.findChild<QTableWidget*>("clinicAppointments"), 4), (QStringList{"Cancelled"}));
+        QCOMPARE(column(w.findChild<QTableView*>("clinicAppointments"), 4), (QStringList{"Cancelled"}));
     }
 
     void staleAppointmentIsRefused()
@@ -641,7 +677,7 @@ private slots:
         }
         Workspace w(m_db, nullptr);
         w.findChild<QDateEdit*>("clinicDay")->setDate(kDay);
-        w.findChild<QTableWidget*>("clinicAppointments")->setCurrentCell(0, 0);
+        setCurrentCell(w.findChild<QTableView*>("clinicAppointments"), 0, 0);
         sql(m_db, "UPDATE clinic_meetings SET version=version+1");
         QString refusal;
         whenModal<QDialog>([&](QDialog* d) {
@@ -745,17 +781,17 @@ private slots:
         }
         Workspace w(m_db, nullptr);
         QCOMPARE(w.findChild<QLabel*>("clinicSignedIn")->text(), QString::fromUtf16(u"Signed in: Ada\uFFFD"));
-        auto* patients = w.findChild<QTableWidget*>("clinicPatients");
+        auto* patients = w.findChild<QTableView*>("clinicPatients");
         QCOMPARE(column(patients, 1).first(), safe);
         QCOMPARE(column(patients, 2).first(), tom);
         QVERIFY(column(w.findChild<QTableWidget*>("clinicStaff"), 0).contains(tom));
         QVERIFY(comboTexts(w.findChild<QComboBox*>("clinicTherapistFilter")).contains(tom));
-        auto* appointments = w.findChild<QTableWidget*>("clinicAppointments");
+        auto* appointments = w.findChild<QTableView*>("clinicAppointments");
         w.findChild<QDateEdit*>("clinicDay")->setDate(kDay);
-        QCOMPARE(appointments->item(0, 1)->text() + "|" + appointments->item(0, 2)->text() + "|" + appointments->item(0, 5)->text(),
+        QCOMPARE(cell(appointments, 0, 1) + "|" + cell(appointments, 0, 2) + "|" + cell(appointments, 0, 5),
                  safe + "|" + tom + "|" + QString::fromUtf16(u"see \uFFFDme"));
 
-        patients->setCurrentCell(0, 0);
+        setCurrentCell(patients, 0, 0);
         QString assigned;
         QStringList choices;
         whenModal<QDialog>([&](QDialog* d) {
@@ -767,7 +803,7 @@ private slots:
         QCOMPARE(assigned, "Currently assigned: " + tom);
         QVERIFY(choices.contains(tom));
 
-        appointments->setCurrentCell(0, 0);
+        setCurrentCell(appointments, 0, 0);
         QString patient, therapist, purpose;
         whenModal<QDialog>([&](QDialog* d) {
             patient = d->findChild<QComboBox*>("clinicMeetingPatient")->currentText();
@@ -782,13 +818,165 @@ private slots:
         QCOMPARE(override.size(), safe.size());
     }
 
+    // The long lists are filled as they are shown: scrolled to their ends on
+    // the screen, they hold the store's whole lists, row for row.
+    void longListsScrolledToTheEndEqualTheStore_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("administrator") << "ada" << "first secret";
+        QTest::newRow("therapist") << "tom" << "tom secret";
+    }
+
+    void longListsScrolledToTheEndEqualTheStore()
+    {
+        QFETCH(QString, login);
+        QFETCH(QString, password);
+        manyRows();
+        signIn(login, password);
+        Workspace w(m_db, nullptr);
+        QVERIFY(w.ready);
+        w.findChild<QDateEdit*>("clinicDay")->setDate(kDay);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* tabs = w.findChild<QTabWidget*>("clinicTabs");
+        const auto scrolled = [&](const char* name) {
+            auto* view = w.findChild<QTableView*>(name);
+            tabs->setCurrentWidget(view->parentWidget());
+            QApplication::processEvents();
+            view->scrollToBottom();
+            QApplication::processEvents();
+            return view;
+        };
+        const auto texts = [](const Table& list, const char* name) {
+            QStringList out;
+            for (qsizetype r = 0; r < list.size(); ++r)
+                out << list.text(r, list.column(QLatin1String(name)));
+            return out;
+        };
+
+        Store store(m_db);
+        const Table patients = store.patientTable(QString());
+        const Table meetings = store.meetingTable(0, kDay, 1);
+        const Table training = store.trainingTable(0);
+        QVERIFY(patients.size() > 200 && meetings.size() > 200 && training.size() > 200);
+
+        QTableView* view = scrolled("clinicPatients");
+        QCOMPARE(view->rowAt(view->viewport()->height() - 1), int(patients.size()) - 1);
+        QCOMPARE(column(view, 0), texts(patients, "id"));
+        QCOMPARE(column(view, 1), texts(patients, "display_name"));
+        QCOMPARE(column(view, 2), texts(patients, "responsible"));
+        QStringList states;
+        for (const QString& state : texts(patients, "status"))
+            states << (state == "archived" ? "Archived" : "Active");
+        QCOMPARE(column(view, 3), states);
+
+        view = scrolled("clinicAppointments");
+        QCOMPARE(view->rowAt(view->viewport()->height() - 1), int(meetings.size()) - 1);
+        QCOMPARE(column(view, 1), texts(meetings, "display_name"));
+        QCOMPARE(column(view, 5), texts(meetings, "purpose"));
+
+        view = scrolled("clinicTrainingHistory");
+        QCOMPARE(view->rowAt(view->viewport()->height() - 1), int(training.size()) - 1);
+        QCOMPARE(column(view, 0), texts(training, "id"));
+        QCOMPARE(column(view, 1), texts(training, "display_name"));
+        QStringList therapists;
+        for (const QString& who : texts(training, "therapist"))
+            therapists << (who.isEmpty() ? "Therapist not documented" : who);
+        QCOMPARE(column(view, 3), therapists);
+    }
+
+    // A search, the list's order and a selected row reach the rows that were
+    // never shown nor read: the window is never drawn here.
+    void filterOrderAndSelectionReachRowsNotYetRead()
+    {
+        manyRows();
+        signIn("ada", "first secret");
+        Workspace w(m_db, nullptr);
+        QVERIFY(w.ready);
+        Store store(m_db);
+        auto* patients = w.findChild<QTableView*>("clinicPatients");
+        const Table all = store.patientTable(QString());
+        const int last = int(all.size()) - 1;
+        QVERIFY(last > 600);
+        // Names equal but for case keep the store's order.
+        QCOMPARE(all.text(last, all.column("display_name")).toLower(), QString("pat 99"));
+
+        setCurrentCell(patients, last, 0);
+        QString caredFor;
+        whenModal<QDialog>([&](QDialog* care) {
+            caredFor = care->findChild<QLabel*>("clinicCarePatient")->text();
+            care->reject();
+        }, "clinicPatientCare");
+        w.findChild<QPushButton*>("clinicPatientCare")->click();
+        QCOMPARE(caredFor, "Patient: " + all.text(last, all.column("display_name")));
+
+        // The search is the store's: every match, wherever it stood.
+        auto* search = w.findChild<QLineEdit*>("clinicSearch");
+        search->setText("at 19");
+        QTRY_COMPARE(patients->model()->rowCount(), int(store.patientTable("at 19").size()));
+        const Table found = store.patientTable("at 19");
+        QStringList names;
+        for (qsizetype r = 0; r < found.size(); ++r)
+            names << found.text(r, found.column("display_name"));
+        QCOMPARE(column(patients, 1), names);
+        search->clear();
+        QTRY_COMPARE(patients->model()->rowCount(), int(all.size()));
+
+        // The last appointment of the day and the last recording of one
+        // therapist, selected without being read.
+        w.findChild<QDateEdit*>("clinicDay")->setDate(kDay);
+        auto* appointments = w.findChild<QTableView*>("clinicAppointments");
+        const Table day = store.meetingTable(0, kDay, 1);
+        setCurrentCell(appointments, int(day.size()) - 1, 0);
+        QString purpose;
+        whenModal<QDialog>([&](QDialog* d) {
+            purpose = d->findChild<QLineEdit*>("clinicMeetingPurpose")->text();
+            d->reject();
+        }, "clinicMeetingEditor");
+        w.findChild<QPushButton*>("clinicEditAppointment")->click();
+        QCOMPARE(purpose, day.text(day.size() - 1, day.column("purpose")));
+
+        auto* filter = w.findChild<QComboBox*>("clinicTherapistFilter");
+        filter->setCurrentIndex(filter->findText("Ivy"));
+        emit filter->activated(filter->currentIndex());
+        auto* training = w.findChild<QTableView*>("clinicTrainingHistory");
+        const Table ivy = store.trainingTable(0, 3);
+        QVERIFY(ivy.size() > 200);
+        QCOMPARE(training->model()->rowCount(), int(ivy.size()));
+        QStringList ids;
+        for (qsizetype r = 0; r < ivy.size(); ++r)
+            ids << ivy.text(r, ivy.column("id"));
+        QCOMPARE(column(training, 0), ids);
+    }
+
+    // A row that left the account's scope between the list's read and its
+    // first showing shows nothing and cannot be acted on; the next read drops it.
+    void rowOutOfScopeByItsShowingIsEmpty()
+    {
+        signIn("tom", "tom secret");
+        Workspace w(m_db, nullptr);
+        QVERIFY(w.ready);
+        auto* patients = w.findChild<QTableView*>("clinicPatients");
+        QCOMPARE(patients->model()->rowCount(), 1);
+        sql(m_db, QString("UPDATE clinic_assignments SET active=0 WHERE patient_id=%1 AND user_id=2").arg(m_bob));
+        QCOMPARE(column(patients, 1), QStringList{""});
+        setCurrentCell(patients, 0, 0);
+        QString refusal;
+        takeRefusal(&refusal);
+        w.findChild<QPushButton*>("clinicPatientCare")->click();
+        QCOMPARE(refusal, QString("Clinic|Select a patient first."));
+        w.findChild<QLineEdit*>("clinicSearch")->setText("B");
+        QTRY_COMPARE(patients->model()->rowCount(), 0);
+    }
+
     // Withdrawing a therapist who was never assigned is refused with the
     // reason, not as a missing right.
     void withdrawingWhatWasNeverAssignedSaysSo()
     {
         signIn("ada", "first secret");
         Workspace w(m_db, nullptr);
-        w.findChild<QTableWidget*>("clinicPatients")->setCurrentCell(2, 0);  // Dora, nobody assigned
+        setCurrentCell(w.findChild<QTableView*>("clinicPatients"), 2, 0);  // Dora, nobody assigned
         QString refusal;
         whenModal<QDialog>([&](QDialog* d) {
             auto* therapist = d->findChild<QComboBox*>("clinicAssignTherapist");
