@@ -485,12 +485,16 @@ bool readRecord(const QByteArray& text, QJsonObject& record, QString* error)
 
 namespace {
 
+// Each journal line repeats the small members that changed, so a day's
+// journal may hold a few times the record's bytes.
+constexpr qint64 maxJournalBytes = 4 * maxRecordBytes;
+
 // The journal of path, empty when there is none; false when one is there
 // but cannot be read.
 bool readJournal(const QString& recordPath, QByteArray& journal)
 {
     journal.clear();
-    if (DurableFile::readBack(journalPath(recordPath), maxRecordBytes, journal))
+    if (DurableFile::readBack(journalPath(recordPath), maxJournalBytes, journal))
         return true;
     return errno == ENOENT;
 }
