@@ -117,6 +117,14 @@ double BytesWritten()
     return -1;
 }
 
+// The record file and the journal of changes a run may keep beside it.
+double OnDiskMiB(QString recordPath)
+{
+    const double record = double(QFile(recordPath).size());
+    recordPath.chop(5);
+    return (record + double(QFile(recordPath + QStringLiteral(".journal")).size())) / 1048576.0;
+}
+
 void PrintQuantiles(const std::string& name, std::vector<double> values, const char* unit)
 {
     std::sort(values.begin(), values.end());
@@ -340,6 +348,8 @@ int main(int argc, char** argv)
         }
         std::vector<double> persists;
         for (int i = 0; i < 10; ++i) {
+            // a note each, so every write has something to write
+            studio.addEvent(studio.sessionNowMs(), QStringLiteral("note"), QStringLiteral("Client reports calm breathing"));
             const auto one = std::chrono::steady_clock::now();
             if (!studio.persist())
                 return false;
@@ -348,7 +358,7 @@ int main(int argc, char** argv)
         const std::string p(prefix);
         Print((p + "_points").c_str(), double(studio.timeMap().size()), "points");
         Print((p + "_events").c_str(), double(studio.events().size()), "events");
-        Print((p + "_record_bytes").c_str(), double(QFile(studio.recordPath()).size()) / 1048576.0, "MiB");
+        Print((p + "_record_bytes").c_str(), OnDiskMiB(studio.recordPath()), "MiB");
         PrintSpread((p + "_tick").c_str(), ticks);
         PrintSpread((p + "_tick_writing").c_str(), writes);
         PrintSpread((p + "_persist").c_str(), persists);
@@ -386,6 +396,8 @@ int main(int argc, char** argv)
         }
         std::vector<double> persists;
         for (int i = 0; i < 20; ++i) {
+            // a note each, so every write has something to write
+            studio.addEvent(studio.sessionNowMs(), QStringLiteral("note"), QStringLiteral("Client reports calm breathing"));
             const auto one = std::chrono::steady_clock::now();
             if (!studio.persist())
                 return false;
@@ -393,7 +405,7 @@ int main(int argc, char** argv)
         }
         Print("studio_exact_points", double(studio.timeMap().size()), "points");
         Print("studio_exact_events", double(studio.events().size()), "events");
-        Print("studio_exact_record_bytes", double(QFile(studio.recordPath()).size()) / 1048576.0, "MiB");
+        Print("studio_exact_record_bytes", OnDiskMiB(studio.recordPath()), "MiB");
         PrintSpread("studio_exact_tick", ticks);
         PrintSpread("studio_exact_tick_writing", writes);
         PrintSpread("studio_exact_persist", persists);
