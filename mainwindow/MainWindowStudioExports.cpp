@@ -1,7 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include "clinic/store/Store.h"
-#include "common/DurableFile.h"
 #include "recording/DetectorLog.h"
 #include "training/BeatExport.h"
 #include "training/Record.h"
@@ -42,8 +41,8 @@ bool MainWindow::StudioCanUseSession(int sessionId) const
 QString MainWindow::StudioSensorModel(int sessionId) const
 {
     QByteArray text;
-    if (!DurableFile::readBack(QDir(RuntimeExportDirPath()).filePath(Training::recordFileName(sessionId)),
-                               Training::maxRecordBytes, text))
+    if (!Training::readRecordText(QDir(RuntimeExportDirPath()).filePath(Training::recordFileName(sessionId)),
+                                  Training::maxRecordBytes, text))
         return {};
     const QJsonObject record = QJsonDocument::fromJson(text).object();
     if (record.value(QLatin1String("session_id")).toInt(0) != sessionId)

@@ -26,7 +26,8 @@ public:
     virtual bool hasRecordPath() const = 0;
     // Ends a running plan and writes the training record.
     virtual void end() = 0;
-    // Writes the whole record; false when it has no path or the write fails.
+    // Brings the record on disk up to date; false when it has no path or the
+    // write fails.
     virtual bool persist() = 0;
     // Stop's part: ends the plan and retries a failed write once. True when
     // the record is on disk or there is none to write: a record refused at

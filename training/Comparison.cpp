@@ -1,6 +1,5 @@
 #include "training/Comparison.h"
 
-#include "common/DurableFile.h"
 #include "common/Sha256.h"
 #include "training/AttentionTrial.h"
 #include "training/Plan.h"
@@ -20,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -141,13 +141,273 @@ QString headerRow(const QStringList& headings)
     return row + QStringLiteral("</tr>");
 }
 
+// Checks that a record is plain JSON without building it and keeps the text
+// of the top-level members the sections read. Plain means a subset every
+// JSON parser accepts: strict UTF-8, only the short escapes, no control
+// characters, numbers of the JSON grammar with at most a two-digit exponent,
+// nesting at most 64 deep, top-level keys without escapes. Anything else
+// goes to Qt's own parser, so the sections see what they always saw.
+class PlainRecord
+{
+public:
+    explicit PlainRecord(const QByteArray& text)
+        : m_p(reinterpret_cast<const uchar*>(text.constData()))
+        , m_end(m_p + text.size())
+    {
+    }
+
+    // The object of the kept members as JSON text; false when the text is
+    // not plain (it may still be JSON).
+    bool kept(QByteArray& out)
+    {
+        out = "{";
+        if (!space() || *m_p != '{')
+            return false;
+        ++m_p;
+        if (!space())
+            return false;
+        if (*m_p == '}') {
+            ++m_p;
+            return end(out);
+        }
+        bool first = true;
+        for (;;) {
+            if (!space() || *m_p != '"')
+                return false;
+            const uchar* key = m_p + 1;
+            if (!string())
+                return false;
+            const QByteArrayView name(key, m_p - 1 - key);
+            if (name.contains('\\'))
+                return false;
+            if (!space() || *m_p != ':')
+                return false;
+            ++m_p;
+            if (!space())
+                return false;
+            if (!value(1))
+                return false;
+            if (wanted(name)) {
+                if (!first)
+                    out += ',';
+                first = false;
+                out.append(reinterpret_cast<const char*>(key - 1), m_p - key + 1);
+            }
+            if (!space())
+                return false;
+            if (*m_p == '}') {
+                ++m_p;
+                return end(out);
+            }
+            if (*m_p != ',')
+                return false;
+            ++m_p;
+        }
+    }
+
+private:
+    static bool wanted(QByteArrayView name)
+    {
+        // the two bulky members no section reads
+        return name != "events" && name != "time_map";
+    }
+
+    bool end(QByteArray& out)
+    {
+        space();
+        out += '}';
+        return m_p == m_end;
+    }
+
+    // Skips JSON white space; false at the end of the text.
+    bool space()
+    {
+        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t'))
+            ++m_p;
+        return m_p < m_end;
+    }
+
+    bool string()
+    {
+        ++m_p;
+        while (m_p < m_end) {
+            const uchar c = *m_p;
+            if (c == '"') {
+                ++m_p;
+                return true;
+            }
+            if (c == '\\') {
+                if (++m_p == m_end)
+                    return false;
+                switch (*m_p) {
+                case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
+                    ++m_p;
+                    continue;
+                default:
+                    return false;
+                }
+            }
+            if (c < 0x20 || c == 0x7f)
+                return false;
+            if (c < 0x80) {
+                ++m_p;
+                continue;
+            }
+            if (!utf8())
+                return false;
+        }
+        return false;
+    }
+
+    // One multi-byte UTF-8 sequence: no overlong forms, no surrogates,
+    // nothing above U+10FFFF.
+    bool utf8()
+    {
+        const uchar c = *m_p;
+        int more;
+        uint low = 0x80, high = 0xbf;
+        if (c >= 0xc2 && c <= 0xdf) {
+            more = 1;
+        } else if (c >= 0xe0 && c <= 0xef) {
+            more = 2;
+            if (c == 0xe0)
+                low = 0xa0;
+            else if (c == 0xed)
+                high = 0x9f;
+        } else if (c >= 0xf0 && c <= 0xf4) {
+            more = 3;
+            if (c == 0xf0)
+                low = 0x90;
+            else if (c == 0xf4)
+                high = 0x8f;
+        } else {
+            return false;
+        }
+        if (m_end - m_p <= more)
+            return false;
+        if (m_p[1] < low || m_p[1] > high)
+            return false;
+        for (int i = 2; i <= more; ++i) {
+            if ((m_p[i] & 0xc0) != 0x80)
+                return false;
+        }
+        m_p += more + 1;
+        return true;
+    }
+
+    bool digits(int atLeast, int atMost)
+    {
+        int count = 0;
+        while (m_p < m_end && *m_p >= '0' && *m_p <= '9') {
+            ++m_p;
+            ++count;
+        }
+        return count >= atLeast && count <= atMost;
+    }
+
+    bool number()
+    {
+        const uchar* start = m_p;
+        if (*m_p == '-')
+            ++m_p;
+        if (m_p == m_end)
+            return false;
+        if (*m_p == '0')
+            ++m_p;
+        else if (!digits(1, 32))
+            return false;
+        if (m_p < m_end && *m_p == '.') {
+            ++m_p;
+            if (!digits(1, 32))
+                return false;
+        }
+        if (m_p < m_end && (*m_p == 'e' || *m_p == 'E')) {
+            ++m_p;
+            if (m_p < m_end && (*m_p == '+' || *m_p == '-'))
+                ++m_p;
+            if (!digits(1, 2))
+                return false;
+        }
+        // a number must be followed by something, and 32 characters are far
+        // more than a double needs
+        return m_p < m_end && m_p - start <= 32;
+    }
+
+    bool literal(const char* word, int length)
+    {
+        if (m_end - m_p < length || std::memcmp(m_p, word, size_t(length)) != 0)
+            return false;
+        m_p += length;
+        return true;
+    }
+
+    bool value(int depth)
+    {
+        switch (*m_p) {
+        case '"':
+            return string();
+        case 't':
+            return literal("true", 4);
+        case 'f':
+            return literal("false", 5);
+        case 'n':
+            return literal("null", 4);
+        case '[':
+        case '{': {
+            if (depth >= 64)
+                return false;
+            const bool object = *m_p == '{';
+            const uchar close = object ? '}' : ']';
+            ++m_p;
+            if (!space())
+                return false;
+            if (*m_p == close) {
+                ++m_p;
+                return true;
+            }
+            for (;;) {
+                if (object) {
+                    if (*m_p != '"' || !string() || !space() || *m_p != ':')
+                        return false;
+                    ++m_p;
+                    if (!space())
+                        return false;
+                }
+                if (!value(depth + 1) || !space())
+                    return false;
+                if (*m_p == close) {
+                    ++m_p;
+                    return true;
+                }
+                if (*m_p != ',')
+                    return false;
+                ++m_p;
+                if (!space())
+                    return false;
+            }
+        }
+        default:
+            if (*m_p == '-' || (*m_p >= '0' && *m_p <= '9'))
+                return number();
+            return false;
+        }
+    }
+
+    const uchar* m_p;
+    const uchar* m_end;
+};
+
 // The record file of sessionId, read once and whole; empty when it is
-// missing, unreadable, too large or not a JSON object.
+// missing, unreadable, too large or not a JSON object. Only the members the
+// sections read are built: a long record is nearly all events and time map.
 QJsonObject readRecordFile(const QString& dir, int sessionId)
 {
     QByteArray text;
-    if (!DurableFile::readBack(QDir(dir).filePath(recordFileName(sessionId)), maxComparedRecordBytes, text))
+    if (!readRecordText(QDir(dir).filePath(recordFileName(sessionId)), maxComparedRecordBytes, text))
         return {};
+    QByteArray kept;
+    if (PlainRecord(text).kept(kept))
+        return QJsonDocument::fromJson(kept).object();
     return QJsonDocument::fromJson(text).object();
 }
 

@@ -1,6 +1,7 @@
 #include "training/Record.h"
 
 #include "common/DurableFile.h"
+#include "common/Sha256.h"
 #include "common/StrictJson.h"
 #include "training/AttentionTrial.h"
 #include "training/Plan.h"
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Training {
 
@@ -481,6 +483,31 @@ bool readRecord(const QByteArray& text, QJsonObject& record, QString* error)
     return true;
 }
 
+namespace {
+
+// Each journal line repeats the small members that changed, so a day's
+// journal may hold a few times the record's bytes.
+constexpr qint64 maxJournalBytes = 4 * maxRecordBytes;
+
+// The journal of path, empty when there is none; false when one is there
+// but cannot be read.
+bool readJournal(const QString& recordPath, QByteArray& journal)
+{
+    journal.clear();
+    if (DurableFile::readBack(journalPath(recordPath), maxJournalBytes, journal))
+        return true;
+    return errno == ENOENT;
+}
+
+QByteArray digestOf(const QByteArray& text)
+{
+    Sha256 digest;
+    digest.add(text.constData(), size_t(text.size()));
+    return digest.hex();
+}
+
+}
+
 bool loadRecord(const QString& path, int sessionId, QJsonObject& record, QString* error)
 {
     const auto failed = [error](const QString& why) {
@@ -489,7 +516,8 @@ bool loadRecord(const QString& path, int sessionId, QJsonObject& record, QString
         return false;
     };
     QByteArray text;
-    if (!DurableFile::readBack(path, maxRecordBytes, text)) {
+    QByteArray journal;
+    if (!DurableFile::readBack(path, maxRecordBytes, text) || !readJournal(path, journal)) {
         if (errno == EINVAL)
             return failed(QStringLiteral("not a regular file"));
         if (errno == EFBIG)
@@ -497,8 +525,16 @@ bool loadRecord(const QString& path, int sessionId, QJsonObject& record, QString
         return failed(DurableFile::errorText(errno));
     }
     QJsonObject parsed;
-    if (!readRecord(text, parsed, error))
-        return false;
+    if (journal.isEmpty()) {
+        if (!readRecord(text, parsed, error))
+            return false;
+    } else {
+        if (!StrictJson::parseObject(text, parsed, maxDepth))
+            return failed(QStringLiteral("not one JSON object of unique keys nested at most %1 deep").arg(maxDepth));
+        applyJournal(parsed, text, journal);
+        if (!validRecord(parsed, error))
+            return false;
+    }
     if (parsed.value(QLatin1String("session_id")).toInt() != sessionId)
         return failed(QStringLiteral("record of another session"));
     record = parsed;
@@ -510,14 +546,165 @@ QByteArray recordText(const QJsonObject& record)
     return QJsonDocument(record).toJson(QJsonDocument::Indented);
 }
 
-bool writeRecord(const QString& path, const QJsonObject& record, QString* error)
+namespace {
+
+bool writeText(const QString& path, const QByteArray& text, QString* error)
 {
     const QString temp = path + QStringLiteral(".tmp-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    if (DurableFile::writeAtomic(path, recordText(record), temp, 0666))
+    if (DurableFile::writeAtomic(path, text, temp, 0666))
         return true;
     if (error)
         *error = DurableFile::errorText(errno);
     return false;
+}
+
+const QLatin1String eventsKey("events");
+const QLatin1String timeMapKey("time_map");
+
+// list cut to its first `from` elements, then added to; false when from
+// does not fit the list.
+bool replay(QJsonObject& record, QLatin1String key, const QJsonObject& line, const char* fromKey, const char* addedKey)
+{
+    const QJsonValue fromValue = line.value(QLatin1String(fromKey));
+    const QJsonValue addedValue = line.value(QLatin1String(addedKey));
+    if (fromValue.isUndefined() && addedValue.isUndefined())
+        return true;
+    QJsonArray list = record.value(key).toArray();
+    const double from = fromValue.toDouble(-1);
+    if (!addedValue.isArray() || !(from >= 0) || from > double(list.size()) || std::floor(from) != from)
+        return false;
+    const QJsonArray added = addedValue.toArray();
+    if (qsizetype(from) == 0) {
+        list = added;
+    } else {
+        while (list.size() > qsizetype(from))
+            list.removeLast();
+        for (const QJsonValue& value : added)
+            list.append(value);
+    }
+    record.insert(key, list);
+    return true;
+}
+
+}
+
+bool writeRecord(const QString& path, const QJsonObject& record, QString* error)
+{
+    return writeText(path, recordText(record), error);
+}
+
+QString journalPath(const QString& recordPath)
+{
+    QString path = recordPath;
+    if (path.endsWith(QLatin1String(".json")))
+        path.chop(5);
+    return path + QStringLiteral(".journal");
+}
+
+bool writeRecordWhole(const QString& path, const QJsonObject& record, QByteArray* base, QString* error)
+{
+    const QByteArray text = recordText(record);
+    if (!writeText(path, text, error))
+        return false;
+    // A journal left behind continues the old text, so readers pass it by
+    // even when it cannot be removed.
+    const QString journal = journalPath(path);
+    if (DurableFile::present(journal))
+        DurableFile::unlinkPath(journal);
+    if (base)
+        *base = digestOf(text);
+    return true;
+}
+
+bool appendJournal(const QString& recordPath, const QByteArray& base, bool fresh, const QJsonObject& change,
+                   QString* error)
+{
+    const auto failed = [error](int reason) {
+        if (error)
+            *error = DurableFile::errorText(reason);
+        errno = reason;
+        return false;
+    };
+    const QString path = journalPath(recordPath);
+    const int fd = DurableFile::openPath(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC
+                                             | (fresh ? O_TRUNC : 0), 0666);
+    if (fd < 0)
+        return failed(errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int reason = S_ISREG(st.st_mode) ? errno : EINVAL;
+        DurableFile::closeFd(fd);
+        return failed(reason);
+    }
+    QByteArray lines;
+    if (st.st_size == 0)
+        lines = QJsonDocument(QJsonObject{{QStringLiteral("base"), QString::fromLatin1(base)}}).toJson(QJsonDocument::Compact) + '\n';
+    lines += QJsonDocument(change).toJson(QJsonDocument::Compact) + '\n';
+    bool ok = DurableFile::writeAll(fd, lines.constData(), size_t(lines.size())) && ::fdatasync(fd) == 0;
+    int reason = errno;
+    if (!ok && ::ftruncate(fd, st.st_size) == 0)
+        ::fdatasync(fd);
+    ok = DurableFile::closeFd(fd) && ok;
+    if (ok && st.st_size == 0 && !DurableFile::syncDirectory(DurableFile::folderOf(path))) {
+        ok = false;
+        reason = errno;
+    }
+    return ok || failed(reason ? reason : EIO);
+}
+
+void applyJournal(QJsonObject& record, const QByteArray& recordText, const QByteArray& journal)
+{
+    const qsizetype firstEnd = journal.indexOf('\n');
+    if (firstEnd < 0)
+        return;
+    const QJsonObject head = QJsonDocument::fromJson(journal.left(firstEnd)).object();
+    if (head.value(QLatin1String("base")).toString().toLatin1() != digestOf(recordText))
+        return;
+    qsizetype at = firstEnd + 1;
+    for (;;) {
+        const qsizetype end = journal.indexOf('\n', at);
+        // a line without its end was cut by a crash
+        if (end < 0)
+            return;
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(journal.mid(at, end - at), &parseError);
+        if (parseError.error != QJsonParseError::NoError || !document.isObject())
+            return;
+        const QJsonObject line = document.object();
+        QJsonObject next = record;
+        if (!replay(next, eventsKey, line, "events_from", "events")
+            || !replay(next, timeMapKey, line, "points_from", "points"))
+            return;
+        const QJsonObject set = line.value(QLatin1String("set")).toObject();
+        for (auto it = set.begin(); it != set.end(); ++it) {
+            if (it.key() != eventsKey && it.key() != timeMapKey)
+                next.insert(it.key(), it.value());
+        }
+        record = next;
+        at = end + 1;
+    }
+}
+
+bool readRecordText(const QString& path, qint64 maxBytes, QByteArray& text)
+{
+    QByteArray read;
+    QByteArray journal;
+    if (!DurableFile::readBack(path, maxBytes, read) || !readJournal(path, journal))
+        return false;
+    if (!journal.isEmpty()) {
+        QJsonObject record = QJsonDocument::fromJson(read).object();
+        if (!record.isEmpty()) {
+            applyJournal(record, read, journal);
+            QByteArray folded = recordText(record);
+            if (folded.size() > maxBytes) {
+                errno = EFBIG;
+                return false;
+            }
+            read = folded;
+        }
+    }
+    text = read;
+    return true;
 }
 
 }

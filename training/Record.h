@@ -40,4 +40,28 @@ QByteArray recordText(const QJsonObject& record);
 // old file or the whole new one, never a part.
 bool writeRecord(const QString& path, const QJsonObject& record, QString* error = nullptr);
 
+// A running plan writes the record whole only now and then, and in between
+// appends what changed to a journal beside it: one JSON object a line, the
+// first naming the SHA-256 of the record text it continues. Events and time
+// map points carry the count they follow, so a line replays the same on any
+// earlier state of the record. The record file itself always keeps the
+// format above; readers apply the journal when it continues that very text,
+// so a crash loses no line that was synced, and a torn last line is left out.
+QString journalPath(const QString& recordPath);
+// writeRecord, then the journal beside it removed; base gets the digest of
+// the text written.
+bool writeRecordWhole(const QString& path, const QJsonObject& record, QByteArray* base, QString* error = nullptr);
+// Appends one line of changes to the journal of recordPath and syncs it. A
+// fresh journal replaces any old one and starts with base. On failure the
+// journal is cut back to its length before, so no line follows a torn one.
+bool appendJournal(const QString& recordPath, const QByteArray& base, bool fresh, const QJsonObject& change,
+                   QString* error = nullptr);
+// Applies journal to record, parsed from recordText: nothing when the journal
+// continues another text; lines up to the first torn or unfitting one.
+void applyJournal(QJsonObject& record, const QByteArray& recordText, const QByteArray& journal);
+// The record file's text as its readers must see it: with the changes of its
+// journal applied when one continues it, written as writeRecord would. Fails
+// as DurableFile::readBack does (errno set), EFBIG above maxBytes.
+bool readRecordText(const QString& path, qint64 maxBytes, QByteArray& text);
+
 }

@@ -133,6 +133,7 @@ void StudioSession::forgetRun()
     end();
     collectWrite(true);
     m_writeDue = false;
+    forgetWritten();
     m_sessionId = 0;
     ++m_generation;
     m_timeMap = {};
@@ -293,6 +294,9 @@ void StudioSession::loadReview(const QString& dir, int sessionId)
         m_deferredHeld = true;
     }
     end();
+    // the rewrite at the end of the plan may still be replacing this record
+    collectWrite(true);
+    forgetWritten();
     m_sessionId = sessionId;
     setMode(true, false);
     m_view.planTabEnabled = false;
@@ -518,19 +522,10 @@ bool StudioSession::persist()
     m_writeDue = false;
     if (m_recordPath.isEmpty())
         return false;
-    m_lastPersistMs = sessionNowMs();
-    if (m_workshop && m_workshop->active())
-        updateWorkshopSnapshot();
-    m_liveRecord.insert(QStringLiteral("recovery_observation"), m_recovery.json(m_plan));
-    m_liveRecord.insert(QStringLiteral("time_map"), m_timeMap.json());
-    m_liveRecord.insert(QStringLiteral("events"), m_events);
-    m_liveRecord.insert(QStringLiteral("phase_statistics"), phaseStatisticsJson(m_stats));
-    if (writeRecord(m_recordPath, m_liveRecord)) {
-        m_saveFailed = false;
-        return true;
-    }
-    warnSaveFailed();
-    return false;
+    prepareWrite();
+    const auto write = nextWrite();
+    finishWrite(write ? write() : WriteResult{});
+    return !m_saveFailed;
 }
 
 void StudioSession::persistLater()
@@ -543,21 +538,114 @@ void StudioSession::persistLater()
         return;
     }
     m_writeDue = false;
+    prepareWrite();
+    if (const auto write = nextWrite())
+        m_write = std::async(std::launch::async, write);
+}
+
+void StudioSession::prepareWrite()
+{
     m_lastPersistMs = sessionNowMs();
     if (m_workshop && m_workshop->active())
         updateWorkshopSnapshot();
     m_liveRecord.insert(QStringLiteral("recovery_observation"), m_recovery.json(m_plan));
     m_liveRecord.insert(QStringLiteral("events"), m_events);
     m_liveRecord.insert(QStringLiteral("phase_statistics"), phaseStatisticsJson(m_stats));
-    // Copies share their data with the originals until either changes, so
-    // the thread works on the record as it is now.
-    QJsonObject record = m_liveRecord;
-    const Timeline map = m_timeMap;
+}
+
+// The write that brings the files up to the record in memory, to run on any
+// thread; empty when they hold it already. What it writes counts as written
+// from now on: a failure makes the next write whole.
+std::function<StudioSession::WriteResult()> StudioSession::nextWrite()
+{
     const QString path = m_recordPath;
-    m_write = std::async(std::launch::async, [record, map, path]() mutable {
-        record.insert(QStringLiteral("time_map"), map.json());
-        return writeRecord(path, record);
-    });
+    const QList<Timeline::Point>& points = m_timeMap.points();
+    const auto markWritten = [this, &points] {
+        m_written = m_liveRecord;
+        m_written.remove(QStringLiteral("events"));
+        m_written.remove(QStringLiteral("time_map"));
+        m_writtenEvents = m_events.size();
+        m_writtenPoints = points.size();
+        m_writtenLast = points.isEmpty() ? Timeline::Point{} : points.last();
+    };
+    if (m_base.isEmpty()) {
+        markWritten();
+        // Copies share their data with the originals until either changes,
+        // so the thread works on the record as it is now.
+        return [record = m_liveRecord, map = m_timeMap, path]() mutable {
+            record.insert(QStringLiteral("time_map"), map.json());
+            WriteResult result;
+            result.whole = true;
+            result.ok = writeRecordWhole(path, record, &result.base);
+            return result;
+        };
+    }
+    QJsonObject change;
+    QJsonObject set;
+    for (auto it = m_liveRecord.begin(); it != m_liveRecord.end(); ++it) {
+        if (it.key() != QLatin1String("events") && it.key() != QLatin1String("time_map")
+            && m_written.value(it.key()) != it.value())
+            set.insert(it.key(), it.value());
+    }
+    if (!set.isEmpty())
+        change.insert(QStringLiteral("set"), set);
+    if (m_writtenEvents < m_events.size()) {
+        QJsonArray added;
+        for (qsizetype i = m_writtenEvents; i < m_events.size(); ++i)
+            added.append(m_events.at(i));
+        change.insert(QStringLiteral("events_from"), double(m_writtenEvents));
+        change.insert(QStringLiteral("events"), added);
+    }
+    // Thinning rewrites the map; the journal then carries all of it.
+    qsizetype from = m_writtenPoints;
+    if (from > points.size() || (from > 0 && points.at(from - 1) != m_writtenLast))
+        from = 0;
+    if (from < points.size()) {
+        QJsonArray added;
+        for (qsizetype i = from; i < points.size(); ++i)
+            added.append(QJsonObject{{QStringLiteral("ms"), double(points.at(i).ms)},
+                                     {QStringLiteral("sample"), points.at(i).sample}});
+        change.insert(QStringLiteral("points_from"), double(from));
+        change.insert(QStringLiteral("points"), added);
+    }
+    markWritten();
+    if (change.isEmpty())
+        return {};
+    const bool fresh = m_journalFresh;
+    m_journalFresh = false;
+    return [path, base = m_base, fresh, change] {
+        WriteResult result;
+        result.ok = appendJournal(path, base, fresh, change);
+        return result;
+    };
+}
+
+void StudioSession::finishWrite(const WriteResult& result)
+{
+    if (result.ok && (result.whole || result.compaction)) {
+        m_base = result.base;
+        m_journalFresh = true;
+    }
+    // A failed rewrite at the end leaves the record and its journal as they
+    // were, which together hold the whole run.
+    if (result.compaction)
+        return;
+    if (result.ok) {
+        m_saveFailed = false;
+        return;
+    }
+    m_base.clear();
+    warnSaveFailed();
+}
+
+void StudioSession::forgetWritten()
+{
+    m_written = {};
+    m_writtenEvents = 0;
+    m_writtenPoints = 0;
+    m_writtenLast = {};
+    m_base.clear();
+    m_journalFresh = true;
 }
 
 void StudioSession::collectWrite(bool wait)
@@ -566,10 +654,8 @@ void StudioSession::collectWrite(bool wait)
         return;
     if (!wait && m_write.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return;
-    if (m_write.get())
-        m_saveFailed = false;
-    else
-        warnSaveFailed();
+    m_compacting = false;
+    finishWrite(m_write.get());
 }
 
 void StudioSession::waitForWrite()
@@ -608,7 +694,18 @@ void StudioSession::end()
     m_planRunning = false;
     m_liveRecord.insert(QStringLiteral("ended_elapsed_ms"), static_cast<double>(now));
     m_liveRecord.insert(QStringLiteral("status"), QStringLiteral("stopped"));
-    persist();
+    // The end waits only for the journal line; the record is rewritten whole
+    // once, on a thread, which a later write or review waits for.
+    if (persist() && !m_journalFresh && !m_write.valid()) {
+        m_compacting = true;
+        m_write = std::async(std::launch::async, [record = m_liveRecord, map = m_timeMap, path = m_recordPath]() mutable {
+            record.insert(QStringLiteral("time_map"), map.json());
+            WriteResult result;
+            result.compaction = true;
+            result.ok = writeRecordWhole(path, record, &result.base);
+            return result;
+        });
+    }
     setMode(false, false);
     refresh();
 }
@@ -643,8 +740,10 @@ bool StudioSession::storeExerciseResult(qint64 generation, int sessionId, QJsonO
 bool StudioSession::endForStop()
 {
     end();
-    // A background write still in flight decides whether the retry is due.
-    collectWrite(true);
+    // A journal line still in flight decides whether the retry is due; the
+    // rewrite at the end changes nothing a retry could mend.
+    if (!m_compacting)
+        collectWrite(true);
     if (!m_saveFailed || m_recordPath.isEmpty())
         return true;
     return persist();

@@ -109,12 +109,14 @@ public:
 
     void refresh();
     void end();
+    // Brings the files up to the record in memory: the record whole at the
+    // start of a run and after a failed write, otherwise one journal line of
+    // what changed since the last write (see Record.h). The end of a plan
+    // then rewrites the record whole on a thread and drops the journal.
     bool persist();
-    // The tick's write: the record is serialised and written on a thread of
-    // its own, so a long record never holds the GUI thread for a write; the
-    // result counts at the next tick, or at the next persist, which waits
-    // for it first. One write is in flight at a time; a write due meanwhile
-    // follows it.
+    // The tick's write, done on a thread of its own; the result counts at
+    // the next tick, or at the next persist, which waits for it first. One
+    // write is in flight at a time; a write due meanwhile follows it.
     void persistLater();
     // Waits until every write due is done and takes the results.
     void waitForWrite();
@@ -187,6 +189,18 @@ private:
     void observeTimeline(bool force);
     void appendPoint(qint64 now);
     void warnSaveFailed();
+    struct WriteResult
+    {
+        bool ok = true;
+        bool whole = false;
+        // the rewrite at the end; the journal already holds all it writes
+        bool compaction = false;
+        QByteArray base;
+    };
+    void prepareWrite();
+    std::function<WriteResult()> nextWrite();
+    void finishWrite(const WriteResult& result);
+    void forgetWritten();
     void collectWrite(bool wait);
     void notify();
     void updateWorkshopSnapshot();
@@ -228,8 +242,19 @@ private:
     QList<EventItem> m_items;
     // The 100 ms tick, running for the object's whole life.
     QTimer m_tick;
-    std::future<bool> m_write;
+    std::future<WriteResult> m_write;
     bool m_writeDue = false;
+    // What the record file and its journal hold: the members other than the
+    // events and the time map as written, and how many of those two.
+    QJsonObject m_written;
+    qsizetype m_writtenEvents = 0;
+    qsizetype m_writtenPoints = 0;
+    Timeline::Point m_writtenLast;
+    // Digest of the record text last written whole, which the journal
+    // continues; empty when the next write must be whole.
+    QByteArray m_base;
+    bool m_journalFresh = true;
+    bool m_compacting = false;
 };
 
 }

@@ -1,7 +1,11 @@
 // The progress report's two comparison sections over 50 sessions whose
 // training records are several MB each (long event lists and time maps):
 // wall and CPU time, the bytes read against the records' size (each record
-// read once) and the peak resident size of the sections alone.
+// read once) and the peak resident size of the sections alone. The peer is
+// Python's json module reading the same 50 files (timed inside Python, so
+// its start-up does not count); the SHA-256 of the files and of each
+// section's HTML show that both sides worked on and made the same.
+// `bench_comparison [folder]` writes the records into folder.
 
 #include "training/AttentionTrial.h"
 #include "training/Comparison.h"
@@ -10,11 +14,13 @@
 #include "training/RecoveryObservation.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
@@ -123,21 +129,51 @@ QJsonObject longRecord(int sessionId, bool withTask)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
+    QTemporaryDir temporary;
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    if (!QDir().mkpath(folder))
+        return 1;
     QList<Training::ComparisonSession> list;
     double totalBytes = 0;
+    QCryptographicHash files(QCryptographicHash::Sha256);
     for (int id = 1; id <= sessions; ++id) {
-        QFile file(QDir(dir.path()).filePath(Training::recordFileName(id)));
+        QFile file(QDir(folder).filePath(Training::recordFileName(id)));
         if (!file.open(QIODevice::WriteOnly))
             return 1;
         // One session in five ran an attention exercise.
         const QByteArray text = QJsonDocument(longRecord(id, id % 5 == 0)).toJson(QJsonDocument::Compact);
         file.write(text);
+        files.addData(text);
         totalBytes += double(text.size());
         list.append({id, QStringLiteral("2024-01-%1 09:00").arg(id, 2, 10, QLatin1Char('0')), true});
     }
     Print("records", sessions, "files");
     Print("record_size_mean", totalBytes / sessions / 1048576.0, "MiB");
+    std::printf("%-32s %s\n", "records_sha256", files.result().toHex().constData());
+
+    // The peer first, so neither side finds the files in the page cache
+    // where the other did not.
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import json, sys, time, os\n"
+                                 "names = [os.path.join(sys.argv[1], 'session_%d_training.json' % i) for i in range(1, 51)]\n"
+                                 "start = time.perf_counter()\n"
+                                 "cpu = time.process_time()\n"
+                                 "for name in names:\n"
+                                 "    with open(name, 'rb') as f:\n"
+                                 "        json.loads(f.read())\n"
+                                 "print(time.perf_counter() - start, time.process_time() - cpu)\n"),
+                  folder});
+    double pythonSeconds = -1;
+    double pythonCpu = -1;
+    if (python.waitForFinished(600000) && python.exitCode() == 0) {
+        const QList<QByteArray> figures = python.readAllStandardOutput().trimmed().split(' ');
+        pythonSeconds = figures.value(0).toDouble();
+        pythonCpu = figures.value(1).toDouble();
+    }
+    Print("python_json_50_records_wall", pythonSeconds * 1000, "ms");
+    Print("python_json_50_records_cpu", pythonCpu * 1000, "ms");
 
     const bool reset = ResetPeakResident();
     const double residentBefore = ProcValue("/proc/self/status", "VmRSS:") / 1024.0;
@@ -152,17 +188,26 @@ int main(int argc, char** argv)
         return html.size();
     };
     double wall = 0, cpu = 0, read = 0;
-    const auto phases = time([&] { return Training::Comparison::html(dir.path(), list); }, wall, cpu, read);
+    QString html;
+    const auto phases = time([&] { return html = Training::Comparison::html(folder, list); }, wall, cpu, read);
+    const QByteArray phasesDigest = QCryptographicHash::hash(html.toUtf8(), QCryptographicHash::Sha256).toHex();
     Print("phase_comparison_wall", wall * 1000, "ms");
+    Print("phase_comparison_vs_python", wall / pythonSeconds, "x python");
     Print("phase_comparison_cpu", cpu * 1000, "ms");
+    Print("phase_comparison_cpu_vs_python", cpu / pythonCpu, "x python");
     Print("phase_comparison_read_ratio", read / totalBytes, "x records");
     Print("phase_comparison_html", double(phases), "chars");
-    const auto tasks = time([&] { return Training::TaskComparison::html(dir.path(), list); }, wall, cpu, read);
+    const auto tasks = time([&] { return html = Training::TaskComparison::html(folder, list); }, wall, cpu, read);
+    const QByteArray tasksDigest = QCryptographicHash::hash(html.toUtf8(), QCryptographicHash::Sha256).toHex();
     Print("task_comparison_wall", wall * 1000, "ms");
+    Print("task_comparison_vs_python", wall / pythonSeconds, "x python");
     Print("task_comparison_cpu", cpu * 1000, "ms");
+    Print("task_comparison_cpu_vs_python", cpu / pythonCpu, "x python");
     Print("task_comparison_read_ratio", read / totalBytes, "x records");
     Print("task_comparison_html", double(tasks), "chars");
     Print("resident_before_sections", residentBefore, "MiB");
     Print(reset ? "sections_peak_resident" : "process_peak_resident", PeakResidentMiB(), "MiB");
+    std::printf("%-32s %s\n", "phase_comparison_html_sha256", phasesDigest.constData());
+    std::printf("%-32s %s\n", "task_comparison_html_sha256", tasksDigest.constData());
     return 0;
 }

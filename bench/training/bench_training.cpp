@@ -1,6 +1,12 @@
 // The training record's hot paths: a time map taking 10^6 appends (thinning
 // included), and the record of an 8-hour plan (28,800 time-map points, 5,000
 // events) written to disk and read back with every rule checked.
+//
+// `bench_training stop [folder] [runs]` times only the Stop of a long run
+// (86,400 time-map points, 5,000 events): the Stop on the GUI thread, each
+// 5-second write of the ticks before it and the write the Stop leaves
+// running, with the bytes each wrote, and the SHA-256 of the record file
+// once everything is written.
 
 #include "training/Plan.h"
 #include "training/Record.h"
@@ -10,6 +16,8 @@
 #include "training/Timeline.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
@@ -17,6 +25,8 @@
 #include "common/Clock.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <chrono>
 #include <vector>
 #include <cstdio>
@@ -94,11 +104,136 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Bytes this process has passed to write(2) so far; -1 when /proc does not tell.
+double BytesWritten()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toDouble();
+    }
+    return -1;
+}
+
+// The record file and the journal of changes a run may keep beside it.
+double OnDiskMiB(QString recordPath)
+{
+    const double record = double(QFile(recordPath).size());
+    recordPath.chop(5);
+    return (record + double(QFile(recordPath + QStringLiteral(".journal")).size())) / 1048576.0;
+}
+
+void PrintQuantiles(const std::string& name, std::vector<double> values, const char* unit)
+{
+    std::sort(values.begin(), values.end());
+    const auto at = [&values](double q) { return values[size_t(std::lround(double(values.size() - 1) * q))]; };
+    Print((name + "_p50").c_str(), at(0.5), unit);
+    Print((name + "_p99").c_str(), at(0.99), unit);
+    Print((name + "_max").c_str(), values.back(), unit);
+}
+
+}
+
+namespace {
+
+// One long run per pass, in a folder of its own under folder.
+int RunStops(const QString& folder, int runs)
+{
+    std::vector<double> stops, stopBytes, writes, writeBytes, after, afterBytes;
+    QByteArray digest;
+    double recordBytes = 0;
+    for (int run = 0; run < runs; ++run) {
+        const QString dir = QDir(folder).filePath(QStringLiteral("stop-%1").arg(run));
+        QDir(dir).removeRecursively();
+        if (!QDir().mkpath(dir))
+            return 1;
+        StepClock clock;
+        Training::StudioSession studio(clock);
+        Training::Plan day;
+        day.enabled = true;
+        day.baselineSeconds = 28800;
+        day.trainingSeconds = 28800;
+        day.recoverySeconds = 28799;
+        studio.setFormPlan(day, false);
+        int samples = 0;
+        studio.sampleCount = [&samples] { return samples; };
+        studio.utcNowMs = [] { return qint64(1700000000000); };
+        studio.begin(dir, 3, 1700000000000);
+        Training::StudioSessionBench::preload(studio, 86400, 5000);
+        clock.now = qint64(86400) * 500;
+        samples = 86400 * 30;
+        // what a long run has on disk by now
+        if (!studio.persist())
+            return 1;
+        // 30 s of ticks, a beat each, a note every 10 s; the 5-second writes
+        // are started here, just before the tick that would start them
+        for (int i = 0; i < 300; ++i) {
+            clock.now += 100;
+            samples += 6;
+            studio.acceptHr(60 + i % 40, 200, false, QStringLiteral("Polar"));
+            if (i % 100 == 50)
+                studio.addEvent(studio.sessionNowMs(), QStringLiteral("note"), QStringLiteral("Client reports calm breathing"));
+            if (i % 50 == 0) {
+                const double bytes = BytesWritten();
+                const auto one = std::chrono::steady_clock::now();
+                studio.persistLater();
+                studio.waitForWrite();
+                writes.push_back(SecondsSince(one) * 1000);
+                writeBytes.push_back(BytesWritten() - bytes);
+            }
+            studio.refresh();
+        }
+        studio.waitForWrite();
+        clock.now += 100;
+        samples += 6;
+        double bytes = BytesWritten();
+        auto one = std::chrono::steady_clock::now();
+        if (!studio.endForStop())
+            return 1;
+        stops.push_back(SecondsSince(one) * 1000);
+        stopBytes.push_back(BytesWritten() - bytes);
+        bytes = BytesWritten();
+        one = std::chrono::steady_clock::now();
+        studio.waitForWrite();
+        after.push_back(SecondsSince(one) * 1000);
+        afterBytes.push_back(BytesWritten() - bytes);
+        QFile record(studio.recordPath());
+        if (!record.open(QIODevice::ReadOnly))
+            return 1;
+        const QByteArray text = record.readAll();
+        recordBytes = double(text.size());
+        const QByteArray sha = QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex();
+        if (!digest.isEmpty() && sha != digest) {
+            std::fprintf(stderr, "run %d wrote another record\n", run);
+            return 1;
+        }
+        digest = sha;
+        QDir(dir).removeRecursively();
+    }
+    Print("stop_runs", runs, "runs");
+    Print("stop_record_bytes", recordBytes / 1048576.0, "MiB");
+    PrintQuantiles("stop_gui", stops, "ms");
+    PrintQuantiles("stop_gui_written", stopBytes, "bytes");
+    PrintQuantiles("stop_background_write", writes, "ms");
+    PrintQuantiles("stop_background_written", writeBytes, "bytes");
+    PrintQuantiles("stop_left_running", after, "ms");
+    PrintQuantiles("stop_left_running_written", afterBytes, "bytes");
+    std::printf("%-28s %s\n", "stop_record_sha256", digest.constData());
+    return 0;
+}
+
 }
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "stop") {
+        QTemporaryDir temporary;
+        const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporary.path();
+        return RunStops(folder, argc > 3 ? std::max(1, std::atoi(argv[3])) : 100);
+    }
 
     // 86 ms apart, so 10^6 points stay inside 24 hours and thinning runs
     // about ten times.
@@ -213,6 +348,8 @@ int main(int argc, char** argv)
         }
         std::vector<double> persists;
         for (int i = 0; i < 10; ++i) {
+            // a note each, so every write has something to write
+            studio.addEvent(studio.sessionNowMs(), QStringLiteral("note"), QStringLiteral("Client reports calm breathing"));
             const auto one = std::chrono::steady_clock::now();
             if (!studio.persist())
                 return false;
@@ -221,7 +358,7 @@ int main(int argc, char** argv)
         const std::string p(prefix);
         Print((p + "_points").c_str(), double(studio.timeMap().size()), "points");
         Print((p + "_events").c_str(), double(studio.events().size()), "events");
-        Print((p + "_record_bytes").c_str(), double(QFile(studio.recordPath()).size()) / 1048576.0, "MiB");
+        Print((p + "_record_bytes").c_str(), OnDiskMiB(studio.recordPath()), "MiB");
         PrintSpread((p + "_tick").c_str(), ticks);
         PrintSpread((p + "_tick_writing").c_str(), writes);
         PrintSpread((p + "_persist").c_str(), persists);
@@ -259,6 +396,8 @@ int main(int argc, char** argv)
         }
         std::vector<double> persists;
         for (int i = 0; i < 20; ++i) {
+            // a note each, so every write has something to write
+            studio.addEvent(studio.sessionNowMs(), QStringLiteral("note"), QStringLiteral("Client reports calm breathing"));
             const auto one = std::chrono::steady_clock::now();
             if (!studio.persist())
                 return false;
@@ -266,7 +405,7 @@ int main(int argc, char** argv)
         }
         Print("studio_exact_points", double(studio.timeMap().size()), "points");
         Print("studio_exact_events", double(studio.events().size()), "events");
-        Print("studio_exact_record_bytes", double(QFile(studio.recordPath()).size()) / 1048576.0, "MiB");
+        Print("studio_exact_record_bytes", OnDiskMiB(studio.recordPath()), "MiB");
         PrintSpread("studio_exact_tick", ticks);
         PrintSpread("studio_exact_tick_writing", writes);
         PrintSpread("studio_exact_persist", persists);

@@ -511,7 +511,8 @@ private slots:
         const QString folder = rig.f->path(QStringLiteral("export"));
         std::unique_ptr<FileSizeLimit> limit;
         if (fullDisk) {
-            limit = std::make_unique<FileSizeLimit>(static_cast<rlim_t>(before.size()));
+            // the note goes to the record's journal, a line far smaller than the record
+            limit = std::make_unique<FileSizeLimit>(static_cast<rlim_t>(1));
         } else {
             QVERIFY(QDir().rename(folder, folder + QStringLiteral(".away")));
             QFile blocker(folder);

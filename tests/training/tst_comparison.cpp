@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -91,6 +92,33 @@ void writeRecord(const QTemporaryDir& dir, const QJsonObject& r, int sessionId =
     QFile file(dir.filePath(Training::recordFileName(id)));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QJsonDocument(r).toJson());
+}
+
+// The session-2 record as text with raw members put in front of the others,
+// so a test can place any bytes where a long record keeps its events.
+QByteArray rawRecord(const QByteArray& members, const QByteArray& tail = {})
+{
+    QByteArray text = QJsonDocument(record(2, 76.5)).toJson(QJsonDocument::Compact);
+    return text.insert(1, members + ',') + tail;
+}
+
+// Both sections over session 1 and a session 2 of the given text, and over
+// the same sessions with session 2 as Qt's parser reads that text: the
+// sections must not tell the two folders apart.
+void compareWithQtReading(const QByteArray& text)
+{
+    QTemporaryDir raw;
+    QTemporaryDir parsed;
+    for (QTemporaryDir* dir : {&raw, &parsed})
+        writeRecord(*dir, withTasks(record(1), {}), 1);
+    QFile file(raw.filePath(Training::recordFileName(2)));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    writeRecord(parsed, QJsonDocument::fromJson(text).object(), 2);
+    const QList<ComparisonSession> sessions{{1, "2024-01", true}, {2, "2024-02", true}};
+    QCOMPARE(Comparison::html(raw.path(), sessions), Comparison::html(parsed.path(), sessions));
+    QCOMPARE(TaskComparison::html(raw.path(), sessions), TaskComparison::html(parsed.path(), sessions));
 }
 
 // The canonical object hashed by jq: an independent key sort and writer.
@@ -235,6 +263,73 @@ private slots:
             r.insert(key, value);
         }
         QCOMPARE(Comparison::usable(r), usable);
+    }
+
+    // The sections build only the members they read; whatever the rest of
+    // a record holds, they come to what Qt's parser makes of the whole text.
+    void readsAsQtReads_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        const QByteArray events = "\"events\":[{\"code\":\"note\",\"elapsed_ms\":1500,\"sample_index\":90,\"text\":";
+        const auto note = [&](const QByteArray& text) { return rawRecord(events + text + "}]"); };
+        QTest::newRow("plain") << note("\"calm \\\"slow\\\" breathing\\n\\t\\/\"");
+        QTest::newRow("utf-8") << note("\"\xd7\xa0\xd7\xa9\xd7\x99\xd7\x9e\xd7\x94 \xf0\x9f\x98\x8a\"");
+        QTest::newRow("unicode escape") << note("\"\\u05e0 \\ud83d\\ude0a\"");
+        QTest::newRow("lone surrogate escape") << note("\"\\ud800\"");
+        QTest::newRow("bad escape") << note("\"\\x41\"");
+        QTest::newRow("invalid byte") << note("\"a\xff\"");
+        QTest::newRow("overlong") << note("\"\xc0\xaf\"");
+        QTest::newRow("surrogate bytes") << note("\"\xed\xa0\x80\"");
+        QTest::newRow("above U+10FFFF") << note("\"\xf4\x90\x80\x80\"");
+        QTest::newRow("cut sequence") << note("\"\xd7\"");
+        QTest::newRow("control character") << note("\"a\x01b\"");
+        QTest::newRow("delete character") << note("\"a\x7f\"");
+        QTest::newRow("not closed") << rawRecord("\"events\":[{\"code\":\"note\"");
+        QTest::newRow("time map") << rawRecord("\"time_map\":[{\"ms\":0,\"sample\":0},{\"ms\":1e5,\"sample\":-0.5E-3}]");
+        for (const char* number : {"1.", "01", "-", "-0", "1e400", "1e-400", "1e+05", ".5", "+1", "1.5e", "123456789012345678901234567890123"})
+            QTest::newRow(number) << rawRecord(QByteArray("\"time_map\":[") + number + "]");
+        QTest::newRow("deep") << rawRecord("\"events\":" + QByteArray(70, '[') + QByteArray(70, ']'));
+        QTest::newRow("literals") << rawRecord("\"events\":[true,false,null,{},[]]");
+        QTest::newRow("bad literal") << rawRecord("\"events\":[tru]");
+        QTest::newRow("repeated key") << rawRecord("\"status\":\"recording\"");
+        QTest::newRow("escaped key") << rawRecord("\"st\\u0061tus\":\"recording\"");
+        QTest::newRow("trailing text") << rawRecord("\"events\":[]", " x");
+        QTest::newRow("trailing blanks") << rawRecord("\"events\":[]", " \n\r\t");
+        QTest::newRow("byte order mark") << "\xef\xbb\xbf" + rawRecord("\"events\":[]");
+        QTest::newRow("top-level array") << QByteArray("[1]");
+        QTest::newRow("empty") << QByteArray();
+    }
+    void readsAsQtReads()
+    {
+        QFETCH(QByteArray, text);
+        compareWithQtReading(text);
+    }
+
+    // Records changed at random bytes, checked the same way.
+    void mutatedRecordsReadAsQtReads()
+    {
+        const QByteArray base = rawRecord("\"events\":[{\"code\":\"note\",\"elapsed_ms\":1500,\"text\":\"\xd7\xa0 \\u00e9 \\\"x\\\"\"}],"
+                                          "\"time_map\":[{\"ms\":0,\"sample\":0},{\"ms\":-1.25e-2,\"sample\":3}]");
+        QRandomGenerator random(67);
+        const QByteArray alphabet("{}[]\",:\\ \n0123456789.eE+-tfnul\x01\x7f\xc3\xa9\xed\xff");
+        for (int round = 0; round < 400; ++round) {
+            QByteArray text = base;
+            const int changes = 1 + int(random.bounded(3));
+            for (int i = 0; i < changes; ++i) {
+                const int at = int(random.bounded(text.size()));
+                const char byte = alphabet.at(int(random.bounded(alphabet.size())));
+                switch (random.bounded(3)) {
+                case 0: text[at] = byte; break;
+                case 1: text.insert(at, byte); break;
+                default: text.remove(at, 1); break;
+                }
+            }
+            compareWithQtReading(text);
+            if (QTest::currentTestFailed()) {
+                qWarning() << "mutated record:" << text;
+                return;
+            }
+        }
     }
 
     void emptyListStillExplains()

@@ -52,6 +52,12 @@ QJsonObject fullRecord()
     }
 }
 
+QByteArray fileText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString python()
 {
     return QStandardPaths::findExecutable("python3");
@@ -272,6 +278,114 @@ private slots:
         TestSupport::writeAll(path, Training::recordText(record) + QByteArray(16777216, ' '));
         QVERIFY(!Training::loadRecord(path, id, untouched, &error));
         QVERIFY(untouched.isEmpty());
+    }
+
+    // Between whole writes a run journals its changes; readers see the
+    // record with every whole journal line applied, and a torn last line
+    // (a crash during the append) is left out.
+    void journalContinuesTheRecord()
+    {
+        QTemporaryDir dir;
+        const QJsonObject full = fullRecord();
+        const QJsonArray events = full.value("events").toArray();
+        const QJsonArray points = full.value("time_map").toArray();
+        QVERIFY(events.size() >= 6 && points.size() >= 6);
+        const int id = full.value("session_id").toInt();
+        const QString path = dir.filePath(Training::recordFileName(id));
+        QCOMPARE(Training::journalPath(path), dir.filePath(QStringLiteral("session_%1_training.journal").arg(id)));
+
+        QJsonObject start = full;
+        start.insert("events", QJsonArray{events.at(0), events.at(1)});
+        start.insert("time_map", QJsonArray{points.at(0), points.at(1), points.at(2)});
+        start.insert("status", "recording");
+        start.remove("ended_elapsed_ms");
+        start.insert("phase_statistics", QJsonObject());
+        QByteArray base;
+        QVERIFY(Training::writeRecordWhole(path, start, &base));
+        QCOMPARE(base.size(), 64);
+
+        const auto slice = [](const QJsonArray& list, qsizetype from, qsizetype to) {
+            QJsonArray part;
+            for (qsizetype i = from; i < to; ++i)
+                part.append(list.at(i));
+            return part;
+        };
+        const QJsonObject first{{"events_from", 2}, {"events", slice(events, 2, 5)},
+                                {"points_from", 3}, {"points", slice(points, 3, 6)},
+                                {"set", QJsonObject{{"phase_statistics", full.value("phase_statistics")}}}};
+        const QJsonObject second{{"events_from", 5}, {"events", slice(events, 5, events.size())},
+                                 {"points_from", 6}, {"points", slice(points, 6, points.size())},
+                                 {"set", QJsonObject{{"status", "stopped"}, {"ended_elapsed_ms", full.value("ended_elapsed_ms")}}}};
+        QString error;
+        QVERIFY2(Training::appendJournal(path, base, true, first, &error), qPrintable(error));
+        QJsonObject afterFirst = start;
+        afterFirst.insert("events", slice(events, 0, 5));
+        afterFirst.insert("time_map", slice(points, 0, 6));
+        afterFirst.insert("phase_statistics", full.value("phase_statistics"));
+        QByteArray text;
+        QVERIFY(Training::readRecordText(path, Training::maxRecordBytes, text));
+        QCOMPARE(text, Training::recordText(afterFirst));
+        // the file itself still holds the format, as it was written whole
+        QCOMPARE(fileText(path), Training::recordText(start));
+
+        QVERIFY(Training::appendJournal(path, base, false, second));
+        QVERIFY(Training::readRecordText(path, Training::maxRecordBytes, text));
+        QCOMPARE(text, Training::recordText(full));
+        QJsonObject loaded;
+        QVERIFY2(Training::loadRecord(path, id, loaded, &error), qPrintable(error));
+        QCOMPARE(loaded, full);
+
+        // A crash in the middle of an append leaves part of a line.
+        const QString journal = Training::journalPath(path);
+        const QByteArray whole = fileText(journal);
+        const QByteArray line = QJsonDocument(QJsonObject{{"set", QJsonObject{{"status", "recording"}}}}).toJson(QJsonDocument::Compact);
+        TestSupport::writeAll(journal, whole + line.left(line.size() - 3));
+        QVERIFY(Training::readRecordText(path, Training::maxRecordBytes, text));
+        QCOMPARE(text, Training::recordText(full));
+        // cut inside the second line: the first one still counts
+        const qsizetype secondStart = whole.lastIndexOf('\n', whole.size() - 2) + 1;
+        TestSupport::writeAll(journal, whole.left(secondStart + 40));
+        QVERIFY(Training::readRecordText(path, Training::maxRecordBytes, text));
+        QCOMPARE(text, Training::recordText(afterFirst));
+        QVERIFY2(Training::loadRecord(path, id, loaded, &error), qPrintable(error));
+        QCOMPARE(loaded, afterFirst);
+
+        // A whole write that crashed before it removed the journal: the
+        // journal continues another text and is passed by.
+        TestSupport::writeAll(journal, whole);
+        QVERIFY(Training::writeRecord(path, afterFirst));
+        QVERIFY(Training::readRecordText(path, Training::maxRecordBytes, text));
+        QCOMPARE(text, Training::recordText(afterFirst));
+        QVERIFY(Training::writeRecordWhole(path, full, &base));
+        QCOMPARE(TestSupport::entries(dir.path()), QStringList{Training::recordFileName(id)});
+        QVERIFY(Training::readRecordText(path, Training::maxRecordBytes, text));
+        QCOMPARE(text, Training::recordText(full));
+    }
+
+    // Thinning rewrites the time map: a line from point 0 replaces it, and a
+    // fresh journal drops what an older one held.
+    void journalReplacesTheMap()
+    {
+        QTemporaryDir dir;
+        const QJsonObject full = fullRecord();
+        const int id = full.value("session_id").toInt();
+        const QString path = dir.filePath(Training::recordFileName(id));
+        QByteArray base;
+        QVERIFY(Training::writeRecordWhole(path, full, &base));
+        QVERIFY(Training::appendJournal(path, base, true, QJsonObject{{"set", QJsonObject{{"audio_cues", true}}}}));
+        const QJsonArray points = full.value("time_map").toArray();
+        const QJsonArray thinned{points.at(0), points.at(2)};
+        QVERIFY(Training::appendJournal(path, base, true, QJsonObject{{"points_from", 0}, {"points", thinned}}));
+        QJsonObject expected = full;
+        expected.insert("time_map", thinned);
+        QByteArray text;
+        QVERIFY(Training::readRecordText(path, Training::maxRecordBytes, text));
+        QCOMPARE(text, Training::recordText(expected));
+        // a line that does not fit the record ends the replay
+        QVERIFY(Training::appendJournal(path, base, false, QJsonObject{{"events_from", 100000}, {"events", QJsonArray()}}));
+        QVERIFY(Training::appendJournal(path, base, false, QJsonObject{{"set", QJsonObject{{"audio_cues", !full.value("audio_cues").toBool()}}}}));
+        QVERIFY(Training::readRecordText(path, Training::maxRecordBytes, text));
+        QCOMPARE(text, Training::recordText(expected));
     }
 
     // Python's json module reads what the code writes: the same values, keys

@@ -38,9 +38,12 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The record as its readers see it: the file with its journal applied.
 QJsonObject fileRecord(const QString& path)
 {
-    return QJsonDocument::fromJson(fileBytes(path)).object();
+    QByteArray text;
+    return Training::readRecordText(path, Training::maxRecordBytes, text) ? QJsonDocument::fromJson(text).object()
+                                                                           : QJsonObject();
 }
 
 QStringList codes(const QJsonArray& events)
@@ -104,6 +107,7 @@ private slots:
     void heldRateCreditedThreeSeconds();
     void failedWritesWarnOncePerRun_data();
     void failedWritesWarnOncePerRun();
+    void crashKeepsWhatWasJournaled();
     void notes();
     void review();
     void reviewRefused_data();
@@ -185,6 +189,7 @@ void TestStudioSession::existingRecordIsNeverTouched()
     f.studio.begin(f.dir.path(), 6, startUtc);
     f.run(2000);
     QVERIFY(f.studio.endForStop());
+    f.studio.waitForWrite();
     const QByteArray previous = fileBytes(f.path(6));
 
     const QByteArray other = "{\"not\": \"ours\"}\n";
@@ -205,7 +210,9 @@ void TestStudioSession::existingRecordIsNeverTouched()
     // The stop has nothing to wait for, and neither record changes.
     f.run(6000);
     QVERIFY(f.studio.endForStop());
+    f.studio.waitForWrite();
     QVERIFY(f.studio.endForStop());
+    f.studio.waitForWrite();
     QVERIFY(!f.studio.persist());
     QCOMPARE(f.warnings.size(), 1);
     if (danglingLink)
@@ -246,6 +253,7 @@ void TestStudioSession::completionStopsOnceForItsGeneration()
     f.studio.begin(f.dir.path(), 7, startUtc);
     f.run(180000);
     QVERIFY(!f.studio.planRunning());
+    f.studio.waitForWrite();
     const QJsonObject record = fileRecord(f.path());
     QCOMPARE(record.value("status").toString(), "stopped");
     QCOMPARE(record.value("ended_elapsed_ms").toInteger(), 180250);
@@ -446,7 +454,8 @@ void TestStudioSession::failedWritesWarnOncePerRun()
         if (sizeLimit) {
             std::signal(SIGXFSZ, SIG_IGN);
             rlimit tight = old;
-            tight.rlim_cur = static_cast<rlim_t>(before.size());
+            // a journal line is far smaller than the record
+            tight.rlim_cur = 1;
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
         } else {
             // Root writes through permission bits, so the folder is made
@@ -483,8 +492,53 @@ void TestStudioSession::failedWritesWarnOncePerRun()
     mendDisk();
     QCOMPARE(f.warnings.size(), 2);
     QVERIFY(f.studio.endForStop());
+    f.studio.waitForWrite();
     QCOMPARE(fileRecord(f.path()).value("status").toString(), "stopped");
     QVERIFY(QDir(f.dir.path()).entryList(QDir::Files).size() == 1);  // no temporary left
+}
+
+// Between the start and the end the record file stays the first whole
+// version and every later write is a journal line. What a crash leaves (the
+// two files as they are, the last line torn) reads as the run up to its last
+// write; the end rewrites the record whole and removes the journal.
+void TestStudioSession::crashKeepsWhatWasJournaled()
+{
+    Fixture f;
+    f.studio.begin(f.dir.path(), 7, startUtc);
+    f.studio.waitForWrite();
+    const QByteArray first = fileBytes(f.path());
+    f.run(1000);
+    f.studio.acceptHr(72, 200, false, "Polar");
+    QVERIFY(f.studio.addNote("first"));
+    f.run(6000);
+    QVERIFY(f.studio.addNote("second"));
+    f.studio.waitForWrite();
+    const QString journal = Training::journalPath(f.path());
+    QVERIFY(QFileInfo(journal).isFile());
+    QCOMPARE(fileBytes(f.path()), first);
+    QJsonObject memory = f.studio.liveRecord();
+    memory.insert("time_map", f.studio.timeMap().json());
+    QCOMPARE(codes(memory.value("events").toArray()).mid(1), (QStringList{"note", "note"}));
+
+    QTemporaryDir left;
+    const QString record = left.filePath(Training::recordFileName(7));
+    QVERIFY(TestSupport::writeFile(record, fileBytes(f.path())));
+    QVERIFY(TestSupport::writeFile(Training::journalPath(record), fileBytes(journal) + "{\"events_from\":3,\"eve"));
+    QJsonObject read;
+    QVERIFY(Training::readRecord(fileBytes(record), read));  // the file alone keeps the format
+    QString error;
+    QVERIFY2(Training::loadRecord(record, 7, read, &error), qPrintable(error));
+    QCOMPARE(read, memory);
+    QCOMPARE(read.value("hr_input_model").toString(), "Polar");
+
+    QVERIFY(f.studio.endForStop());
+    f.studio.waitForWrite();
+    QVERIFY(!QFileInfo::exists(journal));
+    memory = f.studio.liveRecord();
+    memory.insert("time_map", f.studio.timeMap().json());
+    QCOMPARE(memory.value("status").toString(), "stopped");
+    QCOMPARE(fileBytes(f.path()), Training::recordText(memory));
+    QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{Training::recordFileName(7)});
 }
 
 void TestStudioSession::notes()
@@ -517,6 +571,7 @@ void TestStudioSession::review()
     f.run(61000);
     f.studio.acceptHr(70, 10, false, "Polar");
     QVERIFY(f.studio.endForStop());
+    f.studio.waitForWrite();
 
     Plan form = shortPlan();
     form.trainingSeconds = 300;
@@ -570,6 +625,7 @@ void TestStudioSession::reviewRefused()
     f.studio.begin(f.dir.path(), 7, startUtc);
     f.run(1000);
     QVERIFY(f.studio.endForStop());
+    f.studio.waitForWrite();
     QFETCH(QString, label);
     if (member == "twice") {
         QByteArray text = Training::recordText(fileRecord(f.path()));
@@ -614,6 +670,7 @@ void TestStudioSession::reviewReadsLeniently()
     f.studio.begin(f.dir.path(), 7, startUtc);
     f.run(61000);
     QVERIFY(f.studio.endForStop());
+    f.studio.waitForWrite();
     QJsonObject record = fileRecord(f.path());
     QJsonArray map = record.value("time_map").toArray();
     QVERIFY(map.size() >= 2);
@@ -655,6 +712,7 @@ void TestStudioSession::reviewSeek()
     f.studio.begin(f.dir.path(), 7, startUtc);
     f.run(3000);
     QVERIFY(f.studio.endForStop());
+    f.studio.waitForWrite();
     f.studio.loadReview(f.dir.path(), 7);
     QList<QList<qint64>> seeks;
     f.studio.seekReview = [&seeks](int id, qint64 ms, int sample) { seeks << QList<qint64>{id, ms, sample}; };
@@ -673,6 +731,7 @@ void TestStudioSession::pythonReadsTheRecord()
         f.studio.acceptHr(60 + i % 40, i % 7 ? 200 : 20, i % 13 == 0, "Polar");
     }
     QVERIFY(f.studio.endForStop());
+    f.studio.waitForWrite();
     QProcess python;
     python.start("python3", {QFINDTESTDATA("read_record.py"), f.path()});
     QVERIFY(python.waitForFinished(30000));

@@ -110,10 +110,12 @@ Training::Plan shortPlan()
     return plan;
 }
 
+// The record as its readers see it: the file with its journal applied.
 QJsonObject fileRecord(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    QByteArray text;
+    return Training::readRecordText(path, Training::maxRecordBytes, text) ? QJsonDocument::fromJson(text).object()
+                                                                           : QJsonObject();
 }
 
 QStringList codes(const QJsonArray& events)
@@ -602,18 +604,11 @@ void TestAttentionTask::exerciseStoredInRecord()
     QCOMPARE(event.value("text").toString(), "");
     QCOMPARE(f.session.eventItems().last().text, "00:00:17  Attention exercise results");
 
-    // The file on disk holds it, as Python's json module and the record's
-    // own reader see it.
+    // The files on disk hold it, as the record's own reader sees them.
     const QJsonObject onDisk = fileRecord(f.path());
     QCOMPARE(onDisk.value("attention_tasks").toArray(), tasks);
-    QProcess python;
-    python.start("python3", {QFINDTESTDATA("../read_record.py"), f.path()});
-    QVERIFY(python.waitForFinished(30000));
-    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
-    const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-    QCOMPARE(read.value("attention_tasks").toArray(), tasks);
-    QCOMPARE(codes(read.value("events").toArray()).last(), "task_completed");
-    QCOMPARE(read.value("events").toArray().last().toObject().value("elapsed_ms").toInteger(), storedAt);
+    QCOMPARE(codes(onDisk.value("events").toArray()).last(), "task_completed");
+    QCOMPARE(onDisk.value("events").toArray().last().toObject().value("elapsed_ms").toInteger(), storedAt);
     QJsonObject loaded;
     QString error;
     QVERIFY2(Training::loadRecord(f.path(), 7, loaded, &error), qPrintable(error));
@@ -627,6 +622,17 @@ void TestAttentionTask::exerciseStoredInRecord()
     QVERIFY(f.session.endForStop());
     QVERIFY2(Training::loadRecord(f.path(), 7, loaded, &error), qPrintable(error));
     QCOMPARE(loaded.value("attention_tasks").toArray().size(), 2);
+    // Once the end's rewrite is done the file alone holds both, as Python's
+    // json module reads it.
+    f.session.waitForWrite();
+    QProcess python;
+    python.start("python3", {QFINDTESTDATA("../read_record.py"), f.path()});
+    QVERIFY(python.waitForFinished(30000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    QCOMPARE(read, loaded);
+    QCOMPARE(read.value("attention_tasks").toArray().first(), tasks.first());
+    QCOMPARE(codes(read.value("events").toArray()).count("task_completed"), 2);
 }
 
 void TestAttentionTask::refusedAfterSessionChanged_data()

@@ -454,6 +454,7 @@ private slots:
         studio.session.begin(exportDir.path(), 9, startUtc);
         QVERIFY(studio.session.planRunning());
         studio.session.end();
+        studio.session.waitForWrite();
         const QJsonObject record = QJsonDocument::fromJson(fileBytes(exportDir.filePath(Training::recordFileName(9)))).object();
         QCOMPARE(record.value("plan").toObject(), otherPlan().json());
         QCOMPARE(record.value("audio_cues").toBool(), true);
