@@ -4,9 +4,11 @@
 #include "common/WorkingDir.h"
 #include "export/WorkspaceBackup.h"
 #include "recording/DetectorLog.h"
+#include "training/Record.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -139,7 +141,10 @@ void WorkspaceMenus::on_actionexport_from_DB_triggered()
     if (folder.isEmpty() || !reviewing() || now != session || !mayExport(&m_window, session))
         return;
     std::string package;
-    if (m_database.Export(session, m_sessionsFolder, folder.toStdString(), &package)) {
+    // The package takes the studio record file alone: a journal beside it is
+    // folded in first, or nothing leaves without it.
+    const QString record = QDir(GetWorkingDirPath()).filePath(QStringLiteral("export/") + Training::recordFileName(session));
+    if (Training::settleRecord(record) && m_database.Export(session, m_sessionsFolder, folder.toStdString(), &package)) {
         QMessageBox::information(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Export from DB")),
                                  mainText(QT_TRANSLATE_NOOP("MainWindow", "Session was exported successfully!")) + QLatin1Char('\n')
                                      + QString::fromStdString(package));

@@ -15,6 +15,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <cstring>
 #include <cmath>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -705,6 +706,21 @@ bool readRecordText(const QString& path, qint64 maxBytes, QByteArray& text)
     }
     text = read;
     return true;
+}
+
+
+bool settleRecord(const QString& path, QString* error)
+{
+    if (!DurableFile::present(journalPath(path)) || !DurableFile::present(path))
+        return true;
+    QByteArray text;
+    QJsonObject record;
+    if (!readRecordText(path, maxRecordBytes, text) || !readRecord(text, record, error)) {
+        if (error && error->isEmpty())
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    return writeRecordWhole(path, record, nullptr, error);
 }
 
 }

@@ -63,5 +63,9 @@ void applyJournal(QJsonObject& record, const QByteArray& recordText, const QByte
 // journal applied when one continues it, written as writeRecord would. Fails
 // as DurableFile::readBack does (errno set), EFBIG above maxBytes.
 bool readRecordText(const QString& path, qint64 maxBytes, QByteArray& text);
+// Folds a journal into its record file and removes it, so the file alone
+// holds every synced change: for copies that take the file without the
+// journal (a session package). True when there is nothing to fold.
+bool settleRecord(const QString& path, QString* error = nullptr);
 
 }

@@ -362,6 +362,34 @@ private slots:
         QCOMPARE(text, Training::recordText(full));
     }
 
+    // What leaves the workspace as one file (a session package) first gets
+    // the journal folded in: the file alone then reads as record + journal.
+    void settlingFoldsTheJournal()
+    {
+        QTemporaryDir dir;
+        const QJsonObject full = fullRecord();
+        const int id = full.value("session_id").toInt();
+        const QString path = dir.filePath(Training::recordFileName(id));
+        QVERIFY(Training::settleRecord(path)); // nothing there: nothing to do
+        QJsonObject start = full;
+        start.insert("status", "recording");
+        start.remove("ended_elapsed_ms");
+        QByteArray base;
+        QVERIFY(Training::writeRecordWhole(path, start, &base));
+        QVERIFY(Training::settleRecord(path));
+        QCOMPARE(fileText(path), Training::recordText(start));
+        QVERIFY(Training::appendJournal(path, base, true,
+                                        QJsonObject{{"set", QJsonObject{{"status", "stopped"},
+                                                                        {"ended_elapsed_ms", full.value("ended_elapsed_ms")}}}}));
+        QString error;
+        QVERIFY2(Training::settleRecord(path, &error), qPrintable(error));
+        QCOMPARE(fileText(path), Training::recordText(full));
+        QCOMPARE(TestSupport::entries(dir.path()), QStringList{Training::recordFileName(id)});
+        QJsonObject loaded;
+        QVERIFY(Training::readRecord(fileText(path), loaded));
+        QCOMPARE(loaded, full);
+    }
+
     // Thinning rewrites the time map: a line from point 0 replaces it, and a
     // fresh journal drops what an older one held.
     void journalReplacesTheMap()
