@@ -122,6 +122,15 @@ bool BaseActivator::ExecAndReadData(Sqlite::Statement& statement, SqlRows& rows,
 
 bool BaseActivator::ExecAndVisit(Sqlite::Statement& statement, std::int64_t limit, const std::function<void(const SqlRow&)>& visit)
 {
+    return ExecAndStep(statement, limit, [&visit](const Sqlite::Statement& row) {
+        visit(ReadRow(row, row.columnCount()));
+        return true;
+    });
+}
+
+bool BaseActivator::ExecAndStep(Sqlite::Statement& statement, std::int64_t limit,
+                                const std::function<bool(const Sqlite::Statement&)>& visit)
+{
     if (!statement.isPrepared())
         return false;
     Sqlite::Step step = StepWithRetries(statement);
@@ -131,7 +140,8 @@ bool BaseActivator::ExecAndVisit(Sqlite::Statement& statement, std::int64_t limi
     if (limit < 1 || columns == 0 || step != Sqlite::Step::Row || statement.isNull(0))
         return true;
     for (std::int64_t count = 1;; ++count) {
-        visit(ReadRow(statement, columns));
+        if (!visit(statement))
+            return false;
         step = statement.step();
         if (step != Sqlite::Step::Row || count >= limit)
             break;

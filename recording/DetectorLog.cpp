@@ -619,13 +619,35 @@ bool DetectorLog::InsertImportedBeats(Sqlite::Statement& s, int sessionId, const
     return ok && m_activator.Exec(s) && s.reset();
 }
 
+namespace {
+
+// Up to kMaxSessionBeats beats of the session, in time order; keepGoing is
+// asked every few thousand rows.
+bool ReadBeats(BaseActivator& db, int sessionId, std::vector<HRVGraphPacket>& beats,
+               const std::function<bool()>& keepGoing)
+{
+    Sqlite::Statement statement;
+    const SQLlite::HRVPacketsReader read{beats};
+    std::uint32_t rows = 0;
+    return PrepareBound(db, kPulseRead, statement, [&](Sqlite::Statement& s) { return BindInt(s, 1, sessionId); })
+        && db.ExecAndStep(statement, DetectorLog::kMaxSessionBeats, [&](const Sqlite::Statement& row) {
+               read(row);
+               return !keepGoing || ++rows % 4096 != 0 || keepGoing();
+           });
+}
+
+}
+
 bool DetectorLog::GetHRVPackages(int sessionId, std::vector<HRVGraphPacket>& beats)
 {
-    // Row by row: a million rows held as texts would take gigabytes.
-    Sqlite::Statement statement;
-    const SQLlite::HRVPacketsParser parse{beats};
-    return PrepareBound(m_activator, kPulseRead, statement, [&](Sqlite::Statement& s) { return BindInt(s, 1, sessionId); })
-        && m_activator.ExecAndVisit(statement, kMaxSessionBeats, [&parse](const SqlRow& row) { parse(row); });
+    return ReadBeats(m_activator, sessionId, beats, {});
+}
+
+bool DetectorLog::ReadSessionBeats(int sessionId, std::vector<HRVGraphPacket>& beats,
+                                   const std::function<bool()>& keepGoing) const
+{
+    BaseActivator reader(m_dbPath);
+    return reader.Connection() && ReadBeats(reader, sessionId, beats, keepGoing);
 }
 
 bool DetectorLog::GetRawPackages(int sessionId, std::vector<int>& times, std::vector<GraphPacket>& packets)

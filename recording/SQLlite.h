@@ -70,4 +70,13 @@ struct HRVPacketsParser
     void operator()(const SqlRow& row) const;
 };
 
+// The same record taken from the statement at a row of the pulse read,
+// without turning its numbers into texts first; every field equals what
+// HRVPacketsParser makes of the row's texts.
+struct HRVPacketsReader
+{
+    std::vector<HRVGraphPacket>& beats;
+    void operator()(const Sqlite::Statement& statement) const;
+};
+
 }
