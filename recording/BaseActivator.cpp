@@ -74,12 +74,12 @@ bool BindWText(sqlite3_stmt* statement, int index, const std::wstring& text)
     return sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
-BaseActivator::BaseActivator(const std::wstring& path)
+BaseActivator::BaseActivator(const std::wstring& path, bool shared)
 {
     const QString file = QString::fromStdWString(path);
     // FULLMUTEX: the connection is shared between threads whatever the
     // library's compiled-in default is.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (shared ? SQLITE_OPEN_FULLMUTEX : SQLITE_OPEN_NOMUTEX);
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(kRetryWait);

@@ -19,7 +19,9 @@ using SqlRows = std::vector<SqlRow>;
 class BaseActivator
 {
 public:
-    explicit BaseActivator(const std::wstring& path);
+    // shared false: a connection that one thread keeps to itself, whose
+    // calls then take no lock.
+    explicit BaseActivator(const std::wstring& path, bool shared = true);
     ~BaseActivator();
     BaseActivator(const BaseActivator&) = delete;
     BaseActivator& operator=(const BaseActivator&) = delete;

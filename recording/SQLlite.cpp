@@ -185,19 +185,21 @@ void HRVPacketsParser::operator()(const SqlRow& row) const
 
 void HRVPacketsReader::operator()(const Sqlite::Statement& statement) const
 {
-    if (statement.columnCount() != 46)
+    if (statement.columnCount() != first + 46)
         return;
     sqlite3_stmt* s = statement.handle();
     // An integer or a float32 value gives what its text would; any other value
     // (text, blob, NULL, a double no float32 holds, a huge integer) is taken
     // through its text, as the row parser takes it.
-    const auto intAt = [&](int c) {
+    const auto intAt = [&](int column) {
+        const int c = first + column;
         if (sqlite3_column_type(s, c) == SQLITE_INTEGER)
             return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(s, c), std::numeric_limits<int>::min(),
                                                                std::numeric_limits<int>::max()));
         return ToInt(TextOf(statement, c));
     };
-    const auto floatAt = [&](int c) {
+    const auto floatAt = [&](int column) {
+        const int c = first + column;
         constexpr sqlite3_int64 kExact = sqlite3_int64(1) << 53;
         switch (sqlite3_column_type(s, c)) {
         case SQLITE_INTEGER: {

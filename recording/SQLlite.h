@@ -76,6 +76,8 @@ struct HRVPacketsParser
 struct HRVPacketsReader
 {
     std::vector<HRVGraphPacket>& beats;
+    // The column the 46 start at.
+    int first = 0;
     void operator()(const Sqlite::Statement& statement) const;
 };
 

@@ -588,6 +588,53 @@ private slots:
         }
     }
 
+    // Rows out of time order, equal times and a time that is no integer make
+    // the read sort as the database does; the result is the text read's.
+    void beatRowsOutOfTimeOrder_data()
+    {
+        QTest::addColumn<QString>("times");
+        QTest::newRow("in order") << "300,600,900";
+        QTest::newRow("out of order") << "900,300,600";
+        QTest::newRow("equal times") << "300,300,600,300";
+        QTest::newRow("equal times, then order") << "300,300,600,900";
+        QTest::newRow("a real time") << "300,450.5,600";
+        QTest::newRow("a text time") << "300,'x',600";
+        QTest::newRow("a NULL time") << "300,NULL,600";
+        QTest::newRow("beyond int") << "300,4294967297,4294967298";
+    }
+    void beatRowsOutOfTimeOrder()
+    {
+        QFETCH(QString, times);
+        DetectorLog log(W(dbPath()));
+        const QStringList list = times.split(QLatin1Char(','));
+        for (int i = 0; i < list.size(); ++i)
+            Sql(dbPath(), QStringLiteral("INSERT INTO pulse (sessionID, time, hr, mean_rr_total) VALUES (1, %1, %2, %3);")
+                              .arg(list[i]).arg(60 + i).arg(0.25 * i));
+        std::vector<HRVGraphPacket> texts;
+        const SQLlite::HRVPacketsParser parse{texts};
+        BaseActivator& db = log.Activator();
+        Sqlite::Statement statement;
+        QVERIFY(db.Prepare(L"SELECT time, t1,  t2, t3, t4, s, p1, p2, v, hr, hr_raw, iterval, spo2, fake, "
+                           L"mean_rr_epoch, mean_rr_total, sdnn_epoch, sdnn_total, rmssd_epoch, rmssd_total, nn50_epoch, "
+                           L"nn50_total, vlf_peak_epoch, vlf_peak_total, lf_peak_epoch, lf_peak_total, hf_peak_epoch, "
+                           L"hf_peak_total, vlf_power_epoch, vlf_power_total, lf_power_epoch, lf_power_total, "
+                           L"hf_power_epoch, hf_power_total, vlf_power_prcnt_epoch, vlf_power_prcnt_total, "
+                           L"lf_power_prcnt_epoch, lf_power_prcnt_total, hf_power_prcnt_epoch, hf_power_prcnt_total, "
+                           L"lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, lf_power_nu_epoch, lf_power_nu_total, "
+                           L"hf_power_nu_epoch, hf_power_nu_total FROM pulse WHERE sessionID=1 ORDER BY time ASC;",
+                           statement));
+        QVERIFY(db.ExecAndVisit(statement, 100, [&parse](const SqlRow& row) { parse(row); }));
+        std::vector<HRVGraphPacket> typed, apart;
+        QVERIFY(log.GetHRVPackages(1, typed));
+        QVERIFY(log.ReadSessionBeats(1, apart, [] { return true; }));
+        QCOMPARE(typed.size(), texts.size());
+        QCOMPARE(apart.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            QVERIFY(std::memcmp(&typed[i], &texts[i], sizeof(HRVGraphPacket)) == 0);
+            QVERIFY(std::memcmp(&apart[i], &texts[i], sizeof(HRVGraphPacket)) == 0);
+        }
+    }
+
     // A read on its own connection that is told to stop answers false.
     void separateBeatReadStops()
     {
