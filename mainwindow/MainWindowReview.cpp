@@ -216,7 +216,8 @@ bool MainWindow::LoadReviewSession(int sessionId)
         m_reviewLoader = nullptr;
     }
     if (loader.cancelled()) {
-        // The stop action cancelled it and has left the review already.
+        // A stop that cancelled it has left the review already; the
+        // dialog's Back leaves it here.
         if (backPressed && m_review)
             on_actionStop_triggered();
         return false;
