@@ -62,3 +62,11 @@ void DerivedHrvTraces::clear()
     m_coherenceStarted = false;
     ++m_generation;
 }
+
+void DerivedHrvTraces::rebuildFrom(DerivedHrvTraces&& other)
+{
+    m_series = std::move(other.m_series);
+    m_coherence = other.m_coherence;
+    m_coherenceStarted = other.m_coherenceStarted;
+    m_generation += 1 + other.m_generation;
+}

@@ -31,6 +31,9 @@ public:
     // before every write: the recording may grow between two of them.
     void append(const HRVGraphPacket& beat, const std::function<std::size_t()>& limit);
     void clear();
+    // What clear() and then the appends that built other leave here, other's
+    // traces taken over without a copy.
+    void rebuildFrom(DerivedHrvTraces&& other);
 
     std::vector<float>& series(int trace) { return m_series[static_cast<std::size_t>(trace)]; }
     const std::vector<float>& series(int trace) const { return m_series[static_cast<std::size_t>(trace)]; }

@@ -58,6 +58,7 @@ class QTimer;
 class QGraphicsTextItem;
 class QToolBar;
 class QWidgetAction;
+class ReviewLoader;
 class ReviewVideo;
 class SaverEngine;
 class SessionAudioRecorder;
@@ -263,6 +264,10 @@ public:
     // Session review: opening and loading.
     void LoadIntervals(int sessionId);
     void LoadRawData(int sessionId);
+    // What LoadIntervals, LoadRawData and RebuildDerivedSignalsFromPackets
+    // give, with the replay's copies of it, read off the GUI thread while the
+    // window keeps painting; false when the review was left meanwhile.
+    bool LoadReviewSession(int sessionId);
     QString ResolveReviewVideoPath(int sessionId) const;
     // The start offset of the video in ms that its " face_meta.json" gives; 0 when
     // the file is missing, too large, foreign or out of range; usable tells which.
@@ -514,6 +519,8 @@ private:
     // The rights check the running recording repeats, on a connection of its own.
     Clinic::RecordingRight m_recordingRight;
     bool m_operationInProgress = false;
+    // The review's loader while it reads; the stop action cancels it.
+    ReviewLoader* m_reviewLoader = nullptr;
     std::atomic<bool> m_upload{false};
     std::atomic<bool> m_replayEnded{false};
     std::atomic<uint64_t> m_packetCount{0};

@@ -6,18 +6,22 @@
 #include "common/DurableFile.h"
 #include "common/WinShims.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
+#include "mainwindow/ReviewLoader.h"
 #include "mainwindow/SessionExport.h"
 #include "mainwindow/SessionSourceRecord.h"
 #include "recording/DetectorLog.h"
 #include "recording/GraphPacket.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QProgressDialog>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -27,7 +31,19 @@
 
 namespace {
 
+// Appends from to to, without a copy when to is empty.
+template <typename T>
+void AppendAll(std::vector<T>& to, std::vector<T>&& from)
+{
+    if (to.empty())
+        to = std::move(from);
+    else
+        to.insert(to.end(), from.begin(), from.end());
+}
+
 constexpr qint64 kMaxMetaBytes = 8191;
+// A review that opens sooner shows no wait dialog.
+constexpr int kReviewWaitShowMs = 200;
 constexpr double kMaxVideoOffsetMs = 86400000.0;
 
 // A file the review may read: a regular file reached without a symbolic link.
@@ -58,19 +74,6 @@ QJsonObject ReadMeta(const QString& videoPath)
     return document.isObject() ? document.object() : QJsonObject();
 }
 
-// Reads records of a fixed size until a read comes short; a partial last record is dropped.
-template <typename OnRecord>
-void ReadRecords(const std::wstring& path, std::size_t size, OnRecord onRecord)
-{
-    HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (IsNoFile(file))
-        return;
-    std::vector<unsigned char> record(size);
-    while (std::fread(record.data(), 1, size, file) == size)
-        onRecord(record.data());
-    std::fclose(file);
-}
-
 }
 
 qint64 MainWindow::ReadReviewVideoOffset(const QString& videoPath, bool* usable)
@@ -94,7 +97,7 @@ qint64 MainWindow::ReadReviewVideoOffset(const QString& videoPath, bool* usable)
 void MainWindow::on_actionReview_Session_triggered()
 {
     if (m_recording.load() || m_startInProgress || m_stopInProgress || m_operationInProgress
-        || (m_currentSessionId > 0 && !m_review))
+        || (m_currentSessionId > 0 && !m_review) || m_reviewLoader)
         return;
     StopReviewReplay(false);
     if (!Clinic::loggedIn())
@@ -126,12 +129,15 @@ void MainWindow::on_actionReview_Session_triggered()
     m_currentSampleIndex = 0;
     StopReviewReplay(true);
     ClearBlocks();
-    LoadIntervals(sessionId);
-    LoadRawData(sessionId);
-    RebuildDerivedSignalsFromPackets();
+    if (!LoadReviewSession(sessionId))
+        return;
     m_reviewVideoOffset = 0;
     LoadFaceEmotionData(sessionId);
-    CaptureReviewReplaySourceData();
+    {
+        // The loader made the replay's copies of the rest.
+        std::lock_guard<std::mutex> lock(m_displayMutex);
+        m_replaySourceFace = m_faceSeries;
+    }
     m_reviewVideoPath = ResolveReviewVideoPath(sessionId);
     // The video's own meta file, when usable, knows its start better than the frame log.
     bool metaUsable = false;
@@ -165,35 +171,84 @@ void MainWindow::LoadIntervals(int sessionId)
 
 void MainWindow::LoadRawData(int sessionId)
 {
-    const std::wstring raw = m_sessionsFolder + std::to_wstring(sessionId);
-    HANDLE probe = CreateFileW(raw.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (IsNoFile(probe))
-        return;
-    std::fclose(probe);
-
-    ReadRecords(raw, sizeof(GraphPacket), [this](const unsigned char* bytes) {
-        GraphPacket packet;
-        std::memcpy(&packet, bytes, sizeof(packet));
-        const uint16_t channels[12] = {packet.bvp,  packet.gsr,   packet.temp, packet.resp,
-                                       packet.resp2, packet.bpheg, packet.pres, packet.pres2,
-                                       packet.pres3, packet.res1,  packet.res2, packet.co2};
-        for (std::size_t i = 0; i < 12; ++i)
-            m_displaySeries[i].push_back(static_cast<float>(channels[i]));
-        m_eventMarkers.push_back(static_cast<char>(packet.key));
-        FillBlocks(packet.format != 0);
-    });
-
-    const std::wstring camera = m_sessionsFolder + L"cam" + std::to_wstring(sessionId);
-    ReadRecords(camera, sizeof(CameraInfo), [this](const unsigned char* bytes) {
-        float values[20];
-        static_assert(sizeof(values) == sizeof(CameraInfo));
-        std::memcpy(values, bytes, sizeof(values));
-        // A packet listener that passed its paused test just before may still append.
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        for (std::size_t i = 0; i < 20; ++i)
-            if (m_cameraSeries[i].push_back(values[i]))
+    ReviewData data;
+    ReviewData::readSessionFiles(m_sessionsFolder, sessionId, data);
+    for (std::size_t i = 0; i < 12; ++i)
+        AppendAll(m_displaySeries[i], std::move(data.display[i]));
+    AppendAll(m_eventMarkers, std::move(data.markers));
+    if (data.firstFormat >= 0)
+        FillBlocks(data.firstFormat != 0);
+    // A packet listener that passed its paused test just before may still append.
+    std::lock_guard<std::mutex> lock(m_displayMutex);
+    for (std::size_t i = 0; i < 20; ++i) {
+        for (std::size_t k = 0; k < data.camera[i].size(); ++k)
+            if (m_cameraSeries[i].push_back(data.camera[i][k]))
                 SeriesChanged();
-    });
+    }
+}
+
+bool MainWindow::LoadReviewSession(int sessionId)
+{
+    ReviewLoader loader(m_database, m_sessionsFolder, sessionId);
+    bool backPressed = false;
+    {
+        m_reviewLoader = &loader;
+        const bool wasBusy = m_operationInProgress;
+        m_operationInProgress = true;
+        QProgressDialog wait(tr("Opening the session..."), tr("Back"), 0, 0, this);
+        wait.setObjectName(QStringLiteral("reviewLoadWait"));
+        wait.setWindowModality(Qt::ApplicationModal);
+        wait.setMinimumDuration(kReviewWaitShowMs);
+        QElapsedTimer waited;
+        waited.start();
+        // Input waits until the dialog shows and takes it: meanwhile the
+        // window is between its two modes.
+        do {
+            if (!wait.isVisible() && !wait.wasCanceled() && waited.elapsed() >= kReviewWaitShowMs)
+                wait.show();
+            QApplication::processEvents(wait.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents, 10);
+            if (wait.wasCanceled()) {
+                backPressed = true;
+                loader.cancel();
+            }
+        } while (!loader.waitFor(std::chrono::milliseconds(20)));
+        m_operationInProgress = wasBusy;
+        m_reviewLoader = nullptr;
+    }
+    if (loader.cancelled()) {
+        // A stop that cancelled it has left the review already; the
+        // dialog's Back leaves it here.
+        if (backPressed && m_review)
+            on_actionStop_triggered();
+        return false;
+    }
+
+    // Every series and the beats were emptied when the review opened, and the
+    // paused listeners add nothing since.
+    ReviewData& data = loader.data();
+    {
+        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
+        m_storedBeats = std::move(data.beats);
+        m_replaySourceBeats = std::move(data.sourceBeats);
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_displayMutex);
+        m_displaySeries = std::move(data.display);
+        m_eventMarkers = std::move(data.markers);
+        for (std::size_t i = 0; i < 20; ++i) {
+            if (!data.camera[i].onlyZeros())
+                SeriesChanged();
+            m_cameraSeries[i] = std::move(data.camera[i]);
+        }
+        m_replaySourceDisplay = std::move(data.sourceDisplay);
+        m_replaySourceMarkers = std::move(data.sourceMarkers);
+        m_derived.rebuildFrom(std::move(data.derived));
+        for (std::size_t i = 0; i < m_replaySourceDerived.size(); ++i)
+            m_replaySourceDerived[i] = std::move(data.sourceDerived[i]);
+    }
+    if (data.firstFormat >= 0)
+        FillBlocks(data.firstFormat != 0);
+    return true;
 }
 
 // A video is taken only when its name or its meta file ties it to this

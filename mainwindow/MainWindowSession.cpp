@@ -10,6 +10,7 @@
 #include "hrv/HRVEngine.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/RecordingSideFiles.h"
+#include "mainwindow/ReviewLoader.h"
 #include "media/RecordingTimeline.h"
 #include "media/SessionAudioFile.h"
 #include "mainwindow/SessionExport.h"
@@ -290,6 +291,8 @@ void MainWindow::on_actionStop_triggered()
     if (m_stopInProgress || (!m_recording.load() && !m_review && m_currentSessionId <= 0))
         return;
     FlagScope stopping(m_stopInProgress);
+    if (m_reviewLoader)
+        m_reviewLoader->cancel();
 
     m_recording.store(false);
     FinishHrvSession();

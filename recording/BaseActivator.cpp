@@ -74,12 +74,12 @@ bool BindWText(sqlite3_stmt* statement, int index, const std::wstring& text)
     return sqlite3_bind_text(statement, index, utf8.data(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT) == SQLITE_OK;
 }
 
-BaseActivator::BaseActivator(const std::wstring& path)
+BaseActivator::BaseActivator(const std::wstring& path, bool shared)
 {
     const QString file = QString::fromStdWString(path);
     // FULLMUTEX: the connection is shared between threads whatever the
     // library's compiled-in default is.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | (shared ? SQLITE_OPEN_FULLMUTEX : SQLITE_OPEN_NOMUTEX);
     for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
         if (attempt > 0)
             std::this_thread::sleep_for(kRetryWait);
@@ -122,6 +122,15 @@ bool BaseActivator::ExecAndReadData(Sqlite::Statement& statement, SqlRows& rows,
 
 bool BaseActivator::ExecAndVisit(Sqlite::Statement& statement, std::int64_t limit, const std::function<void(const SqlRow&)>& visit)
 {
+    return ExecAndStep(statement, limit, [&visit](const Sqlite::Statement& row) {
+        visit(ReadRow(row, row.columnCount()));
+        return true;
+    });
+}
+
+bool BaseActivator::ExecAndStep(Sqlite::Statement& statement, std::int64_t limit,
+                                const std::function<bool(const Sqlite::Statement&)>& visit)
+{
     if (!statement.isPrepared())
         return false;
     Sqlite::Step step = StepWithRetries(statement);
@@ -131,7 +140,8 @@ bool BaseActivator::ExecAndVisit(Sqlite::Statement& statement, std::int64_t limi
     if (limit < 1 || columns == 0 || step != Sqlite::Step::Row || statement.isNull(0))
         return true;
     for (std::int64_t count = 1;; ++count) {
-        visit(ReadRow(statement, columns));
+        if (!visit(statement))
+            return false;
         step = statement.step();
         if (step != Sqlite::Step::Row || count >= limit)
             break;

@@ -19,7 +19,9 @@ using SqlRows = std::vector<SqlRow>;
 class BaseActivator
 {
 public:
-    explicit BaseActivator(const std::wstring& path);
+    // shared false: a connection that one thread keeps to itself, whose
+    // calls then take no lock.
+    explicit BaseActivator(const std::wstring& path, bool shared = true);
     ~BaseActivator();
     BaseActivator(const BaseActivator&) = delete;
     BaseActivator& operator=(const BaseActivator&) = delete;
@@ -43,6 +45,11 @@ public:
     // Runs the statement and hands each row (at most limit rows, with the same
     // stop at a NULL first column) to visit instead of keeping them.
     bool ExecAndVisit(Sqlite::Statement& statement, std::int64_t limit, const std::function<void(const SqlRow&)>& visit);
+    // The same read handing visit the statement at each row, so the caller
+    // takes the values in their stored types; false from visit stops the
+    // read, which then answers false.
+    bool ExecAndStep(Sqlite::Statement& statement, std::int64_t limit,
+                     const std::function<bool(const Sqlite::Statement&)>& visit);
 
     // The raw handle for operations that run their own statements (package
     // export and import); null when opening failed.

@@ -68,6 +68,16 @@ const wchar_t* const kPulseRead =
     L"hf_power_prcnt_epoch, hf_power_prcnt_total, lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, "
     L"lf_power_nu_epoch, lf_power_nu_total, hf_power_nu_epoch, hf_power_nu_total"
     L" FROM pulse WHERE sessionID=?1 ORDER BY time ASC;";
+// The same columns after the row id, in table order.
+const wchar_t* const kPulseScan =
+    L"SELECT rowid, time, t1,  t2, t3, t4, s, p1, p2, v, hr, hr_raw, iterval, spo2, fake, "
+    L"mean_rr_epoch, mean_rr_total, sdnn_epoch, sdnn_total, rmssd_epoch, rmssd_total, nn50_epoch, nn50_total, "
+    L"vlf_peak_epoch, vlf_peak_total, lf_peak_epoch, lf_peak_total, hf_peak_epoch, hf_peak_total, "
+    L"vlf_power_epoch, vlf_power_total, lf_power_epoch, lf_power_total, hf_power_epoch, hf_power_total, "
+    L"vlf_power_prcnt_epoch, vlf_power_prcnt_total, lf_power_prcnt_epoch, lf_power_prcnt_total, "
+    L"hf_power_prcnt_epoch, hf_power_prcnt_total, lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, "
+    L"lf_power_nu_epoch, lf_power_nu_total, hf_power_nu_epoch, hf_power_nu_total"
+    L" FROM pulse WHERE sessionID=?1;";
 
 constexpr int kPulseColumns = 48;
 constexpr int kSmallCap = 250;
@@ -619,13 +629,69 @@ bool DetectorLog::InsertImportedBeats(Sqlite::Statement& s, int sessionId, const
     return ok && m_activator.Exec(s) && s.reset();
 }
 
+namespace {
+
+// Up to kMaxSessionBeats beats of the session, in time order; keepGoing is
+// asked every few thousand rows.
+bool ReadBeats(BaseActivator& db, int sessionId, std::vector<HRVGraphPacket>& beats,
+               const std::function<bool()>& keepGoing)
+{
+    const auto bind = [&](Sqlite::Statement& s) { return BindInt(s, 1, sessionId); };
+    std::uint32_t rows = 0;
+    const auto goOn = [&] { return !keepGoing || ++rows % 4096 != 0 || keepGoing(); };
+    // Beats are stored as they come, so their rows in table order are mostly
+    // in time order already. While the times are integers that only grow,
+    // that order is the sorted one, and the database need not sort a long
+    // session; otherwise the sorted read decides, ties and all.
+    const std::size_t before = beats.size();
+    {
+        Sqlite::Statement scan;
+        const SQLlite::HRVPacketsReader read{beats, 1};
+        bool ordered = true;
+        bool first = true;
+        sqlite3_int64 last = 0;
+        const bool done = PrepareBound(db, kPulseScan, scan, bind)
+                          && db.ExecAndStep(scan, std::int64_t(DetectorLog::kMaxSessionBeats) + 1,
+                                            [&](const Sqlite::Statement& row) {
+                                                sqlite3_stmt* s = row.handle();
+                                                const sqlite3_int64 time = sqlite3_column_int64(s, 1);
+                                                if (sqlite3_column_type(s, 1) != SQLITE_INTEGER || (!first && time <= last)) {
+                                                    ordered = false;
+                                                    return false;
+                                                }
+                                                first = false;
+                                                last = time;
+                                                read(row);
+                                                return goOn();
+                                            });
+        if (done && beats.size() - before <= DetectorLog::kMaxSessionBeats)
+            return true;
+        if (ordered && !done)
+            return false;
+        beats.resize(before);
+    }
+    Sqlite::Statement statement;
+    const SQLlite::HRVPacketsReader read{beats};
+    rows = 0;
+    return PrepareBound(db, kPulseRead, statement, bind)
+        && db.ExecAndStep(statement, DetectorLog::kMaxSessionBeats, [&](const Sqlite::Statement& row) {
+               read(row);
+               return goOn();
+           });
+}
+
+}
+
 bool DetectorLog::GetHRVPackages(int sessionId, std::vector<HRVGraphPacket>& beats)
 {
-    // Row by row: a million rows held as texts would take gigabytes.
-    Sqlite::Statement statement;
-    const SQLlite::HRVPacketsParser parse{beats};
-    return PrepareBound(m_activator, kPulseRead, statement, [&](Sqlite::Statement& s) { return BindInt(s, 1, sessionId); })
-        && m_activator.ExecAndVisit(statement, kMaxSessionBeats, [&parse](const SqlRow& row) { parse(row); });
+    return ReadBeats(m_activator, sessionId, beats, {});
+}
+
+bool DetectorLog::ReadSessionBeats(int sessionId, std::vector<HRVGraphPacket>& beats,
+                                   const std::function<bool()>& keepGoing) const
+{
+    BaseActivator reader(m_dbPath, false);
+    return reader.Connection() && ReadBeats(reader, sessionId, beats, keepGoing);
 }
 
 bool DetectorLog::GetRawPackages(int sessionId, std::vector<int>& times, std::vector<GraphPacket>& packets)

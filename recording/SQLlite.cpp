@@ -1,6 +1,9 @@
 #include "recording/SQLlite.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cmath>
 #include <charconv>
 #include <cstring>
 #include <cwctype>
@@ -121,14 +124,17 @@ void RawPacketsParser::operator()(const SqlRow& row) const
     packets.push_back(packet);
 }
 
-void HRVPacketsParser::operator()(const SqlRow& row) const
+namespace {
+
+// The pulse read's 46 columns as one record; intAt and floatAt give a column
+// as the record's integer and float32 take it.
+template <typename IntAt, typename FloatAt>
+HRVGraphPacket MakeBeat(IntAt intAt, FloatAt floatAt)
 {
-    if (row.size() != 46)
-        return;
     HRVGraphPacket beat;
     std::memset(&beat, 0, sizeof(beat));
-    auto u16 = [&row](size_t c) { return static_cast<uint16_t>(ToInt(row[c])); };
-    beat.time = ToInt(row[0]);
+    auto u16 = [&intAt](int c) { return static_cast<uint16_t>(intAt(c)); };
+    beat.time = intAt(0);
     beat.t1 = u16(1);
     beat.t2 = u16(2);
     beat.t3 = u16(3);
@@ -139,26 +145,81 @@ void HRVPacketsParser::operator()(const SqlRow& row) const
     beat.v = u16(8);
     beat.hr = u16(9);
     beat.hr_raw = u16(10);
-    beat.iterval = ToInt(row[11]);
+    beat.iterval = intAt(11);
     beat.spo2 = u16(12);
-    beat.fake = ToInt(row[13]) != 0 ? 1 : 0;
+    beat.fake = intAt(13) != 0 ? 1 : 0;
 
     // Columns 14..45 follow the record's 32 HRV fields in order; the two
     // NN50 counts (columns 20 and 21) are integers, the rest float32.
     auto* values = reinterpret_cast<unsigned char*>(&beat) + offsetof(HRVGraphPacket, mean_rr_epoch);
-    for (size_t c = 14; c < 46; ++c) {
+    for (int c = 14; c < 46; ++c) {
         unsigned char* field = values + (c - 14) * 4;
         if (c == 20 || c == 21) {
-            const int32_t count = ToInt(row[c]);
+            const int32_t count = intAt(c);
             std::memcpy(field, &count, sizeof(count));
         } else {
-            const float value = static_cast<float>(ToDouble(row[c]));
+            const float value = floatAt(c);
             std::memcpy(field, &value, sizeof(value));
         }
     }
     const float inverse = beat.p1 != 0 ? static_cast<float>(20.0 / beat.p1) : 0.0f;
     std::memcpy(&beat.p1_inverse, &inverse, sizeof(inverse));
-    beats.push_back(beat);
+    return beat;
+}
+
+std::wstring TextOf(const Sqlite::Statement& statement, int column)
+{
+    const std::string_view text = statement.columnUtf8(column);
+    return FromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+}
+
+void HRVPacketsParser::operator()(const SqlRow& row) const
+{
+    if (row.size() != 46)
+        return;
+    beats.push_back(MakeBeat([&row](int c) { return ToInt(row[static_cast<size_t>(c)]); },
+                             [&row](int c) { return static_cast<float>(ToDouble(row[static_cast<size_t>(c)])); }));
+}
+
+void HRVPacketsReader::operator()(const Sqlite::Statement& statement) const
+{
+    if (statement.columnCount() != first + 46)
+        return;
+    sqlite3_stmt* s = statement.handle();
+    // An integer or a float32 value gives what its text would; any other value
+    // (text, blob, NULL, a double no float32 holds, a huge integer) is taken
+    // through its text, as the row parser takes it.
+    const auto intAt = [&](int column) {
+        const int c = first + column;
+        if (sqlite3_column_type(s, c) == SQLITE_INTEGER)
+            return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_column_int64(s, c), std::numeric_limits<int>::min(),
+                                                               std::numeric_limits<int>::max()));
+        return ToInt(TextOf(statement, c));
+    };
+    const auto floatAt = [&](int column) {
+        const int c = first + column;
+        constexpr sqlite3_int64 kExact = sqlite3_int64(1) << 53;
+        switch (sqlite3_column_type(s, c)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(s, c);
+            if (value >= -kExact && value <= kExact)
+                return static_cast<float>(static_cast<double>(value));
+            break;
+        }
+        case SQLITE_FLOAT: {
+            const double value = sqlite3_column_double(s, c);
+            if (std::isfinite(value) && static_cast<double>(static_cast<float>(value)) == value)
+                return static_cast<float>(value);
+            break;
+        }
+        default:
+            break;
+        }
+        return static_cast<float>(ToDouble(TextOf(statement, c)));
+    };
+    beats.push_back(MakeBeat(intAt, floatAt));
 }
 
 }

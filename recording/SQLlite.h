@@ -70,4 +70,15 @@ struct HRVPacketsParser
     void operator()(const SqlRow& row) const;
 };
 
+// The same record taken from the statement at a row of the pulse read,
+// without turning its numbers into texts first; every field equals what
+// HRVPacketsParser makes of the row's texts.
+struct HRVPacketsReader
+{
+    std::vector<HRVGraphPacket>& beats;
+    // The column the 46 start at.
+    int first = 0;
+    void operator()(const Sqlite::Statement& statement) const;
+};
+
 }

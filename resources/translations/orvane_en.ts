@@ -5750,7 +5750,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+117"/>
         <location line="+44"/>
         <location line="+11"/>
         <location line="+13"/>
@@ -5758,7 +5758,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+22"/>
         <location line="+22"/>
         <location line="+13"/>
-        <location line="+69"/>
+        <location line="+71"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
@@ -6036,7 +6036,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-287"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-289"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -6850,7 +6850,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Derived signals</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+113"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
     </message>
@@ -6866,7 +6866,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Ready.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-220"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-222"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Please connect a sensor to the computer.</translation>
@@ -6953,7 +6953,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Could not create the recording files.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+135"/>
         <source>Saving the session&apos;s beats...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7007,6 +7007,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+61"/>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+198"/>
         <source>Back</source>
         <translation>Back</translation>
     </message>
@@ -7061,7 +7062,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-235"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-237"/>
         <location line="+94"/>
         <source>Camera helper could not be started.</source>
         <translation type="unfinished"></translation>
@@ -7132,6 +7133,11 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+2"/>
         <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+0"/>
+        <source>Opening the session...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5773,7 +5773,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+117"/>
         <location line="+44"/>
         <location line="+11"/>
         <location line="+13"/>
@@ -5781,7 +5781,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location line="+22"/>
         <location line="+22"/>
         <location line="+13"/>
-        <location line="+69"/>
+        <location line="+71"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
@@ -6059,7 +6059,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-287"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-289"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -6873,7 +6873,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Señales derivadas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+113"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
     </message>
@@ -6889,7 +6889,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Listo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-220"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-222"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Conecte un sensor al ordenador.</translation>
@@ -6976,7 +6976,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No se pudieron crear los archivos de grabación.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+135"/>
         <source>Saving the session&apos;s beats...</source>
         <translation>Guardando los latidos de la sesión...</translation>
     </message>
@@ -7030,6 +7030,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+61"/>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+198"/>
         <source>Back</source>
         <translation>Volver</translation>
     </message>
@@ -7084,7 +7085,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-235"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-237"/>
         <location line="+94"/>
         <source>Camera helper could not be started.</source>
         <translation>No se pudo iniciar el asistente de la cámara.</translation>
@@ -7156,6 +7157,11 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+2"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+0"/>
+        <source>Opening the session...</source>
+        <translation>Abriendo la sesión...</translation>
     </message>
 </context>
 <context>

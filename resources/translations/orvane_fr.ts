@@ -5773,7 +5773,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+117"/>
         <location line="+44"/>
         <location line="+11"/>
         <location line="+13"/>
@@ -5781,7 +5781,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location line="+22"/>
         <location line="+22"/>
         <location line="+13"/>
-        <location line="+69"/>
+        <location line="+71"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
@@ -6059,7 +6059,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-287"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-289"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -6873,7 +6873,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Signaux dérivés</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+113"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>L’enregistrement n’a pas pu être sauvegardé. Libérez de l’espace disque et appuyez sur Arrêter pour réessayer.</translation>
     </message>
@@ -6889,7 +6889,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Prêt.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-220"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-222"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Veuillez connecter un capteur à l’ordinateur.</translation>
@@ -6976,7 +6976,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Impossible de créer les fichiers d’enregistrement.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+135"/>
         <source>Saving the session&apos;s beats...</source>
         <translation>Enregistrement des battements de la séance...</translation>
     </message>
@@ -7030,6 +7030,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+61"/>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+198"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
@@ -7084,7 +7085,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-235"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-237"/>
         <location line="+94"/>
         <source>Camera helper could not be started.</source>
         <translation>Impossible de démarrer l’assistant de la caméra.</translation>
@@ -7156,6 +7157,11 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+2"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+0"/>
+        <source>Opening the session...</source>
+        <translation>Ouverture de la séance...</translation>
     </message>
 </context>
 <context>

@@ -5773,7 +5773,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>קובץ התמונה כבר קיים. אם תמשיך, הוא יוחלף.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+117"/>
         <location line="+44"/>
         <location line="+11"/>
         <location line="+13"/>
@@ -5781,7 +5781,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+22"/>
         <location line="+22"/>
         <location line="+13"/>
-        <location line="+69"/>
+        <location line="+71"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
@@ -6059,7 +6059,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-287"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-289"/>
         <source>Stop</source>
         <translation>עצירה</translation>
     </message>
@@ -6873,7 +6873,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>אותות נגזרים</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+113"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>לא ניתן היה לשמור את ההקלטה. פנו מקום בדיסק ולחצו על עצירה כדי לנסות שוב.</translation>
     </message>
@@ -6889,7 +6889,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>מוכן.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-220"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-222"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>נא לחבר חיישן למחשב.</translation>
@@ -6976,7 +6976,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>לא ניתן ליצור את קובצי ההקלטה.</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+135"/>
         <source>Saving the session&apos;s beats...</source>
         <translation>שומר את פעימות הסשן...</translation>
     </message>
@@ -7030,6 +7030,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+61"/>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+198"/>
         <source>Back</source>
         <translation>חזרה</translation>
     </message>
@@ -7084,7 +7085,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-235"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-237"/>
         <location line="+94"/>
         <source>Camera helper could not be started.</source>
         <translation>לא ניתן היה להפעיל את מסייע המצלמה.</translation>
@@ -7156,6 +7157,11 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+2"/>
         <source>CSV files (*.csv)</source>
         <translation>קובצי CSV (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+0"/>
+        <source>Opening the session...</source>
+        <translation>פותח את הסשן...</translation>
     </message>
 </context>
 <context>

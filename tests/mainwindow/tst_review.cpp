@@ -16,6 +16,7 @@
 #include "media/RecordingTimeline.h"
 #include "media/SessionAudioFile.h"
 #include "recording/GraphPacket.h"
+#include "recording/SQLlite.h"
 #include "recording/SaverEngine.h"
 
 #include <QAction>
@@ -32,6 +33,7 @@
 #include <QMediaPlayer>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
@@ -39,10 +41,15 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 
+#include <cmath>
 #include <cstring>
 #include <ctime>
+#include <functional>
+
+#include <sqlite3.h>
 
 using TestSupport::whenModal;
 
@@ -124,6 +131,108 @@ int openReview(WindowFixture& f, MainWindow& window, int n)
     pickSession(session);
     window.on_actionReview_Session_triggered();
     return session;
+}
+
+const char* const kBeatColumns =
+    "t1, t2, t3, t4, s, p1, p2, v, hr, hr_raw, iterval, spo2, fake, "
+    "mean_rr_epoch, mean_rr_total, sdnn_epoch, sdnn_total, rmssd_epoch, rmssd_total, nn50_epoch, nn50_total, "
+    "vlf_peak_epoch, vlf_peak_total, lf_peak_epoch, lf_peak_total, hf_peak_epoch, hf_peak_total, "
+    "vlf_power_epoch, vlf_power_total, lf_power_epoch, lf_power_total, hf_power_epoch, hf_power_total, "
+    "vlf_power_prcnt_epoch, vlf_power_prcnt_total, lf_power_prcnt_epoch, lf_power_prcnt_total, "
+    "hf_power_prcnt_epoch, hf_power_prcnt_total, lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, "
+    "lf_power_nu_epoch, lf_power_nu_total, hf_power_nu_epoch, hf_power_nu_total";
+
+// n beat rows a beat every step samples, in one transaction: float32 values
+// as the recording stores them, and on every 50th row values that only their
+// text gives (a double no float32 holds, a text, an integer beyond int).
+void writeBeats(const WindowFixture& f, int session, int n, int step)
+{
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(f.db().toUtf8().constData(), &db), SQLITE_OK);
+    QString sql = QStringLiteral("INSERT INTO pulse (sessionID, time, %1) VALUES (?1").arg(QLatin1String(kBeatColumns));
+    for (int p = 2; p <= 47; ++p)
+        sql += QStringLiteral(",?%1").arg(p);
+    sql += QLatin1Char(')');
+    sqlite3_stmt* insert = nullptr;
+    QCOMPARE(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &insert, nullptr), SQLITE_OK);
+    for (int i = 0; i < n; ++i) {
+        sqlite3_bind_int(insert, 1, session);
+        sqlite3_bind_int(insert, 2, (i + 1) * step);
+        for (int c = 0; c < 45; ++c) {
+            const int p = c + 3;
+            const bool integer = c < 13 || c == 19 || c == 20;
+            if (i % 50 == 7 && c == 15)
+                sqlite3_bind_double(insert, p, 0.1 * i);
+            else if (i % 50 == 7 && c == 16)
+                sqlite3_bind_text(insert, p, "12.5abc", -1, SQLITE_STATIC);
+            else if (i % 50 == 7 && c == 19)
+                sqlite3_bind_int64(insert, p, 4294967297LL);
+            else if (integer)
+                sqlite3_bind_int(insert, p, c == 12 ? i % 2 : 40 + (i * 7 + c) % 900);
+            else
+                sqlite3_bind_double(insert, p, static_cast<double>(static_cast<float>(100.0 * std::sin(0.01 * i + c))));
+        }
+        QCOMPARE(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    QCOMPARE(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// The session's beats as the old read gave them: every value through its text.
+std::vector<HRVGraphPacket> beatsThroughTexts(WindowFixture& f, int session)
+{
+    std::vector<HRVGraphPacket> beats;
+    const SQLlite::HRVPacketsParser parse{beats};
+    BaseActivator& db = f.database->Activator();
+    Sqlite::Statement statement;
+    const QString sql = QStringLiteral("SELECT time, %1 FROM pulse WHERE sessionID=%2 ORDER BY time ASC;")
+                            .arg(QLatin1String(kBeatColumns))
+                            .arg(session);
+    if (db.Prepare(sql.toStdWString(), statement))
+        db.ExecAndVisit(statement, DetectorLog::kMaxSessionBeats, [&parse](const SqlRow& row) { parse(row); });
+    return beats;
+}
+
+bool sameBeats(const std::vector<HRVGraphPacket>& a, const std::vector<HRVGraphPacket>& b)
+{
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(HRVGraphPacket)) == 0);
+}
+
+// What the review must show of a session: the beats of the text read, the
+// two files as the test wrote them, the traces rebuilt beat by beat.
+void checkReviewShows(WindowFixture& f, MainWindow& window, int session, int n)
+{
+    const std::vector<HRVGraphPacket> beats = beatsThroughTexts(f, session);
+    QVERIFY(!beats.empty());
+    QVERIFY(sameBeats(window.StoredBeats(), beats));
+    std::vector<float> bvp, gsr, zeros(std::size_t(n), 0.0f);
+    std::vector<char> keys;
+    for (int i = 0; i < n; ++i) {
+        bvp.push_back(static_cast<float>(static_cast<uint16_t>(1000 + i)));
+        gsr.push_back(static_cast<float>(i % 500));
+        keys.push_back(i % 100 == 0 ? 'A' : 0);
+    }
+    QCOMPARE(window.DisplaySeriesCopy(0), bvp);
+    QCOMPARE(window.DisplaySeriesCopy(1), gsr);
+    for (std::size_t c = 2; c < 12; ++c)
+        QCOMPARE(window.DisplaySeriesCopy(c), zeros);
+    QCOMPARE(window.EventMarkersCopy(), keys);
+    for (int k = 0; k < 20; ++k) {
+        const std::vector<float> camera = window.CameraSeriesCopy(std::size_t(k));
+        QCOMPARE(camera.size(), std::size_t(n));
+        QCOMPARE(camera.back(), static_cast<float>(n - 1 + k));
+    }
+    DerivedHrvTraces derived;
+    for (const HRVGraphPacket& beat : beats)
+        derived.append(beat, [n] { return std::size_t(n); });
+    for (int t = 0; t < DerivedHrvTraces::Count; ++t)
+        QVERIFY2(window.DerivedSignals().series(t) == derived.series(t), qPrintable(QString::number(t)));
+    QCOMPARE(window.DerivedSignals().coherenceState(), derived.coherenceState());
+    QCOMPARE(window.ReviewSampleCount(), std::size_t(n));
+    QVERIFY(window.BlocksBuilt());
 }
 
 void touch(const QString& path, const QByteArray& content = QByteArray("x"))
@@ -211,6 +320,13 @@ private slots:
         QCOMPARE(window->CameraSeriesCopy(0).size(), std::size_t(n));
         const std::vector<HRVGraphPacket> beats = window->StoredBeats();
         QCOMPARE(int(beats.size()), rows.size());
+        // Every field as the read of each value through its text gave it.
+        QVERIFY(sameBeats(beats, beatsThroughTexts(f, session)));
+        DerivedHrvTraces derived;
+        for (const HRVGraphPacket& beat : beats)
+            derived.append(beat, [n] { return std::size_t(n); });
+        for (int t = 0; t < DerivedHrvTraces::Count; ++t)
+            QVERIFY(window->DerivedSignals().series(t) == derived.series(t));
         for (int i = 0; i < rows.size(); ++i) {
             const QStringList c = rows[i].split(QLatin1Char('|'));
             QCOMPARE(int(beats[i].time), c[0].toInt());
@@ -232,6 +348,97 @@ private slots:
         action(*window, "actionStop")->trigger();
         QTRY_VERIFY(!window->IsReviewing());
         QVERIFY(!window->findChild<QToolBar*>(QStringLiteral("recordingReviewToolbar"))->isVisible());
+    }
+
+    // A long session read off the GUI thread shows exactly what the read of
+    // every value through its text gave, and so do the replay's copies.
+    void reviewShowsWhatTheTextReadGave()
+    {
+        WindowFixture f;
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = f.makeWindow(optionsFor(f));
+        window->show();
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        const int session = f.database->StartNewSession(f.database->FindCustomer(L"Ann"));
+        const int n = 60000;
+        writeSession(f, session, n);
+        writeBeats(f, session, 5000, 11);
+        processed(f, session);
+        pickSession(session);
+        window->on_actionReview_Session_triggered();
+        QVERIFY(window->IsReviewing());
+        QCOMPARE(window->CurrentSessionId(), session);
+        checkReviewShows(f, *window, session, n);
+
+        // The replay cuts every series to its copies and grows them back.
+        const std::vector<HRVGraphPacket> beats = window->StoredBeats();
+        const std::vector<float> heartRate = window->DerivedSignals().series(DerivedHrvTraces::HeartRate);
+        window->ApplyReviewReplaySample(n / 2);
+        QCOMPARE(window->DisplaySeriesCopy(0).size(), std::size_t(n / 2));
+        QVERIFY(window->StoredBeats().size() < beats.size());
+        window->ApplyReviewReplaySample(n);
+        QVERIFY(sameBeats(window->StoredBeats(), beats));
+        QVERIFY(window->DerivedSignals().series(DerivedHrvTraces::HeartRate) == heartRate);
+        checkReviewShows(f, *window, session, n);
+        action(*window, "actionStop")->trigger();
+        QTRY_VERIFY(!window->IsReviewing());
+    }
+
+    // Leaving the review while its session still loads: the window goes back
+    // to idle with nothing of the session, and the next review shows it whole.
+    void leavingWhileTheSessionLoads_data()
+    {
+        QTest::addColumn<bool>("byStopAction");
+        QTest::newRow("stop handler") << true;
+        QTest::newRow("Back of the wait dialog") << false;
+    }
+    void leavingWhileTheSessionLoads()
+    {
+        QFETCH(bool, byStopAction);
+        WindowFixture f;
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = f.makeWindow(optionsFor(f));
+        window->show();
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        const int session = f.database->StartNewSession(f.database->FindCustomer(L"Ann"));
+        const int n = 60000;
+        writeSession(f, session, n);
+        writeBeats(f, session, 5000, 11);
+        processed(f, session);
+
+        bool left = false;
+        std::function<void()> leave = [&] {
+            auto* wait = window->findChild<QProgressDialog*>(QStringLiteral("reviewLoadWait"));
+            if (!wait) {
+                QTimer::singleShot(0, window.get(), leave);
+                return;
+            }
+            left = true;
+            // The action's queued connection would let a quick load finish first.
+            if (byStopAction)
+                window->on_actionStop_triggered();
+            else
+                wait->cancel();
+        };
+        QTimer::singleShot(0, window.get(), leave);
+        pickSession(session);
+        window->on_actionReview_Session_triggered();
+        QVERIFY(left);
+        QVERIFY(!window->IsReviewing());
+        QCOMPARE(window->CurrentSessionId(), -1);
+        QVERIFY(window->StoredBeats().empty());
+        QVERIFY(window->DisplaySeriesCopy(0).empty());
+        QVERIFY(window->EventMarkersCopy().empty());
+        QVERIFY(window->CameraSeriesCopy(0).empty());
+        QVERIFY(window->DerivedSignals().series(DerivedHrvTraces::HeartRate).empty());
+        QCOMPARE(window->ReviewSampleCount(), std::size_t(0));
+        QCOMPARE(action(*window, "actionStop")->text(), QStringLiteral("Stop"));
+
+        pickSession(session);
+        window->on_actionReview_Session_triggered();
+        QVERIFY(window->IsReviewing());
+        checkReviewShows(f, *window, session, n);
+        QCOMPARE(action(*window, "actionStop")->text(), QStringLiteral("Back"));
     }
 
     void rawFileOf100BytesGivesThreeSamples()

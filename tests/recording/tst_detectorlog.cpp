@@ -518,6 +518,138 @@ private slots:
         QCOMPARE(meanRR, 0.0f);
     }
 
+    // The beat read takes numbers in their stored types; every field must be
+    // what the row parser makes of the same value's text.
+    void typedBeatReadEqualsTextRead_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("integer") << "70";
+        QTest::newRow("float32 value") << "0.5";
+        QTest::newRow("negative float32 value") << "-1234.75";
+        QTest::newRow("double no float32 holds") << "0.1";
+        QTest::newRow("midpoint of two float32") << "1.000000059604644775390625";
+        QTest::newRow("largest float32") << "3.4028234663852886e38";
+        QTest::newRow("beyond float32") << "1e300";
+        QTest::newRow("subnormal double") << "1e-310";
+        QTest::newRow("negative zero") << "-0.0";
+        QTest::newRow("infinity") << "9e999";
+        QTest::newRow("minus infinity") << "-9e999";
+        QTest::newRow("real in an integer column") << "70.7";
+        QTest::newRow("2^53 + 1") << "9007199254740993";
+        QTest::newRow("largest integer") << "9223372036854775807";
+        QTest::newRow("smallest integer") << "-9223372036854775808";
+        QTest::newRow("beyond int") << "4294967297";
+        QTest::newRow("text with trailing letters") << "'12abc'";
+        QTest::newRow("text with white space") << "' 7'";
+        QTest::newRow("text with decimal comma") << "'1,5'";
+        QTest::newRow("text, no number") << "'abc'";
+        QTest::newRow("empty text") << "''";
+        QTest::newRow("blob") << "X'3132'";
+        QTest::newRow("null") << "NULL";
+    }
+    void typedBeatReadEqualsTextRead()
+    {
+        QFETCH(QString, value);
+        const QString columns = QStringLiteral(
+            "t1, t2, t3, t4, s, p1, p2, v, hr, hr_raw, iterval, spo2, fake, "
+            "mean_rr_epoch, mean_rr_total, sdnn_epoch, sdnn_total, rmssd_epoch, rmssd_total, nn50_epoch, nn50_total, "
+            "vlf_peak_epoch, vlf_peak_total, lf_peak_epoch, lf_peak_total, hf_peak_epoch, hf_peak_total, "
+            "vlf_power_epoch, vlf_power_total, lf_power_epoch, lf_power_total, hf_power_epoch, hf_power_total, "
+            "vlf_power_prcnt_epoch, vlf_power_prcnt_total, lf_power_prcnt_epoch, lf_power_prcnt_total, "
+            "hf_power_prcnt_epoch, hf_power_prcnt_total, lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, "
+            "lf_power_nu_epoch, lf_power_nu_total, hf_power_nu_epoch, hf_power_nu_total");
+        QStringList values;
+        for (int i = 0; i < 45; ++i)
+            values << value;
+        DetectorLog log(W(dbPath()));
+        QVERIFY(log.InserHRVPackage(1, 50, 72, 50, SampleBeat()));
+        Sql(dbPath(), QStringLiteral("INSERT INTO pulse (sessionID, time, %1) VALUES (1, 600, %2), (1, 1200, %2);")
+                          .arg(columns, values.join(QLatin1Char(','))));
+
+        std::vector<HRVGraphPacket> texts;
+        const SQLlite::HRVPacketsParser parse{texts};
+        BaseActivator& db = log.Activator();
+        Sqlite::Statement statement;
+        QVERIFY(db.Prepare(QStringLiteral("SELECT time, %1 FROM pulse WHERE sessionID=1 ORDER BY time ASC;")
+                               .arg(columns).toStdWString(),
+                           statement));
+        QVERIFY(db.ExecAndVisit(statement, 100, [&parse](const SqlRow& row) { parse(row); }));
+        QCOMPARE(texts.size(), std::size_t(3));
+
+        std::vector<HRVGraphPacket> typed;
+        QVERIFY(log.GetHRVPackages(1, typed));
+        std::vector<HRVGraphPacket> apart;
+        QVERIFY(log.ReadSessionBeats(1, apart, [] { return true; }));
+        QCOMPARE(typed.size(), texts.size());
+        QCOMPARE(apart.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            QVERIFY2(std::memcmp(&typed[i], &texts[i], sizeof(HRVGraphPacket)) == 0, qPrintable(QString::number(i)));
+            QVERIFY(std::memcmp(&apart[i], &texts[i], sizeof(HRVGraphPacket)) == 0);
+        }
+    }
+
+    // Rows out of time order, equal times and a time that is no integer make
+    // the read sort as the database does; the result is the text read's.
+    void beatRowsOutOfTimeOrder_data()
+    {
+        QTest::addColumn<QString>("times");
+        QTest::newRow("in order") << "300,600,900";
+        QTest::newRow("out of order") << "900,300,600";
+        QTest::newRow("equal times") << "300,300,600,300";
+        QTest::newRow("equal times, then order") << "300,300,600,900";
+        QTest::newRow("a real time") << "300,450.5,600";
+        QTest::newRow("a text time") << "300,'x',600";
+        QTest::newRow("a NULL time") << "300,NULL,600";
+        QTest::newRow("beyond int") << "300,4294967297,4294967298";
+    }
+    void beatRowsOutOfTimeOrder()
+    {
+        QFETCH(QString, times);
+        DetectorLog log(W(dbPath()));
+        const QStringList list = times.split(QLatin1Char(','));
+        for (int i = 0; i < list.size(); ++i)
+            Sql(dbPath(), QStringLiteral("INSERT INTO pulse (sessionID, time, hr, mean_rr_total) VALUES (1, %1, %2, %3);")
+                              .arg(list[i]).arg(60 + i).arg(0.25 * i));
+        std::vector<HRVGraphPacket> texts;
+        const SQLlite::HRVPacketsParser parse{texts};
+        BaseActivator& db = log.Activator();
+        Sqlite::Statement statement;
+        QVERIFY(db.Prepare(L"SELECT time, t1,  t2, t3, t4, s, p1, p2, v, hr, hr_raw, iterval, spo2, fake, "
+                           L"mean_rr_epoch, mean_rr_total, sdnn_epoch, sdnn_total, rmssd_epoch, rmssd_total, nn50_epoch, "
+                           L"nn50_total, vlf_peak_epoch, vlf_peak_total, lf_peak_epoch, lf_peak_total, hf_peak_epoch, "
+                           L"hf_peak_total, vlf_power_epoch, vlf_power_total, lf_power_epoch, lf_power_total, "
+                           L"hf_power_epoch, hf_power_total, vlf_power_prcnt_epoch, vlf_power_prcnt_total, "
+                           L"lf_power_prcnt_epoch, lf_power_prcnt_total, hf_power_prcnt_epoch, hf_power_prcnt_total, "
+                           L"lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, lf_power_nu_epoch, lf_power_nu_total, "
+                           L"hf_power_nu_epoch, hf_power_nu_total FROM pulse WHERE sessionID=1 ORDER BY time ASC;",
+                           statement));
+        QVERIFY(db.ExecAndVisit(statement, 100, [&parse](const SqlRow& row) { parse(row); }));
+        std::vector<HRVGraphPacket> typed, apart;
+        QVERIFY(log.GetHRVPackages(1, typed));
+        QVERIFY(log.ReadSessionBeats(1, apart, [] { return true; }));
+        QCOMPARE(typed.size(), texts.size());
+        QCOMPARE(apart.size(), texts.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            QVERIFY(std::memcmp(&typed[i], &texts[i], sizeof(HRVGraphPacket)) == 0);
+            QVERIFY(std::memcmp(&apart[i], &texts[i], sizeof(HRVGraphPacket)) == 0);
+        }
+    }
+
+    // A read on its own connection that is told to stop answers false.
+    void separateBeatReadStops()
+    {
+        DetectorLog log(W(dbPath()));
+        Sql(dbPath(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                      "INSERT INTO pulse (sessionID, time, hr) SELECT 2, i, 70 FROM n;");
+        std::vector<HRVGraphPacket> beats;
+        QVERIFY(log.ReadSessionBeats(2, beats, [] { return true; }));
+        QCOMPARE(beats.size(), std::size_t(10000));
+        beats.clear();
+        int asked = 0;
+        QVERIFY(!log.ReadSessionBeats(2, beats, [&asked] { return ++asked < 2; }));
+        QVERIFY(beats.size() < std::size_t(10000));
+    }
+
     void numbersFromText_data()
     {
         QTest::addColumn<QString>("text");
