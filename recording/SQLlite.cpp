@@ -1,5 +1,7 @@
 #include "recording/SQLlite.h"
 
+#include "recording/StoredBeat.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -156,7 +158,7 @@ void HRVPacketsParser::operator()(const SqlRow& row) const
             std::memcpy(field, &value, sizeof(value));
         }
     }
-    const float inverse = beat.p1 != 0 ? static_cast<float>(20.0 / beat.p1) : 0.0f;
+    const float inverse = P1Inverse(beat.p1);
     std::memcpy(&beat.p1_inverse, &inverse, sizeof(inverse));
     beats.push_back(beat);
 }
