@@ -793,9 +793,15 @@ void TstClinicalProcessor::catchUpStopsWhenAsked()
     int asked = 0;
     const int count = RunClinicalCatchUp(ws.db(), ws.folder(), [&asked, allowed] { return asked++ < allowed; });
     QCOMPARE(count, int(processed.split(' ', Qt::SkipEmptyParts).size()));
-    QCOMPARE(ws.sql("SELECT group_concat(legacy_session_id, ' ') FROM "
-                    "(SELECT legacy_session_id FROM clinical_sessions WHERE legacy_session_id <> 2 ORDER BY 1);"),
-             processed);
+    std::vector<int> lacking;
+    QVERIFY(SessionsLackingClinicalRows(ws.db(), lacking));
+    QStringList left;
+    for (const int id : lacking)
+        left << QString::number(id);
+    QStringList expectedLeft{"1", "3"};
+    for (const QString& done : processed.split(' ', Qt::SkipEmptyParts))
+        expectedLeft.removeAll(done);
+    QCOMPARE(left, expectedLeft);
 }
 
 void TstClinicalProcessor::catchUpRunsLackingSessionsInOrder()
