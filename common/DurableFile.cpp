@@ -131,6 +131,45 @@ bool readBack(const QString& path, qint64 maxBytes, QByteArray& content)
     return true;
 }
 
+bool readWhole(const QString& path, qint64 maxBytes, QByteArray& content)
+{
+    const int fd = openRegularForRead(path);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0;
+    int failure = errno;
+    if (ok && st.st_size > maxBytes) {
+        ok = false;
+        failure = EFBIG;
+    }
+    QByteArray text;
+    if (ok) {
+        text.resize(qsizetype(st.st_size));
+        qsizetype done = 0;
+        while (ok && done < text.size()) {
+            const ssize_t n = readSome(fd, text.data() + done, size_t(text.size() - done));
+            ok = n > 0;
+            failure = n < 0 ? errno : EIO;
+            done += n > 0 ? n : 0;
+        }
+        // A file that grew meanwhile is not taken as its first part.
+        char extra;
+        if (ok) {
+            const ssize_t n = readSome(fd, &extra, 1);
+            ok = n == 0;
+            failure = n < 0 ? errno : EIO;
+        }
+    }
+    closeFd(fd);
+    if (!ok) {
+        errno = failure;
+        return false;
+    }
+    content = text;
+    return true;
+}
+
 bool appendTo(const QString& path, const QByteArray& data)
 {
     const int fd = openPath(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0666);

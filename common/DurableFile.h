@@ -43,6 +43,11 @@ int openReadBack(const QString& path);
 // (EFBIG) after reading one byte past the bound. content changes only on
 // success.
 bool readBack(const QString& path, qint64 maxBytes, QByteArray& content);
+// All of a regular file of at most maxBytes, opened as openRegularForRead
+// does (no symbolic link, no FIFO). A larger file is refused (EFBIG), and so
+// is one whose size changes while it is read, rather than taken in part.
+// content changes only on success.
+bool readWhole(const QString& path, qint64 maxBytes, QByteArray& content);
 // Appends data to a regular file, creating it (0666 less the umask) when
 // missing; refuses a symbolic link and anything else that is not one.
 bool appendTo(const QString& path, const QByteArray& data);

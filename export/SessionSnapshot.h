@@ -6,8 +6,8 @@
 #include <vector>
 
 // The session data an export works on: a private copy the main window takes
-// at once under its session HRV, display and camera mutexes (in that order),
-// so nothing after the copy holds a lock. The series may differ in length;
+// at once under its session HRV and display mutexes (in that order), so
+// nothing after the copy holds a lock. The series may differ in length;
 // the sample count is the length of the BVP series.
 struct SessionSnapshot
 {

@@ -409,22 +409,9 @@ QString WorkspaceBackup::restore(const QString& backupFolder, const QString& par
     const QString manifestPath = backupFolder + QLatin1Char('/') + QLatin1String(kManifestName);
     QJsonObject manifest;
     {
-        // Looked at before it is opened: a link or a pipe is never read.
-        struct stat st;
+        // A link or a pipe is never read.
         QByteArray text;
-        bool ok = DurableFile::lstatPath(manifestPath, &st) && S_ISREG(st.st_mode) && st.st_size <= kManifestLimit;
-        const int fd = ok ? DurableFile::openRegularForRead(manifestPath) : -1;
-        ok = fd >= 0;
-        if (ok) {
-            text.resize(qsizetype(st.st_size));
-            qsizetype done = 0;
-            while (ok && done < text.size()) {
-                const ssize_t n = DurableFile::readSome(fd, text.data() + done, size_t(text.size() - done));
-                ok = n > 0;
-                done += n > 0 ? n : 0;
-            }
-            DurableFile::closeFd(fd);
-        }
+        bool ok = DurableFile::readWhole(manifestPath, kManifestLimit, text);
         ok = ok && StrictJson::parseObject(text, manifest);
         const QJsonValue files = manifest.value(QStringLiteral("files"));
         ok = ok && manifest.value(QStringLiteral("version")).isDouble() && manifest.value(QStringLiteral("version")).toDouble() == 1.0

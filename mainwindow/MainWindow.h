@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/HRVNotifier.h"
 #include "common/PackageNotify.h"
+#include "export/SessionSnapshot.h"
 #include "clinic/store/Store.h"
 #include "feeds/DataUpdater.h"
 #include "mainwindow/ColumnSummaries.h"
@@ -248,17 +249,9 @@ public:
     const DerivedHrvTraces& DerivedSignals() const { return m_derived; }
     QAction* DerivedAction(int trace) const { return m_derivedActions.at(static_cast<std::size_t>(trace)); }
 
-    // GUI thread: what an export copies, under the session HRV, display and
-    // camera mutexes in that order.
-    struct SessionSnapshot
-    {
-        std::vector<HRVGraphPacket> beats;
-        std::array<std::vector<float>, 12> display;
-        std::vector<char> markers;
-        std::array<std::vector<float>, 20> camera;
-        std::array<std::vector<float>, 23> face;
-        CameraInfo cameraCache{};
-    };
+    // GUI thread: what an export copies, under the session HRV and display
+    // mutexes in that order.
+    using SessionSnapshot = ::SessionSnapshot;
     SessionSnapshot CopySessionSnapshot();
 
     // Session review: opening and loading.
@@ -497,12 +490,6 @@ private:
     // The largest sample index a derived trace may be written at.
     std::size_t DerivedSampleLimit() const;
 
-    // Placeholders of the video saver and the audio controller; they do nothing.
-    struct VideoSaver {};
-    struct AudioController {};
-    VideoSaver m_videoSaver;
-    AudioController m_audioController;
-
     DeviceEngine& m_deviceEngine;
     SaverEngine& m_saverEngine;
     HRVEngine& m_hrvEngine;
@@ -727,7 +714,8 @@ private:
     RecordingTimeline m_reviewRecordingClock{Clock::System()};
     std::vector<ReviewTimePoint> m_reviewTimeline;
     qint64 m_reviewTimelineFinalMs = -1;
-    // The training studio's review time map; nothing fills it yet.
+    // The training studio's time map of the reviewed session, filled by
+    // LoadStudioReview; the review goes by it when the session has no clock file.
     std::vector<ReviewTimePoint> m_studioTimeMap;
     QWidget* m_reviewVideoPanel = nullptr;
     ReviewVideo* m_reviewVideo = nullptr;

@@ -192,20 +192,22 @@ void MainWindow::RunClinicalCatchUp()
     const QString dbPath = QDir::toNativeSeparators(folder + QStringLiteral("Orvane.db"));
     if (!m_options.clinicalProcessor)
         return;
-    std::vector<int> ids;
-    SessionsLackingClinicalRows(dbPath, ids);
-    if (!ids.empty()) {
-        std::unique_ptr<SessionEndProcessor> processor =
-            m_options.clinicalProcessor(dbPath.toStdWString(), QDir::toNativeSeparators(folder).toStdWString());
-        if (processor) {
-            for (int id : ids)
-                processor->ProcessSessionEndSafe(id);
-        }
-    }
+    const std::shared_ptr<std::atomic<bool>> closing = m_closing;
+    std::unique_ptr<SessionEndProcessor> processor;
+    bool made = false;
+    ::RunClinicalCatchUp(
+        dbPath,
+        [&](int id) {
+            if (!made) {
+                made = true;
+                processor = m_options.clinicalProcessor(dbPath.toStdWString(), QDir::toNativeSeparators(folder).toStdWString());
+            }
+            return processor && processor->ProcessSessionEndSafe(id);
+        },
+        [closing] { return !closing->load(); });
     // A session whose post-session task was cut short after its clinical rows
     // never got its analysis; that runs here, after the clinical catch-up, on
     // a thread of its own like every post-session analysis.
-    const std::shared_ptr<std::atomic<bool>> closing = m_closing;
     m_pendingAnalyses.push_back(std::async(std::launch::async, [dbPath, folder, closing] {
         try {
             RunAnalysisCatchUp(dbPath, QDir::toNativeSeparators(folder), [closing] { return !closing->load(); });

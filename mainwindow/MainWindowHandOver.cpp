@@ -5,6 +5,7 @@
 #include "feeds/WebEngine.h"
 #include "hrv/HRVEngine.h"
 #include "recording/SaverEngine.h"
+#include "recording/StoredBeat.h"
 
 #include <algorithm>
 #include <cstring>
@@ -116,30 +117,7 @@ void MainWindow::EndOfPresavedData()
 
 HRVGraphPacket MainWindow::MakeStoredBeat(int hrRaw, int beatStamp, const IBIHRVPackage& beat)
 {
-    HRVGraphPacket record;
-    std::memset(&record, 0, sizeof record);
-    record.time = static_cast<int32_t>(beat.time);
-    record.iterval = beatStamp;
-    record.fake = beat.fake != 0 ? 1 : 0;
-    record.t1 = beat.t1;
-    record.t2 = beat.t2;
-    record.t3 = beat.t3;
-    record.t4 = beat.t4;
-    record.s = beat.s;
-    record.p1 = beat.p1;
-    record.v = beat.v;
-    record.p2 = beat.p2;
-    record.hr = beat.hr;
-    record.hr_raw = static_cast<uint16_t>(static_cast<unsigned>(hrRaw) & 0xffffu);
-    record.spo2 = beat.spo2;
-    // The 32 HRV values have the same order and width in both records.
-    constexpr std::size_t hrvBytes = offsetof(IBIHRVPackage, epoch_time) - offsetof(IBIHRVPackage, mean_rr_epoch);
-    static_assert(hrvBytes == 128);
-    static_assert(offsetof(HRVGraphPacket, reserved2) - offsetof(HRVGraphPacket, mean_rr_epoch) == hrvBytes);
-    std::memcpy(reinterpret_cast<char*>(&record) + offsetof(HRVGraphPacket, mean_rr_epoch),
-                reinterpret_cast<const char*>(&beat) + offsetof(IBIHRVPackage, mean_rr_epoch), hrvBytes);
-    record.p1_inverse = beat.p1 == 0 ? 0.0f : static_cast<float>(20.0 / static_cast<double>(beat.p1));
-    return record;
+    return ::MakeStoredBeat(hrRaw, beatStamp, beat);
 }
 
 // HRV thread, once per beat, after its row was written.
@@ -225,11 +203,11 @@ MainWindow::SessionSnapshot MainWindow::CopySessionSnapshot()
 {
     SessionSnapshot snapshot;
     snapshot.display = m_displaySeries;
-    snapshot.markers = m_eventMarkers;
+    snapshot.events = m_eventMarkers;
 
     constexpr std::size_t headroom = 10 * 60;
-    std::array<std::size_t, 20> cameraSizes{};
-    std::array<std::size_t, 23> faceSizes{};
+    std::array<std::size_t, SessionSnapshot::CameraSeriesCount> cameraSizes{};
+    std::array<std::size_t, SessionSnapshot::FaceSeriesCount> faceSizes{};
     {
         std::lock_guard<std::mutex> display(m_displayMutex);
         for (std::size_t i = 0; i < cameraSizes.size(); ++i)
@@ -253,7 +231,5 @@ MainWindow::SessionSnapshot MainWindow::CopySessionSnapshot()
         m_cameraSeries[i].copyTo(snapshot.camera[i]);
     for (std::size_t i = 0; i < faceSizes.size(); ++i)
         snapshot.face[i].assign(m_faceSeries[i].begin(), m_faceSeries[i].end());
-    std::lock_guard<std::mutex> camera(m_cameraMutex);
-    snapshot.cameraCache = m_cameraCache;
     return snapshot;
 }

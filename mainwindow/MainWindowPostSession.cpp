@@ -55,17 +55,7 @@ SessionExport& MainWindow::SessionExports()
         hooks.operationInProgress = &m_operationInProgress;
         hooks.currentSessionId = [this] { return m_currentSessionId; };
         hooks.newerDevice = [this] { return m_newerDeviceBlocks; };
-        hooks.takeSnapshot = [this](::SessionSnapshot& out) {
-            MainWindow::SessionSnapshot copy = CopySessionSnapshot();
-            out.beats = std::move(copy.beats);
-            out.events = std::move(copy.markers);
-            for (std::size_t i = 0; i < out.display.size() && i < copy.display.size(); ++i)
-                out.display[i] = std::move(copy.display[i]);
-            for (std::size_t i = 0; i < out.camera.size() && i < copy.camera.size(); ++i)
-                out.camera[i] = std::move(copy.camera[i]);
-            for (std::size_t i = 0; i < out.face.size() && i < copy.face.size(); ++i)
-                out.face[i] = std::move(copy.face[i]);
-        };
+        hooks.takeSnapshot = [this](SessionSnapshot& out) { out = CopySessionSnapshot(); };
         hooks.blockPens = [this] { return QList<QPen>(m_blockPens.begin(), m_blockPens.end()); };
         m_sessionExport = std::make_unique<SessionExport>(m_database, hooks);
     }

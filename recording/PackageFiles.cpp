@@ -112,7 +112,7 @@ bool walkMember(const QString& path, bool lineMode, OnText onText)
         return ok;
     }
     QByteArray data;
-    return readSmallFile(path, kJsonLimit, data) && onText(data);
+    return DurableFile::readWhole(path, kJsonLimit, data) && onText(data);
 }
 
 }
@@ -136,30 +136,6 @@ bool writeJson(const QString& path, const QJsonObject& object)
 QByteArray digest(const QString& path)
 {
     return Sha256::ofFile(path);
-}
-
-bool readSmallFile(const QString& path, qint64 limit, QByteArray& data)
-{
-    data.clear();
-    const int fd = DurableFile::openRegularForRead(path);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    bool ok = ::fstat(fd, &st) == 0 && st.st_size <= limit;
-    if (ok) {
-        data.resize(qsizetype(st.st_size));
-        qsizetype done = 0;
-        while (ok && done < data.size()) {
-            const ssize_t n = DurableFile::readSome(fd, data.data() + done, size_t(data.size() - done));
-            ok = n > 0;
-            done += n > 0 ? n : 0;
-        }
-        // A file that grew meanwhile is not read as its first part.
-        char extra;
-        ok = ok && DurableFile::readSome(fd, &extra, 1) == 0;
-    }
-    DurableFile::closeFd(fd);
-    return ok;
 }
 
 bool parseObject(const QByteArray& text, QJsonObject& object, bool refuseDuplicates)

@@ -45,8 +45,6 @@ bool writeJson(const QString& path, const QJsonObject& object);
 // SHA-256 as 64 lower-case hex digits; empty when the file is not a regular
 // file that can be read.
 QByteArray digest(const QString& path);
-// The whole of a regular file of at most limit bytes; false otherwise.
-bool readSmallFile(const QString& path, qint64 limit, QByteArray& data);
 
 // Parses text as one JSON object, refusing duplicate keys at any depth
 // (a reader that keeps the last of two keys would see another document).

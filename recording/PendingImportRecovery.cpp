@@ -71,7 +71,7 @@ bool DetectorLog::RecoverPendingImports(const std::wstring& folderPath)
     for (const QString& path : journals) {
         QByteArray text;
         QJsonObject journal;
-        if (!readSmallFile(path, kManifestLimit, text) || !parseObject(text, journal, true))
+        if (!DurableFile::readWhole(path, kManifestLimit, text) || !parseObject(text, journal, true))
             return fail();
         const QJsonValue version = journal.value(QStringLiteral("version"));
         const int sessionId = positiveId(journal.value(QStringLiteral("session_id")));

@@ -1,6 +1,7 @@
 #include "recording/SQLlite.h"
 
 #include <sqlite3.h>
+#include "recording/StoredBeat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,7 +163,7 @@ HRVGraphPacket MakeBeat(IntAt intAt, FloatAt floatAt)
             std::memcpy(field, &value, sizeof(value));
         }
     }
-    const float inverse = beat.p1 != 0 ? static_cast<float>(20.0 / beat.p1) : 0.0f;
+    const float inverse = P1Inverse(beat.p1);
     std::memcpy(&beat.p1_inverse, &inverse, sizeof(inverse));
     return beat;
 }

@@ -294,7 +294,7 @@ bool DetectorLog::Export(int sessionId, const std::wstring& sessionsFolderPath, 
     if (DurableFile::present(sourceRecord)) {
         QByteArray text;
         QJsonObject previous;
-        if (!readSmallFile(sourceRecord, kJsonLimit, text) || !parseObject(text, previous, false))
+        if (!DurableFile::readWhole(sourceRecord, kJsonLimit, text) || !parseObject(text, previous, false))
             return false;
         records.insert(QStringLiteral("previous_source"), previous);
     }

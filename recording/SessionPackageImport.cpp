@@ -169,7 +169,7 @@ bool ValidateManifest(const QString& folder, const QString& recordingPath, Manif
 {
     QByteArray text;
     QJsonObject object;
-    if (!readSmallFile(folder + QStringLiteral("/manifest.json"), kManifestLimit, text) || !parseObject(text, object, true))
+    if (!DurableFile::readWhole(folder + QStringLiteral("/manifest.json"), kManifestLimit, text) || !parseObject(text, object, true))
         return false;
     const QJsonValue version = object.value(QStringLiteral("version"));
     if (!version.isDouble() || version.toDouble() != 1.0 || object.value(QStringLiteral("kind")).toString() != QLatin1String(kManifestKind))
@@ -424,7 +424,7 @@ bool DetectorLog::Import(const std::wstring& sessionsFolderPath, const std::stri
         if (member == QLatin1String("records.json")) {
             QByteArray text;
             QJsonObject snapshot;
-            if (!readSmallFile(staged, kJsonLimit, text) || !parseObject(text, snapshot, false))
+            if (!DurableFile::readWhole(staged, kJsonLimit, text) || !parseObject(text, snapshot, false))
                 return false;
             const QJsonValue version = snapshot.value(QStringLiteral("version"));
             if (!version.isDouble() || version.toDouble() != 1.0 || !snapshot.value(QStringLiteral("questions")).isArray()

@@ -1,5 +1,7 @@
 #include "training/Comparison.h"
 
+#include "common/DurableFile.h"
+#include "common/Languages.h"
 #include "common/Sha256.h"
 #include "training/AttentionTrial.h"
 #include "training/Plan.h"
@@ -422,28 +424,6 @@ bool readPlan(const QJsonObject& record, Plan& plan)
     return Plan::read(record.value(QLatin1String("plan")).toObject(), plan);
 }
 
-QStringList interfaceLanguages()
-{
-    return {QStringLiteral("en"), QStringLiteral("he"), QStringLiteral("ar"),
-            QStringLiteral("ru"), QStringLiteral("es"), QStringLiteral("fr")};
-}
-
-// A language's name in its own script, as the language choice shows it.
-QString nativeLanguageName(const QString& code)
-{
-    if (code == QLatin1String("he"))
-        return QStringLiteral("עברית");
-    if (code == QLatin1String("ar"))
-        return QStringLiteral("العربية");
-    if (code == QLatin1String("ru"))
-        return QStringLiteral("Русский");
-    if (code == QLatin1String("es"))
-        return QStringLiteral("Español");
-    if (code == QLatin1String("fr"))
-        return QStringLiteral("Français");
-    return QStringLiteral("English");
-}
-
 template <typename Entry>
 void sortByText(QList<Entry>& entries)
 {
@@ -672,7 +652,7 @@ bool TaskComparison::validate(const QJsonObject& exercise, QJsonObject& summary)
     const bool goNoGo = kind == QLatin1String("go_no_go");
     if (!goNoGo && kind != QLatin1String("color_word"))
         return false;
-    if (!interfaceLanguages().contains(text("ui_language")))
+    if (!Languages::codes().contains(text("ui_language")))
         return false;
     if (text("task_id").isEmpty())
         return false;
@@ -810,7 +790,7 @@ QString TaskComparison::html(const QString& sessionsDir, const QList<ComparisonS
         const QString name = first.kind == QLatin1String("go_no_go")
             ? QCoreApplication::translate("AttentionTask", "Go / No-go")
             : QCoreApplication::translate("AttentionTask", "Color-word task");
-        out += QStringLiteral("<h3>") + (name + QStringLiteral(" / ") + nativeLanguageName(first.language)).toHtmlEscaped()
+        out += QStringLiteral("<h3>") + (name + QStringLiteral(" / ") + Languages::nativeName(first.language)).toHtmlEscaped()
             + QStringLiteral("</h3><table border='1' cellspacing='0' cellpadding='4'>")
             + headerRow({QCoreApplication::translate("TaskComparison", "Session"), QCoreApplication::translate("TaskComparison", "Date"), QCoreApplication::translate("TaskComparison", "Correct trials (%)"),
                          QCoreApplication::translate("TaskComparison", "Missed responses"), QCoreApplication::translate("TaskComparison", "Responses to stop signals"),

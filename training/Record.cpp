@@ -2,6 +2,7 @@
 
 #include "common/DurableFile.h"
 #include "common/Sha256.h"
+#include "common/Languages.h"
 #include "common/StrictJson.h"
 #include "training/AttentionTrial.h"
 #include "training/Plan.h"
@@ -52,8 +53,6 @@ const QStringList phaseEvents{QStringLiteral("baseline"), QStringLiteral("traini
 const QStringList workshopActions{QStringLiteral("workshop_started"), QStringLiteral("workshop_step"),
                                   QStringLiteral("workshop_paused"), QStringLiteral("workshop_resumed"),
                                   QStringLiteral("workshop_completed"), QStringLiteral("workshop_stopped")};
-const QStringList languages{QStringLiteral("en"), QStringLiteral("he"), QStringLiteral("ar"),
-                            QStringLiteral("ru"), QStringLiteral("es"), QStringLiteral("fr")};
 const QStringList outcomes{QStringLiteral("correct"), QStringLiteral("incorrect"), QStringLiteral("omission"),
                            QStringLiteral("correct_inhibition"), QStringLiteral("commission"),
                            QStringLiteral("aborted")};
@@ -267,7 +266,7 @@ public:
             return false;
         const QJsonObject texts = value.toObject();
         for (auto it = texts.begin(); it != texts.end(); ++it) {
-            if (!languages.contains(it.key()))
+            if (!Languages::codes().contains(it.key()))
                 return fail(where, "unknown language");
             if (!text(it.value(), where + QLatin1Char('.') + it.key(), maxLength))
                 return false;

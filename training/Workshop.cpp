@@ -1,5 +1,7 @@
 #include "training/Workshop.h"
 
+#include "common/Languages.h"
+
 #include <QJsonValue>
 
 #include <cmath>
@@ -35,9 +37,7 @@ bool wholeIn(const QJsonValue& value, double high)
 
 const QStringList& Workshop::languages()
 {
-    static const QStringList codes{QStringLiteral("en"), QStringLiteral("he"), QStringLiteral("ar"),
-                                   QStringLiteral("ru"), QStringLiteral("es"), QStringLiteral("fr")};
-    return codes;
+    return Languages::codes();
 }
 
 const QStringList& Workshop::roles()

@@ -1,6 +1,7 @@
 #include "ui/LanguageManager.h"
 
 #include "common/DurableFile.h"
+#include "common/Languages.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -157,8 +158,7 @@ LanguageManager::~LanguageManager()
 
 QStringList LanguageManager::supportedLanguages()
 {
-    return {QStringLiteral("en"), QStringLiteral("he"), QStringLiteral("ar"),
-            QStringLiteral("ru"), QStringLiteral("es"), QStringLiteral("fr")};
+    return Languages::codes();
 }
 
 QString LanguageManager::normalizeLanguage(const QString& language)
@@ -175,17 +175,7 @@ QString LanguageManager::normalizeLanguage(const QString& language)
 
 QString LanguageManager::nativeName(const QString& code)
 {
-    if (code == QLatin1String("he"))
-        return QStringLiteral("עברית");
-    if (code == QLatin1String("ar"))
-        return QStringLiteral("العربية");
-    if (code == QLatin1String("ru"))
-        return QStringLiteral("Русский");
-    if (code == QLatin1String("es"))
-        return QStringLiteral("Español");
-    if (code == QLatin1String("fr"))
-        return QStringLiteral("Français");
-    return QStringLiteral("English");
+    return Languages::nativeName(code);
 }
 
 bool LanguageManager::initialize(const QString& iniPath, const QString& language)
@@ -219,7 +209,7 @@ bool LanguageManager::initialize(const QString& iniPath, const QString& language
 
 bool LanguageManager::isRightToLeft() const
 {
-    return m_currentLanguage == QLatin1String("he") || m_currentLanguage == QLatin1String("ar");
+    return Languages::isRightToLeft(m_currentLanguage);
 }
 
 bool LanguageManager::saveLanguage(const QString& code)

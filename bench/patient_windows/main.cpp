@@ -13,7 +13,7 @@
 #include "ClinicFixture.h"
 #include "clinical/processing/ClinicalCatchUp.h"
 #include "clinical/processing/ClinicalSchema.h"
-#include "clinical/records/ClinicalUiRepository.h"
+#include "clinic/records/ClinicalUiRepository.h"
 #include "recording/DetectorLog.h"
 
 #include <QApplication>

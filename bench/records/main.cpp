@@ -10,8 +10,8 @@
 #include "clinic/store/Store.h"
 #include "ClinicFixture.h"
 #include "clinical/processing/ClinicalSchema.h"
-#include "clinical/records/ClinicalText.h"
-#include "clinical/records/ClinicalUiRepository.h"
+#include "clinic/records/ClinicalText.h"
+#include "clinic/records/ClinicalUiRepository.h"
 #include "recording/DetectorLog.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #include "clinic/screens/CarePanel.h"
 
+#include "clinic/screens/CareLabels.h"
+
 #include "ui/OnlineHelp.h"
 
 #include <QComboBox>
@@ -23,21 +25,13 @@
 namespace Clinic {
 
 using namespace Screen;
+using namespace CareLabels;
 
 namespace {
 
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("CarePanel", text);
-}
-
-QString decision(const QString& code)
-{
-    if (code == QLatin1String("granted"))
-        return Tr(QT_TRANSLATE_NOOP("CarePanel", "Granted"));
-    if (code == QLatin1String("withdrawn"))
-        return Tr(QT_TRANSLATE_NOOP("CarePanel", "Withdrawn"));
-    return Tr(QT_TRANSLATE_NOOP("CarePanel", "Not documented"));
 }
 
 QPushButton* button(QWidget* parent, const QString& text, const char* objectName)
@@ -238,35 +232,6 @@ QDateEdit* CarePanel::date(const QString& day)
     return field;
 }
 
-QString CarePanel::goalStatus(const QString& code)
-{
-    if (code == QLatin1String("active"))
-        return Tr(QT_TRANSLATE_NOOP("CarePanel", "Active"));
-    if (code == QLatin1String("achieved"))
-        return Tr(QT_TRANSLATE_NOOP("CarePanel", "Achieved"));
-    if (code == QLatin1String("paused"))
-        return Tr(QT_TRANSLATE_NOOP("CarePanel", "Paused"));
-    return Tr(QT_TRANSLATE_NOOP("CarePanel", "Unknown status"));
-}
-
-QString CarePanel::purpose(const QString& code)
-{
-    if (code == QLatin1String("treatment"))
-        return Tr(QT_TRANSLATE_NOOP("CarePanel", "Treatment"));
-    if (code == QLatin1String("video"))
-        return Tr(QT_TRANSLATE_NOOP("CarePanel", "Video recording"));
-    if (code == QLatin1String("audio"))
-        return Tr(QT_TRANSLATE_NOOP("CarePanel", "Audio recording"));
-    if (code == QLatin1String("data_sharing"))
-        return Tr(QT_TRANSLATE_NOOP("CarePanel", "Data sharing"));
-    return Tr(QT_TRANSLATE_NOOP("CarePanel", "Unknown purpose"));
-}
-
-QStringList CarePanel::purposeCodes()
-{
-    return {QStringLiteral("treatment"), QStringLiteral("video"), QStringLiteral("audio"), QStringLiteral("data_sharing")};
-}
-
 QDialogButtonBox* CarePanel::buttons(Dialog& dialog, QVBoxLayout* layout)
 {
     auto* box = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog);
@@ -321,9 +286,9 @@ void CarePanel::reload()
     for (const Row& entry : m_permissions) {
         const QString code = value(entry, "purpose");
         if (!latest.contains(code))
-            latest.insert(code, decision(value(entry, "status")) + QStringLiteral(" / ") + value(entry, "effective_day"));
-        cells << QStringList{purpose(code), decision(value(entry, "status")), value(entry, "effective_day"), value(entry, "version"),
-                             shown(value(entry, "author")), value(entry, "note")};
+            latest.insert(code, consentStatus(value(entry, "status")) + QStringLiteral(" / ") + value(entry, "effective_day"));
+        cells << QStringList{purpose(code), consentStatus(value(entry, "status")), value(entry, "effective_day"),
+                             value(entry, "version"), shown(value(entry, "author")), value(entry, "note")};
     }
     fill(m_permissionsTable, cells);
     QStringList lines;
@@ -543,8 +508,8 @@ void CarePanel::addConsent()
     fields->addRow(Tr(QT_TRANSLATE_NOOP("CarePanel", "Purpose")), purposeChoice);
     auto* decisionChoice = new QComboBox(&dialog);
     decisionChoice->setObjectName(QStringLiteral("carePermissionDecision"));
-    decisionChoice->addItem(decision(QStringLiteral("granted")), QStringLiteral("granted"));
-    decisionChoice->addItem(decision(QStringLiteral("withdrawn")), QStringLiteral("withdrawn"));
+    decisionChoice->addItem(consentStatus(QStringLiteral("granted")), QStringLiteral("granted"));
+    decisionChoice->addItem(consentStatus(QStringLiteral("withdrawn")), QStringLiteral("withdrawn"));
     fields->addRow(Tr(QT_TRANSLATE_NOOP("CarePanel", "Decision")), decisionChoice);
     auto* day = date(QString());
     day->setParent(&dialog);

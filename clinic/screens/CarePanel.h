@@ -58,9 +58,6 @@ public:
     static void fill(QTableWidget* table, const QList<QStringList>& rows);
     static QDoubleSpinBox* numeric(double value);
     static QDateEdit* date(const QString& day);
-    static QString goalStatus(const QString& code);
-    static QString purpose(const QString& code);
-    static QStringList purposeCodes();
     static QDialogButtonBox* buttons(Dialog& dialog, QVBoxLayout* layout);
     // A stored number as the panel shows it: at most 12 significant digits.
     static QString number(const QVariant& value);

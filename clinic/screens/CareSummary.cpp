@@ -1,5 +1,6 @@
 // The patient care summary report of the review panel and its two exports.
 
+#include "clinic/screens/CareLabels.h"
 #include "clinic/screens/Editing.h"
 #include "clinic/screens/ReviewPanel.h"
 #include "common/DurableFile.h"
@@ -146,7 +147,7 @@ QString ReviewPanel::reportHtml()
                 latest.insert(key, observation);
         }
         for (const Row& goal : goals) {
-            html += P(field(goal, "title") + kDot + stateLabel(value(goal, "status")));
+            html += P(field(goal, "title") + kDot + CareLabels::goalStatus(value(goal, "status")));
             html += P(Tr(QT_TRANSLATE_NOOP("ClinicReview", "Baseline: %1 · Target: %2 · Unit: %3 · Review: %4 · Owner: %5"))
                           .arg(field(goal, "baseline"), field(goal, "target"), field(goal, "unit"), I(field(goal, "review_day")),
                                field(goal, "owner")));
@@ -169,7 +170,7 @@ QString ReviewPanel::reportHtml()
         if (purposes.contains(code))
             continue;
         purposes << code;
-        consents += P(purposeLabel(code) + QStringLiteral(": ") + stateLabel(value(entry, "status")) + kDot
+        consents += P(CareLabels::purpose(code) + QStringLiteral(": ") + CareLabels::consentStatus(value(entry, "status")) + kDot
                       + I(field(entry, "effective_day")) + kDot + field(entry, "author"));
     }
     html += consents.isEmpty() ? none() : consents;

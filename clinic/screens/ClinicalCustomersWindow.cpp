@@ -2,8 +2,8 @@
 
 #include "clinic/screens/ClinicalPatientDetailsWindow.h"
 #include "clinic/screens/Editing.h"
-#include "clinical/records/ClinicalText.h"
-#include "clinical/records/ClinicalUiRepository.h"
+#include "clinic/records/ClinicalText.h"
+#include "clinic/records/ClinicalUiRepository.h"
 #include "common/WorkingDir.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "clinic/screens/ClinicalPatientDetailsWindow.h"
 
-#include "clinical/records/ClinicalText.h"
-#include "clinical/records/ClinicalUiRepository.h"
+#include "clinic/records/ClinicalText.h"
+#include "clinic/records/ClinicalUiRepository.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

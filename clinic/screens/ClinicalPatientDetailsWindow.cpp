@@ -4,8 +4,8 @@
 #include "clinic/screens/PatientCare.h"
 #include "clinic/store/Store.h"
 #include "clinical/processing/ClinicalCatchUp.h"
-#include "clinical/records/ClinicalText.h"
-#include "clinical/records/ClinicalUiRepository.h"
+#include "clinic/records/ClinicalText.h"
+#include "clinic/records/ClinicalUiRepository.h"
 #include "common/WorkingDir.h"
 
 #include <QApplication>
@@ -134,7 +134,10 @@ void ClinicalPatientDetailsWindow::runCatchUp()
     if (!SessionsLackingClinicalRows(database, ids) || ids.empty())
         return;
     catchingUp = true;
-    std::future<int> work = std::async(std::launch::async, [database, folder] { return RunClinicalCatchUp(database, folder); });
+    const std::shared_ptr<std::atomic<bool>> stop = closing;
+    std::future<int> work = std::async(std::launch::async, [database, folder, stop] {
+        return RunClinicalCatchUp(database, folder, [stop] { return !stop->load(); });
+    });
     QProgressDialog busy(tr("Processing recorded sessions..."), QString(), 0, 0, this);
     busy.setObjectName(QStringLiteral("patientCatchUpBusy"));
     busy.setWindowTitle(tr("Clinical Patients"));
@@ -455,6 +458,7 @@ void ClinicalPatientDetailsWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    closing->store(true);
     event->accept();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "clinical/records/ClinicalRecords.h"
+#include "clinic/records/ClinicalRecords.h"
 
 #include <QDialog>
 #include <QList>
 #include <QPair>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -139,6 +140,8 @@ private:
     bool dirty = false;
     bool populating = false;
     bool catchingUp = false;
+    // Set on closing: the catch-up stops before its next session.
+    std::shared_ptr<std::atomic<bool>> closing = std::make_shared<std::atomic<bool>>(false);
     EditorMode mode = View;
     std::unique_ptr<ClinicalUiRepository> repository;
     ClinicalPatientRecord record;

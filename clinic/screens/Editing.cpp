@@ -1,5 +1,6 @@
 #include "clinic/screens/Editing.h"
 
+#include "clinic/records/ClinicalText.h"
 #include "recording/DetectorLog.h"
 
 #include "ui/LanguageManager.h"
@@ -125,8 +126,10 @@ QString shown(const QString& text)
 
 void applyDirection(QWidget* widget)
 {
-    if (LanguageManager* languages = LanguageManager::instance())
+    if (LanguageManager* languages = LanguageManager::instance()) {
         widget->setLayoutDirection(languages->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        ClinicalText::setRightToLeft(languages->isRightToLeft());
+    }
 }
 
 void error(Store& store, QWidget* parent)

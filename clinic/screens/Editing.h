@@ -25,6 +25,8 @@ QString value(const Row& row, const char* key);
 // A stored name or text as shown: a direction override or control character
 // in it cannot reorder what stands around it.
 QString shown(const QString& text);
+// Lays widget out in the interface language's direction and hands that
+// direction to the display of stored clinical texts.
 void applyDirection(QWidget* widget);
 // The store's last error, as it is, in a box titled "Clinic".
 void error(Store& store, QWidget* parent);

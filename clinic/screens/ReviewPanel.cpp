@@ -165,30 +165,6 @@ QTableWidget* ReviewPanel::table(const QList<QString>& labels, QWidget* parent)
     return Screen::table(parent, labels);
 }
 
-QString ReviewPanel::stateLabel(const QString& code)
-{
-    if (code == QLatin1String("active"))
-        return Tr(QT_TRANSLATE_NOOP("ClinicReview", "Active"));
-    if (code == QLatin1String("achieved"))
-        return Tr(QT_TRANSLATE_NOOP("ClinicReview", "Achieved"));
-    if (code == QLatin1String("paused"))
-        return Tr(QT_TRANSLATE_NOOP("ClinicReview", "Paused"));
-    if (code == QLatin1String("granted"))
-        return Tr(QT_TRANSLATE_NOOP("ClinicReview", "Granted"));
-    return Tr(QT_TRANSLATE_NOOP("ClinicReview", "Withdrawn"));
-}
-
-QString ReviewPanel::purposeLabel(const QString& code)
-{
-    if (code == QLatin1String("treatment"))
-        return Tr(QT_TRANSLATE_NOOP("ClinicReview", "Treatment"));
-    if (code == QLatin1String("video"))
-        return Tr(QT_TRANSLATE_NOOP("ClinicReview", "Video recording"));
-    if (code == QLatin1String("audio"))
-        return Tr(QT_TRANSLATE_NOOP("ClinicReview", "Audio recording"));
-    return Tr(QT_TRANSLATE_NOOP("ClinicReview", "Data sharing"));
-}
-
 QString ReviewPanel::actionLabel(const QString& code)
 {
     static const struct

@@ -50,8 +50,6 @@ public:
     // The text between LEFT-TO-RIGHT ISOLATE and POP DIRECTIONAL ISOLATE, so
     // a date keeps its order inside right-to-left text.
     static QString isolatedDate(const QString& text);
-    static QString stateLabel(const QString& code);
-    static QString purposeLabel(const QString& code);
     static QString actionLabel(const QString& code);
 
 private:

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <memory>
+
 #include <sqlite3.h>
 
 bool SessionsLackingClinicalRows(const QString& databasePath, std::vector<int>& ids)
@@ -37,15 +39,31 @@ bool SessionsLackingClinicalRows(const QString& databasePath, std::vector<int>& 
     return true;
 }
 
-int RunClinicalCatchUp(const QString& databasePath, const QString& workingFolder)
+int RunClinicalCatchUp(const QString& databasePath, const std::function<bool(int)>& process,
+                       const std::function<bool()>& keepGoing)
 {
     std::vector<int> ids;
-    if (!SessionsLackingClinicalRows(databasePath, ids) || ids.empty())
+    if (!SessionsLackingClinicalRows(databasePath, ids))
         return 0;
-    ClinicalProcessor processor(QDir::toNativeSeparators(databasePath).toStdWString(),
-                                QDir::toNativeSeparators(workingFolder).toStdWString());
     int processed = 0;
-    for (int id : ids)
-        processed += processor.ProcessSessionEndSafe(id) ? 1 : 0;
+    for (const int id : ids) {
+        if (keepGoing && !keepGoing())
+            break;
+        processed += process(id) ? 1 : 0;
+    }
     return processed;
+}
+
+int RunClinicalCatchUp(const QString& databasePath, const QString& workingFolder, const std::function<bool()>& keepGoing)
+{
+    std::unique_ptr<ClinicalProcessor> processor;
+    return RunClinicalCatchUp(
+        databasePath,
+        [&](int id) {
+            if (!processor)
+                processor = std::make_unique<ClinicalProcessor>(QDir::toNativeSeparators(databasePath).toStdWString(),
+                                                                QDir::toNativeSeparators(workingFolder).toStdWString());
+            return processor->ProcessSessionEndSafe(id);
+        },
+        keepGoing);
 }

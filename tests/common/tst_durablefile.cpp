@@ -136,6 +136,52 @@ private slots:
         }
     }
 
+    // The reader of the files a package, an import or a backup is read from.
+    void readWhole_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("bound");
+        QTest::addColumn<int>("expectedErrno");
+        QTest::newRow("regular file") << "file" << qint64(kOld.size()) << 0;
+        QTest::newRow("one byte over the bound") << "file" << qint64(kOld.size() - 1) << EFBIG;
+        QTest::newRow("empty file") << "empty" << qint64(0) << 0;
+        QTest::newRow("larger than one read piece") << "large" << qint64(300000) << 0;
+        QTest::newRow("link to a file") << "link to a file" << qint64(1024) << ELOOP;
+        QTest::newRow("dangling link") << "dangling link" << qint64(1024) << ELOOP;
+        QTest::newRow("fifo without a writer") << "fifo" << qint64(1024) << EINVAL;
+        QTest::newRow("folder") << "folder" << qint64(1024) << EINVAL;
+        QTest::newRow("missing") << "absent" << qint64(1024) << ENOENT;
+    }
+    void readWhole()
+    {
+        QFETCH(QString, kind);
+        QFETCH(qint64, bound);
+        QFETCH(int, expectedErrno);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("entry"));
+        QByteArray expected = kOld;
+        if (kind == QLatin1String("empty") || kind == QLatin1String("large")) {
+            expected = kind == QLatin1String("large") ? pattern(300000) : QByteArray();
+            QVERIFY(TestSupport::writeFile(path, expected));
+        } else {
+            QVERIFY(place(kind, path));
+        }
+
+        ::alarm(10);
+        QByteArray content("untouched");
+        errno = 0;
+        const bool read = DurableFile::readWhole(path, bound, content);
+        const int error = errno;
+        ::alarm(0);
+        QCOMPARE(read, expectedErrno == 0);
+        if (read) {
+            QCOMPARE(content, expected);
+        } else {
+            QCOMPARE(error, expectedErrno);
+            QCOMPARE(content, QByteArray("untouched"));
+        }
+    }
+
     void replacement_data()
     {
         QTest::addColumn<QString>("kind");

@@ -608,8 +608,8 @@ private slots:
         QVERIFY(CopyTree(m_sessionWs, ws));
         const QString backup = fresh("dest") + "/b.ovbackup";
         QVERIFY(CopyTree(m_sessionBackup, backup));
-        qApp->setProperty("workspaceRoot", ws);
-        const auto resetRoot = qScopeGuard([] { qApp->setProperty("workspaceRoot", QVariant()); });
+        QCoreApplication::instance()->setProperty("workspaceRoot", ws);
+        const auto resetRoot = qScopeGuard([] { QCoreApplication::instance()->setProperty("workspaceRoot", QVariant()); });
         const QString place = where.section(' ', -1);
         QString target = (place.startsWith("workspace") ? ws : backup) + place.mid(place.indexOf('/') < 0 ? place.size() : place.indexOf('/'));
         if (where.startsWith("link ")) {

@@ -104,7 +104,9 @@ private slots:
         const HRVGraphPacket record = MainWindow::MakeStoredBeat(hrRaw, 600, beat);
         QTEST(int(record.fake), "storedFake");
         QTEST(int(record.hr_raw), "storedHrRaw");
-        QTEST(record.p1_inverse, "inverse");
+        // The record is packed: its fields are compared as copies, never bound to a reference.
+        const float inverse = record.p1_inverse;
+        QTEST(inverse, "inverse");
     }
 
     // Every byte of the stored record, from a beat whose fields all differ.
@@ -118,18 +120,22 @@ private slots:
         const HRVGraphPacket record = MainWindow::MakeStoredBeat(1234, 98765, beat);
         const auto* out = reinterpret_cast<const unsigned char*>(&record);
         QCOMPARE(std::memcmp(out, raw, 4), 0); // time
-        QCOMPARE(record.iterval, 98765);
+        const int32_t interval = record.iterval;
+        QCOMPARE(interval, 98765);
         QCOMPARE(int(record.fake), 0);
         QCOMPARE(std::memcmp(out + 9, raw + 4, 16), 0); // t1 .. p2
-        QCOMPARE(record.hr, beat.hr);
+        const uint16_t hr = record.hr, beatHr = beat.hr;
+        QCOMPARE(hr, beatHr);
         QCOMPARE(int(record.hr_raw), 1234);
         for (int i = 29; i < 33; ++i)
             QCOMPARE(int(out[i]), 0);
-        QCOMPARE(record.spo2, beat.spo2);
+        const uint16_t spo2 = record.spo2, beatSpo2 = beat.spo2;
+        QCOMPARE(spo2, beatSpo2);
         QCOMPARE(std::memcmp(out + 35, raw + 28, 128), 0);
         for (int i = 163; i < 175; ++i)
             QCOMPARE(int(out[i]), 0);
-        QCOMPARE(record.p1_inverse, static_cast<float>(20.0 / beat.p1));
+        const float inverse = record.p1_inverse;
+        QCOMPARE(inverse, static_cast<float>(20.0 / beat.p1));
     }
 
     // Beats reach the stored list on the HRV thread and the derived traces on
@@ -337,7 +343,7 @@ private slots:
         QCOMPARE(snapshot.display[0].size(), std::size_t(30));
         QCOMPARE(snapshot.display[0][29], 29.0f);
         QCOMPARE(snapshot.camera[19].size(), std::size_t(30));
-        QCOMPARE(snapshot.markers.size(), std::size_t(30));
+        QCOMPARE(snapshot.events.size(), std::size_t(30));
     }
 };
 

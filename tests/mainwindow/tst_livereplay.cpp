@@ -60,8 +60,10 @@ private slots:
         const std::vector<HRVGraphPacket> beats = window->StoredBeats();
         QCOMPARE(beats.size(), std::size_t(lines.size()));
         std::map<int, HRVGraphPacket> byTime;
-        for (const HRVGraphPacket& beat : beats)
-            byTime[beat.time] = beat;
+        for (const HRVGraphPacket& beat : beats) {
+            const int time = beat.time; // a packed field binds to no reference
+            byTime[time] = beat;
+        }
 
         QVERIFY(window->BlocksBuilt());
         const std::size_t hrBlock = window->SensorBlockCount() + DerivedHrvTraces::HeartRate;

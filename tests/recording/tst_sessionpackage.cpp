@@ -261,9 +261,13 @@ private slots:
         const HRVGraphPacket first = Beat(0);
         HRVGraphPacket stored;
         std::memcpy(&stored, rec.constData() + pos, sizeof(stored));
-        QCOMPARE(stored.time, first.time);
-        QCOMPARE(stored.hr, first.hr);
-        QCOMPARE(stored.mean_rr_epoch, first.mean_rr_epoch);
+        // The record is packed: its fields are compared as copies, never bound to a reference.
+        const int32_t storedTime = stored.time, firstTime = first.time;
+        const uint16_t storedHr = stored.hr, firstHr = first.hr;
+        const float storedRr = stored.mean_rr_epoch, firstRr = first.mean_rr_epoch;
+        QCOMPARE(storedTime, firstTime);
+        QCOMPARE(storedHr, firstHr);
+        QCOMPARE(storedRr, firstRr);
         pos += 179 * m_session.beats;
         QCOMPARE(rec.mid(pos, 4), QByteArray("RAW1"));
         pos += 4;

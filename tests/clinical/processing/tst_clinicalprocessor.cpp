@@ -137,6 +137,8 @@ private slots:
     void unmeasuredFaceValuesAreMissing();
     void hostileFaceFileStaysBounded();
     void catchUpRunsLackingSessionsInOrder();
+    void catchUpStopsWhenAsked_data();
+    void catchUpStopsWhenAsked();
     void faceTextsThatAreNoDecimalNumbers_data();
     void faceTextsThatAreNoDecimalNumbers();
     void infiniteBeatValuesStayOutOfTheSummary_data();
@@ -766,6 +768,40 @@ void TstClinicalProcessor::hostileFaceFileStaysBounded()
                     "(SELECT * FROM face_monitoring_intervals ORDER BY window_index);"),
              QStringLiteral("0:0:999:3 86399:86399000:86399999:2"));
     QVERIFY(ws.logLines().filter(QStringLiteral("skipped 4 malformed or oversized lines")).size() == 1);
+}
+
+void TstClinicalProcessor::catchUpStopsWhenAsked_data()
+{
+    QTest::addColumn<int>("allowed");
+    QTest::addColumn<QString>("processed");
+    QTest::newRow("closed before the first session") << 0 << "";
+    QTest::newRow("closed after the first session") << 1 << "1";
+    QTest::newRow("never closed") << 3 << "1 3";
+}
+
+// Asked before each session, as a closing window answers.
+void TstClinicalProcessor::catchUpStopsWhenAsked()
+{
+    QFETCH(int, allowed);
+    QFETCH(QString, processed);
+    Workspace ws;
+    QVERIFY(TestSupport::createLegacyTables(ws.db()));
+    ws.sql("INSERT INTO customer (name, note) VALUES ('A', '');"
+           "INSERT INTO sessions (userID, time) VALUES (1, 1714552200), (1, 1714552300), (1, 1714552400);");
+    QVERIFY(ws.process(2));
+
+    int asked = 0;
+    const int count = RunClinicalCatchUp(ws.db(), ws.folder(), [&asked, allowed] { return asked++ < allowed; });
+    QCOMPARE(count, int(processed.split(' ', Qt::SkipEmptyParts).size()));
+    std::vector<int> lacking;
+    QVERIFY(SessionsLackingClinicalRows(ws.db(), lacking));
+    QStringList left;
+    for (const int id : lacking)
+        left << QString::number(id);
+    QStringList expectedLeft{"1", "3"};
+    for (const QString& done : processed.split(' ', Qt::SkipEmptyParts))
+        expectedLeft.removeAll(done);
+    QCOMPARE(left, expectedLeft);
 }
 
 void TstClinicalProcessor::catchUpRunsLackingSessionsInOrder()

@@ -3,7 +3,7 @@
 #include "clinic/store/Store.h"
 #include "clinical/processing/ClinicalProcessor.h"
 #include "clinical/processing/ClinicalSchema.h"
-#include "clinical/records/ClinicalUiRepository.h"
+#include "clinic/records/ClinicalUiRepository.h"
 #include "tests/support/SqliteTool.h"
 
 #include "../../analysis/RecordedSession.h"
@@ -109,7 +109,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        qApp->setProperty("workspaceRoot", m_dir.path());
+        QCoreApplication::instance()->setProperty("workspaceRoot", m_dir.path());
         const QString folder = m_dir.filePath(QStringLiteral("seed"));
         const AnalysisTest::Recorded a = AnalysisTest::recordSession(folder, 320.0, QStringLiteral("Anna Seeded"));
         const AnalysisTest::Recorded b = AnalysisTest::recordSession(folder, 320.0, QStringLiteral("Anna Seeded"));

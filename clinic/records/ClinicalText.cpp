@@ -1,6 +1,4 @@
-#include "clinical/records/ClinicalText.h"
-
-#include "ui/LanguageManager.h"
+#include "clinic/records/ClinicalText.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -9,6 +7,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 namespace {
@@ -456,10 +455,11 @@ const QList<Pattern>& patterns()
     return list;
 }
 
+std::atomic<bool> rightToLeftText{false};
+
 bool RightToLeft()
 {
-    const LanguageManager* manager = LanguageManager::instance();
-    return manager && manager->isRightToLeft();
+    return rightToLeftText.load(std::memory_order_relaxed);
 }
 
 const Entry* Find(const QString& text)
@@ -543,6 +543,11 @@ QString displayImpl(const QString& text, int depth)
 }
 
 namespace ClinicalText {
+
+void setRightToLeft(bool rightToLeft)
+{
+    rightToLeftText.store(rightToLeft, std::memory_order_relaxed);
+}
 
 QString display(const QString& text)
 {

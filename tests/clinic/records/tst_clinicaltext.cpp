@@ -1,4 +1,4 @@
-#include "clinical/records/ClinicalText.h"
+#include "clinic/records/ClinicalText.h"
 #include "ui/LanguageManager.h"
 
 #include <QComboBox>
@@ -64,8 +64,8 @@ class TstClinicalText : public QObject
     QStringList oracle(const QStringList& texts, const QStringList& options)
     {
         QProcess python;
-        python.start("python3", QStringList{source("tests/clinical/records/clinical_text_oracle.py"),
-                                            source("clinical/records/ClinicalText.cpp")} + options);
+        python.start("python3", QStringList{source("tests/clinic/records/clinical_text_oracle.py"),
+                                            source("clinic/records/ClinicalText.cpp")} + options);
         python.write(QJsonDocument(QJsonArray::fromStringList(texts)).toJson());
         python.closeWriteChannel();
         if (!python.waitForFinished(60000) || python.exitCode() != 0)
@@ -80,8 +80,8 @@ private slots:
     void phraseTableFollowsItsRules()
     {
         QProcess python;
-        python.start("python3", {source("tests/clinical/records/clinical_text_oracle.py"),
-                                 source("clinical/records/ClinicalText.cpp"), "--check-table"});
+        python.start("python3", {source("tests/clinic/records/clinical_text_oracle.py"),
+                                 source("clinic/records/ClinicalText.cpp"), "--check-table"});
         QVERIFY(python.waitForFinished(60000));
         QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QString("[]"));
     }
@@ -158,6 +158,7 @@ private slots:
         LanguageManager manager;
         QVERIFY(manager.initialize(m_dir.filePath("he.ini"), "he"));
         QVERIFY(manager.isRightToLeft());
+        ClinicalText::setRightToLeft(manager.isRightToLeft());
         const QStringList texts = examples();
         const QStringList expected = oracle(texts, {"--ts", source("resources/translations/orvane_he.ts"), "--rtl"});
         for (int i = 0; i < texts.size(); ++i)

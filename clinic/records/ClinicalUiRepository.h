@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clinical/records/ClinicalRecords.h"
+#include "clinic/records/ClinicalRecords.h"
 #include "common/Sqlite.h"
 
 #include <QHash>

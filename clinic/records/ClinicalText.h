@@ -13,6 +13,11 @@ class QComboBox;
 // "ClinicalText". GUI thread; the tables are built once, thread-safely.
 namespace ClinicalText {
 
+// The direction of the interface language, handed over by the clinic screens
+// as they lay themselves out; a right-to-left text keeps each number together
+// with its sign and percent sign. Left to right until set.
+void setRightToLeft(bool rightToLeft);
+
 QString display(const QString& text);
 // The label of a JSON key: its translation, or the key made readable.
 QString keyLabel(const QString& key);

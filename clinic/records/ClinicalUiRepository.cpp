@@ -1,4 +1,4 @@
-#include "clinical/records/ClinicalUiRepository.h"
+#include "clinic/records/ClinicalUiRepository.h"
 
 #include "clinic/store/Store.h"
 #include "common/DurableFile.h"
