@@ -1,7 +1,8 @@
 #include "recording/SQLlite.h"
 
-#include <sqlite3.h>
 #include "recording/StoredBeat.h"
+
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cmath>
