@@ -16,7 +16,6 @@
 #include "media/CameraDevices.h"
 #include "media/RecordingTimeline.h"
 #include "mainwindow/SessionEndProcessor.h"
-#include "media/FaceEmotionBuffer.h"
 #include "media/FaceEmotionFrame.h"
 #include "recording/HRVGraphPacket.h"
 #include "training/studio/GraphViews.h"
@@ -61,8 +60,10 @@ class QWidgetAction;
 class ReviewVideo;
 class SaverEngine;
 class SessionAudioRecorder;
+class FaceEmotionBuffer;
 class FaceHelperHost;
 class FaceEmotionClient;
+class FaceMonitor;
 class SessionExport;
 class TrainingRecordWriter;
 class TrainingSessionAudio;
@@ -169,14 +170,14 @@ public:
     const RecordingTimeline& ReviewRecordingClock() const { return m_reviewRecordingClock; }
     // Camera chooser: the list as the 3 s refresh makes it, and whether a
     // choice is still being stored.
-    void RefreshCameraList() { RefreshCameraList(m_settingsPath); }
-    bool CameraChoiceBusy() const { return m_cameraChoiceInProgress; }
+    void RefreshCameraList();
+    bool CameraChoiceBusy() const;
     bool IsReviewing() const { return m_review; }
     bool IsPaused() const { return m_paused.load(); }
     // Session audio: the widget in the "Session audio" tool bar; for the media
     // export, the loaded conversation's local file (empty unless a finalized
     // recording was loaded) and its offset on the session's time axis.
-    TrainingSessionAudio* SessionAudio() const { return m_trainingSessionAudio; }
+    TrainingSessionAudio* SessionAudio() const;
     QString SessionAudioPath() const;
     qint64 ReviewAudioOffset() const;
 
@@ -269,8 +270,8 @@ public:
     static qint64 ReadReviewVideoOffset(const QString& videoPath, bool* usable = nullptr);
     const QString& ReviewVideoPath() const { return m_reviewVideoPath; }
     qint64 ReviewVideoOffset() const { return m_reviewVideoOffset; }
-    // Session media export (MainWindowMediaExport.cpp): the "Export recording"
-    // button's handler; the conversation comes from the session audio widget.
+    // The "Export recording" button's handler; the conversation comes from
+    // the session audio widget.
     void ExportSessionMedia();
 
     // Review replay, transport and the mapping between review time and samples.
@@ -313,14 +314,14 @@ public:
 
     // Face data: the frames of the face helper, the CameraInfo cache they
     // fill, the face graphs and indicators, and the face data file.
-    FaceEmotionClient* FaceClient() const { return m_faceClient; }
-    const FaceEmotionBuffer& FaceBuffer() const { return m_faceBuffer; }
-    QAction* FaceAction(std::size_t i) const { return i < m_faceActions.size() ? m_faceActions[i] : nullptr; }
+    FaceEmotionClient* FaceClient() const;
+    const FaceEmotionBuffer& FaceBuffer() const;
+    QAction* FaceAction(std::size_t i) const;
     // A copy of face series i, taken under the display mutex.
     std::vector<float> FaceSeriesCopy(std::size_t i);
     CameraInfo CameraCacheCopy();
-    bool CameraConnected() const { return m_cameraConnected; }
-    const QString& FaceDataPath() const { return m_faceDataPath; }
+    bool CameraConnected() const;
+    const QString& FaceDataPath() const;
     QString StopFaceEmotionSessionAndPersist(int sessionId);
     void LoadFaceEmotionData(int sessionId);
 
@@ -378,38 +379,22 @@ private:
     void EnsureSchemas();
     void RunClinicalCatchUp();
     void BuildSessionMediaBar();
+    void WireSessionMedia();
     void BuildTrainingStudioAction();
     void ReadDeviceModelAndLineThickness();
     void ApplyStandardIcons();
     void ApplyFixedSizes();
     void OnDeviceModelChanged(const QString& text);
 
-    // Face metrics of the camera monitor.
-    void EnsureFaceEmotionBlocks();
-    void SyncFaceEmotionToolbar();
+    // The camera monitor and what it stores through the window's mutexes.
+    void WireFaceMonitor();
     bool IsFaceEmotionStatusAction(const QAction* action) const;
-    // Face data: construction, indicators, clearing and the recording start.
-    void SetUpFaceEmotion();
-    void UpdateFaceEmotionIndicators(const FaceEmotionFrame* frame);
-    void SetFaceEmotionActionIndicator(QAction* action, const QColor& color, bool on);
-    void ClearFaceEmotionData();
-    void ResetFaceEmotionIndicators();
     static void AppendFaceEmotionGraphValue(std::vector<float>& series, int index, float value);
-    // The recording start's share: clears the face data and begins the buffer.
-    void BeginFaceEmotionSession(int sessionId);
-    // Zeroes the face fields of the CameraInfo cache, so samples recorded
-    // without a live camera never carry an old face.
-    void ClearCameraFaceCache();
-    // The display tick: the cache goes once no frame came for 3000 ms.
-    void ExpireFaceCache();
+    void StoreFaceFrame(const FaceEmotionFrame& copy, bool recording, long long d);
+    void ClearCameraFaceFields();
+    void ClearFaceSeries();
     // Caller holds the display mutex: keeps the idle face series bounded.
     void TrimIdleFaceSeriesLocked();
-    bool FaceLastFrameRecent(qint64 now) const;
-    // The camera action's icon: its picture, or green while a camera delivers.
-    void SetCameraActionLook(bool on);
-    // The face data file an earlier session with this id left; empty when none.
-    QString FaceDataLeftover(int sessionId) const;
-    qint64 FaceNow() const;
 
     // Display blocks.
     void RecalculateVidibleBlocks();
@@ -460,7 +445,6 @@ private:
     // The review's share of the window modes.
     void ApplyReviewMode(bool review);
     void onImportedSourceRecordClicked();
-    void EnsureFaceEmotionUi();
 
     // Post-session hand-off and the side actions.
     void openClinicalCustomersPage();
@@ -592,14 +576,11 @@ private:
     QString m_exportBaseName;
     int m_exportStartSeconds = 0;
     std::wstring m_sessionsFolder;
-    bool m_cameraMonitor = false;
     bool m_reviewVideoOpen = false;
     QElapsedTimer m_sessionElapsed;
     qint64 m_sessionStartTime = 0;
     bool m_firstStart = true;
-    bool m_cameraChoiceInProgress = false;
 
-    std::vector<QAction*> m_faceActions;
     QLabel* m_bvpAmplitudeLabel = nullptr;
     // The connection and review state the status line was last written for.
     bool m_statusValid = false;
@@ -620,47 +601,11 @@ private:
 
     RecordingTimeline m_recordingTimeline;
     SessionAudioRecorder* m_sessionAudio = nullptr;
-    // Session audio
-    void BuildSessionAudio();
-    void EndSessionAudio();
-    bool PrepareSessionAudio();
-    bool StartSessionAudio(const QString& exportFolder);
-    void LoadSessionAudioReview(int sessionId);
-    void SetSessionAudioMode(bool review);
-    // Keeps the conversation at the cursor; while the user plays it, its time
-    // becomes the review video's time source.
-    void SyncSessionAudioReview(qint64& t, bool& playing, double& rate, int& direction);
-    void ReleaseConversation();
-    TrainingSessionAudio* m_trainingSessionAudio = nullptr;
-    std::unique_ptr<SessionAudioRecorder> m_sessionAudioRecorder;
-    FaceHelperHost* m_faceHelper = nullptr;
-    void SwitchCameraMonitor(bool checked);
-    void CameraMonitorFailed();
-    // The client takes frames only from the helper the host launched last.
-    void StartFaceClient();
-    // Why the helper's end stopped the recording or the monitor; stays in
-    // the status bar until the user switches the monitor or records again.
-    void ShowFaceHelperLost(const QString& reason, bool monitorOff);
-    void ClearFaceHelperLost();
-    QLabel* m_faceHelperLostLabel = nullptr;
+    class SessionMediaBar* m_sessionMedia = nullptr;
+    FaceMonitor* m_faceMonitor = nullptr;
     // Camera chooser.
-    struct CameraChoice
-    {
-        QString settingsPath;
-        int index = -1;
-        QString uid;
-        QString name;
-        bool monitorWasOn = false;
-        bool startEnabled = false;
-        bool cameraEnabled = false;
-    };
-    void WireCameraChooser();
-    void RefreshCameraList(const QString& settingsPath);
-    void OnCameraChosen(const QString& settingsPath, int index);
-    void ApplyCameraChoice(const CameraChoice& choice);
-    void SelectCameraUid(const QString& uid);
-    QTimer* m_cameraListTimer = nullptr;
-    void ShowFaceStatus(const QString& text);
+    void WireCameraChooser(QComboBox* combo);
+    class CameraChooser* m_cameraChooser = nullptr;
     TrainingRecordWriter* m_trainingRecord = nullptr;
 
     std::vector<std::future<void>> m_pendingAnalyses;
@@ -686,9 +631,7 @@ private:
     QGraphicsScene* m_overviewScene = nullptr;
 
     QString m_settingsPath;
-    QToolBar* m_sessionMediaBar = nullptr;
     class WorkspaceMenus* m_workspaceMenus = nullptr;
-    QComboBox* m_cameraChoice = nullptr;
     QAction* m_trainingStudioAction = nullptr;
     QAction* m_exportedFilesAction = nullptr;
     QAction* m_onlineHelpAction = nullptr;
@@ -726,25 +669,10 @@ private:
     ReviewVideo* m_reviewVideo = nullptr;
     QLabel* m_reviewPreviewLabel = nullptr;
     QLabel* m_reviewCursorLabel = nullptr;
-    QLabel* m_cameraOverlayLabel = nullptr;
-    QTimer* m_cameraOverlayTimer = nullptr;
     QAction* m_importedSourceAction = nullptr;
 
-    // Face data (GUI thread; the series under the display mutex, the cache
-    // under the camera mutex, the buffer under its own).
-    FaceEmotionClient* m_faceClient = nullptr;
-    FaceEmotionBuffer m_faceBuffer;
-    FaceEmotionFrame m_lastFaceFrame;
-    bool m_hasLastFaceFrame = false;
-    qint64 m_lastFaceFrameTime = 0;
-    qint64 m_faceFirstFrameTime = 0;
-    bool m_faceFirstPayloadLogged = false;
-    bool m_cameraConnected = false;
-    QString m_faceDataPath;
-    // Samples dropped off the front of the idle face series.
+    // Samples dropped off the front of the idle face series; display mutex.
     long long m_faceIdleDropped = 0;
-    // The cache holds a frame's values that the tick has not expired yet.
-    bool m_faceCacheLive = false;
 
     std::mutex m_cameraMutex;
     std::mutex m_displayMutex;

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/SessionMediaBar.h"
 #include "media/FaceRecordingName.h"
 
 #include "clinic/store/Store.h"
@@ -146,7 +147,7 @@ void MainWindow::on_actionReview_Session_triggered()
         m_replaySpeedChoice->setCurrentIndex(2);
     }
     LoadReviewRecordingClock(sessionId);
-    LoadSessionAudioReview(sessionId);
+    m_sessionMedia->LoadSessionAudioReview(sessionId);
     LoadStudioReview(sessionId);
     SetMainMode(true, !m_reviewVideoPath.isEmpty());
     SetTitle(patientName.toStdWString());

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/ReviewVideoPanel.h"
@@ -147,7 +148,7 @@ void MainWindow::SetReviewDirection(int direction)
 {
     if (!m_review || m_replaySourceDisplay[0].empty() || !Clinic::canSession(m_currentSessionId, true))
         return;
-    ReleaseConversation();
+    m_sessionMedia->ReleaseConversation();
     UpdateReviewReplayState();
     m_replayDirection = direction < 0 ? -1 : 1;
     const long long last = static_cast<long long>(m_replaySourceDisplay[0].size()) - 1;
