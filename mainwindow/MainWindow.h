@@ -10,8 +10,7 @@
 #include "mainwindow/DerivedHrvTraces.h"
 #include "mainwindow/QwtPlotSpecs.h"
 #include "mainwindow/RecordingSideFiles.h"
-#include "mainwindow/ReviewClock.h"
-#include "mainwindow/ReviewTimeMap.h"
+#include "mainwindow/ReviewReplay.h"
 #include "mainwindow/ZeroRunSeries.h"
 #include "media/CameraDevices.h"
 #include "media/RecordingTimeline.h"
@@ -287,13 +286,13 @@ public:
     void EnsureReviewTransport();
     // The points of the review timeline (the recording clock file).
     void SetReviewTimeline(std::vector<ReviewTimePoint> points, qint64 finalMs);
-    qint64 ReviewCursorTime() const { return m_reviewCursorTime; }
-    double ReplaySpeed() const { return m_replaySpeed; }
-    int ReplayDirection() const { return m_replayDirection; }
-    bool ReviewReplayRunning() const { return m_reviewReplayRunning; }
-    bool ReviewReplayPaused() const { return m_reviewReplayPaused; }
+    qint64 ReviewCursorTime() const { return m_replay.cursorTime(); }
+    double ReplaySpeed() const { return m_replay.speed(); }
+    int ReplayDirection() const { return m_replay.direction(); }
+    bool ReviewReplayRunning() const { return m_replay.running(); }
+    bool ReviewReplayPaused() const { return m_replay.paused(); }
     uint64_t CurrentSampleIndex() const { return m_currentSampleIndex; }
-    std::size_t ReviewSampleCount() const { return m_replaySourceDisplay[0].size(); }
+    std::size_t ReviewSampleCount() const { return m_replay.sampleCount(); }
     // A copy of display series i (0 BVP .. 11 CO2), taken under the display mutex.
     std::vector<float> DisplaySeriesCopy(std::size_t i);
     std::vector<char> EventMarkersCopy();
@@ -641,30 +640,15 @@ private:
     // Session review.
     QString m_reviewVideoPath;
     qint64 m_reviewVideoOffset = 0;
-    bool m_reviewReplayRunning = false;
-    bool m_reviewReplayPaused = false;
-    ReviewClock m_replayClock{m_options.reviewClock};
-    qint64 m_replayBaseTime = 0;
-    qint64 m_reviewCursorTime = 0;
-    double m_replaySpeed = 1.0;
-    int m_replayDirection = 1;
+    ReviewReplay m_replay{m_options.reviewClock};
     QAction* m_replayAction = nullptr;
     QToolBar* m_reviewTransport = nullptr;
     QSlider* m_reviewSeek = nullptr;
     QComboBox* m_replaySpeedChoice = nullptr;
     QLabel* m_replayTimeLabel = nullptr;
-    std::array<std::vector<float>, 12> m_replaySourceDisplay;
-    std::array<std::vector<float>, DerivedHrvTraces::Count> m_replaySourceDerived;
-    std::vector<char> m_replaySourceMarkers;
-    std::array<std::vector<float>, 23> m_replaySourceFace;
-    std::vector<HRVGraphPacket> m_replaySourceBeats;
     // The review timeline: points of the recording clock file and its end.
     void LoadReviewRecordingClock(int sessionId);
     RecordingTimeline m_reviewRecordingClock{Clock::System()};
-    std::vector<ReviewTimePoint> m_reviewTimeline;
-    qint64 m_reviewTimelineFinalMs = -1;
-    // The training studio's review time map; nothing fills it yet.
-    std::vector<ReviewTimePoint> m_studioTimeMap;
     QWidget* m_reviewVideoPanel = nullptr;
     ReviewVideo* m_reviewVideo = nullptr;
     QLabel* m_reviewPreviewLabel = nullptr;

@@ -91,10 +91,10 @@ void MainWindow::UpdateReviewVideoPreview()
         m_reviewVideoPanel->hide();
         return;
     }
-    bool playing = m_reviewReplayRunning && !m_reviewReplayPaused;
-    qint64 t = m_reviewCursorTime;
-    double rate = m_replaySpeed;
-    int direction = m_replayDirection;
+    bool playing = m_replay.running() && !m_replay.paused();
+    qint64 t = m_replay.cursorTime();
+    double rate = m_replay.speed();
+    int direction = m_replay.direction();
     m_sessionMedia->SyncSessionAudioReview(t, playing, rate, direction);
     if (m_reviewVideoPath.isEmpty() || !QFileInfo::exists(m_reviewVideoPath)) {
         m_reviewVideo->reset();

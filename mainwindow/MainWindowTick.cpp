@@ -110,7 +110,7 @@ void MainWindow::timer_overflow()
 
     SyncDeviceModelControl();
 
-    if (m_reviewReplayRunning)
+    if (m_replay.running())
         UpdateReviewReplayState();
     if (m_review)
         UpdateReviewVideoPreview();
@@ -177,8 +177,8 @@ void MainWindow::timer_overflow()
     bool trackCursor = true;
     if (ui->scrollGraphics->isHidden())
         trackCursor = false;
-    else if (m_reviewReplayRunning)
-        trackCursor = m_reviewReplayPaused;
+    else if (m_replay.running())
+        trackCursor = m_replay.paused();
     UpdateMainQwtPlot(W, H, scale, rowHeight, overlap, trackCursor);
 
     float stress = 0, relax = 0, thought = 0, fear = 0, hr = 0;
