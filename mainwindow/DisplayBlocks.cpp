@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/FaceMonitor.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "ui_MainWindow.h"
 
@@ -114,8 +115,8 @@ void MainWindow::FillBlocks(bool newer)
         rows.push_back(&row);
     for (const BlockRow* row : rows)
         m_blockActions.push_back(ui->*(row->action));
-    EnsureFaceEmotionBlocks();
-    for (QAction* action : m_faceActions)
+    m_faceMonitor->EnsureFaceEmotionBlocks();
+    for (QAction* action : m_faceMonitor->faceActions())
         m_blockActions.push_back(action);
 
     for (const BlockRow* row : rows) {

@@ -11,13 +11,11 @@
 #include "mainwindow/DerivedHrvTraces.h"
 #include "mainwindow/QwtPlotSpecs.h"
 #include "mainwindow/RecordingSideFiles.h"
-#include "mainwindow/ReviewClock.h"
-#include "mainwindow/ReviewTimeMap.h"
+#include "mainwindow/ReviewReplay.h"
 #include "mainwindow/ZeroRunSeries.h"
 #include "media/CameraDevices.h"
 #include "media/RecordingTimeline.h"
 #include "mainwindow/SessionEndProcessor.h"
-#include "media/FaceEmotionBuffer.h"
 #include "media/FaceEmotionFrame.h"
 #include "recording/HRVGraphPacket.h"
 #include "training/studio/GraphViews.h"
@@ -63,8 +61,10 @@ class ReviewLoader;
 class ReviewVideo;
 class SaverEngine;
 class SessionAudioRecorder;
+class FaceEmotionBuffer;
 class FaceHelperHost;
 class FaceEmotionClient;
+class FaceMonitor;
 class SessionExport;
 class TrainingRecordWriter;
 class TrainingSessionAudio;
@@ -171,14 +171,14 @@ public:
     const RecordingTimeline& ReviewRecordingClock() const { return m_reviewRecordingClock; }
     // Camera chooser: the list as the 3 s refresh makes it, and whether a
     // choice is still being stored.
-    void RefreshCameraList() { RefreshCameraList(m_settingsPath); }
-    bool CameraChoiceBusy() const { return m_cameraChoiceInProgress; }
+    void RefreshCameraList();
+    bool CameraChoiceBusy() const;
     bool IsReviewing() const { return m_review; }
     bool IsPaused() const { return m_paused.load(); }
     // Session audio: the widget in the "Session audio" tool bar; for the media
     // export, the loaded conversation's local file (empty unless a finalized
     // recording was loaded) and its offset on the session's time axis.
-    TrainingSessionAudio* SessionAudio() const { return m_trainingSessionAudio; }
+    TrainingSessionAudio* SessionAudio() const;
     QString SessionAudioPath() const;
     qint64 ReviewAudioOffset() const;
 
@@ -267,8 +267,8 @@ public:
     static qint64 ReadReviewVideoOffset(const QString& videoPath, bool* usable = nullptr);
     const QString& ReviewVideoPath() const { return m_reviewVideoPath; }
     qint64 ReviewVideoOffset() const { return m_reviewVideoOffset; }
-    // Session media export (MainWindowMediaExport.cpp): the "Export recording"
-    // button's handler; the conversation comes from the session audio widget.
+    // The "Export recording" button's handler; the conversation comes from
+    // the session audio widget.
     void ExportSessionMedia();
 
     // Review replay, transport and the mapping between review time and samples.
@@ -284,13 +284,13 @@ public:
     void EnsureReviewTransport();
     // The points of the review timeline (the recording clock file).
     void SetReviewTimeline(std::vector<ReviewTimePoint> points, qint64 finalMs);
-    qint64 ReviewCursorTime() const { return m_reviewCursorTime; }
-    double ReplaySpeed() const { return m_replaySpeed; }
-    int ReplayDirection() const { return m_replayDirection; }
-    bool ReviewReplayRunning() const { return m_reviewReplayRunning; }
-    bool ReviewReplayPaused() const { return m_reviewReplayPaused; }
+    qint64 ReviewCursorTime() const { return m_replay.cursorTime(); }
+    double ReplaySpeed() const { return m_replay.speed(); }
+    int ReplayDirection() const { return m_replay.direction(); }
+    bool ReviewReplayRunning() const { return m_replay.running(); }
+    bool ReviewReplayPaused() const { return m_replay.paused(); }
     uint64_t CurrentSampleIndex() const { return m_currentSampleIndex; }
-    std::size_t ReviewSampleCount() const { return m_replaySourceDisplay[0].size(); }
+    std::size_t ReviewSampleCount() const { return m_replay.sampleCount(); }
     // A copy of display series i (0 BVP .. 11 CO2), taken under the display mutex.
     std::vector<float> DisplaySeriesCopy(std::size_t i);
     std::vector<char> EventMarkersCopy();
@@ -311,14 +311,14 @@ public:
 
     // Face data: the frames of the face helper, the CameraInfo cache they
     // fill, the face graphs and indicators, and the face data file.
-    FaceEmotionClient* FaceClient() const { return m_faceClient; }
-    const FaceEmotionBuffer& FaceBuffer() const { return m_faceBuffer; }
-    QAction* FaceAction(std::size_t i) const { return i < m_faceActions.size() ? m_faceActions[i] : nullptr; }
+    FaceEmotionClient* FaceClient() const;
+    const FaceEmotionBuffer& FaceBuffer() const;
+    QAction* FaceAction(std::size_t i) const;
     // A copy of face series i, taken under the display mutex.
     std::vector<float> FaceSeriesCopy(std::size_t i);
     CameraInfo CameraCacheCopy();
-    bool CameraConnected() const { return m_cameraConnected; }
-    const QString& FaceDataPath() const { return m_faceDataPath; }
+    bool CameraConnected() const;
+    const QString& FaceDataPath() const;
     QString StopFaceEmotionSessionAndPersist(int sessionId);
     void LoadFaceEmotionData(int sessionId);
 
@@ -376,38 +376,22 @@ private:
     void EnsureSchemas();
     void RunClinicalCatchUp();
     void BuildSessionMediaBar();
+    void WireSessionMedia();
     void BuildTrainingStudioAction();
     void ReadDeviceModelAndLineThickness();
     void ApplyStandardIcons();
     void ApplyFixedSizes();
     void OnDeviceModelChanged(const QString& text);
 
-    // Face metrics of the camera monitor.
-    void EnsureFaceEmotionBlocks();
-    void SyncFaceEmotionToolbar();
+    // The camera monitor and what it stores through the window's mutexes.
+    void WireFaceMonitor();
     bool IsFaceEmotionStatusAction(const QAction* action) const;
-    // Face data: construction, indicators, clearing and the recording start.
-    void SetUpFaceEmotion();
-    void UpdateFaceEmotionIndicators(const FaceEmotionFrame* frame);
-    void SetFaceEmotionActionIndicator(QAction* action, const QColor& color, bool on);
-    void ClearFaceEmotionData();
-    void ResetFaceEmotionIndicators();
     static void AppendFaceEmotionGraphValue(std::vector<float>& series, int index, float value);
-    // The recording start's share: clears the face data and begins the buffer.
-    void BeginFaceEmotionSession(int sessionId);
-    // Zeroes the face fields of the CameraInfo cache, so samples recorded
-    // without a live camera never carry an old face.
-    void ClearCameraFaceCache();
-    // The display tick: the cache goes once no frame came for 3000 ms.
-    void ExpireFaceCache();
+    void StoreFaceFrame(const FaceEmotionFrame& copy, bool recording, long long d);
+    void ClearCameraFaceFields();
+    void ClearFaceSeries();
     // Caller holds the display mutex: keeps the idle face series bounded.
     void TrimIdleFaceSeriesLocked();
-    bool FaceLastFrameRecent(qint64 now) const;
-    // The camera action's icon: its picture, or green while a camera delivers.
-    void SetCameraActionLook(bool on);
-    // The face data file an earlier session with this id left; empty when none.
-    QString FaceDataLeftover(int sessionId) const;
-    qint64 FaceNow() const;
 
     // Display blocks.
     void RecalculateVidibleBlocks();
@@ -458,7 +442,6 @@ private:
     // The review's share of the window modes.
     void ApplyReviewMode(bool review);
     void onImportedSourceRecordClicked();
-    void EnsureFaceEmotionUi();
 
     // Post-session hand-off and the side actions.
     void openClinicalCustomersPage();
@@ -586,14 +569,11 @@ private:
     QString m_exportBaseName;
     int m_exportStartSeconds = 0;
     std::wstring m_sessionsFolder;
-    bool m_cameraMonitor = false;
     bool m_reviewVideoOpen = false;
     QElapsedTimer m_sessionElapsed;
     qint64 m_sessionStartTime = 0;
     bool m_firstStart = true;
-    bool m_cameraChoiceInProgress = false;
 
-    std::vector<QAction*> m_faceActions;
     QLabel* m_bvpAmplitudeLabel = nullptr;
     // The connection and review state the status line was last written for.
     bool m_statusValid = false;
@@ -614,47 +594,11 @@ private:
 
     RecordingTimeline m_recordingTimeline;
     SessionAudioRecorder* m_sessionAudio = nullptr;
-    // Session audio
-    void BuildSessionAudio();
-    void EndSessionAudio();
-    bool PrepareSessionAudio();
-    bool StartSessionAudio(const QString& exportFolder);
-    void LoadSessionAudioReview(int sessionId);
-    void SetSessionAudioMode(bool review);
-    // Keeps the conversation at the cursor; while the user plays it, its time
-    // becomes the review video's time source.
-    void SyncSessionAudioReview(qint64& t, bool& playing, double& rate, int& direction);
-    void ReleaseConversation();
-    TrainingSessionAudio* m_trainingSessionAudio = nullptr;
-    std::unique_ptr<SessionAudioRecorder> m_sessionAudioRecorder;
-    FaceHelperHost* m_faceHelper = nullptr;
-    void SwitchCameraMonitor(bool checked);
-    void CameraMonitorFailed();
-    // The client takes frames only from the helper the host launched last.
-    void StartFaceClient();
-    // Why the helper's end stopped the recording or the monitor; stays in
-    // the status bar until the user switches the monitor or records again.
-    void ShowFaceHelperLost(const QString& reason, bool monitorOff);
-    void ClearFaceHelperLost();
-    QLabel* m_faceHelperLostLabel = nullptr;
+    class SessionMediaBar* m_sessionMedia = nullptr;
+    FaceMonitor* m_faceMonitor = nullptr;
     // Camera chooser.
-    struct CameraChoice
-    {
-        QString settingsPath;
-        int index = -1;
-        QString uid;
-        QString name;
-        bool monitorWasOn = false;
-        bool startEnabled = false;
-        bool cameraEnabled = false;
-    };
-    void WireCameraChooser();
-    void RefreshCameraList(const QString& settingsPath);
-    void OnCameraChosen(const QString& settingsPath, int index);
-    void ApplyCameraChoice(const CameraChoice& choice);
-    void SelectCameraUid(const QString& uid);
-    QTimer* m_cameraListTimer = nullptr;
-    void ShowFaceStatus(const QString& text);
+    void WireCameraChooser(QComboBox* combo);
+    class CameraChooser* m_cameraChooser = nullptr;
     TrainingRecordWriter* m_trainingRecord = nullptr;
 
     std::vector<std::future<void>> m_pendingAnalyses;
@@ -680,9 +624,7 @@ private:
     QGraphicsScene* m_overviewScene = nullptr;
 
     QString m_settingsPath;
-    QToolBar* m_sessionMediaBar = nullptr;
     class WorkspaceMenus* m_workspaceMenus = nullptr;
-    QComboBox* m_cameraChoice = nullptr;
     QAction* m_trainingStudioAction = nullptr;
     QAction* m_exportedFilesAction = nullptr;
     QAction* m_onlineHelpAction = nullptr;
@@ -692,54 +634,23 @@ private:
     // Session review.
     QString m_reviewVideoPath;
     qint64 m_reviewVideoOffset = 0;
-    bool m_reviewReplayRunning = false;
-    bool m_reviewReplayPaused = false;
-    ReviewClock m_replayClock{m_options.reviewClock};
-    qint64 m_replayBaseTime = 0;
-    qint64 m_reviewCursorTime = 0;
-    double m_replaySpeed = 1.0;
-    int m_replayDirection = 1;
+    ReviewReplay m_replay{m_options.reviewClock};
     QAction* m_replayAction = nullptr;
     QToolBar* m_reviewTransport = nullptr;
     QSlider* m_reviewSeek = nullptr;
     QComboBox* m_replaySpeedChoice = nullptr;
     QLabel* m_replayTimeLabel = nullptr;
-    std::array<std::vector<float>, 12> m_replaySourceDisplay;
-    std::array<std::vector<float>, DerivedHrvTraces::Count> m_replaySourceDerived;
-    std::vector<char> m_replaySourceMarkers;
-    std::array<std::vector<float>, 23> m_replaySourceFace;
-    std::vector<HRVGraphPacket> m_replaySourceBeats;
     // The review timeline: points of the recording clock file and its end.
     void LoadReviewRecordingClock(int sessionId);
     RecordingTimeline m_reviewRecordingClock{Clock::System()};
-    std::vector<ReviewTimePoint> m_reviewTimeline;
-    qint64 m_reviewTimelineFinalMs = -1;
-    // The training studio's time map of the reviewed session, filled by
-    // LoadStudioReview; the review goes by it when the session has no clock file.
-    std::vector<ReviewTimePoint> m_studioTimeMap;
     QWidget* m_reviewVideoPanel = nullptr;
     ReviewVideo* m_reviewVideo = nullptr;
     QLabel* m_reviewPreviewLabel = nullptr;
     QLabel* m_reviewCursorLabel = nullptr;
-    QLabel* m_cameraOverlayLabel = nullptr;
-    QTimer* m_cameraOverlayTimer = nullptr;
     QAction* m_importedSourceAction = nullptr;
 
-    // Face data (GUI thread; the series under the display mutex, the cache
-    // under the camera mutex, the buffer under its own).
-    FaceEmotionClient* m_faceClient = nullptr;
-    FaceEmotionBuffer m_faceBuffer;
-    FaceEmotionFrame m_lastFaceFrame;
-    bool m_hasLastFaceFrame = false;
-    qint64 m_lastFaceFrameTime = 0;
-    qint64 m_faceFirstFrameTime = 0;
-    bool m_faceFirstPayloadLogged = false;
-    bool m_cameraConnected = false;
-    QString m_faceDataPath;
-    // Samples dropped off the front of the idle face series.
+    // Samples dropped off the front of the idle face series; display mutex.
     long long m_faceIdleDropped = 0;
-    // The cache holds a frame's values that the tick has not expired yet.
-    bool m_faceCacheLive = false;
 
     std::mutex m_cameraMutex;
     std::mutex m_displayMutex;

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/SessionMediaBar.h"
 #include "common/Clock.h"
 #include "mainwindow/SessionExport.h"
 
@@ -13,6 +14,7 @@
 #include "device/DeviceEngine.h"
 #include "feeds/WebEngine.h"
 #include "hrv/HRVEngine.h"
+#include "mainwindow/FaceMonitor.h"
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/TrainingToolbar.h"
 #include "mainwindow/WorkspaceMenus.h"
@@ -65,6 +67,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     KeepLargeBlocksMapped();
     ui = new Ui_MainWindow;
     ui->setupUi(this);
+    WireFaceMonitor();
 
     if (Clinic::enabled)
         ui->actionUpdate_Customers->setText(tr("Clinic"));
@@ -147,7 +150,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     web->Start();
     m_webEngine.store(web, std::memory_order_release);
 
-    SetUpFaceEmotion();
+    m_faceMonitor->SetUpFaceEmotion();
     SetTitle(std::wstring());
 }
 
@@ -218,14 +221,12 @@ void MainWindow::RunClinicalCatchUp()
 
 void MainWindow::BuildSessionMediaBar()
 {
-    m_sessionMediaBar = new QToolBar(tr("Session audio"), this);
-    m_sessionMediaBar->setObjectName(QStringLiteral("sessionMediaBar"));
-    m_sessionMediaBar->setMovable(false);
-    addToolBar(Qt::BottomToolBarArea, m_sessionMediaBar);
+    WireSessionMedia();
+    QToolBar* const mediaBar = m_sessionMedia->bar();
 
-    auto* backup = new QPushButton(QCoreApplication::translate("WorkspaceBackup", "Backup and restore"), m_sessionMediaBar);
+    auto* backup = new QPushButton(QCoreApplication::translate("WorkspaceBackup", "Backup and restore"), mediaBar);
     backup->setObjectName(QStringLiteral("workspaceBackup"));
-    m_sessionMediaBar->addWidget(backup);
+    mediaBar->addWidget(backup);
 
     WorkspaceMenus::Hooks hooks;
     hooks.busy = [this] { return m_operationInProgress; };
@@ -238,27 +239,28 @@ void MainWindow::BuildSessionMediaBar()
     m_workspaceMenus = new WorkspaceMenus(*this, m_database, m_sessionsFolder, std::move(hooks));
     m_workspaceMenus->attach(ui->actionexport_from_DB, ui->actionImport_to_DB, backup);
 
-    auto* source = new QPushButton(QCoreApplication::translate("SessionSourceRecord", "Imported source record"), m_sessionMediaBar);
+    auto* source = new QPushButton(QCoreApplication::translate("SessionSourceRecord", "Imported source record"), mediaBar);
     source->setObjectName(QStringLiteral("importedSourceRecord"));
     connect(source, &QPushButton::clicked, this, &MainWindow::onImportedSourceRecordClicked);
-    m_importedSourceAction = m_sessionMediaBar->addWidget(source);
+    m_importedSourceAction = mediaBar->addWidget(source);
     m_importedSourceAction->setVisible(false);
 
-    auto* exportMedia = new QPushButton(QCoreApplication::translate("TrainingSessionAudio", "Export recording"), m_sessionMediaBar);
+    auto* exportMedia = new QPushButton(QCoreApplication::translate("TrainingSessionAudio", "Export recording"), mediaBar);
     exportMedia->setObjectName(QStringLiteral("exportSessionMedia"));
     connect(exportMedia, &QPushButton::clicked, this, [this] { ExportSessionMedia(); });
-    m_sessionMediaBar->addWidget(exportMedia);
-    BuildSessionAudio();
+    mediaBar->addWidget(exportMedia);
+    m_sessionMedia->BuildSessionAudio();
+    m_sessionAudio = m_sessionMedia->recorder();
 
-    m_cameraChoice = new QComboBox(m_sessionMediaBar);
-    m_cameraChoice->setObjectName(QStringLiteral("cameraDeviceChoice"));
-    m_cameraChoice->setAccessibleName(tr("Camera"));
-    m_cameraChoice->setMaximumWidth(240);
-    auto* cameraLabel = new QLabel(tr("Camera"), m_sessionMediaBar);
-    QAction* first = m_sessionMediaBar->actions().value(0);
-    m_sessionMediaBar->insertWidget(first, cameraLabel);
-    m_sessionMediaBar->insertWidget(first, m_cameraChoice);
-    WireCameraChooser();
+    auto* cameraChoice = new QComboBox(mediaBar);
+    cameraChoice->setObjectName(QStringLiteral("cameraDeviceChoice"));
+    cameraChoice->setAccessibleName(tr("Camera"));
+    cameraChoice->setMaximumWidth(240);
+    auto* cameraLabel = new QLabel(tr("Camera"), mediaBar);
+    QAction* first = mediaBar->actions().value(0);
+    mediaBar->insertWidget(first, cameraLabel);
+    mediaBar->insertWidget(first, cameraChoice);
+    WireCameraChooser(cameraChoice);
 }
 
 void MainWindow::BuildTrainingStudioAction()

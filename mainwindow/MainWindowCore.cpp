@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
-#include "media/FaceEmotionClient.h"
+#include "mainwindow/SessionMediaBar.h"
+#include "mainwindow/FaceMonitor.h"
 
 #include "clinic/store/Store.h"
 #include "common/WorkingDir.h"
@@ -20,10 +21,9 @@
 MainWindow::~MainWindow()
 {
     // Its thread ends before anything it reports to goes.
-    delete m_faceClient;
-    m_faceClient = nullptr;
+    m_faceMonitor->destroyClient();
     EndStudioRun();
-    EndSessionAudio();
+    m_sessionMedia->EndSessionAudio();
     qApp->removeEventFilter(this);
     if (ui && ui->questionsView)
         ui->questionsView->viewport()->removeEventFilter(this);

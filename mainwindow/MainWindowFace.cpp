@@ -1,71 +1,91 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/FaceMonitor.h"
+#include "recording/SaverEngine.h"
 #include "ui_MainWindow.h"
 
-#include <QToolBar>
-
-namespace {
-
-// In the order of the face series.
-const char* const kFaceActionTexts[] = {
-    QT_TRANSLATE_NOOP("MainWindow", "Face present"),    QT_TRANSLATE_NOOP("MainWindow", "Detection conf"),
-    QT_TRANSLATE_NOOP("MainWindow", "Tracking quality"), QT_TRANSLATE_NOOP("MainWindow", "Analysis conf"),
-    QT_TRANSLATE_NOOP("MainWindow", "Face yaw"),        QT_TRANSLATE_NOOP("MainWindow", "Face pitch"),
-    QT_TRANSLATE_NOOP("MainWindow", "Face roll"),       QT_TRANSLATE_NOOP("MainWindow", "Eye openness"),
-    QT_TRANSLATE_NOOP("MainWindow", "Gaze stability"),  QT_TRANSLATE_NOOP("MainWindow", "Eyes gaze"),
-    QT_TRANSLATE_NOOP("MainWindow", "Blink"),           QT_TRANSLATE_NOOP("MainWindow", "Mouth activity"),
-    QT_TRANSLATE_NOOP("MainWindow", "Smile intensity"), QT_TRANSLATE_NOOP("MainWindow", "Mouth tension"),
-    QT_TRANSLATE_NOOP("MainWindow", "Brow furrow"),     QT_TRANSLATE_NOOP("MainWindow", "Head jitter"),
-    QT_TRANSLATE_NOOP("MainWindow", "Positive affect"), QT_TRANSLATE_NOOP("MainWindow", "Suppression"),
-    QT_TRANSLATE_NOOP("MainWindow", "Fusion quality"),  QT_TRANSLATE_NOOP("MainWindow", "Engagement"),
-    QT_TRANSLATE_NOOP("MainWindow", "Stress"),          QT_TRANSLATE_NOOP("MainWindow", "Valence"),
-    QT_TRANSLATE_NOOP("MainWindow", "Arousal"),
-};
-static_assert(std::size(kFaceActionTexts) == 23);
-
-// Face present, detection, tracking, analysis confidence and fusion quality
-// show a state, not a graph.
-constexpr std::size_t kFaceStatusIndexes[] = {0, 1, 2, 3, 18};
-
+void MainWindow::WireFaceMonitor()
+{
+    FaceMonitor::Hooks hooks;
+    hooks.recording = [this] { return m_recording.load(); };
+    hooks.reviewing = [this] { return m_review.load(); };
+    hooks.currentSessionId = [this] { return m_currentSessionId; };
+    hooks.stopInProgress = [this] { return m_stopInProgress; };
+    hooks.stopRecording = [this] { on_actionStop_triggered(); };
+    hooks.sessionElapsedMs = [this] { return m_sessionElapsed.isValid() ? m_sessionElapsed.elapsed() : 0; };
+    hooks.storedPackets = [this] { return static_cast<long long>(m_saverEngine.GetPacketCount()); };
+    hooks.sessionsFolder = [this] { return QString::fromStdWString(m_sessionsFolder); };
+    hooks.storeFrame = [this](const FaceEmotionFrame& copy, bool recording, long long d) {
+        StoreFaceFrame(copy, recording, d);
+    };
+    hooks.clearCameraFace = [this] { ClearCameraFaceFields(); };
+    hooks.clearFaceSeries = [this] { ClearFaceSeries(); };
+    hooks.blocksChanged = [this] { RecalculateVidibleBlocks(); };
+    hooks.clock = m_options.faceClock;
+    m_faceMonitor = new FaceMonitor(this, ui->actionCamera, ui->cameraSignals, std::move(hooks));
 }
 
-void MainWindow::EnsureFaceEmotionBlocks()
+void MainWindow::SetFaceHelperHost(FaceHelperHost* host)
 {
-    if (m_faceActions.size() == std::size(kFaceActionTexts))
-        return;
-    m_faceActions.clear();
-    for (const char* text : kFaceActionTexts) {
-        auto* action = new QAction(tr(text), this);
-        action->setCheckable(true);
-        connect(action, &QAction::toggled, this, [this] { RecalculateVidibleBlocks(); });
-        m_faceActions.push_back(action);
-    }
-    SyncFaceEmotionToolbar();
+    m_faceMonitor->SetFaceHelperHost(host);
 }
 
-void MainWindow::SyncFaceEmotionToolbar()
+FaceEmotionClient* MainWindow::FaceClient() const
 {
-    EnsureFaceEmotionBlocks();
-    QToolBar* bar = ui->cameraSignals;
-    bar->clear();
-    if (m_faceActions.size() != std::size(kFaceActionTexts))
-        return;
-    // The three indicators, the fourteen face graphs, the four affect graphs;
-    // detection confidence and fusion quality are indicators without a button.
-    bar->addActions({m_faceActions[0], m_faceActions[2], m_faceActions[3]});
-    bar->addSeparator();
-    for (std::size_t i = 4; i <= 17; ++i)
-        bar->addAction(m_faceActions[i]);
-    bar->addSeparator();
-    for (std::size_t i = 19; i <= 22; ++i)
-        bar->addAction(m_faceActions[i]);
+    return m_faceMonitor->FaceClient();
+}
+
+const FaceEmotionBuffer& MainWindow::FaceBuffer() const
+{
+    return m_faceMonitor->FaceBuffer();
+}
+
+QAction* MainWindow::FaceAction(std::size_t i) const
+{
+    return m_faceMonitor->FaceAction(i);
+}
+
+bool MainWindow::CameraConnected() const
+{
+    return m_faceMonitor->CameraConnected();
+}
+
+const QString& MainWindow::FaceDataPath() const
+{
+    return m_faceMonitor->FaceDataPath();
+}
+
+QString MainWindow::StopFaceEmotionSessionAndPersist(int sessionId)
+{
+    return m_faceMonitor->StopFaceEmotionSessionAndPersist(sessionId);
 }
 
 bool MainWindow::IsFaceEmotionStatusAction(const QAction* action) const
 {
-    for (std::size_t index : kFaceStatusIndexes) {
-        if (index < m_faceActions.size() && m_faceActions[index] == action)
-            return true;
-    }
-    return false;
+    return m_faceMonitor->IsFaceEmotionStatusAction(action);
+}
+
+void MainWindow::ShowCameraOverlayMessage(const QString& text, int durationMs)
+{
+    m_faceMonitor->ShowCameraOverlayMessage(text, durationMs);
+}
+
+void MainWindow::HideCameraOverlayMessage()
+{
+    m_faceMonitor->HideCameraOverlayMessage();
+}
+
+void MainWindow::onFaceEmotionFrameReady(const FaceEmotionFrame& frame)
+{
+    m_faceMonitor->onFaceEmotionFrameReady(frame);
+}
+
+void MainWindow::onFaceEmotionConnectionStateChanged(bool connected)
+{
+    m_faceMonitor->onFaceEmotionConnectionStateChanged(connected);
+}
+
+void MainWindow::onFaceEmotionLogMessage(const QString& text)
+{
+    m_faceMonitor->onFaceEmotionLogMessage(text);
 }

@@ -1,9 +1,12 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
 #include "device/DeviceEngine.h"
 #include "feeds/Communication.h"
 #include "hrv/HRVEngine.h"
+#include "mainwindow/CameraChooser.h"
+#include "mainwindow/FaceMonitor.h"
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/TrainingToolbar.h"
@@ -80,12 +83,12 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
         ApplyRecordingToolbars();
         return;
     }
-    if (m_cameraChoice)
-        m_cameraChoice->setEnabled(!review && !m_recording.load() && !m_cameraChoiceInProgress);
+    if (m_cameraChooser)
+        m_cameraChooser->setEnabled(!review && !m_recording.load() && !m_cameraChooser->busy());
     StudioSetMode(review, false);
-    SetSessionAudioMode(review);
+    m_sessionMedia->SetSessionAudioMode(review);
 
-    EnsureFaceEmotionBlocks();
+    m_faceMonitor->EnsureFaceEmotionBlocks();
     SyncDerivedSignalsToolbar();
     if (m_derivedSignalsBar)
         m_derivedSignalsBar->setVisible(review);
@@ -180,9 +183,9 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     ui->actionCamera->setEnabled(!review || withVideo);
     {
         const QSignalBlocker blocker(ui->actionCamera);
-        ui->actionCamera->setChecked(review ? m_reviewVideoOpen : m_cameraMonitor);
+        ui->actionCamera->setChecked(review ? m_reviewVideoOpen : m_faceMonitor->monitorOn());
     }
-    ui->cameraSignals->setVisible(m_reviewVideoOpen || m_cameraMonitor);
+    ui->cameraSignals->setVisible(m_reviewVideoOpen || m_faceMonitor->monitorOn());
     ApplyReviewMode(review);
 
     statusBar()->showMessage(tr("Ready."));
@@ -193,8 +196,8 @@ void MainWindow::SetSessionMode()
     ui->actionPause->setEnabled(true);
     TrainingToolbar::caption(ui->actionPause, tr("Pause"));
     ui->actionPause->setIcon(QIcon(QStringLiteral(":/main/res/Pause.png")));
-    if (m_cameraChoice)
-        m_cameraChoice->setEnabled(false);
+    if (m_cameraChooser)
+        m_cameraChooser->setEnabled(false);
     SyncDerivedSignalsToolbar();
     StudioSetMode(false, true);
     if (Communication* link = m_options.serverLink)
@@ -297,7 +300,7 @@ void MainWindow::ClearOldData()
         std::vector<char>().swap(m_eventMarkers);
         SeriesChanged();
     }
-    ClearFaceEmotionData();
+    m_faceMonitor->clear();
     m_hrvEngine.Clear();
     m_saverEngine.StopSession();
 

@@ -441,7 +441,7 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
                 const long long count = static_cast<long long>(m_displaySeries[0].size());
                 const long long last = count < 2 ? 0 : count - 1;
                 m_currentSampleIndex = static_cast<uint64_t>(std::clamp<long long>(sample, 0, last));
-                m_reviewCursorTime = ReviewTimeAt(static_cast<int>(m_currentSampleIndex));
+                m_replay.setCursorTime(ReviewTimeAt(static_cast<int>(m_currentSampleIndex)));
             } else {
                 m_currentSampleIndex = static_cast<uint64_t>(std::max<long long>(sample, 0));
             }

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/SessionMediaBar.h"
 #include "media/FaceRecordingName.h"
 
 #include "clinic/store/Store.h"
@@ -144,15 +145,13 @@ void MainWindow::on_actionReview_Session_triggered()
     const qint64 metaOffset = m_reviewVideoPath.isEmpty() ? 0 : ReadReviewVideoOffset(m_reviewVideoPath, &metaUsable);
     if (metaUsable)
         m_reviewVideoOffset = metaOffset;
-    m_reviewCursorTime = 0;
-    m_replaySpeed = 1.0;
-    m_replayDirection = 1;
+    m_replay.reset();
     if (m_replaySpeedChoice) {
         const QSignalBlocker blocker(m_replaySpeedChoice);
         m_replaySpeedChoice->setCurrentIndex(2);
     }
     LoadReviewRecordingClock(sessionId);
-    LoadSessionAudioReview(sessionId);
+    m_sessionMedia->LoadSessionAudioReview(sessionId);
     LoadStudioReview(sessionId);
     SetMainMode(true, !m_reviewVideoPath.isEmpty());
     SetTitle(patientName.toStdWString());

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/ReviewVideoPanel.h"
@@ -43,8 +44,7 @@ bool TakePrefix(std::vector<T>& series, const std::vector<T>& source, std::size_
 
 void MainWindow::SetReviewTimeline(std::vector<ReviewTimePoint> points, qint64 finalMs)
 {
-    m_reviewTimeline = std::move(points);
-    m_reviewTimelineFinalMs = finalMs;
+    m_replay.setTimeline(std::move(points), finalMs);
 }
 
 // Without a usable clock file the review falls back to the studio's time map,
@@ -62,52 +62,49 @@ void MainWindow::LoadReviewRecordingClock(int sessionId)
 
 qint64 MainWindow::ReviewTimeAt(int sample) const
 {
-    return ReviewTimeMap::TimeAt(!m_reviewTimeline.empty() ? m_reviewTimeline : m_studioTimeMap, sample);
+    return m_replay.timeAt(sample);
 }
 
 int MainWindow::ReviewSampleAt(qint64 ms) const
 {
-    return ReviewTimeMap::SampleAt(!m_reviewTimeline.empty() ? m_reviewTimeline : m_studioTimeMap, ms);
+    return m_replay.sampleAt(ms);
 }
 
 void MainWindow::CaptureReviewReplaySourceData()
 {
     {
         std::lock_guard<std::mutex> lock(m_displayMutex);
-        m_replaySourceDisplay = m_displaySeries;
-        m_replaySourceMarkers = m_eventMarkers;
-        m_replaySourceFace = m_faceSeries;
+        m_replay.sources().display = m_displaySeries;
+        m_replay.sources().markers = m_eventMarkers;
+        m_replay.sources().face = m_faceSeries;
     }
     for (int trace = 0; trace < DerivedHrvTraces::Count; ++trace)
-        m_replaySourceDerived[static_cast<std::size_t>(trace)] = m_derived.series(trace);
+        m_replay.sources().derived[static_cast<std::size_t>(trace)] = m_derived.series(trace);
     std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-    m_replaySourceBeats = m_storedBeats;
+    m_replay.sources().beats = m_storedBeats;
 }
 
 void MainWindow::ApplyReviewReplaySample(unsigned long sampleCount)
 {
     const std::size_t n = sampleCount;
+    const ReviewReplay::Sources& source = m_replay.sources();
     {
         std::lock_guard<std::mutex> lock(m_displayMutex);
         bool cut = false;
         for (std::size_t i = 0; i < m_displaySeries.size(); ++i)
-            cut |= TakePrefix(m_displaySeries[i], m_replaySourceDisplay[i], n);
-        TakePrefix(m_eventMarkers, m_replaySourceMarkers, n);
+            cut |= TakePrefix(m_displaySeries[i], source.display[i], n);
+        TakePrefix(m_eventMarkers, source.markers, n);
         for (std::size_t i = 0; i < m_faceSeries.size(); ++i)
-            cut |= TakePrefix(m_faceSeries[i], m_replaySourceFace[i], n);
+            cut |= TakePrefix(m_faceSeries[i], source.face[i], n);
         for (int trace = 0; trace < DerivedHrvTraces::Count; ++trace)
-            cut |= TakePrefix(m_derived.series(trace), m_replaySourceDerived[static_cast<std::size_t>(trace)], n);
+            cut |= TakePrefix(m_derived.series(trace), source.derived[static_cast<std::size_t>(trace)], n);
         if (cut)
             SeriesChanged();
     }
 
-    // The beats up to the first one after the cursor, compared as signed stamps.
-    const auto limit = static_cast<int32_t>(sampleCount);
-    std::size_t beats = 0;
-    while (beats < m_replaySourceBeats.size() && static_cast<int32_t>(m_replaySourceBeats[beats].time) <= limit)
-        ++beats;
+    const std::size_t beats = m_replay.beatsUpTo(sampleCount);
     std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-    TakePrefix(m_storedBeats, m_replaySourceBeats, beats);
+    TakePrefix(m_storedBeats, source.beats, beats);
 }
 
 void MainWindow::EnsureReviewReplayAction()
@@ -122,43 +119,39 @@ void MainWindow::EnsureReviewReplayAction()
 
 void MainWindow::onReviewReplayTriggered()
 {
-    if (!m_review || m_replaySourceDisplay[0].empty())
+    if (!m_review || m_replay.empty())
         return;
-    if (!m_reviewReplayRunning) {
+    if (!m_replay.running()) {
         SetReviewDirection(1);
         return;
     }
-    if (!m_reviewReplayPaused) {
+    if (!m_replay.paused()) {
         UpdateReviewReplayState();
         // The end of the replay may have stopped it just now.
-        if (!m_reviewReplayRunning)
+        if (!m_replay.running())
             return;
-        m_reviewReplayPaused = true;
+        m_replay.setPaused(true);
     } else {
-        m_reviewReplayPaused = false;
+        m_replay.setPaused(false);
     }
-    m_replayBaseTime = m_reviewCursorTime;
-    m_replayClock.restart();
-    TrainingToolbar::caption(ui->actionPause, m_reviewReplayPaused ? tr("Resume") : tr("Pause"));
+    m_replay.rebase();
+    TrainingToolbar::caption(ui->actionPause, m_replay.paused() ? tr("Resume") : tr("Pause"));
     UpdateReviewVideoPreview();
 }
 
 void MainWindow::SetReviewDirection(int direction)
 {
-    if (!m_review || m_replaySourceDisplay[0].empty() || !Clinic::canSession(m_currentSessionId, true))
+    if (!m_review || m_replay.empty() || !Clinic::canSession(m_currentSessionId, true))
         return;
-    ReleaseConversation();
+    m_sessionMedia->ReleaseConversation();
     UpdateReviewReplayState();
-    m_replayDirection = direction < 0 ? -1 : 1;
-    const long long last = static_cast<long long>(m_replaySourceDisplay[0].size()) - 1;
-    if (m_replayDirection > 0 && static_cast<long long>(m_currentSampleIndex) >= last)
+    m_replay.setDirection(direction);
+    const long long last = static_cast<long long>(m_replay.sampleCount()) - 1;
+    if (m_replay.direction() > 0 && static_cast<long long>(m_currentSampleIndex) >= last)
         SeekReviewSample(0);
-    else if (m_replayDirection < 0 && m_currentSampleIndex == 0)
+    else if (m_replay.direction() < 0 && m_currentSampleIndex == 0)
         SeekReviewSample(static_cast<int>(last));
-    m_replayBaseTime = m_reviewCursorTime;
-    m_replayClock.restart();
-    m_reviewReplayRunning = true;
-    m_reviewReplayPaused = false;
+    m_replay.start();
     ui->actionPause->setEnabled(true);
     TrainingToolbar::caption(ui->actionPause, tr("Pause"));
     UpdateReviewVideoPreview();
@@ -166,22 +159,17 @@ void MainWindow::SetReviewDirection(int direction)
 
 void MainWindow::UpdateReviewReplayState()
 {
-    if (!m_reviewReplayRunning || m_reviewReplayPaused)
+    if (!m_replay.running() || m_replay.paused())
         return;
-    if (m_replaySourceDisplay[0].empty() || !Clinic::canSession(m_currentSessionId, true)) {
+    if (m_replay.empty() || !Clinic::canSession(m_currentSessionId, true)) {
         StopReviewReplay(true);
         return;
     }
-    const long long n = static_cast<long long>(m_replaySourceDisplay[0].size());
-    const long long last = n - 1;
-    const qint64 endTime = !m_reviewTimeline.empty() ? std::max<qint64>(m_reviewTimelineFinalMs, 0)
-                                                     : ReviewTimeAt(static_cast<int>(last));
-    const qint64 e = std::max<qint64>(m_replayClock.elapsed(), 0);
-    const double moved = std::trunc(static_cast<double>(m_replayDirection) * static_cast<double>(e) * m_replaySpeed);
-    const qint64 t = std::clamp<qint64>(m_replayBaseTime + static_cast<qint64>(moved), 0, endTime);
-    m_reviewCursorTime = t;
+    const long long n = static_cast<long long>(m_replay.sampleCount());
+    const ReviewReplay::Step step = m_replay.advance();
+    const qint64 endTime = step.endTime;
 
-    const long long s = std::clamp<long long>(ReviewSampleAt(t), 0, last);
+    const long long s = step.sample;
     ApplyReviewReplaySample(static_cast<unsigned long>(s + 1));
     m_currentSampleIndex = static_cast<uint64_t>(s);
     if (m_reviewSeek) {
@@ -201,9 +189,9 @@ void MainWindow::UpdateReviewReplayState()
 
     if (m_replayTimeLabel)
         m_replayTimeLabel->setText(QStringLiteral("%1 / %2 s")
-                                       .arg(static_cast<double>(m_reviewCursorTime) / 1000.0, 0, 'f', 1)
+                                       .arg(static_cast<double>(m_replay.cursorTime()) / 1000.0, 0, 'f', 1)
                                        .arg(static_cast<double>(endTime) / 1000.0, 0, 'f', 1));
-    if ((m_replayDirection > 0 && m_reviewCursorTime >= endTime) || (m_replayDirection < 0 && m_reviewCursorTime == 0))
+    if (step.ended)
         StopReviewReplay(false);
     UpdateReviewVideoPreview();
 }
@@ -212,9 +200,7 @@ void MainWindow::StopReviewReplay(bool resetCursor)
 {
     if (m_reviewVideo)
         m_reviewVideo->pause();
-    m_reviewReplayRunning = false;
-    m_reviewReplayPaused = false;
-    m_replayClock.invalidate();
+    m_replay.stop(resetCursor);
     if (m_replayAction)
         m_replayAction->setText(tr("Replay"));
     // Outside a review the pause action belongs to the recording and stays as it is.
@@ -227,7 +213,6 @@ void MainWindow::StopReviewReplay(bool resetCursor)
         m_scrollPosition = 0;
         m_currentSampleIndex = 0;
         m_cursorX = -1;
-        m_reviewCursorTime = 0;
         if (m_reviewSeek) {
             const QSignalBlocker blocker(m_reviewSeek);
             m_reviewSeek->setValue(0);
@@ -237,13 +222,12 @@ void MainWindow::StopReviewReplay(bool resetCursor)
 
 void MainWindow::SeekReviewSample(int sample)
 {
-    if (!m_review || m_replaySourceDisplay[0].empty() || !Clinic::canSession(m_currentSessionId, true))
+    if (!m_review || m_replay.empty() || !Clinic::canSession(m_currentSessionId, true))
         return;
-    const int last = static_cast<int>(m_replaySourceDisplay[0].size()) - 1;
+    const int last = static_cast<int>(m_replay.sampleCount()) - 1;
     const int s = std::clamp(sample, 0, last);
     m_currentSampleIndex = static_cast<uint64_t>(s);
-    m_reviewCursorTime = m_replayBaseTime = ReviewTimeAt(s);
-    m_replayClock.restart();
+    m_replay.seek(s);
     // The series are cut back to the cursor: a window starting there would
     // hold that one sample. The page ends at the cursor instead, the replay's
     // right edge, so the session up to that time is shown.
@@ -293,9 +277,8 @@ void MainWindow::EnsureReviewTransport()
     m_replaySpeedChoice->setToolTip(tr("Replay speed"));
     connect(m_replaySpeedChoice, &QComboBox::currentIndexChanged, this, [this] {
         UpdateReviewReplayState();
-        m_replayBaseTime = m_reviewCursorTime;
-        m_replayClock.restart();
-        m_replaySpeed = m_replaySpeedChoice->currentData().toDouble();
+        m_replay.rebase();
+        m_replay.setSpeed(m_replaySpeedChoice->currentData().toDouble());
         UpdateReviewVideoPreview();
     });
     m_reviewTransport->addWidget(m_replaySpeedChoice);
@@ -317,7 +300,7 @@ void MainWindow::ApplyReviewMode(bool review)
     }
     EnsureReviewTransport();
     m_reviewTransport->setVisible(review);
-    m_reviewSeek->setRange(0, std::max(0, static_cast<int>(m_replaySourceDisplay[0].size()) - 1));
+    m_reviewSeek->setRange(0, std::max(0, static_cast<int>(m_replay.sampleCount()) - 1));
     EnsureReviewVideoPanel();
     EnsureReviewReplayAction();
     if (review)

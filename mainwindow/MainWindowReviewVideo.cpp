@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
 #include "mainwindow/ReviewVideoPanel.h"
 
@@ -85,16 +86,16 @@ void MainWindow::UpdateReviewVideoPreview()
 {
     EnsureReviewVideoPanel();
     if (!m_review || m_currentSessionId <= 0 || !Clinic::canSession(m_currentSessionId, true)) {
-        ReleaseConversation();
+        m_sessionMedia->ReleaseConversation();
         m_reviewVideo->reset();
         m_reviewVideoPanel->hide();
         return;
     }
-    bool playing = m_reviewReplayRunning && !m_reviewReplayPaused;
-    qint64 t = m_reviewCursorTime;
-    double rate = m_replaySpeed;
-    int direction = m_replayDirection;
-    SyncSessionAudioReview(t, playing, rate, direction);
+    bool playing = m_replay.running() && !m_replay.paused();
+    qint64 t = m_replay.cursorTime();
+    double rate = m_replay.speed();
+    int direction = m_replay.direction();
+    m_sessionMedia->SyncSessionAudioReview(t, playing, rate, direction);
     if (m_reviewVideoPath.isEmpty() || !QFileInfo::exists(m_reviewVideoPath)) {
         m_reviewVideo->reset();
         m_reviewVideoPanel->hide();
@@ -113,55 +114,4 @@ void MainWindow::UpdateReviewVideoPreview()
     m_reviewVideo->follow(m_reviewVideoPath, v, playing, rate, direction);
     const QTime clock = QTime::fromMSecsSinceStartOfDay(static_cast<int>(((t % 86400000) + 86400000) % 86400000));
     m_reviewCursorLabel->setText(tr("Cursor time: %1").arg(clock.toString(QStringLiteral("HH:mm:ss.zzz"))));
-}
-
-void MainWindow::EnsureFaceEmotionUi()
-{
-    if (m_cameraOverlayLabel)
-        return;
-    m_cameraOverlayLabel = new QLabel(this);
-    m_cameraOverlayLabel->setObjectName(QStringLiteral("cameraOverlayLabel"));
-    // A notice, never in the way of a click.
-    m_cameraOverlayLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_cameraOverlayLabel->setWordWrap(true);
-    m_cameraOverlayLabel->setAlignment(Qt::AlignCenter);
-    m_cameraOverlayLabel->setStyleSheet(QStringLiteral(
-        "QLabel { background-color: rgba(20, 20, 20, 210); color: white; border: 2px solid rgba(90, 180, 255, 220); "
-        "border-radius: 10px; padding: 14px 20px; font-size: 18px; font-weight: 600;}"));
-    m_cameraOverlayLabel->hide();
-    m_cameraOverlayTimer = new QTimer(this);
-    m_cameraOverlayTimer->setSingleShot(true);
-    connect(m_cameraOverlayTimer, &QTimer::timeout, this, &MainWindow::HideCameraOverlayMessage);
-}
-
-void MainWindow::ShowCameraOverlayMessage(const QString& text, int durationMs)
-{
-    EnsureFaceEmotionUi();
-    if (!m_cameraOverlayLabel)
-        return;
-    // Over the graphs, below the toolbars, whose buttons stay visible.
-    QWidget* area = centralWidget() ? centralWidget() : this;
-    if (m_cameraOverlayLabel->parentWidget() != area)
-        m_cameraOverlayLabel->setParent(area);
-    m_cameraOverlayLabel->setText(text);
-    const int w = area->width();
-    const int labelWidth = std::min(std::max(w, 360) - 80, 520);
-    m_cameraOverlayLabel->setFixedWidth(labelWidth);
-    m_cameraOverlayLabel->setFixedHeight(m_cameraOverlayLabel->heightForWidth(labelWidth));
-    m_cameraOverlayLabel->move((w - labelWidth) / 2, 24);
-    m_cameraOverlayLabel->raise();
-    m_cameraOverlayLabel->show();
-    m_cameraOverlayTimer->stop();
-    if (durationMs > 0)
-        m_cameraOverlayTimer->start(durationMs);
-    m_cameraOverlayLabel->repaint();
-    repaint();
-    // On screen before the long operation that usually follows.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 75);
-}
-
-void MainWindow::HideCameraOverlayMessage()
-{
-    if (m_cameraOverlayLabel)
-        m_cameraOverlayLabel->hide();
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
 #include "common/DurableFile.h"
 #include "common/FileNames.h"
@@ -15,6 +16,7 @@
 #include "media/SessionAudioFile.h"
 #include "mainwindow/SessionExport.h"
 #include "mainwindow/TrainingToolbar.h"
+#include "mainwindow/FaceMonitor.h"
 #include "media/FaceEmotionClient.h"
 #include "media/FaceHelperHost.h"
 #include "recording/DetectorLog.h"
@@ -93,7 +95,7 @@ QString MainWindow::BuildSessionExportBaseName(int sessionId) const
 void MainWindow::on_actionStart_New_Session_triggered()
 {
     if (m_recording.load() || m_review || m_startInProgress || m_stopInProgress || m_operationInProgress
-        || m_cameraChoiceInProgress || m_currentSessionId > 0)
+        || CameraChoiceBusy() || m_currentSessionId > 0)
         return;
     FlagScope starting(m_startInProgress);
 
@@ -155,9 +157,10 @@ void MainWindow::on_actionStart_New_Session_triggered()
         return;
     if (refuseStoppedSource())
         return;
-    if (!PrepareSessionAudio())
+    if (!m_sessionMedia->PrepareSessionAudio())
         return;
-    if (m_faceHelper && !m_faceHelper->PrepareFaceEmotionRecording()) {
+    FaceHelperHost* faceHelper = m_faceMonitor->helperHost();
+    if (faceHelper && !faceHelper->PrepareFaceEmotionRecording()) {
         QMessageBox::warning(this, tr("Error"), tr("Camera helper could not be started."));
         return;
     }
@@ -191,7 +194,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
 
     // Face data is written once and never over an earlier file: a session
     // that could not store its frames must not start.
-    const QString faceLeftover = FaceDataLeftover(m_currentSessionId);
+    const QString faceLeftover = m_faceMonitor->FaceDataLeftover(m_currentSessionId);
     if (!faceLeftover.isEmpty()) {
         m_database.RemoveSession(m_currentSessionId);
         m_currentSessionId = -1;
@@ -243,13 +246,13 @@ void MainWindow::on_actionStart_New_Session_triggered()
         return;
     }
     // The widget's state line says why the audio could not start.
-    if (!StartSessionAudio(exportFolder)) {
+    if (!m_sessionMedia->StartSessionAudio(exportFolder, m_currentSessionId, m_sessionStartTime)) {
         on_actionStop_triggered();
         return;
     }
-    BeginFaceEmotionSession(m_currentSessionId);
-    if (m_faceHelper
-        && !m_faceHelper->StartFaceEmotionSession(m_currentSessionId, BuildSessionExportBaseName(m_currentSessionId),
+    m_faceMonitor->BeginFaceEmotionSession(m_currentSessionId);
+    if (faceHelper
+        && !faceHelper->StartFaceEmotionSession(m_currentSessionId, BuildSessionExportBaseName(m_currentSessionId),
                                                   m_sessionStartTime)) {
         on_actionStop_triggered();
         QMessageBox::warning(this, tr("Error"), tr("Camera helper could not be started."));
@@ -307,8 +310,9 @@ void MainWindow::on_actionStop_triggered()
 
     const bool wasReviewing = m_review;
     const int sessionId = m_currentSessionId;
+    FaceHelperHost* faceHelper = m_faceMonitor->helperHost();
     const bool helperRecordedVideo =
-        m_faceHelper && m_cameraMonitor && !wasReviewing && m_faceHelper->FaceSessionVideoEnabled();
+        faceHelper && m_faceMonitor->monitorOn() && !wasReviewing && faceHelper->FaceSessionVideoEnabled();
     StopReviewReplay(wasReviewing);
 
     m_recording.store(false);
@@ -320,7 +324,7 @@ void MainWindow::on_actionStop_triggered()
     bool faceSaved = true;
     if (!wasReviewing && sessionId >= 1) {
         StopFaceEmotionSessionAndPersist(sessionId);
-        faceSaved = !m_faceBuffer.hasFrames();
+        faceSaved = !m_faceMonitor->FaceBuffer().hasFrames();
     }
     if (!filesSaved || !audioSaved || !recordSaved || !clockSaved || !faceSaved || !beatsSaved) {
         QMessageBox::warning(this, tr("Error"),
@@ -330,9 +334,9 @@ void MainWindow::on_actionStop_triggered()
     // The helper finishes the session video when it is stopped; the monitor
     // then gets a fresh one.
     if (helperRecordedVideo)
-        m_faceHelper->RestoreAfterRecording();
-    else if (m_faceClient && m_cameraMonitor)
-        m_faceClient->start();
+        faceHelper->RestoreAfterRecording();
+    else if (m_faceMonitor->FaceClient() && m_faceMonitor->monitorOn())
+        m_faceMonitor->FaceClient()->start();
 
     SessionExports().SetNameForExport(sessionId, BuildSessionExportBaseName(sessionId));
     m_exportBaseName = SessionExports().exportBaseName();
@@ -408,5 +412,5 @@ void MainWindow::on_actionCamera_triggered(bool checked)
         UpdateReviewVideoPreview();
         return;
     }
-    SwitchCameraMonitor(checked);
+    m_faceMonitor->SwitchCameraMonitor(checked);
 }

@@ -74,9 +74,10 @@ bool MainWindow::StartStudioRun(const QString& exportFolder)
 void MainWindow::LoadStudioReview(int sessionId)
 {
     m_studioSession->loadReview(RuntimeExportDirPath(), sessionId);
-    m_studioTimeMap.clear();
+    std::vector<ReviewTimePoint> studioTimeMap;
     for (const Training::Timeline::Point& point : m_studioSession->reviewTimeMap().points())
-        m_studioTimeMap.push_back({point.ms, point.sample});
+        studioTimeMap.push_back({point.ms, point.sample});
+    m_replay.setStudioTimeMap(std::move(studioTimeMap));
 }
 
 void MainWindow::SeekReviewFromStudio(int sessionId, qint64 ms, int sample)
@@ -84,7 +85,7 @@ void MainWindow::SeekReviewFromStudio(int sessionId, qint64 ms, int sample)
     if (!m_review || sessionId != m_currentSessionId || !Clinic::canSession(sessionId, true))
         return;
     SeekReviewSample(sample);
-    m_reviewCursorTime = m_replayBaseTime = ms < 1 ? 0 : ms;
+    m_replay.placeCursor(ms < 1 ? 0 : ms);
     UpdateReviewVideoPreview();
 }
 

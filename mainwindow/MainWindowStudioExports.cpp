@@ -68,7 +68,7 @@ bool MainWindow::ExportStudioBeats(int sessionId, const QString& path)
 // review and the right are asked again before the file is written.
 void MainWindow::ExportBeatIntervals()
 {
-    if (!m_review || !Clinic::canSession(m_currentSessionId, true) || m_replaySourceBeats.empty())
+    if (!m_review || !Clinic::canSession(m_currentSessionId, true) || m_replay.sources().beats.empty())
         return;
     const int sessionId = m_currentSessionId;
     const QString title = tr("Export beat intervals");

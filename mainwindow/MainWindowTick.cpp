@@ -4,6 +4,7 @@
 #include "common/WinShims.h"
 #include "device/DeviceEngine.h"
 #include "hrv/HRVEngine.h"
+#include "mainwindow/FaceMonitor.h"
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/ReviewVideoPanel.h"
@@ -84,10 +85,10 @@ void MainWindow::timer_overflow()
         m_replayEnded.store(false);
     }
 
-    const bool cameraChecked = m_review ? m_reviewVideoOpen : m_cameraMonitor;
+    const bool cameraChecked = m_review ? m_reviewVideoOpen : m_faceMonitor->monitorOn();
     if (ui->actionCamera->isChecked() != cameraChecked)
         ui->actionCamera->setChecked(cameraChecked);
-    const bool cameraBar = m_cameraMonitor || (m_review && !m_reviewVideoPath.isEmpty());
+    const bool cameraBar = m_faceMonitor->monitorOn() || (m_review && !m_reviewVideoPath.isEmpty());
     if (ui->cameraSignals->isHidden() == cameraBar)
         ui->cameraSignals->setVisible(cameraBar);
 
@@ -109,13 +110,13 @@ void MainWindow::timer_overflow()
 
     SyncDeviceModelControl();
 
-    if (m_reviewReplayRunning)
+    if (m_replay.running())
         UpdateReviewReplayState();
     if (m_review)
         UpdateReviewVideoPreview();
-    ExpireFaceCache();
-    if (m_recording.load() && !m_review && m_lastFaceFrameTime > 0)
-        UpdateFaceEmotionIndicators(nullptr);
+    m_faceMonitor->ExpireFaceCache();
+    if (m_recording.load() && !m_review && m_faceMonitor->lastFrameTime() > 0)
+        m_faceMonitor->UpdateFaceEmotionIndicators(nullptr);
 
     CheckTheKey();
     m_saverEngine.SetEventKey(static_cast<uint8_t>(m_tickKey.load()));
@@ -176,8 +177,8 @@ void MainWindow::timer_overflow()
     bool trackCursor = true;
     if (ui->scrollGraphics->isHidden())
         trackCursor = false;
-    else if (m_reviewReplayRunning)
-        trackCursor = m_reviewReplayPaused;
+    else if (m_replay.running())
+        trackCursor = m_replay.paused();
     UpdateMainQwtPlot(W, H, scale, rowHeight, overlap, trackCursor);
 
     float stress = 0, relax = 0, thought = 0, fear = 0, hr = 0;

@@ -3,6 +3,7 @@
 
 #include "common/WorkingDir.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
+#include "media/FaceEmotionBuffer.h"
 #include "media/FaceHelperHost.h"
 #include "media/FaceValues.h"
 

@@ -4,6 +4,7 @@
 #include "clinic/store/Store.h"
 #include "common/WorkingDir.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
+#include "media/FaceEmotionBuffer.h"
 #include "media/FaceEmotionClient.h"
 #include "media/FaceHelperHost.h"
 #include "media/FaceRecordingName.h"
