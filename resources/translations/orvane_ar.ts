@@ -138,7 +138,7 @@
         <translation>تمارين الانتباه</translation>
     </message>
     <message>
-        <location filename="../../training/Comparison.cpp" line="+551"/>
+        <location filename="../../training/Comparison.cpp" line="+791"/>
         <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
         <location filename="../../training/TrainingReport.cpp" line="+150"/>
         <source>Go / No-go</source>
@@ -236,7 +236,7 @@
 <context>
     <name>CarePanel</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="+37"/>
+        <location filename="../../clinic/screens/CareLabels.cpp" line="+48"/>
         <source>Granted</source>
         <translation>ممنوحة</translation>
     </message>
@@ -247,12 +247,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+291"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+296"/>
         <source>Not documented</source>
         <translation>غير موثق</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-210"/>
         <source>Unsaved changes</source>
         <translation>تغييرات غير محفوظة</translation>
     </message>
@@ -280,53 +280,53 @@
     </message>
     <message>
         <location line="-27"/>
-        <location line="+274"/>
+        <location line="+245"/>
         <source>Baseline value</source>
         <translation>القيمة الأساسية</translation>
     </message>
     <message>
-        <location line="-274"/>
+        <location line="-245"/>
         <source>Target</source>
         <translation>المستهدف</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+281"/>
+        <location line="+252"/>
         <source>Review date</source>
         <translation>تاريخ المراجعة</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-252"/>
         <location line="+47"/>
-        <location line="+241"/>
+        <location line="+212"/>
         <source>Status</source>
         <translation>الحالة</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-258"/>
         <source>Owner</source>
         <translation>المالك</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+246"/>
+        <location line="+217"/>
         <source>New care goal</source>
         <translation>هدف رعاية جديد</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+244"/>
+        <location line="-216"/>
+        <location line="+215"/>
         <source>Revise selected goal</source>
         <translation>مراجعة الهدف المحدد</translation>
     </message>
     <message>
-        <location line="-243"/>
-        <location line="+315"/>
+        <location line="-214"/>
+        <location line="+286"/>
         <source>Goal revisions</source>
         <translation>مراجعات الهدف</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-280"/>
         <source>Care goals</source>
         <translation>أهداف الرعاية</translation>
     </message>
@@ -359,18 +359,18 @@
     </message>
     <message>
         <location line="-21"/>
-        <location line="+351"/>
+        <location line="+322"/>
         <source>Notes</source>
         <translation>ملاحظات</translation>
     </message>
     <message>
-        <location line="-347"/>
-        <location line="+312"/>
+        <location line="-318"/>
+        <location line="+283"/>
         <source>Add patient-reported observation</source>
         <translation>إضافة ملاحظة أبلغ عنها المريض</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-281"/>
         <source>Outcome observations</source>
         <translation>ملاحظات النتائج</translation>
     </message>
@@ -381,29 +381,29 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+377"/>
+        <location line="+348"/>
         <source>Purpose</source>
         <translation>الغرض</translation>
     </message>
     <message>
-        <location line="-376"/>
+        <location line="-347"/>
         <source>Revision</source>
         <translation>المراجعة</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+387"/>
+        <location line="+358"/>
         <source>Documentation note</source>
         <translation>ملاحظة التوثيق</translation>
     </message>
     <message>
-        <location line="-383"/>
-        <location line="+358"/>
+        <location line="-354"/>
+        <location line="+329"/>
         <source>Document permission decision</source>
         <translation>توثيق قرار الإذن</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-327"/>
         <source>Permissions</source>
         <translation>الأذونات</translation>
     </message>
@@ -413,7 +413,7 @@
         <translation>تحديث سجلات الرعاية</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../../clinic/screens/CareLabels.cpp" line="-14"/>
         <source>Active</source>
         <translation>نشط</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>حالة غير معروفة</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-18"/>
         <source>Treatment</source>
         <translation>العلاج</translation>
     </message>
@@ -458,7 +458,7 @@
         <translation>غرض غير معروف</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+81"/>
         <location filename="../../clinic/screens/PatientCare.cpp" line="+151"/>
         <source>Care continuity</source>
         <translation>استمرارية الرعاية</translation>
@@ -617,7 +617,7 @@ Review: %7; status: %8
         <location line="+12"/>
         <location line="+85"/>
         <location line="+285"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+128"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+129"/>
         <source>Clinic operations</source>
         <translation>عمليات العيادة</translation>
     </message>
@@ -1092,18 +1092,18 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+194"/>
+        <location line="+170"/>
         <source>Export PDF</source>
         <translation>تصدير PDF</translation>
     </message>
     <message>
-        <location line="-193"/>
-        <location line="+195"/>
+        <location line="-169"/>
+        <location line="+171"/>
         <source>Export HTML</source>
         <translation>تصدير HTML</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-158"/>
         <source>Most recent 200 audit events. This is application history, not tamper-proof storage or a full data-access log.</source>
         <translation>أحدث 200 حدث تدقيق. هذا سجل التطبيق، وليس تخزينًا مقاومًا للتلاعب ولا سجلًا كاملًا للوصول إلى البيانات.</translation>
     </message>
@@ -1143,52 +1143,43 @@ Review: %7; status: %8
         <translation>تحديث</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Active</source>
-        <translation>نشط</translation>
+        <translation type="vanished">نشط</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Achieved</source>
-        <translation>تحقق</translation>
+        <translation type="vanished">تحقق</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Paused</source>
-        <translation>متوقف مؤقتًا</translation>
+        <translation type="vanished">متوقف مؤقتًا</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Granted</source>
-        <translation>ممنوحة</translation>
+        <translation type="vanished">ممنوحة</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Withdrawn</source>
-        <translation>مسحوبة</translation>
+        <translation type="vanished">مسحوبة</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Treatment</source>
-        <translation>العلاج</translation>
+        <translation type="vanished">العلاج</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Video recording</source>
-        <translation>تسجيل الفيديو</translation>
+        <translation type="vanished">تسجيل الفيديو</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Audio recording</source>
-        <translation>تسجيل الصوت</translation>
+        <translation type="vanished">تسجيل الصوت</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Data sharing</source>
-        <translation>مشاركة البيانات</translation>
+        <translation type="vanished">مشاركة البيانات</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+40"/>
         <source>Note template saved</source>
         <translation>حُفظ قالب الملاحظة</translation>
     </message>
@@ -1304,16 +1295,16 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>تعذّر حفظ التقرير. تحقق من الوجهة وحاول مرة أخرى.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/CareSummary.cpp" line="+80"/>
+        <location filename="../../clinic/screens/CareSummary.cpp" line="+81"/>
         <source>No records documented.</source>
         <translation>لا توجد سجلات موثقة.</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+5"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-225"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-201"/>
         <location line="+31"/>
-        <location line="+113"/>
+        <location line="+89"/>
         <source>Patient care summary</source>
         <translation>ملخص رعاية المريض</translation>
     </message>
@@ -1447,7 +1438,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>اسم المستخدم أو كلمة المرور غير صحيحة، أو أن المستخدم غير نشط.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Store.cpp" line="+21"/>
+        <location filename="../../clinic/store/Store.cpp" line="+22"/>
         <source>The clinic database operation failed.</source>
         <translation>فشلت عملية قاعدة بيانات العيادة.</translation>
     </message>
@@ -1457,12 +1448,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>تعذّر فتح قاعدة بيانات العيادة.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+180"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>ليست لديك صلاحية لتنفيذ هذه العملية.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+72"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+104"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>تحقق من تاريخ الموعد ومدته وحالته.</translation>
     </message>
@@ -1517,7 +1508,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>تغيّر الملخص أو يملكه معالج آخر أو يحتاج إلى سبب للتصحيح. أعد تحميله قبل الحفظ.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+70"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+97"/>
         <source>Only an active staff account can be assigned to a patient.</source>
         <translation>لا يمكن إسناد مريض إلا إلى حساب موظف نشط.</translation>
     </message>
@@ -1561,15 +1552,15 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+305"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+73"/>
+        <location line="+289"/>
         <source>Name</source>
         <translation>الاسم</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-305"/>
-        <location line="+308"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-289"/>
+        <location line="+292"/>
         <source>Username</source>
         <translation>اسم المستخدم</translation>
     </message>
@@ -1590,8 +1581,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>كلمتا المرور غير متطابقتين.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-463"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+137"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-451"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -1657,51 +1648,51 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+472"/>
+        <location line="+460"/>
         <source>New appointment</source>
         <translation>موعد جديد</translation>
     </message>
     <message>
-        <location line="-470"/>
-        <location line="+469"/>
+        <location line="-458"/>
+        <location line="+457"/>
         <source>Edit appointment</source>
         <translation>تحرير الموعد</translation>
     </message>
     <message>
-        <location line="-465"/>
+        <location line="-453"/>
         <source>Time</source>
         <translation>الوقت</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+25"/>
-        <location line="+31"/>
-        <location line="+436"/>
+        <location line="+27"/>
+        <location line="+33"/>
+        <location line="+420"/>
         <source>Patient</source>
         <translation>المريض</translation>
     </message>
     <message>
-        <location line="-490"/>
-        <location line="+510"/>
+        <location line="-478"/>
+        <location line="+498"/>
         <source>Duration (minutes)</source>
         <translation>المدة (بالدقائق)</translation>
     </message>
     <message>
-        <location line="-509"/>
-        <location line="+24"/>
-        <location line="+17"/>
-        <location line="+475"/>
+        <location line="-497"/>
+        <location line="+26"/>
+        <location line="+19"/>
+        <location line="+459"/>
         <source>Status</source>
         <translation>الحالة</translation>
     </message>
     <message>
-        <location line="-516"/>
-        <location line="+520"/>
+        <location line="-504"/>
+        <location line="+508"/>
         <source>Purpose</source>
         <translation>الغرض</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-503"/>
         <source>Today in the clinic</source>
         <translation>اليوم في العيادة</translation>
     </message>
@@ -1727,34 +1718,34 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+382"/>
+        <location line="+368"/>
         <source>Assign therapists</source>
         <translation>تعيين المعالجين</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-365"/>
         <source>Patient number</source>
         <translation>رقم المريض</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+389"/>
+        <location line="+375"/>
         <source>Responsible therapist</source>
         <translation>المعالج المسؤول</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-369"/>
         <source>Patients</source>
         <translation>المرضى</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+305"/>
+        <location line="+289"/>
         <source>New therapist</source>
         <translation>معالج جديد</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-277"/>
         <source>Therapists</source>
         <translation>المعالجون</translation>
     </message>
@@ -1774,7 +1765,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>المدة (HH:MM:SS)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Open patient progress report</source>
         <translation>فتح تقرير تقدم المريض</translation>
     </message>
@@ -1799,13 +1790,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>اختر موظفًا أولًا.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+84"/>
         <source>Signed in: %1</source>
         <translation>مسجّل الدخول: %1</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+234"/>
+        <location line="-64"/>
+        <location line="+216"/>
         <source>Select a patient first.</source>
         <translation>اختر مريضًا أولًا.</translation>
     </message>
@@ -1825,19 +1816,19 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>التاريخ والوقت</translation>
     </message>
     <message>
-        <location line="-468"/>
-        <location line="+304"/>
+        <location line="-452"/>
+        <location line="+288"/>
         <source>Edit therapist</source>
         <translation>تعديل المعالج</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-83"/>
         <source>Archived</source>
         <translation>مؤرشف</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Inactive</source>
         <translation>غير نشط</translation>
     </message>
@@ -1847,52 +1838,52 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>جميع المعالجين</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+27"/>
         <source>Therapist not documented</source>
         <translation>المعالج غير موثق</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Leave empty to keep the existing password</source>
         <translation>اتركه فارغًا للإبقاء على كلمة المرور الحالية</translation>
     </message>
     <message>
-        <location line="-311"/>
-        <location line="+317"/>
+        <location line="-295"/>
+        <location line="+301"/>
         <source>Contact details</source>
         <translation>بيانات الاتصال</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+319"/>
+        <location line="-300"/>
+        <location line="+303"/>
         <source>Specialty</source>
         <translation>التخصص</translation>
     </message>
     <message>
-        <location line="-361"/>
-        <location line="+56"/>
-        <location line="+215"/>
-        <location line="+93"/>
+        <location line="-349"/>
+        <location line="+60"/>
+        <location line="+209"/>
+        <location line="+83"/>
         <location line="+132"/>
         <source>Therapist</source>
         <translation>معالج</translation>
     </message>
     <message>
-        <location line="-226"/>
-        <location line="+95"/>
+        <location line="-216"/>
+        <location line="+85"/>
         <source>Administrator</source>
         <translation>مسؤول</translation>
     </message>
     <message>
-        <location line="-323"/>
-        <location line="+325"/>
+        <location line="-307"/>
+        <location line="+309"/>
         <source>Role</source>
         <translation>الدور</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+22"/>
-        <location line="+96"/>
+        <location line="-108"/>
+        <location line="+23"/>
+        <location line="+86"/>
         <source>Active</source>
         <translation>نشط</translation>
     </message>
@@ -2316,7 +2307,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+8"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+544"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+548"/>
         <source>Selected session: none</source>
         <translation>الجلسة المحددة: لا شيء</translation>
     </message>
@@ -2641,7 +2632,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>ملخص التقدم</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-456"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-460"/>
         <source>Clinical Patient Details</source>
         <translation>تفاصيل المريض السريري</translation>
     </message>
@@ -2651,7 +2642,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>مريض سريري جديد</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Processing recorded sessions...</source>
         <translation>جارٍ معالجة الجلسات المسجلة...</translation>
     </message>
@@ -2671,14 +2662,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
-        <location line="+300"/>
+        <location line="+301"/>
         <source>Yes</source>
         <translation>نعم</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-300"/>
-        <location line="+300"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-301"/>
+        <location line="+301"/>
         <source>No</source>
         <translation>لا</translation>
     </message>
@@ -2729,7 +2720,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>غير متاح لهذه الجلسة.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-208"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-209"/>
         <source>Status must be Active, Inactive, or Archived.</source>
         <translation>يجب أن تكون الحالة نشط أو غير نشط أو مؤرشف.</translation>
     </message>
@@ -2774,7 +2765,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>لديك تغييرات غير محفوظة. هل تريد تجاهلها؟</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Selected session: %1</source>
         <translation>الجلسة المحددة: %1</translation>
     </message>
@@ -3023,7 +3014,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalText</name>
     <message>
-        <location filename="../../clinical/records/ClinicalText.cpp" line="+27"/>
+        <location filename="../../clinic/records/ClinicalText.cpp" line="+26"/>
         <source>%1 %2. SDNN changed by %3%, LF/HF changed by %4%, and the temperature trend was classified as %5. Raw-signal quality scored %6, BVP quality scored %7, and the fake-data ratio was %8. Confidence was classified as %9 (%10). %11</source>
         <translation>%1 %2. تغيّر SDNN بنسبة %3%، وتغيّر LF/HF بنسبة %4%، وصُنّف اتجاه درجة الحرارة على أنه %5. حصلت جودة الإشارة الخام على %6، وجودة BVP على %7، وكانت نسبة البيانات المزيفة %8. صُنّفت الثقة على أنها %9 (%10). %11</translation>
     </message>
@@ -4788,7 +4779,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalUiRepository</name>
     <message>
-        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+26"/>
+        <location filename="../../clinic/records/ClinicalUiRepository.cpp" line="+26"/>
         <source>Failed to prepare SQL statement.</source>
         <translation>فشل تحضير عبارة SQL.</translation>
     </message>
@@ -5672,12 +5663,12 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>LanguageManager</name>
     <message>
-        <location filename="../../ui/LanguageManager.cpp" line="+93"/>
+        <location filename="../../ui/LanguageManager.cpp" line="+94"/>
         <source>Reloading the application</source>
         <translation>جارٍ إعادة تحميل التطبيق</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+149"/>
         <location line="+38"/>
         <location line="+27"/>
         <source>Language</source>
@@ -5756,7 +5747,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>اكتمل التصدير.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+81"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+80"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
@@ -5773,16 +5764,16 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>ملف الصورة موجود بالفعل. سيُستبدل إذا تابعت.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+117"/>
-        <location line="+44"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+119"/>
+        <location line="+45"/>
         <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
         <location line="+22"/>
         <location line="+13"/>
-        <location line="+71"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
+        <location line="+72"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+348"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -5817,9 +5808,9 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+71"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+73"/>
         <location line="+54"/>
-        <location line="+18"/>
+        <location line="+21"/>
         <location line="+4"/>
         <source>Export from DB</source>
         <translation>تصدير من قاعدة البيانات</translation>
@@ -5854,8 +5845,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>تعذّر تصدير الجلسة</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+99"/>
+        <location line="-94"/>
+        <location line="+102"/>
         <location line="+8"/>
         <location line="+2"/>
         <location line="+8"/>
@@ -5864,7 +5855,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>استيراد من قاعدة البيانات</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-132"/>
         <source>Another operation is still running. Try again when it has finished.</source>
         <translation>لا تزال عملية أخرى قيد التنفيذ. حاول مرة أخرى عند انتهائها.</translation>
     </message>
@@ -5889,7 +5880,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>افتح جلسة مسجّلة في وضع المراجعة أولًا.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Data (*.orv)</source>
         <translation>بيانات (*.orv)</translation>
     </message>
@@ -6046,12 +6037,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+125"/>
         <location line="+72"/>
         <location line="+139"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+142"/>
-        <location line="+21"/>
-        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+138"/>
+        <location line="+18"/>
+        <location line="+53"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+72"/>
         <source>Pause</source>
         <translation>إيقاف مؤقت</translation>
@@ -6059,7 +6050,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-289"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-291"/>
         <source>Stop</source>
         <translation>إيقاف</translation>
     </message>
@@ -6080,15 +6071,15 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+253"/>
+        <location filename="../../mainwindow/CameraChooser.cpp" line="+135"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+257"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>الكاميرا</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+31"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -6424,9 +6415,9 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>تفعيل إرسال البيانات إلى الخادم.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-186"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+185"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+104"/>
         <source>Clinic</source>
         <translation>العيادة</translation>
     </message>
@@ -6446,7 +6437,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>مستكشف نظرة عامة على الجلسة. اسحب نافذة العرض الزرقاء يسارًا أو يمينًا للتمرير أفقيًا عبر الجلسة.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+121"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="+363"/>
         <source>Video Monitor</source>
         <translation>مراقبة الفيديو</translation>
     </message>
@@ -6456,13 +6447,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>تشغيل مراقبة الكاميرا أو إيقافها وعرض خيارات إشاراتها.</translation>
     </message>
     <message>
-        <location line="+126"/>
-        <location line="+36"/>
+        <location line="+48"/>
+        <location line="+19"/>
         <source>Camera connected.</source>
         <translation>الكاميرا متصلة.</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+104"/>
         <source>Camera data stored for session %1.</source>
         <translation>تم حفظ بيانات الكاميرا للجلسة %1.</translation>
     </message>
@@ -6472,17 +6463,17 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>بيانات الكاميرا غير متوفرة للجلسة %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+179"/>
         <source>No detailed camera JSONL found for review session %1.</source>
         <translation>لم يُعثر على ملف JSONL مفصل للكاميرا لجلسة المراجعة %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+107"/>
+        <location filename="../../mainwindow/SessionMediaBar.cpp" line="+36"/>
         <source>Session audio</source>
         <translation>صوت الجلسة</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="-504"/>
         <source>Face present</source>
         <translation>الوجه موجود</translation>
     </message>
@@ -6873,7 +6864,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>إشارات مشتقة</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>تعذّر حفظ التسجيل. حرّر مساحة على القرص واضغط إيقاف للمحاولة مرة أخرى.</translation>
     </message>
@@ -6889,7 +6880,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>جاهز.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-222"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-224"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>يرجى توصيل المستشعر بالحاسوب.</translation>
@@ -6955,7 +6946,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>لم تصل أي بيانات من المستشعر منذ ثانيتين. افحص المستشعر وابدأ من جديد.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Could not start the session.</source>
         <translation>تعذر بدء الجلسة.</translation>
     </message>
@@ -6976,29 +6967,29 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>تعذر إنشاء ملفات التسجيل.</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <source>Saving the session&apos;s beats...</source>
         <translation>جارٍ حفظ نبضات الجلسة...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-106"/>
-        <location line="+102"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-95"/>
+        <location line="+91"/>
         <source>Replay</source>
         <translation>إعادة التشغيل</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-89"/>
         <source>Replay the reviewed session in real time from the beginning.</source>
         <translation>إعادة تشغيل الجلسة قيد المراجعة بالوقت الحقيقي من البداية.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+21"/>
         <source>Resume</source>
         <translation>استئناف</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+113"/>
         <source>Recording review</source>
         <translation>مراجعة التسجيل</translation>
     </message>
@@ -7030,7 +7021,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../mainwindow/MainWindowReview.cpp" line="+198"/>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+197"/>
         <source>Back</source>
         <translation>رجوع</translation>
     </message>
@@ -7055,7 +7046,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>أنهِ التسجيل أو أغلق المراجعة قبل فتح العيادة.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+23"/>
+        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+24"/>
         <location line="+11"/>
         <source>Review Video</source>
         <translation>فيديو المراجعة</translation>
@@ -7082,10 +7073,10 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>وقت المؤشر: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="+226"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-237"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-238"/>
         <location line="+94"/>
         <source>Camera helper could not be started.</source>
         <translation>تعذّر تشغيل مساعد الكاميرا.</translation>
@@ -7121,10 +7112,10 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>فتح الإعدادات</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-150"/>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
+        <location line="+14"/>
         <location line="+2"/>
         <location line="+19"/>
+        <location line="+88"/>
         <source>Connecting to the camera...</source>
         <translation>جارٍ الاتصال بالكاميرا...</translation>
     </message>
@@ -7134,12 +7125,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>لم يُعثر على البرنامج النصي: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowCamera.cpp" line="-76"/>
+        <location filename="../../mainwindow/CameraChooser.cpp" line="-75"/>
         <source>Unavailable camera: %1</source>
         <translation>كاميرا غير متاحة: %1</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation>تعذّر حفظ اختيار الكاميرا. تحقّق من مجلد الإعدادات وحاول مرة أخرى.</translation>
     </message>
@@ -7315,10 +7306,10 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="-374"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-345"/>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-409"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-66"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-311"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+182"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -7600,7 +7591,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>SessionSourceRecord</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+127"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+58"/>
         <location line="+60"/>
         <source>Imported source record</source>
@@ -8197,7 +8188,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+21"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
         <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8477,12 +8468,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>خامل</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+39"/>
+        <location filename="../../training/StudioSession.cpp" line="+40"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>اختر قيمتين مختلفتين لنبض البداية ونبض الهدف، ومدة إجمالية أقل من 24 ساعة، وفترات حبس أقصر من دورة التنفس.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+182"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>توقيت الأحداث تقريبي في التسجيلات التي لا تحتوي على خط زمني للعينات.</translation>
     </message>
@@ -9011,7 +9002,7 @@ Open it with these videos?</source>
         <translation>اختر مجلد وجهة خارج مساحة العمل والنسخة الاحتياطية.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
         <source>The backup manifest is missing or invalid.</source>
         <translation>بيان النسخة الاحتياطية مفقود أو غير صالح.</translation>
     </message>
@@ -9026,20 +9017,20 @@ Open it with these videos?</source>
         <translation>فشلت قاعدة البيانات المستعادة في فحص السلامة.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-41"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
-        <location line="+166"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-42"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-198"/>
+        <location line="+169"/>
         <location line="+55"/>
         <source>Backup and restore</source>
         <translation>النسخ الاحتياطي والاستعادة</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-220"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-223"/>
         <source>Only a clinic administrator can back up or restore the workspace.</source>
         <translation>يمكن لمسؤول العيادة فقط نسخ مساحة العمل احتياطيًا أو استعادتها.</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+175"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>نسخ مساحة العمل احتياطيًا</translation>

@@ -138,7 +138,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../training/Comparison.cpp" line="+551"/>
+        <location filename="../../training/Comparison.cpp" line="+791"/>
         <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
         <location filename="../../training/TrainingReport.cpp" line="+150"/>
         <source>Go / No-go</source>
@@ -236,7 +236,7 @@
 <context>
     <name>CarePanel</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="+37"/>
+        <location filename="../../clinic/screens/CareLabels.cpp" line="+48"/>
         <source>Granted</source>
         <translation type="unfinished"></translation>
     </message>
@@ -247,12 +247,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+291"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+296"/>
         <source>Not documented</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-210"/>
         <source>Unsaved changes</source>
         <translation type="unfinished">Unsaved changes</translation>
     </message>
@@ -280,53 +280,53 @@
     </message>
     <message>
         <location line="-27"/>
-        <location line="+274"/>
+        <location line="+245"/>
         <source>Baseline value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-274"/>
+        <location line="-245"/>
         <source>Target</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+281"/>
+        <location line="+252"/>
         <source>Review date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-252"/>
         <location line="+47"/>
-        <location line="+241"/>
+        <location line="+212"/>
         <source>Status</source>
         <translation type="unfinished">Status</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-258"/>
         <source>Owner</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+246"/>
+        <location line="+217"/>
         <source>New care goal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+244"/>
+        <location line="-216"/>
+        <location line="+215"/>
         <source>Revise selected goal</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-243"/>
-        <location line="+315"/>
+        <location line="-214"/>
+        <location line="+286"/>
         <source>Goal revisions</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-280"/>
         <source>Care goals</source>
         <translation type="unfinished"></translation>
     </message>
@@ -359,18 +359,18 @@
     </message>
     <message>
         <location line="-21"/>
-        <location line="+351"/>
+        <location line="+322"/>
         <source>Notes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-347"/>
-        <location line="+312"/>
+        <location line="-318"/>
+        <location line="+283"/>
         <source>Add patient-reported observation</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-281"/>
         <source>Outcome observations</source>
         <translation type="unfinished"></translation>
     </message>
@@ -381,29 +381,29 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+377"/>
+        <location line="+348"/>
         <source>Purpose</source>
         <translation type="unfinished">Purpose</translation>
     </message>
     <message>
-        <location line="-376"/>
+        <location line="-347"/>
         <source>Revision</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+387"/>
+        <location line="+358"/>
         <source>Documentation note</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-383"/>
-        <location line="+358"/>
+        <location line="-354"/>
+        <location line="+329"/>
         <source>Document permission decision</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-327"/>
         <source>Permissions</source>
         <translation type="unfinished"></translation>
     </message>
@@ -413,7 +413,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../../clinic/screens/CareLabels.cpp" line="-14"/>
         <source>Active</source>
         <translation type="unfinished"></translation>
     </message>
@@ -433,7 +433,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-18"/>
         <source>Treatment</source>
         <translation type="unfinished"></translation>
     </message>
@@ -458,7 +458,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+81"/>
         <location filename="../../clinic/screens/PatientCare.cpp" line="+151"/>
         <source>Care continuity</source>
         <translation type="unfinished"></translation>
@@ -609,7 +609,7 @@ Review: %7; status: %8
         <location line="+12"/>
         <location line="+85"/>
         <location line="+285"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+128"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+129"/>
         <source>Clinic operations</source>
         <translation>Clinic operations</translation>
     </message>
@@ -1084,18 +1084,18 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+194"/>
+        <location line="+170"/>
         <source>Export PDF</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-193"/>
-        <location line="+195"/>
+        <location line="-169"/>
+        <location line="+171"/>
         <source>Export HTML</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-158"/>
         <source>Most recent 200 audit events. This is application history, not tamper-proof storage or a full data-access log.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1135,52 +1135,7 @@ Review: %7; status: %8
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>Active</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Achieved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Paused</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Granted</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Withdrawn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Treatment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Video recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Audio recording</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Data sharing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+40"/>
         <source>Note template saved</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1293,16 +1248,16 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/CareSummary.cpp" line="+80"/>
+        <location filename="../../clinic/screens/CareSummary.cpp" line="+81"/>
         <source>No records documented.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+5"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-225"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-201"/>
         <location line="+31"/>
-        <location line="+113"/>
+        <location line="+89"/>
         <source>Patient care summary</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1436,7 +1391,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Store.cpp" line="+21"/>
+        <location filename="../../clinic/store/Store.cpp" line="+22"/>
         <source>The clinic database operation failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1446,12 +1401,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+180"/>
         <source>You do not have permission to perform this operation.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+72"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+104"/>
         <source>Check the appointment date, duration and status.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1506,7 +1461,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+70"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+97"/>
         <source>Only an active staff account can be assigned to a patient.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1550,15 +1505,15 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+305"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+73"/>
+        <location line="+289"/>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-305"/>
-        <location line="+308"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-289"/>
+        <location line="+292"/>
         <source>Username</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1579,8 +1534,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-463"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+137"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-451"/>
         <source>Clinic</source>
         <translation type="unfinished">Clinic</translation>
     </message>
@@ -1646,51 +1601,51 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+472"/>
+        <location line="+460"/>
         <source>New appointment</source>
         <translation>New appointment</translation>
     </message>
     <message>
-        <location line="-470"/>
-        <location line="+469"/>
+        <location line="-458"/>
+        <location line="+457"/>
         <source>Edit appointment</source>
         <translation>Edit appointment</translation>
     </message>
     <message>
-        <location line="-465"/>
+        <location line="-453"/>
         <source>Time</source>
         <translation>Time</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+25"/>
-        <location line="+31"/>
-        <location line="+436"/>
+        <location line="+27"/>
+        <location line="+33"/>
+        <location line="+420"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-490"/>
-        <location line="+510"/>
+        <location line="-478"/>
+        <location line="+498"/>
         <source>Duration (minutes)</source>
         <translation>Duration (minutes)</translation>
     </message>
     <message>
-        <location line="-509"/>
-        <location line="+24"/>
-        <location line="+17"/>
-        <location line="+475"/>
+        <location line="-497"/>
+        <location line="+26"/>
+        <location line="+19"/>
+        <location line="+459"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-516"/>
-        <location line="+520"/>
+        <location line="-504"/>
+        <location line="+508"/>
         <source>Purpose</source>
         <translation>Purpose</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-503"/>
         <source>Today in the clinic</source>
         <translation>Today in the clinic</translation>
     </message>
@@ -1716,34 +1671,34 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+382"/>
+        <location line="+368"/>
         <source>Assign therapists</source>
         <translation>Assign therapists</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-365"/>
         <source>Patient number</source>
         <translation>Patient number</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+389"/>
+        <location line="+375"/>
         <source>Responsible therapist</source>
         <translation>Responsible therapist</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-369"/>
         <source>Patients</source>
         <translation>Patients</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+305"/>
+        <location line="+289"/>
         <source>New therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-277"/>
         <source>Therapists</source>
         <translation>Therapists</translation>
     </message>
@@ -1763,7 +1718,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Duration (HH:MM:SS)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Open patient progress report</source>
         <translation>Open patient progress report</translation>
     </message>
@@ -1788,13 +1743,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+84"/>
         <source>Signed in: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+234"/>
+        <location line="-64"/>
+        <location line="+216"/>
         <source>Select a patient first.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1814,19 +1769,19 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Date and time</translation>
     </message>
     <message>
-        <location line="-468"/>
-        <location line="+304"/>
+        <location line="-452"/>
+        <location line="+288"/>
         <source>Edit therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-83"/>
         <source>Archived</source>
         <translation>Archived</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Inactive</source>
         <translation>Inactive</translation>
     </message>
@@ -1836,52 +1791,52 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>All therapists</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+27"/>
         <source>Therapist not documented</source>
         <translation>Therapist not documented</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Leave empty to keep the existing password</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-311"/>
-        <location line="+317"/>
+        <location line="-295"/>
+        <location line="+301"/>
         <source>Contact details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+319"/>
+        <location line="-300"/>
+        <location line="+303"/>
         <source>Specialty</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-361"/>
-        <location line="+56"/>
-        <location line="+215"/>
-        <location line="+93"/>
+        <location line="-349"/>
+        <location line="+60"/>
+        <location line="+209"/>
+        <location line="+83"/>
         <location line="+132"/>
         <source>Therapist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-226"/>
-        <location line="+95"/>
+        <location line="-216"/>
+        <location line="+85"/>
         <source>Administrator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-323"/>
-        <location line="+325"/>
+        <location line="-307"/>
+        <location line="+309"/>
         <source>Role</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+22"/>
-        <location line="+96"/>
+        <location line="-108"/>
+        <location line="+23"/>
+        <location line="+86"/>
         <source>Active</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2305,7 +2260,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+8"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+544"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+548"/>
         <source>Selected session: none</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2630,7 +2585,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-456"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-460"/>
         <source>Clinical Patient Details</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2640,7 +2595,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Processing recorded sessions...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2660,14 +2615,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
-        <location line="+300"/>
+        <location line="+301"/>
         <source>Yes</source>
         <translation type="unfinished">Yes</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-300"/>
-        <location line="+300"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-301"/>
+        <location line="+301"/>
         <source>No</source>
         <translation type="unfinished">No</translation>
     </message>
@@ -2718,7 +2673,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-208"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-209"/>
         <source>Status must be Active, Inactive, or Archived.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2763,7 +2718,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Selected session: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3012,7 +2967,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalText</name>
     <message>
-        <location filename="../../clinical/records/ClinicalText.cpp" line="+27"/>
+        <location filename="../../clinic/records/ClinicalText.cpp" line="+26"/>
         <source>%1 %2. SDNN changed by %3%, LF/HF changed by %4%, and the temperature trend was classified as %5. Raw-signal quality scored %6, BVP quality scored %7, and the fake-data ratio was %8. Confidence was classified as %9 (%10). %11</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4777,7 +4732,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalUiRepository</name>
     <message>
-        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+26"/>
+        <location filename="../../clinic/records/ClinicalUiRepository.cpp" line="+26"/>
         <source>Failed to prepare SQL statement.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5661,12 +5616,12 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>LanguageManager</name>
     <message>
-        <location filename="../../ui/LanguageManager.cpp" line="+93"/>
+        <location filename="../../ui/LanguageManager.cpp" line="+94"/>
         <source>Reloading the application</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+149"/>
         <location line="+38"/>
         <location line="+27"/>
         <source>Language</source>
@@ -5733,7 +5688,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Export process is finished.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+81"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+80"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
@@ -5750,16 +5705,16 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+117"/>
-        <location line="+44"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+119"/>
+        <location line="+45"/>
         <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
         <location line="+22"/>
         <location line="+13"/>
-        <location line="+71"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
+        <location line="+72"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+348"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -5794,9 +5749,9 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+71"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+73"/>
         <location line="+54"/>
-        <location line="+18"/>
+        <location line="+21"/>
         <location line="+4"/>
         <source>Export from DB</source>
         <translation>Export from DB</translation>
@@ -5831,8 +5786,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Can&apos;t export session</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+99"/>
+        <location line="-94"/>
+        <location line="+102"/>
         <location line="+8"/>
         <location line="+2"/>
         <location line="+8"/>
@@ -5841,7 +5796,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Import from DB</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-132"/>
         <source>Another operation is still running. Try again when it has finished.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5866,7 +5821,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Data (*.orv)</source>
         <translation>Data (*.orv)</translation>
     </message>
@@ -6023,12 +5978,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+125"/>
         <location line="+72"/>
         <location line="+139"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+142"/>
-        <location line="+21"/>
-        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+138"/>
+        <location line="+18"/>
+        <location line="+53"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+72"/>
         <source>Pause</source>
         <translation>Pause</translation>
@@ -6036,7 +5991,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-289"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-291"/>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -6057,15 +6012,15 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+253"/>
+        <location filename="../../mainwindow/CameraChooser.cpp" line="+135"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+257"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+31"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -6401,9 +6356,9 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Enable server data transmission.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-186"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+185"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+104"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
@@ -6423,7 +6378,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+121"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="+363"/>
         <source>Video Monitor</source>
         <translation>Video Monitor</translation>
     </message>
@@ -6433,13 +6388,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Turn the camera monitoring on or off and show its signal options.</translation>
     </message>
     <message>
-        <location line="+126"/>
-        <location line="+36"/>
+        <location line="+48"/>
+        <location line="+19"/>
         <source>Camera connected.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+104"/>
         <source>Camera data stored for session %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6449,17 +6404,17 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+179"/>
         <source>No detailed camera JSONL found for review session %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+107"/>
+        <location filename="../../mainwindow/SessionMediaBar.cpp" line="+36"/>
         <source>Session audio</source>
         <translation>Session audio</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="-504"/>
         <source>Face present</source>
         <translation>Face present</translation>
     </message>
@@ -6850,7 +6805,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Derived signals</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
     </message>
@@ -6866,7 +6821,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Ready.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-222"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-224"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Please connect a sensor to the computer.</translation>
@@ -6932,7 +6887,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Could not start the session.</source>
         <translation>Could not start the session.</translation>
     </message>
@@ -6953,29 +6908,29 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Could not create the recording files.</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <source>Saving the session&apos;s beats...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-106"/>
-        <location line="+102"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-95"/>
+        <location line="+91"/>
         <source>Replay</source>
         <translation>Replay</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-89"/>
         <source>Replay the reviewed session in real time from the beginning.</source>
         <translation>Replay the reviewed session in real time from the beginning.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+21"/>
         <source>Resume</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+113"/>
         <source>Recording review</source>
         <translation>Recording review</translation>
     </message>
@@ -7007,7 +6962,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../mainwindow/MainWindowReview.cpp" line="+198"/>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+197"/>
         <source>Back</source>
         <translation>Back</translation>
     </message>
@@ -7032,7 +6987,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Finish recording or close review before opening the clinic.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+23"/>
+        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+24"/>
         <location line="+11"/>
         <source>Review Video</source>
         <translation>Review Video</translation>
@@ -7059,10 +7014,10 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Cursor time: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="+226"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-237"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-238"/>
         <location line="+94"/>
         <source>Camera helper could not be started.</source>
         <translation type="unfinished"></translation>
@@ -7098,10 +7053,10 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-150"/>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
+        <location line="+14"/>
         <location line="+2"/>
         <location line="+19"/>
+        <location line="+88"/>
         <source>Connecting to the camera...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7111,12 +7066,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowCamera.cpp" line="-76"/>
+        <location filename="../../mainwindow/CameraChooser.cpp" line="-75"/>
         <source>Unavailable camera: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7292,10 +7247,10 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="-374"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-345"/>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-409"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-66"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-311"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+182"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -7577,7 +7532,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>SessionSourceRecord</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+127"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+58"/>
         <location line="+60"/>
         <source>Imported source record</source>
@@ -8174,7 +8129,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+21"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
         <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8454,12 +8409,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+39"/>
+        <location filename="../../training/StudioSession.cpp" line="+40"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+182"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8984,7 +8939,7 @@ Open it with these videos?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
         <source>The backup manifest is missing or invalid.</source>
         <translation>The backup manifest is missing or invalid.</translation>
     </message>
@@ -8999,20 +8954,20 @@ Open it with these videos?</source>
         <translation>The restored database failed its integrity check.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-41"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
-        <location line="+166"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-42"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-198"/>
+        <location line="+169"/>
         <location line="+55"/>
         <source>Backup and restore</source>
         <translation>Backup and restore</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-220"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-223"/>
         <source>Only a clinic administrator can back up or restore the workspace.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+175"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>Back up workspace</translation>

@@ -138,7 +138,7 @@
         <translation>Ejercicios de atención</translation>
     </message>
     <message>
-        <location filename="../../training/Comparison.cpp" line="+551"/>
+        <location filename="../../training/Comparison.cpp" line="+791"/>
         <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
         <location filename="../../training/TrainingReport.cpp" line="+150"/>
         <source>Go / No-go</source>
@@ -236,7 +236,7 @@
 <context>
     <name>CarePanel</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="+37"/>
+        <location filename="../../clinic/screens/CareLabels.cpp" line="+48"/>
         <source>Granted</source>
         <translation>Concedido</translation>
     </message>
@@ -247,12 +247,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+291"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+296"/>
         <source>Not documented</source>
         <translation>No documentado</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-210"/>
         <source>Unsaved changes</source>
         <translation>Cambios sin guardar</translation>
     </message>
@@ -280,53 +280,53 @@
     </message>
     <message>
         <location line="-27"/>
-        <location line="+274"/>
+        <location line="+245"/>
         <source>Baseline value</source>
         <translation>Valor inicial</translation>
     </message>
     <message>
-        <location line="-274"/>
+        <location line="-245"/>
         <source>Target</source>
         <translation>Meta</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+281"/>
+        <location line="+252"/>
         <source>Review date</source>
         <translation>Fecha de revisión</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-252"/>
         <location line="+47"/>
-        <location line="+241"/>
+        <location line="+212"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-258"/>
         <source>Owner</source>
         <translation>Responsable</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+246"/>
+        <location line="+217"/>
         <source>New care goal</source>
         <translation>Nuevo objetivo de atención</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+244"/>
+        <location line="-216"/>
+        <location line="+215"/>
         <source>Revise selected goal</source>
         <translation>Revisar el objetivo seleccionado</translation>
     </message>
     <message>
-        <location line="-243"/>
-        <location line="+315"/>
+        <location line="-214"/>
+        <location line="+286"/>
         <source>Goal revisions</source>
         <translation>Revisiones del objetivo</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-280"/>
         <source>Care goals</source>
         <translation>Objetivos de atención</translation>
     </message>
@@ -359,18 +359,18 @@
     </message>
     <message>
         <location line="-21"/>
-        <location line="+351"/>
+        <location line="+322"/>
         <source>Notes</source>
         <translation>Notas</translation>
     </message>
     <message>
-        <location line="-347"/>
-        <location line="+312"/>
+        <location line="-318"/>
+        <location line="+283"/>
         <source>Add patient-reported observation</source>
         <translation>Añadir observación informada por el paciente</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-281"/>
         <source>Outcome observations</source>
         <translation>Observaciones de resultados</translation>
     </message>
@@ -381,29 +381,29 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+377"/>
+        <location line="+348"/>
         <source>Purpose</source>
         <translation>Finalidad</translation>
     </message>
     <message>
-        <location line="-376"/>
+        <location line="-347"/>
         <source>Revision</source>
         <translation>Revisión</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+387"/>
+        <location line="+358"/>
         <source>Documentation note</source>
         <translation>Nota de documentación</translation>
     </message>
     <message>
-        <location line="-383"/>
-        <location line="+358"/>
+        <location line="-354"/>
+        <location line="+329"/>
         <source>Document permission decision</source>
         <translation>Documentar decisión de permiso</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-327"/>
         <source>Permissions</source>
         <translation>Permisos</translation>
     </message>
@@ -413,7 +413,7 @@
         <translation>Actualizar registros de atención</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../../clinic/screens/CareLabels.cpp" line="-14"/>
         <source>Active</source>
         <translation>Activo</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Estado desconocido</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-18"/>
         <source>Treatment</source>
         <translation>Tratamiento</translation>
     </message>
@@ -458,7 +458,7 @@
         <translation>Finalidad desconocida</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+81"/>
         <location filename="../../clinic/screens/PatientCare.cpp" line="+151"/>
         <source>Care continuity</source>
         <translation>Continuidad de la atención</translation>
@@ -617,7 +617,7 @@ Revisión prevista: %7; estado: %8
         <location line="+12"/>
         <location line="+85"/>
         <location line="+285"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+128"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+129"/>
         <source>Clinic operations</source>
         <translation>Operaciones de la clínica</translation>
     </message>
@@ -1092,18 +1092,18 @@ Revisión prevista: %7; estado: %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+194"/>
+        <location line="+170"/>
         <source>Export PDF</source>
         <translation>Exportar PDF</translation>
     </message>
     <message>
-        <location line="-193"/>
-        <location line="+195"/>
+        <location line="-169"/>
+        <location line="+171"/>
         <source>Export HTML</source>
         <translation>Exportar HTML</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-158"/>
         <source>Most recent 200 audit events. This is application history, not tamper-proof storage or a full data-access log.</source>
         <translation>Los 200 eventos de auditoría más recientes. Es el historial de la aplicación, no un almacenamiento a prueba de manipulaciones ni un registro completo de acceso a datos.</translation>
     </message>
@@ -1143,52 +1143,43 @@ Revisión prevista: %7; estado: %8
         <translation>Actualizar</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Active</source>
-        <translation>Activo</translation>
+        <translation type="vanished">Activo</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Achieved</source>
-        <translation>Logrado</translation>
+        <translation type="vanished">Logrado</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Paused</source>
-        <translation>En pausa</translation>
+        <translation type="vanished">En pausa</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Granted</source>
-        <translation>Concedido</translation>
+        <translation type="vanished">Concedido</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Withdrawn</source>
-        <translation>Retirado</translation>
+        <translation type="vanished">Retirado</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Treatment</source>
-        <translation>Tratamiento</translation>
+        <translation type="vanished">Tratamiento</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Video recording</source>
-        <translation>Grabación de vídeo</translation>
+        <translation type="vanished">Grabación de vídeo</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Audio recording</source>
-        <translation>Grabación de audio</translation>
+        <translation type="vanished">Grabación de audio</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Data sharing</source>
-        <translation>Intercambio de datos</translation>
+        <translation type="vanished">Intercambio de datos</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+40"/>
         <source>Note template saved</source>
         <translation>Plantilla de nota guardada</translation>
     </message>
@@ -1304,16 +1295,16 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No se pudo guardar el informe. Compruebe el destino e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/CareSummary.cpp" line="+80"/>
+        <location filename="../../clinic/screens/CareSummary.cpp" line="+81"/>
         <source>No records documented.</source>
         <translation>No hay registros documentados.</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+5"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-225"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-201"/>
         <location line="+31"/>
-        <location line="+113"/>
+        <location line="+89"/>
         <source>Patient care summary</source>
         <translation>Resumen de atención del paciente</translation>
     </message>
@@ -1447,7 +1438,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Nombre de usuario o contraseña incorrectos, o usuario inactivo.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Store.cpp" line="+21"/>
+        <location filename="../../clinic/store/Store.cpp" line="+22"/>
         <source>The clinic database operation failed.</source>
         <translation>La operación en la base de datos de la clínica ha fallado.</translation>
     </message>
@@ -1457,12 +1448,12 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No se pudo abrir la base de datos de la clínica.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+180"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>No tiene permiso para realizar esta operación.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+72"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+104"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>Compruebe la fecha, la duración y el estado de la cita.</translation>
     </message>
@@ -1517,7 +1508,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>El resumen ha cambiado, pertenece a otro terapeuta o necesita un motivo de corrección. Vuelva a cargarlo antes de guardar.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+70"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+97"/>
         <source>Only an active staff account can be assigned to a patient.</source>
         <translation>Solo se puede asignar a un paciente una cuenta de personal activa.</translation>
     </message>
@@ -1561,15 +1552,15 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+305"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+73"/>
+        <location line="+289"/>
         <source>Name</source>
         <translation>Nombre</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-305"/>
-        <location line="+308"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-289"/>
+        <location line="+292"/>
         <source>Username</source>
         <translation>Nombre de usuario</translation>
     </message>
@@ -1590,8 +1581,8 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Las contraseñas no coinciden.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-463"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+137"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-451"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -1657,51 +1648,51 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+3"/>
-        <location line="+472"/>
+        <location line="+460"/>
         <source>New appointment</source>
         <translation>Nueva cita</translation>
     </message>
     <message>
-        <location line="-470"/>
-        <location line="+469"/>
+        <location line="-458"/>
+        <location line="+457"/>
         <source>Edit appointment</source>
         <translation>Editar cita</translation>
     </message>
     <message>
-        <location line="-465"/>
+        <location line="-453"/>
         <source>Time</source>
         <translation>Hora</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+25"/>
-        <location line="+31"/>
-        <location line="+436"/>
+        <location line="+27"/>
+        <location line="+33"/>
+        <location line="+420"/>
         <source>Patient</source>
         <translation>Paciente</translation>
     </message>
     <message>
-        <location line="-490"/>
-        <location line="+510"/>
+        <location line="-478"/>
+        <location line="+498"/>
         <source>Duration (minutes)</source>
         <translation>Duración (minutos)</translation>
     </message>
     <message>
-        <location line="-509"/>
-        <location line="+24"/>
-        <location line="+17"/>
-        <location line="+475"/>
+        <location line="-497"/>
+        <location line="+26"/>
+        <location line="+19"/>
+        <location line="+459"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="-516"/>
-        <location line="+520"/>
+        <location line="-504"/>
+        <location line="+508"/>
         <source>Purpose</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-503"/>
         <source>Today in the clinic</source>
         <translation>Hoy en la clínica</translation>
     </message>
@@ -1727,34 +1718,34 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+2"/>
-        <location line="+382"/>
+        <location line="+368"/>
         <source>Assign therapists</source>
         <translation>Asignar terapeutas</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-365"/>
         <source>Patient number</source>
         <translation>Número de paciente</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+389"/>
+        <location line="+375"/>
         <source>Responsible therapist</source>
         <translation>Terapeuta responsable</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-369"/>
         <source>Patients</source>
         <translation>Pacientes</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+305"/>
+        <location line="+289"/>
         <source>New therapist</source>
         <translation>Nuevo terapeuta</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-277"/>
         <source>Therapists</source>
         <translation>Terapeutas</translation>
     </message>
@@ -1774,7 +1765,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Duración (HH:MM:SS)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Open patient progress report</source>
         <translation>Abrir el informe de progreso del paciente</translation>
     </message>
@@ -1799,13 +1790,13 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Seleccione primero un miembro del personal.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+84"/>
         <source>Signed in: %1</source>
         <translation>Sesión iniciada: %1</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+234"/>
+        <location line="-64"/>
+        <location line="+216"/>
         <source>Select a patient first.</source>
         <translation>Seleccione primero un paciente.</translation>
     </message>
@@ -1825,19 +1816,19 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Fecha y hora</translation>
     </message>
     <message>
-        <location line="-468"/>
-        <location line="+304"/>
+        <location line="-452"/>
+        <location line="+288"/>
         <source>Edit therapist</source>
         <translation>Editar terapeuta</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-83"/>
         <source>Archived</source>
         <translation>Archivado</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Inactive</source>
         <translation>Inactivo</translation>
     </message>
@@ -1847,52 +1838,52 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Todos los terapeutas</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+27"/>
         <source>Therapist not documented</source>
         <translation>Terapeuta no documentado</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Leave empty to keep the existing password</source>
         <translation>Déjelo vacío para conservar la contraseña actual</translation>
     </message>
     <message>
-        <location line="-311"/>
-        <location line="+317"/>
+        <location line="-295"/>
+        <location line="+301"/>
         <source>Contact details</source>
         <translation>Datos de contacto</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+319"/>
+        <location line="-300"/>
+        <location line="+303"/>
         <source>Specialty</source>
         <translation>Especialidad</translation>
     </message>
     <message>
-        <location line="-361"/>
-        <location line="+56"/>
-        <location line="+215"/>
-        <location line="+93"/>
+        <location line="-349"/>
+        <location line="+60"/>
+        <location line="+209"/>
+        <location line="+83"/>
         <location line="+132"/>
         <source>Therapist</source>
         <translation>Terapeuta</translation>
     </message>
     <message>
-        <location line="-226"/>
-        <location line="+95"/>
+        <location line="-216"/>
+        <location line="+85"/>
         <source>Administrator</source>
         <translation>Administrador</translation>
     </message>
     <message>
-        <location line="-323"/>
-        <location line="+325"/>
+        <location line="-307"/>
+        <location line="+309"/>
         <source>Role</source>
         <translation>Rol</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+22"/>
-        <location line="+96"/>
+        <location line="-108"/>
+        <location line="+23"/>
+        <location line="+86"/>
         <source>Active</source>
         <translation>Activo</translation>
     </message>
@@ -2316,7 +2307,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location line="+8"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+544"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+548"/>
         <source>Selected session: none</source>
         <translation>Sesión seleccionada: ninguna</translation>
     </message>
@@ -2641,7 +2632,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Resumen de progreso</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-456"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-460"/>
         <source>Clinical Patient Details</source>
         <translation>Detalles del paciente clínico</translation>
     </message>
@@ -2651,7 +2642,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Nuevo paciente clínico</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Processing recorded sessions...</source>
         <translation>Procesando las sesiones grabadas...</translation>
     </message>
@@ -2671,14 +2662,14 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
-        <location line="+300"/>
+        <location line="+301"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-300"/>
-        <location line="+300"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-301"/>
+        <location line="+301"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -2729,7 +2720,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No disponible para esta sesión.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-208"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-209"/>
         <source>Status must be Active, Inactive, or Archived.</source>
         <translation>El estado debe ser Activo, Inactivo o Archivado.</translation>
     </message>
@@ -2774,7 +2765,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Hay cambios sin guardar. ¿Descartarlos?</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Selected session: %1</source>
         <translation>Sesión seleccionada: %1</translation>
     </message>
@@ -3023,7 +3014,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>ClinicalText</name>
     <message>
-        <location filename="../../clinical/records/ClinicalText.cpp" line="+27"/>
+        <location filename="../../clinic/records/ClinicalText.cpp" line="+26"/>
         <source>%1 %2. SDNN changed by %3%, LF/HF changed by %4%, and the temperature trend was classified as %5. Raw-signal quality scored %6, BVP quality scored %7, and the fake-data ratio was %8. Confidence was classified as %9 (%10). %11</source>
         <translation>%1 %2. SDNN cambió un %3%, LF/HF cambió un %4% y la tendencia de la temperatura se clasificó como %5. La calidad de la señal bruta obtuvo %6, la calidad de BVP obtuvo %7 y la proporción de datos falsos fue %8. La confianza se clasificó como %9 (%10). %11</translation>
     </message>
@@ -4788,7 +4779,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>ClinicalUiRepository</name>
     <message>
-        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+26"/>
+        <location filename="../../clinic/records/ClinicalUiRepository.cpp" line="+26"/>
         <source>Failed to prepare SQL statement.</source>
         <translation>No se pudo preparar la instrucción SQL.</translation>
     </message>
@@ -5672,12 +5663,12 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>LanguageManager</name>
     <message>
-        <location filename="../../ui/LanguageManager.cpp" line="+93"/>
+        <location filename="../../ui/LanguageManager.cpp" line="+94"/>
         <source>Reloading the application</source>
         <translation>Reiniciando la aplicación</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+149"/>
         <location line="+38"/>
         <location line="+27"/>
         <source>Language</source>
@@ -5756,7 +5747,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>La exportación ha finalizado.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+81"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+80"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
@@ -5773,16 +5764,16 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+117"/>
-        <location line="+44"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+119"/>
+        <location line="+45"/>
         <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
         <location line="+22"/>
         <location line="+13"/>
-        <location line="+71"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
+        <location line="+72"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+348"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -5817,9 +5808,9 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+71"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+73"/>
         <location line="+54"/>
-        <location line="+18"/>
+        <location line="+21"/>
         <location line="+4"/>
         <source>Export from DB</source>
         <translation>Exportar desde la BD</translation>
@@ -5854,8 +5845,8 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No se puede exportar la sesión</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+99"/>
+        <location line="-94"/>
+        <location line="+102"/>
         <location line="+8"/>
         <location line="+2"/>
         <location line="+8"/>
@@ -5864,7 +5855,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Importar desde BD</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-132"/>
         <source>Another operation is still running. Try again when it has finished.</source>
         <translation>Todavía hay otra operación en curso. Inténtelo de nuevo cuando haya terminado.</translation>
     </message>
@@ -5889,7 +5880,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Abra primero una sesión grabada en revisión.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Data (*.orv)</source>
         <translation>Datos (*.orv)</translation>
     </message>
@@ -6046,12 +6037,12 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+125"/>
         <location line="+72"/>
         <location line="+139"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+142"/>
-        <location line="+21"/>
-        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+138"/>
+        <location line="+18"/>
+        <location line="+53"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+72"/>
         <source>Pause</source>
         <translation>Pausa</translation>
@@ -6059,7 +6050,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-289"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-291"/>
         <source>Stop</source>
         <translation>Detener</translation>
     </message>
@@ -6080,15 +6071,15 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+253"/>
+        <location filename="../../mainwindow/CameraChooser.cpp" line="+135"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+257"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+31"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -6424,9 +6415,9 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Activar el envío de datos al servidor.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-186"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+185"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+104"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
@@ -6446,7 +6437,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Navegador de la vista general de la sesión. Arrastre el recuadro azul a la izquierda o a la derecha para desplazarse por la sesión.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+121"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="+363"/>
         <source>Video Monitor</source>
         <translation>Monitor de vídeo</translation>
     </message>
@@ -6456,13 +6447,13 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Activar o desactivar la supervisión por cámara y mostrar sus opciones de señal.</translation>
     </message>
     <message>
-        <location line="+126"/>
-        <location line="+36"/>
+        <location line="+48"/>
+        <location line="+19"/>
         <source>Camera connected.</source>
         <translation>Cámara conectada.</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+104"/>
         <source>Camera data stored for session %1.</source>
         <translation>Datos de la cámara guardados para la sesión %1.</translation>
     </message>
@@ -6472,17 +6463,17 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No hay datos de la cámara para la sesión %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+179"/>
         <source>No detailed camera JSONL found for review session %1.</source>
         <translation>No se encontró un JSONL detallado de la cámara para la sesión revisada %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+107"/>
+        <location filename="../../mainwindow/SessionMediaBar.cpp" line="+36"/>
         <source>Session audio</source>
         <translation>Audio de la sesión</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="-504"/>
         <source>Face present</source>
         <translation>Rostro presente</translation>
     </message>
@@ -6873,7 +6864,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Señales derivadas</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
     </message>
@@ -6889,7 +6880,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Listo.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-222"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-224"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Conecte un sensor al ordenador.</translation>
@@ -6955,7 +6946,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No han llegado datos del sensor durante dos segundos. Compruebe el sensor y vuelva a empezar.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Could not start the session.</source>
         <translation>No se pudo iniciar la sesión.</translation>
     </message>
@@ -6976,29 +6967,29 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No se pudieron crear los archivos de grabación.</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <source>Saving the session&apos;s beats...</source>
         <translation>Guardando los latidos de la sesión...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-106"/>
-        <location line="+102"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-95"/>
+        <location line="+91"/>
         <source>Replay</source>
         <translation>Reproducir</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-89"/>
         <source>Replay the reviewed session in real time from the beginning.</source>
         <translation>Reproduce la sesión revisada en tiempo real desde el principio.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+21"/>
         <source>Resume</source>
         <translation>Reanudar</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+113"/>
         <source>Recording review</source>
         <translation>Revisión de la grabación</translation>
     </message>
@@ -7030,7 +7021,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../mainwindow/MainWindowReview.cpp" line="+198"/>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+197"/>
         <source>Back</source>
         <translation>Volver</translation>
     </message>
@@ -7055,7 +7046,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Termine la grabación o cierre la revisión antes de abrir la clínica.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+23"/>
+        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+24"/>
         <location line="+11"/>
         <source>Review Video</source>
         <translation>Vídeo de la revisión</translation>
@@ -7082,10 +7073,10 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Tiempo del cursor: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="+226"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-237"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-238"/>
         <location line="+94"/>
         <source>Camera helper could not be started.</source>
         <translation>No se pudo iniciar el asistente de la cámara.</translation>
@@ -7121,10 +7112,10 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Abrir configuración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-150"/>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
+        <location line="+14"/>
         <location line="+2"/>
         <location line="+19"/>
+        <location line="+88"/>
         <source>Connecting to the camera...</source>
         <translation>Conectando con la cámara...</translation>
     </message>
@@ -7134,12 +7125,12 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No se encontró el script: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowCamera.cpp" line="-76"/>
+        <location filename="../../mainwindow/CameraChooser.cpp" line="-75"/>
         <source>Unavailable camera: %1</source>
         <translation>Cámara no disponible: %1</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation>No se pudo guardar la selección de cámara. Compruebe la carpeta de configuración e inténtelo de nuevo.</translation>
     </message>
@@ -7315,10 +7306,10 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="-374"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-345"/>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-409"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-66"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-311"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+182"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -7600,7 +7591,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>SessionSourceRecord</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+127"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+58"/>
         <location line="+60"/>
         <source>Imported source record</source>
@@ -8197,7 +8188,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+21"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
         <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8477,12 +8468,12 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Inactivo</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+39"/>
+        <location filename="../../training/StudioSession.cpp" line="+40"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Elija valores de FC inicial y objetivo distintos, una duración total inferior a 24 horas y pausas más cortas que el ciclo respiratorio.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+182"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>La hora de los eventos es aproximada en grabaciones sin línea temporal de muestras.</translation>
     </message>
@@ -9011,7 +9002,7 @@ Open it with these videos?</source>
         <translation>Elija una carpeta de destino fuera del espacio de trabajo y de la copia de seguridad.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
         <source>The backup manifest is missing or invalid.</source>
         <translation>El manifiesto de la copia de seguridad falta o no es válido.</translation>
     </message>
@@ -9026,20 +9017,20 @@ Open it with these videos?</source>
         <translation>La base de datos restaurada no superó la comprobación de integridad.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-41"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
-        <location line="+166"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-42"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-198"/>
+        <location line="+169"/>
         <location line="+55"/>
         <source>Backup and restore</source>
         <translation>Copia de seguridad y restauración</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-220"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-223"/>
         <source>Only a clinic administrator can back up or restore the workspace.</source>
         <translation>Solo un administrador de la clínica puede hacer una copia de seguridad del espacio de trabajo o restaurarlo.</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+175"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>Hacer copia de seguridad del espacio de trabajo</translation>

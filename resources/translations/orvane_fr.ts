@@ -138,7 +138,7 @@
         <translation>Exercices d&apos;attention</translation>
     </message>
     <message>
-        <location filename="../../training/Comparison.cpp" line="+551"/>
+        <location filename="../../training/Comparison.cpp" line="+791"/>
         <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
         <location filename="../../training/TrainingReport.cpp" line="+150"/>
         <source>Go / No-go</source>
@@ -236,7 +236,7 @@
 <context>
     <name>CarePanel</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="+37"/>
+        <location filename="../../clinic/screens/CareLabels.cpp" line="+48"/>
         <source>Granted</source>
         <translation>Accordé</translation>
     </message>
@@ -247,12 +247,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+291"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+296"/>
         <source>Not documented</source>
         <translation>Non documenté</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-210"/>
         <source>Unsaved changes</source>
         <translation>Modifications non enregistrées</translation>
     </message>
@@ -280,53 +280,53 @@
     </message>
     <message>
         <location line="-27"/>
-        <location line="+274"/>
+        <location line="+245"/>
         <source>Baseline value</source>
         <translation>Valeur de référence</translation>
     </message>
     <message>
-        <location line="-274"/>
+        <location line="-245"/>
         <source>Target</source>
         <translation>Cible</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+281"/>
+        <location line="+252"/>
         <source>Review date</source>
         <translation>Date de révision</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-252"/>
         <location line="+47"/>
-        <location line="+241"/>
+        <location line="+212"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-258"/>
         <source>Owner</source>
         <translation>Responsable</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+246"/>
+        <location line="+217"/>
         <source>New care goal</source>
         <translation>Nouvel objectif de soins</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+244"/>
+        <location line="-216"/>
+        <location line="+215"/>
         <source>Revise selected goal</source>
         <translation>Réviser l’objectif sélectionné</translation>
     </message>
     <message>
-        <location line="-243"/>
-        <location line="+315"/>
+        <location line="-214"/>
+        <location line="+286"/>
         <source>Goal revisions</source>
         <translation>Révisions de l’objectif</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-280"/>
         <source>Care goals</source>
         <translation>Objectifs de soins</translation>
     </message>
@@ -359,18 +359,18 @@
     </message>
     <message>
         <location line="-21"/>
-        <location line="+351"/>
+        <location line="+322"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
     <message>
-        <location line="-347"/>
-        <location line="+312"/>
+        <location line="-318"/>
+        <location line="+283"/>
         <source>Add patient-reported observation</source>
         <translation>Ajouter une observation rapportée par le patient</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-281"/>
         <source>Outcome observations</source>
         <translation>Observations de résultats</translation>
     </message>
@@ -381,29 +381,29 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+377"/>
+        <location line="+348"/>
         <source>Purpose</source>
         <translation>Finalité</translation>
     </message>
     <message>
-        <location line="-376"/>
+        <location line="-347"/>
         <source>Revision</source>
         <translation>Révision</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+387"/>
+        <location line="+358"/>
         <source>Documentation note</source>
         <translation>Note de documentation</translation>
     </message>
     <message>
-        <location line="-383"/>
-        <location line="+358"/>
+        <location line="-354"/>
+        <location line="+329"/>
         <source>Document permission decision</source>
         <translation>Documenter une décision d’autorisation</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-327"/>
         <source>Permissions</source>
         <translation>Autorisations</translation>
     </message>
@@ -413,7 +413,7 @@
         <translation>Actualiser les dossiers de soins</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../../clinic/screens/CareLabels.cpp" line="-14"/>
         <source>Active</source>
         <translation>Actif</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Statut inconnu</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-18"/>
         <source>Treatment</source>
         <translation>Traitement</translation>
     </message>
@@ -458,7 +458,7 @@
         <translation>Finalité inconnue</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+81"/>
         <location filename="../../clinic/screens/PatientCare.cpp" line="+151"/>
         <source>Care continuity</source>
         <translation>Continuité des soins</translation>
@@ -617,7 +617,7 @@ Révision prévue : %7 ; statut : %8
         <location line="+12"/>
         <location line="+85"/>
         <location line="+285"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+128"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+129"/>
         <source>Clinic operations</source>
         <translation>Fonctionnement de la clinique</translation>
     </message>
@@ -1092,18 +1092,18 @@ Révision prévue : %7 ; statut : %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+194"/>
+        <location line="+170"/>
         <source>Export PDF</source>
         <translation>Exporter en PDF</translation>
     </message>
     <message>
-        <location line="-193"/>
-        <location line="+195"/>
+        <location line="-169"/>
+        <location line="+171"/>
         <source>Export HTML</source>
         <translation>Exporter en HTML</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-158"/>
         <source>Most recent 200 audit events. This is application history, not tamper-proof storage or a full data-access log.</source>
         <translation>Les 200 événements d’audit les plus récents. Il s’agit de l’historique de l’application, pas d’un stockage infalsifiable ni d’un journal complet des accès aux données.</translation>
     </message>
@@ -1143,52 +1143,43 @@ Révision prévue : %7 ; statut : %8
         <translation>Actualiser</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Active</source>
-        <translation>Actif</translation>
+        <translation type="vanished">Actif</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Achieved</source>
-        <translation>Atteint</translation>
+        <translation type="vanished">Atteint</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Paused</source>
-        <translation>En pause</translation>
+        <translation type="vanished">En pause</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Granted</source>
-        <translation>Accordé</translation>
+        <translation type="vanished">Accordé</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Withdrawn</source>
-        <translation>Retiré</translation>
+        <translation type="vanished">Retiré</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Treatment</source>
-        <translation>Traitement</translation>
+        <translation type="vanished">Traitement</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Video recording</source>
-        <translation>Enregistrement vidéo</translation>
+        <translation type="vanished">Enregistrement vidéo</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Audio recording</source>
-        <translation>Enregistrement audio</translation>
+        <translation type="vanished">Enregistrement audio</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Data sharing</source>
-        <translation>Partage de données</translation>
+        <translation type="vanished">Partage de données</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+40"/>
         <source>Note template saved</source>
         <translation>Modèle de note enregistré</translation>
     </message>
@@ -1304,16 +1295,16 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Le rapport n’a pas pu être enregistré. Vérifiez la destination et réessayez.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/CareSummary.cpp" line="+80"/>
+        <location filename="../../clinic/screens/CareSummary.cpp" line="+81"/>
         <source>No records documented.</source>
         <translation>Aucun enregistrement documenté.</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+5"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-225"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-201"/>
         <location line="+31"/>
-        <location line="+113"/>
+        <location line="+89"/>
         <source>Patient care summary</source>
         <translation>Synthèse des soins du patient</translation>
     </message>
@@ -1447,7 +1438,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Nom d’utilisateur ou mot de passe incorrect, ou utilisateur inactif.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Store.cpp" line="+21"/>
+        <location filename="../../clinic/store/Store.cpp" line="+22"/>
         <source>The clinic database operation failed.</source>
         <translation>L’opération sur la base de données de la clinique a échoué.</translation>
     </message>
@@ -1457,12 +1448,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Impossible d’ouvrir la base de données de la clinique.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+180"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>Vous n’êtes pas autorisé à effectuer cette opération.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+72"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+104"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>Vérifiez la date, la durée et le statut du rendez-vous.</translation>
     </message>
@@ -1517,7 +1508,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Le résumé a été modifié, appartient à un autre thérapeute ou nécessite un motif de correction. Rechargez-le avant d’enregistrer.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+70"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+97"/>
         <source>Only an active staff account can be assigned to a patient.</source>
         <translation>Seul un compte de personnel actif peut être affecté à un patient.</translation>
     </message>
@@ -1561,15 +1552,15 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+305"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+73"/>
+        <location line="+289"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-305"/>
-        <location line="+308"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-289"/>
+        <location line="+292"/>
         <source>Username</source>
         <translation>Nom d’utilisateur</translation>
     </message>
@@ -1590,8 +1581,8 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Les mots de passe ne correspondent pas.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-463"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+137"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-451"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -1657,51 +1648,51 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+472"/>
+        <location line="+460"/>
         <source>New appointment</source>
         <translation>Nouveau rendez-vous</translation>
     </message>
     <message>
-        <location line="-470"/>
-        <location line="+469"/>
+        <location line="-458"/>
+        <location line="+457"/>
         <source>Edit appointment</source>
         <translation>Modifier le rendez-vous</translation>
     </message>
     <message>
-        <location line="-465"/>
+        <location line="-453"/>
         <source>Time</source>
         <translation>Heure</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+25"/>
-        <location line="+31"/>
-        <location line="+436"/>
+        <location line="+27"/>
+        <location line="+33"/>
+        <location line="+420"/>
         <source>Patient</source>
         <translation>Patient</translation>
     </message>
     <message>
-        <location line="-490"/>
-        <location line="+510"/>
+        <location line="-478"/>
+        <location line="+498"/>
         <source>Duration (minutes)</source>
         <translation>Durée (minutes)</translation>
     </message>
     <message>
-        <location line="-509"/>
-        <location line="+24"/>
-        <location line="+17"/>
-        <location line="+475"/>
+        <location line="-497"/>
+        <location line="+26"/>
+        <location line="+19"/>
+        <location line="+459"/>
         <source>Status</source>
         <translation>Statut</translation>
     </message>
     <message>
-        <location line="-516"/>
-        <location line="+520"/>
+        <location line="-504"/>
+        <location line="+508"/>
         <source>Purpose</source>
         <translation>Motif</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-503"/>
         <source>Today in the clinic</source>
         <translation>Aujourd’hui à la clinique</translation>
     </message>
@@ -1727,34 +1718,34 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+382"/>
+        <location line="+368"/>
         <source>Assign therapists</source>
         <translation>Attribuer des thérapeutes</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-365"/>
         <source>Patient number</source>
         <translation>Numéro de patient</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+389"/>
+        <location line="+375"/>
         <source>Responsible therapist</source>
         <translation>Thérapeute référent</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-369"/>
         <source>Patients</source>
         <translation>Patients</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+305"/>
+        <location line="+289"/>
         <source>New therapist</source>
         <translation>Nouveau thérapeute</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-277"/>
         <source>Therapists</source>
         <translation>Thérapeutes</translation>
     </message>
@@ -1774,7 +1765,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Durée (HH:MM:SS)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Open patient progress report</source>
         <translation>Ouvrir le rapport de progression du patient</translation>
     </message>
@@ -1799,13 +1790,13 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Sélectionnez d’abord un membre du personnel.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+84"/>
         <source>Signed in: %1</source>
         <translation>Connecté : %1</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+234"/>
+        <location line="-64"/>
+        <location line="+216"/>
         <source>Select a patient first.</source>
         <translation>Sélectionnez d’abord un patient.</translation>
     </message>
@@ -1825,19 +1816,19 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Date et heure</translation>
     </message>
     <message>
-        <location line="-468"/>
-        <location line="+304"/>
+        <location line="-452"/>
+        <location line="+288"/>
         <source>Edit therapist</source>
         <translation>Modifier le thérapeute</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-83"/>
         <source>Archived</source>
         <translation>Archivé</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Inactive</source>
         <translation>Inactif</translation>
     </message>
@@ -1847,52 +1838,52 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Tous les thérapeutes</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+27"/>
         <source>Therapist not documented</source>
         <translation>Thérapeute non renseigné</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Leave empty to keep the existing password</source>
         <translation>Laissez vide pour conserver le mot de passe actuel</translation>
     </message>
     <message>
-        <location line="-311"/>
-        <location line="+317"/>
+        <location line="-295"/>
+        <location line="+301"/>
         <source>Contact details</source>
         <translation>Coordonnées</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+319"/>
+        <location line="-300"/>
+        <location line="+303"/>
         <source>Specialty</source>
         <translation>Spécialité</translation>
     </message>
     <message>
-        <location line="-361"/>
-        <location line="+56"/>
-        <location line="+215"/>
-        <location line="+93"/>
+        <location line="-349"/>
+        <location line="+60"/>
+        <location line="+209"/>
+        <location line="+83"/>
         <location line="+132"/>
         <source>Therapist</source>
         <translation>Thérapeute</translation>
     </message>
     <message>
-        <location line="-226"/>
-        <location line="+95"/>
+        <location line="-216"/>
+        <location line="+85"/>
         <source>Administrator</source>
         <translation>Administrateur</translation>
     </message>
     <message>
-        <location line="-323"/>
-        <location line="+325"/>
+        <location line="-307"/>
+        <location line="+309"/>
         <source>Role</source>
         <translation>Rôle</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+22"/>
-        <location line="+96"/>
+        <location line="-108"/>
+        <location line="+23"/>
+        <location line="+86"/>
         <source>Active</source>
         <translation>Actif</translation>
     </message>
@@ -2316,7 +2307,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <location line="+8"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+544"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+548"/>
         <source>Selected session: none</source>
         <translation>Séance sélectionnée : aucune</translation>
     </message>
@@ -2641,7 +2632,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Synthèse des progrès</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-456"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-460"/>
         <source>Clinical Patient Details</source>
         <translation>Détails du patient clinique</translation>
     </message>
@@ -2651,7 +2642,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Nouveau patient clinique</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Processing recorded sessions...</source>
         <translation>Traitement des séances enregistrées...</translation>
     </message>
@@ -2671,14 +2662,14 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
-        <location line="+300"/>
+        <location line="+301"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-300"/>
-        <location line="+300"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-301"/>
+        <location line="+301"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
@@ -2729,7 +2720,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Non disponible pour cette séance.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-208"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-209"/>
         <source>Status must be Active, Inactive, or Archived.</source>
         <translation>Le statut doit être Actif, Inactif ou Archivé.</translation>
     </message>
@@ -2774,7 +2765,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Des modifications ne sont pas enregistrées. Les abandonner ?</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Selected session: %1</source>
         <translation>Séance sélectionnée : %1</translation>
     </message>
@@ -3023,7 +3014,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>ClinicalText</name>
     <message>
-        <location filename="../../clinical/records/ClinicalText.cpp" line="+27"/>
+        <location filename="../../clinic/records/ClinicalText.cpp" line="+26"/>
         <source>%1 %2. SDNN changed by %3%, LF/HF changed by %4%, and the temperature trend was classified as %5. Raw-signal quality scored %6, BVP quality scored %7, and the fake-data ratio was %8. Confidence was classified as %9 (%10). %11</source>
         <translation>%1 %2. Le SDNN a varié de %3 %, le LF/HF de %4 %, et la tendance de la température a été classée comme %5. La qualité du signal brut a obtenu %6, la qualité BVP %7, et le taux de données factices était de %8. La confiance a été classée comme %9 (%10). %11</translation>
     </message>
@@ -4788,7 +4779,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>ClinicalUiRepository</name>
     <message>
-        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+26"/>
+        <location filename="../../clinic/records/ClinicalUiRepository.cpp" line="+26"/>
         <source>Failed to prepare SQL statement.</source>
         <translation>Impossible de préparer l&apos;instruction SQL.</translation>
     </message>
@@ -5672,12 +5663,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>LanguageManager</name>
     <message>
-        <location filename="../../ui/LanguageManager.cpp" line="+93"/>
+        <location filename="../../ui/LanguageManager.cpp" line="+94"/>
         <source>Reloading the application</source>
         <translation>Redémarrage de l&apos;application</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+149"/>
         <location line="+38"/>
         <location line="+27"/>
         <source>Language</source>
@@ -5756,7 +5747,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>L&apos;exportation est terminée.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+81"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+80"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
@@ -5773,16 +5764,16 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>L&apos;image d&apos;exportation existe déjà. Elle sera remplacée si vous continuez.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+117"/>
-        <location line="+44"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+119"/>
+        <location line="+45"/>
         <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
         <location line="+22"/>
         <location line="+13"/>
-        <location line="+71"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
+        <location line="+72"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+348"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -5817,9 +5808,9 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+71"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+73"/>
         <location line="+54"/>
-        <location line="+18"/>
+        <location line="+21"/>
         <location line="+4"/>
         <source>Export from DB</source>
         <translation>Exporter depuis la BD</translation>
@@ -5854,8 +5845,8 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Impossible d&apos;exporter la séance</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+99"/>
+        <location line="-94"/>
+        <location line="+102"/>
         <location line="+8"/>
         <location line="+2"/>
         <location line="+8"/>
@@ -5864,7 +5855,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Importer depuis une BD</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-132"/>
         <source>Another operation is still running. Try again when it has finished.</source>
         <translation>Une autre opération est encore en cours. Réessayez lorsqu’elle sera terminée.</translation>
     </message>
@@ -5889,7 +5880,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Ouvrez d’abord une séance enregistrée en consultation.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Data (*.orv)</source>
         <translation>Données (*.orv)</translation>
     </message>
@@ -6046,12 +6037,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+125"/>
         <location line="+72"/>
         <location line="+139"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+142"/>
-        <location line="+21"/>
-        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+138"/>
+        <location line="+18"/>
+        <location line="+53"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+72"/>
         <source>Pause</source>
         <translation>Pause</translation>
@@ -6059,7 +6050,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-289"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-291"/>
         <source>Stop</source>
         <translation>Arrêter</translation>
     </message>
@@ -6080,15 +6071,15 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+253"/>
+        <location filename="../../mainwindow/CameraChooser.cpp" line="+135"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+257"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Caméra</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+31"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -6424,9 +6415,9 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Activer l’envoi des données au serveur.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-186"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+185"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+104"/>
         <source>Clinic</source>
         <translation>Clinique</translation>
     </message>
@@ -6446,7 +6437,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Navigateur de la vue d’ensemble de la séance. Faites glisser le cadre bleu vers la gauche ou la droite pour parcourir la séance.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+121"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="+363"/>
         <source>Video Monitor</source>
         <translation>Moniteur vidéo</translation>
     </message>
@@ -6456,13 +6447,13 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Activer ou désactiver la surveillance par caméra et afficher ses options de signaux.</translation>
     </message>
     <message>
-        <location line="+126"/>
-        <location line="+36"/>
+        <location line="+48"/>
+        <location line="+19"/>
         <source>Camera connected.</source>
         <translation>Caméra connectée.</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+104"/>
         <source>Camera data stored for session %1.</source>
         <translation>Données de la caméra enregistrées pour la séance %1.</translation>
     </message>
@@ -6472,17 +6463,17 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Aucune donnée de caméra pour la séance %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+179"/>
         <source>No detailed camera JSONL found for review session %1.</source>
         <translation>Aucun fichier JSONL détaillé de la caméra pour la séance revue %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+107"/>
+        <location filename="../../mainwindow/SessionMediaBar.cpp" line="+36"/>
         <source>Session audio</source>
         <translation>Audio de la séance</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="-504"/>
         <source>Face present</source>
         <translation>Visage présent</translation>
     </message>
@@ -6873,7 +6864,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Signaux dérivés</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>L’enregistrement n’a pas pu être sauvegardé. Libérez de l’espace disque et appuyez sur Arrêter pour réessayer.</translation>
     </message>
@@ -6889,7 +6880,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Prêt.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-222"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-224"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Veuillez connecter un capteur à l’ordinateur.</translation>
@@ -6955,7 +6946,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Aucune donnée n&apos;est arrivée du capteur depuis deux secondes. Vérifiez le capteur et recommencez.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Could not start the session.</source>
         <translation>Impossible de démarrer la séance.</translation>
     </message>
@@ -6976,29 +6967,29 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Impossible de créer les fichiers d’enregistrement.</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <source>Saving the session&apos;s beats...</source>
         <translation>Enregistrement des battements de la séance...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-106"/>
-        <location line="+102"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-95"/>
+        <location line="+91"/>
         <source>Replay</source>
         <translation>Rejouer</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-89"/>
         <source>Replay the reviewed session in real time from the beginning.</source>
         <translation>Rejoue la séance revue en temps réel depuis le début.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+21"/>
         <source>Resume</source>
         <translation>Reprendre</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+113"/>
         <source>Recording review</source>
         <translation>Revue de l’enregistrement</translation>
     </message>
@@ -7030,7 +7021,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../mainwindow/MainWindowReview.cpp" line="+198"/>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+197"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
@@ -7055,7 +7046,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Terminez l’enregistrement ou fermez la revue avant d’ouvrir la clinique.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+23"/>
+        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+24"/>
         <location line="+11"/>
         <source>Review Video</source>
         <translation>Vidéo de la revue</translation>
@@ -7082,10 +7073,10 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Temps du curseur : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="+226"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-237"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-238"/>
         <location line="+94"/>
         <source>Camera helper could not be started.</source>
         <translation>Impossible de démarrer l’assistant de la caméra.</translation>
@@ -7121,10 +7112,10 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Ouvrir les réglages</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-150"/>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
+        <location line="+14"/>
         <location line="+2"/>
         <location line="+19"/>
+        <location line="+88"/>
         <source>Connecting to the camera...</source>
         <translation>Connexion à la caméra...</translation>
     </message>
@@ -7134,12 +7125,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Script introuvable : %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowCamera.cpp" line="-76"/>
+        <location filename="../../mainwindow/CameraChooser.cpp" line="-75"/>
         <source>Unavailable camera: %1</source>
         <translation>Caméra indisponible : %1</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation>Impossible d’enregistrer le choix de la caméra. Vérifiez le dossier de configuration et réessayez.</translation>
     </message>
@@ -7315,10 +7306,10 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="-374"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-345"/>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-409"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-66"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-311"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+182"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -7600,7 +7591,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>SessionSourceRecord</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+127"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+58"/>
         <location line="+60"/>
         <source>Imported source record</source>
@@ -8197,7 +8188,7 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+21"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
         <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8477,12 +8468,12 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <translation>Inactif</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+39"/>
+        <location filename="../../training/StudioSession.cpp" line="+40"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Choisissez des FC de départ et cible différentes, une durée totale inférieure à 24 heures et des pauses plus courtes que le cycle respiratoire.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+182"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>L’horodatage des événements est approximatif pour les enregistrements sans chronologie des échantillons.</translation>
     </message>
@@ -9011,7 +9002,7 @@ L&apos;ouvrir avec ces vidéos ?</translation>
         <translation>Choisissez un dossier de destination hors de l&apos;espace de travail et de la sauvegarde.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
         <source>The backup manifest is missing or invalid.</source>
         <translation>Le manifeste de la sauvegarde est absent ou invalide.</translation>
     </message>
@@ -9026,20 +9017,20 @@ L&apos;ouvrir avec ces vidéos ?</translation>
         <translation>La base de données restaurée a échoué au contrôle d&apos;intégrité.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-41"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
-        <location line="+166"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-42"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-198"/>
+        <location line="+169"/>
         <location line="+55"/>
         <source>Backup and restore</source>
         <translation>Sauvegarde et restauration</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-220"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-223"/>
         <source>Only a clinic administrator can back up or restore the workspace.</source>
         <translation>Seul un administrateur de la clinique peut sauvegarder ou restaurer l’espace de travail.</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+175"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>Sauvegarder l&apos;espace de travail</translation>

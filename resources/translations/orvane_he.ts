@@ -138,7 +138,7 @@
         <translation>תרגילי קשב</translation>
     </message>
     <message>
-        <location filename="../../training/Comparison.cpp" line="+551"/>
+        <location filename="../../training/Comparison.cpp" line="+791"/>
         <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
         <location filename="../../training/TrainingReport.cpp" line="+150"/>
         <source>Go / No-go</source>
@@ -236,7 +236,7 @@
 <context>
     <name>CarePanel</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="+37"/>
+        <location filename="../../clinic/screens/CareLabels.cpp" line="+48"/>
         <source>Granted</source>
         <translation>ניתנה</translation>
     </message>
@@ -247,12 +247,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+291"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+296"/>
         <source>Not documented</source>
         <translation>לא תועד</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-210"/>
         <source>Unsaved changes</source>
         <translation>שינויים שלא נשמרו</translation>
     </message>
@@ -280,53 +280,53 @@
     </message>
     <message>
         <location line="-27"/>
-        <location line="+274"/>
+        <location line="+245"/>
         <source>Baseline value</source>
         <translation>ערך בסיס</translation>
     </message>
     <message>
-        <location line="-274"/>
+        <location line="-245"/>
         <source>Target</source>
         <translation>יעד מספרי</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+281"/>
+        <location line="+252"/>
         <source>Review date</source>
         <translation>תאריך בדיקה</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-252"/>
         <location line="+47"/>
-        <location line="+241"/>
+        <location line="+212"/>
         <source>Status</source>
         <translation>מצב</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-258"/>
         <source>Owner</source>
         <translation>אחראי</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+246"/>
+        <location line="+217"/>
         <source>New care goal</source>
         <translation>יעד טיפול חדש</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+244"/>
+        <location line="-216"/>
+        <location line="+215"/>
         <source>Revise selected goal</source>
         <translation>עדכון היעד הנבחר</translation>
     </message>
     <message>
-        <location line="-243"/>
-        <location line="+315"/>
+        <location line="-214"/>
+        <location line="+286"/>
         <source>Goal revisions</source>
         <translation>גרסאות היעד</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-280"/>
         <source>Care goals</source>
         <translation>יעדי טיפול</translation>
     </message>
@@ -359,18 +359,18 @@
     </message>
     <message>
         <location line="-21"/>
-        <location line="+351"/>
+        <location line="+322"/>
         <source>Notes</source>
         <translation>הערות</translation>
     </message>
     <message>
-        <location line="-347"/>
-        <location line="+312"/>
+        <location line="-318"/>
+        <location line="+283"/>
         <source>Add patient-reported observation</source>
         <translation>הוספת תצפית שדווחה על ידי המטופל</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-281"/>
         <source>Outcome observations</source>
         <translation>תצפיות תוצאה</translation>
     </message>
@@ -381,29 +381,29 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+377"/>
+        <location line="+348"/>
         <source>Purpose</source>
         <translation>מטרה</translation>
     </message>
     <message>
-        <location line="-376"/>
+        <location line="-347"/>
         <source>Revision</source>
         <translation>גרסה</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+387"/>
+        <location line="+358"/>
         <source>Documentation note</source>
         <translation>הערת תיעוד</translation>
     </message>
     <message>
-        <location line="-383"/>
-        <location line="+358"/>
+        <location line="-354"/>
+        <location line="+329"/>
         <source>Document permission decision</source>
         <translation>תיעוד החלטת הרשאה</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-327"/>
         <source>Permissions</source>
         <translation>הרשאות</translation>
     </message>
@@ -413,7 +413,7 @@
         <translation>רענון רשומות הטיפול</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../../clinic/screens/CareLabels.cpp" line="-14"/>
         <source>Active</source>
         <translation>פעיל</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>מצב לא ידוע</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-18"/>
         <source>Treatment</source>
         <translation>טיפול</translation>
     </message>
@@ -458,7 +458,7 @@
         <translation>מטרה לא ידועה</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+81"/>
         <location filename="../../clinic/screens/PatientCare.cpp" line="+151"/>
         <source>Care continuity</source>
         <translation>רצף טיפול</translation>
@@ -617,7 +617,7 @@ Review: %7; status: %8
         <location line="+12"/>
         <location line="+85"/>
         <location line="+285"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+128"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+129"/>
         <source>Clinic operations</source>
         <translation>תפעול המרפאה</translation>
     </message>
@@ -1092,18 +1092,18 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+194"/>
+        <location line="+170"/>
         <source>Export PDF</source>
         <translation>ייצוא PDF</translation>
     </message>
     <message>
-        <location line="-193"/>
-        <location line="+195"/>
+        <location line="-169"/>
+        <location line="+171"/>
         <source>Export HTML</source>
         <translation>ייצוא HTML</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-158"/>
         <source>Most recent 200 audit events. This is application history, not tamper-proof storage or a full data-access log.</source>
         <translation>200 אירועי הביקורת האחרונים. זוהי היסטוריית היישום, לא אחסון חסין שינויים ולא יומן גישה מלא לנתונים.</translation>
     </message>
@@ -1143,52 +1143,43 @@ Review: %7; status: %8
         <translation>רענון</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Active</source>
-        <translation>פעיל</translation>
+        <translation type="vanished">פעיל</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Achieved</source>
-        <translation>הושג</translation>
+        <translation type="vanished">הושג</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Paused</source>
-        <translation>מושהה</translation>
+        <translation type="vanished">מושהה</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Granted</source>
-        <translation>ניתנה</translation>
+        <translation type="vanished">ניתנה</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Withdrawn</source>
-        <translation>בוטלה</translation>
+        <translation type="vanished">בוטלה</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Treatment</source>
-        <translation>טיפול</translation>
+        <translation type="vanished">טיפול</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Video recording</source>
-        <translation>הקלטת וידאו</translation>
+        <translation type="vanished">הקלטת וידאו</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Audio recording</source>
-        <translation>הקלטת שמע</translation>
+        <translation type="vanished">הקלטת שמע</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Data sharing</source>
-        <translation>שיתוף נתונים</translation>
+        <translation type="vanished">שיתוף נתונים</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+40"/>
         <source>Note template saved</source>
         <translation>תבנית הערה נשמרה</translation>
     </message>
@@ -1304,16 +1295,16 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>לא ניתן היה לשמור את הדוח. בדקו את היעד ונסו שוב.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/CareSummary.cpp" line="+80"/>
+        <location filename="../../clinic/screens/CareSummary.cpp" line="+81"/>
         <source>No records documented.</source>
         <translation>לא תועדו רשומות.</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+5"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-225"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-201"/>
         <location line="+31"/>
-        <location line="+113"/>
+        <location line="+89"/>
         <source>Patient care summary</source>
         <translation>סיכום טיפול במטופל</translation>
     </message>
@@ -1447,7 +1438,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>שם משתמש או סיסמה שגויים, או משתמש לא פעיל.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Store.cpp" line="+21"/>
+        <location filename="../../clinic/store/Store.cpp" line="+22"/>
         <source>The clinic database operation failed.</source>
         <translation>פעולת מסד הנתונים של המרפאה נכשלה.</translation>
     </message>
@@ -1457,12 +1448,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>לא ניתן היה לפתוח את מסד הנתונים של המרפאה.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+180"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>אין לך הרשאה לבצע פעולה זו.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+72"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+104"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>בדקו את התאריך, משך הזמן והסטטוס של הפגישה.</translation>
     </message>
@@ -1517,7 +1508,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>הסיכום השתנה, שייך למטפל אחר או דורש סיבת תיקון. טענו אותו מחדש לפני השמירה.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+70"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+97"/>
         <source>Only an active staff account can be assigned to a patient.</source>
         <translation>ניתן לשייך למטופל רק חשבון צוות פעיל.</translation>
     </message>
@@ -1561,15 +1552,15 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+305"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+73"/>
+        <location line="+289"/>
         <source>Name</source>
         <translation>שם</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-305"/>
-        <location line="+308"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-289"/>
+        <location line="+292"/>
         <source>Username</source>
         <translation>שם משתמש</translation>
     </message>
@@ -1590,8 +1581,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>הסיסמאות אינן תואמות.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-463"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+137"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-451"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
@@ -1657,51 +1648,51 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+472"/>
+        <location line="+460"/>
         <source>New appointment</source>
         <translation>תור חדש</translation>
     </message>
     <message>
-        <location line="-470"/>
-        <location line="+469"/>
+        <location line="-458"/>
+        <location line="+457"/>
         <source>Edit appointment</source>
         <translation>עריכת תור</translation>
     </message>
     <message>
-        <location line="-465"/>
+        <location line="-453"/>
         <source>Time</source>
         <translation>שעה</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+25"/>
-        <location line="+31"/>
-        <location line="+436"/>
+        <location line="+27"/>
+        <location line="+33"/>
+        <location line="+420"/>
         <source>Patient</source>
         <translation>מטופל</translation>
     </message>
     <message>
-        <location line="-490"/>
-        <location line="+510"/>
+        <location line="-478"/>
+        <location line="+498"/>
         <source>Duration (minutes)</source>
         <translation>משך (דקות)</translation>
     </message>
     <message>
-        <location line="-509"/>
-        <location line="+24"/>
-        <location line="+17"/>
-        <location line="+475"/>
+        <location line="-497"/>
+        <location line="+26"/>
+        <location line="+19"/>
+        <location line="+459"/>
         <source>Status</source>
         <translation>מצב</translation>
     </message>
     <message>
-        <location line="-516"/>
-        <location line="+520"/>
+        <location line="-504"/>
+        <location line="+508"/>
         <source>Purpose</source>
         <translation>מטרה</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-503"/>
         <source>Today in the clinic</source>
         <translation>היום במרפאה</translation>
     </message>
@@ -1727,34 +1718,34 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+382"/>
+        <location line="+368"/>
         <source>Assign therapists</source>
         <translation>שיוך מטפלים</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-365"/>
         <source>Patient number</source>
         <translation>מספר מטופל</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+389"/>
+        <location line="+375"/>
         <source>Responsible therapist</source>
         <translation>מטפל אחראי</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-369"/>
         <source>Patients</source>
         <translation>מטופלים</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+305"/>
+        <location line="+289"/>
         <source>New therapist</source>
         <translation>מטפל חדש</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-277"/>
         <source>Therapists</source>
         <translation>מטפלים</translation>
     </message>
@@ -1774,7 +1765,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>משך (HH:MM:SS)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Open patient progress report</source>
         <translation>פתיחת דוח ההתקדמות של המטופל</translation>
     </message>
@@ -1799,13 +1790,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>יש לבחור תחילה איש צוות.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+84"/>
         <source>Signed in: %1</source>
         <translation>מחובר: %1</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+234"/>
+        <location line="-64"/>
+        <location line="+216"/>
         <source>Select a patient first.</source>
         <translation>יש לבחור תחילה מטופל.</translation>
     </message>
@@ -1825,19 +1816,19 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>תאריך ושעה</translation>
     </message>
     <message>
-        <location line="-468"/>
-        <location line="+304"/>
+        <location line="-452"/>
+        <location line="+288"/>
         <source>Edit therapist</source>
         <translation>עריכת מטפל</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-83"/>
         <source>Archived</source>
         <translation>בארכיון</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Inactive</source>
         <translation>לא פעיל</translation>
     </message>
@@ -1847,52 +1838,52 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>כל המטפלים</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+27"/>
         <source>Therapist not documented</source>
         <translation>המטפל לא תועד</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Leave empty to keep the existing password</source>
         <translation>השאירו ריק כדי לשמור על הסיסמה הקיימת</translation>
     </message>
     <message>
-        <location line="-311"/>
-        <location line="+317"/>
+        <location line="-295"/>
+        <location line="+301"/>
         <source>Contact details</source>
         <translation>פרטי התקשרות</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+319"/>
+        <location line="-300"/>
+        <location line="+303"/>
         <source>Specialty</source>
         <translation>התמחות</translation>
     </message>
     <message>
-        <location line="-361"/>
-        <location line="+56"/>
-        <location line="+215"/>
-        <location line="+93"/>
+        <location line="-349"/>
+        <location line="+60"/>
+        <location line="+209"/>
+        <location line="+83"/>
         <location line="+132"/>
         <source>Therapist</source>
         <translation>מטפל</translation>
     </message>
     <message>
-        <location line="-226"/>
-        <location line="+95"/>
+        <location line="-216"/>
+        <location line="+85"/>
         <source>Administrator</source>
         <translation>מנהל</translation>
     </message>
     <message>
-        <location line="-323"/>
-        <location line="+325"/>
+        <location line="-307"/>
+        <location line="+309"/>
         <source>Role</source>
         <translation>תפקיד</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+22"/>
-        <location line="+96"/>
+        <location line="-108"/>
+        <location line="+23"/>
+        <location line="+86"/>
         <source>Active</source>
         <translation>פעיל</translation>
     </message>
@@ -2316,7 +2307,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+8"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+544"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+548"/>
         <source>Selected session: none</source>
         <translation>מפגש נבחר: אין</translation>
     </message>
@@ -2641,7 +2632,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>סיכום התקדמות</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-456"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-460"/>
         <source>Clinical Patient Details</source>
         <translation>פרטי מטופל קליני</translation>
     </message>
@@ -2651,7 +2642,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>מטופל קליני חדש</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Processing recorded sessions...</source>
         <translation>מעבד מפגשים מוקלטים...</translation>
     </message>
@@ -2671,14 +2662,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
-        <location line="+300"/>
+        <location line="+301"/>
         <source>Yes</source>
         <translation>כן</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-300"/>
-        <location line="+300"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-301"/>
+        <location line="+301"/>
         <source>No</source>
         <translation>לא</translation>
     </message>
@@ -2729,7 +2720,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>לא זמין עבור מפגש זה.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-208"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-209"/>
         <source>Status must be Active, Inactive, or Archived.</source>
         <translation>הסטטוס חייב להיות פעיל, לא פעיל או בארכיון.</translation>
     </message>
@@ -2774,7 +2765,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>יש שינויים שלא נשמרו. לבטל אותם?</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Selected session: %1</source>
         <translation>מפגש נבחר: %1</translation>
     </message>
@@ -3023,7 +3014,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalText</name>
     <message>
-        <location filename="../../clinical/records/ClinicalText.cpp" line="+27"/>
+        <location filename="../../clinic/records/ClinicalText.cpp" line="+26"/>
         <source>%1 %2. SDNN changed by %3%, LF/HF changed by %4%, and the temperature trend was classified as %5. Raw-signal quality scored %6, BVP quality scored %7, and the fake-data ratio was %8. Confidence was classified as %9 (%10). %11</source>
         <translation>%1 %2. SDNN השתנה ב-%3%, LF/HF השתנה ב-%4%, ומגמת הטמפרטורה סווגה כ-%5. איכות האות הגולמי קיבלה ציון %6, איכות ה-BVP קיבלה ציון %7, ויחס הנתונים המזויפים היה %8. רמת הביטחון סווגה כ-%9 (%10). %11</translation>
     </message>
@@ -4788,7 +4779,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalUiRepository</name>
     <message>
-        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+26"/>
+        <location filename="../../clinic/records/ClinicalUiRepository.cpp" line="+26"/>
         <source>Failed to prepare SQL statement.</source>
         <translation>הכנת פקודת SQL נכשלה.</translation>
     </message>
@@ -5672,12 +5663,12 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>LanguageManager</name>
     <message>
-        <location filename="../../ui/LanguageManager.cpp" line="+93"/>
+        <location filename="../../ui/LanguageManager.cpp" line="+94"/>
         <source>Reloading the application</source>
         <translation>היישום נטען מחדש</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+149"/>
         <location line="+38"/>
         <location line="+27"/>
         <source>Language</source>
@@ -5756,7 +5747,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>הייצוא הסתיים.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+81"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+80"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
@@ -5773,16 +5764,16 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>קובץ התמונה כבר קיים. אם תמשיך, הוא יוחלף.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+117"/>
-        <location line="+44"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+119"/>
+        <location line="+45"/>
         <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
         <location line="+22"/>
         <location line="+13"/>
-        <location line="+71"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
+        <location line="+72"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+348"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -5817,9 +5808,9 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+71"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+73"/>
         <location line="+54"/>
-        <location line="+18"/>
+        <location line="+21"/>
         <location line="+4"/>
         <source>Export from DB</source>
         <translation>ייצוא ממסד הנתונים</translation>
@@ -5854,8 +5845,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>לא ניתן לייצא את המפגש</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+99"/>
+        <location line="-94"/>
+        <location line="+102"/>
         <location line="+8"/>
         <location line="+2"/>
         <location line="+8"/>
@@ -5864,7 +5855,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>ייבוא ממסד נתונים</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-132"/>
         <source>Another operation is still running. Try again when it has finished.</source>
         <translation>פעולה אחרת עדיין מתבצעת. יש לנסות שוב כשתסתיים.</translation>
     </message>
@@ -5889,7 +5880,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>יש לפתוח תחילה מפגש מוקלט בסקירה.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Data (*.orv)</source>
         <translation>נתונים (*.orv)</translation>
     </message>
@@ -6046,12 +6037,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+125"/>
         <location line="+72"/>
         <location line="+139"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+142"/>
-        <location line="+21"/>
-        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+138"/>
+        <location line="+18"/>
+        <location line="+53"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+72"/>
         <source>Pause</source>
         <translation>השהיה</translation>
@@ -6059,7 +6050,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-289"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-291"/>
         <source>Stop</source>
         <translation>עצירה</translation>
     </message>
@@ -6080,15 +6071,15 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+253"/>
+        <location filename="../../mainwindow/CameraChooser.cpp" line="+135"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+257"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>מצלמה</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+31"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -6424,9 +6415,9 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>הפעלת שליחת נתונים לשרת.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-186"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+185"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+104"/>
         <source>Clinic</source>
         <translation>מרפאה</translation>
     </message>
@@ -6446,7 +6437,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>ניווט בסקירת המפגש. גררו את החלון הכחול שמאלה או ימינה כדי לגלול לרוחב המפגש.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+121"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="+363"/>
         <source>Video Monitor</source>
         <translation>צג וידאו</translation>
     </message>
@@ -6456,13 +6447,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>הפעלה או כיבוי של ניטור המצלמה והצגת אפשרויות האותות שלו.</translation>
     </message>
     <message>
-        <location line="+126"/>
-        <location line="+36"/>
+        <location line="+48"/>
+        <location line="+19"/>
         <source>Camera connected.</source>
         <translation>המצלמה מחוברת.</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+104"/>
         <source>Camera data stored for session %1.</source>
         <translation>נתוני המצלמה נשמרו עבור מפגש %1.</translation>
     </message>
@@ -6472,17 +6463,17 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>נתוני מצלמה אינם זמינים עבור מפגש %1.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+179"/>
         <source>No detailed camera JSONL found for review session %1.</source>
         <translation>לא נמצא קובץ JSONL מפורט של המצלמה עבור מפגש הסקירה %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+107"/>
+        <location filename="../../mainwindow/SessionMediaBar.cpp" line="+36"/>
         <source>Session audio</source>
         <translation>שמע המפגש</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="-504"/>
         <source>Face present</source>
         <translation>פנים נוכחות</translation>
     </message>
@@ -6873,7 +6864,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>אותות נגזרים</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>לא ניתן היה לשמור את ההקלטה. פנו מקום בדיסק ולחצו על עצירה כדי לנסות שוב.</translation>
     </message>
@@ -6889,7 +6880,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>מוכן.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-222"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-224"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>נא לחבר חיישן למחשב.</translation>
@@ -6955,7 +6946,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>לא התקבלו נתונים מהחיישן במשך שתי שניות. בדקו את החיישן והתחילו שוב.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Could not start the session.</source>
         <translation>לא ניתן להתחיל את המפגש.</translation>
     </message>
@@ -6976,29 +6967,29 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>לא ניתן ליצור את קובצי ההקלטה.</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <source>Saving the session&apos;s beats...</source>
         <translation>שומר את פעימות הסשן...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-106"/>
-        <location line="+102"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-95"/>
+        <location line="+91"/>
         <source>Replay</source>
         <translation>הפעלה חוזרת</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-89"/>
         <source>Replay the reviewed session in real time from the beginning.</source>
         <translation>הפעלה חוזרת של המפגש הנסקר בזמן אמת מההתחלה.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+21"/>
         <source>Resume</source>
         <translation>המשך</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+113"/>
         <source>Recording review</source>
         <translation>סקירת הקלטה</translation>
     </message>
@@ -7030,7 +7021,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../mainwindow/MainWindowReview.cpp" line="+198"/>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+197"/>
         <source>Back</source>
         <translation>חזרה</translation>
     </message>
@@ -7055,7 +7046,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>יש לסיים את ההקלטה או לסגור את הסקירה לפני פתיחת המרפאה.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+23"/>
+        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+24"/>
         <location line="+11"/>
         <source>Review Video</source>
         <translation>וידאו הסקירה</translation>
@@ -7082,10 +7073,10 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>זמן הסמן: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="+226"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-237"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-238"/>
         <location line="+94"/>
         <source>Camera helper could not be started.</source>
         <translation>לא ניתן היה להפעיל את מסייע המצלמה.</translation>
@@ -7121,10 +7112,10 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>פתיחת ההגדרות</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-150"/>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
+        <location line="+14"/>
         <location line="+2"/>
         <location line="+19"/>
+        <location line="+88"/>
         <source>Connecting to the camera...</source>
         <translation>מתחבר למצלמה...</translation>
     </message>
@@ -7134,12 +7125,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>הסקריפט לא נמצא: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowCamera.cpp" line="-76"/>
+        <location filename="../../mainwindow/CameraChooser.cpp" line="-75"/>
         <source>Unavailable camera: %1</source>
         <translation>מצלמה לא זמינה: %1</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation>לא ניתן היה לשמור את בחירת המצלמה. בדקו את תיקיית ההגדרות ונסו שוב.</translation>
     </message>
@@ -7315,10 +7306,10 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="-374"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-345"/>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-409"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-66"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-311"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+182"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -7600,7 +7591,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>SessionSourceRecord</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+127"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+58"/>
         <location line="+60"/>
         <source>Imported source record</source>
@@ -8197,7 +8188,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+21"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
         <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8477,12 +8468,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>במנוחה</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+39"/>
+        <location filename="../../training/StudioSession.cpp" line="+40"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>בחרו ערכי דופק התחלתי ויעד שונים, משך כולל של פחות מ-24 שעות והחזקות קצרות ממחזור הנשימה.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+182"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>תזמון האירועים משוער בהקלטות ללא ציר זמן של דגימות.</translation>
     </message>
@@ -9011,7 +9002,7 @@ Open it with these videos?</source>
         <translation>בחרו תיקיית יעד מחוץ לסביבת העבודה ולגיבוי.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
         <source>The backup manifest is missing or invalid.</source>
         <translation>רשימת הגיבוי חסרה או אינה תקינה.</translation>
     </message>
@@ -9026,20 +9017,20 @@ Open it with these videos?</source>
         <translation>מסד הנתונים המשוחזר נכשל בבדיקת התקינות.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-41"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
-        <location line="+166"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-42"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-198"/>
+        <location line="+169"/>
         <location line="+55"/>
         <source>Backup and restore</source>
         <translation>גיבוי ושחזור</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-220"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-223"/>
         <source>Only a clinic administrator can back up or restore the workspace.</source>
         <translation>רק מנהל מרפאה יכול לגבות או לשחזר את סביבת העבודה.</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+175"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>גיבוי סביבת העבודה</translation>

@@ -138,7 +138,7 @@
         <translation>Упражнения на внимание</translation>
     </message>
     <message>
-        <location filename="../../training/Comparison.cpp" line="+551"/>
+        <location filename="../../training/Comparison.cpp" line="+791"/>
         <location filename="../../training/studio/AttentionTask.cpp" line="+6"/>
         <location filename="../../training/TrainingReport.cpp" line="+150"/>
         <source>Go / No-go</source>
@@ -236,7 +236,7 @@
 <context>
     <name>CarePanel</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="+37"/>
+        <location filename="../../clinic/screens/CareLabels.cpp" line="+48"/>
         <source>Granted</source>
         <translation>Дано</translation>
     </message>
@@ -247,12 +247,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+291"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+296"/>
         <source>Not documented</source>
         <translation>Не задокументировано</translation>
     </message>
     <message>
-        <location line="-239"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-210"/>
         <source>Unsaved changes</source>
         <translation>Несохранённые изменения</translation>
     </message>
@@ -280,53 +280,53 @@
     </message>
     <message>
         <location line="-27"/>
-        <location line="+274"/>
+        <location line="+245"/>
         <source>Baseline value</source>
         <translation>Исходное значение</translation>
     </message>
     <message>
-        <location line="-274"/>
+        <location line="-245"/>
         <source>Target</source>
         <translation>Целевое значение</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+281"/>
+        <location line="+252"/>
         <source>Review date</source>
         <translation>Дата пересмотра</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-252"/>
         <location line="+47"/>
-        <location line="+241"/>
+        <location line="+212"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
     <message>
-        <location line="-287"/>
+        <location line="-258"/>
         <source>Owner</source>
         <translation>Владелец</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+246"/>
+        <location line="+217"/>
         <source>New care goal</source>
         <translation>Новая цель лечения</translation>
     </message>
     <message>
-        <location line="-245"/>
-        <location line="+244"/>
+        <location line="-216"/>
+        <location line="+215"/>
         <source>Revise selected goal</source>
         <translation>Пересмотреть выбранную цель</translation>
     </message>
     <message>
-        <location line="-243"/>
-        <location line="+315"/>
+        <location line="-214"/>
+        <location line="+286"/>
         <source>Goal revisions</source>
         <translation>Редакции цели</translation>
     </message>
     <message>
-        <location line="-309"/>
+        <location line="-280"/>
         <source>Care goals</source>
         <translation>Цели лечения</translation>
     </message>
@@ -359,18 +359,18 @@
     </message>
     <message>
         <location line="-21"/>
-        <location line="+351"/>
+        <location line="+322"/>
         <source>Notes</source>
         <translation>Примечания</translation>
     </message>
     <message>
-        <location line="-347"/>
-        <location line="+312"/>
+        <location line="-318"/>
+        <location line="+283"/>
         <source>Add patient-reported observation</source>
         <translation>Добавить наблюдение со слов пациента</translation>
     </message>
     <message>
-        <location line="-310"/>
+        <location line="-281"/>
         <source>Outcome observations</source>
         <translation>Наблюдения результатов</translation>
     </message>
@@ -381,29 +381,29 @@
     </message>
     <message>
         <location line="+8"/>
-        <location line="+377"/>
+        <location line="+348"/>
         <source>Purpose</source>
         <translation>Цель использования</translation>
     </message>
     <message>
-        <location line="-376"/>
+        <location line="-347"/>
         <source>Revision</source>
         <translation>Редакция</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+387"/>
+        <location line="+358"/>
         <source>Documentation note</source>
         <translation>Примечание к документу</translation>
     </message>
     <message>
-        <location line="-383"/>
-        <location line="+358"/>
+        <location line="-354"/>
+        <location line="+329"/>
         <source>Document permission decision</source>
         <translation>Задокументировать решение о разрешении</translation>
     </message>
     <message>
-        <location line="-356"/>
+        <location line="-327"/>
         <source>Permissions</source>
         <translation>Разрешения</translation>
     </message>
@@ -413,7 +413,7 @@
         <translation>Обновить записи о лечении</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location filename="../../clinic/screens/CareLabels.cpp" line="-14"/>
         <source>Active</source>
         <translation>Активна</translation>
     </message>
@@ -433,7 +433,7 @@
         <translation>Неизвестный статус</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-18"/>
         <source>Treatment</source>
         <translation>Лечение</translation>
     </message>
@@ -458,7 +458,7 @@
         <translation>Неизвестная цель</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="+81"/>
         <location filename="../../clinic/screens/PatientCare.cpp" line="+151"/>
         <source>Care continuity</source>
         <translation>Непрерывность лечения</translation>
@@ -617,7 +617,7 @@ Review: %7; status: %8
         <location line="+12"/>
         <location line="+85"/>
         <location line="+285"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+128"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+129"/>
         <source>Clinic operations</source>
         <translation>Работа клиники</translation>
     </message>
@@ -1092,18 +1092,18 @@ Review: %7; status: %8
     </message>
     <message>
         <location line="+1"/>
-        <location line="+194"/>
+        <location line="+170"/>
         <source>Export PDF</source>
         <translation>Экспорт в PDF</translation>
     </message>
     <message>
-        <location line="-193"/>
-        <location line="+195"/>
+        <location line="-169"/>
+        <location line="+171"/>
         <source>Export HTML</source>
         <translation>Экспорт в HTML</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-158"/>
         <source>Most recent 200 audit events. This is application history, not tamper-proof storage or a full data-access log.</source>
         <translation>200 последних событий аудита. Это история приложения, а не защищённое от изменений хранилище и не полный журнал доступа к данным.</translation>
     </message>
@@ -1143,52 +1143,43 @@ Review: %7; status: %8
         <translation>Обновить</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>Active</source>
-        <translation>Активна</translation>
+        <translation type="vanished">Активна</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Achieved</source>
-        <translation>Достигнута</translation>
+        <translation type="vanished">Достигнута</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Paused</source>
-        <translation>Приостановлена</translation>
+        <translation type="vanished">Приостановлена</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Granted</source>
-        <translation>Дано</translation>
+        <translation type="vanished">Дано</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Withdrawn</source>
-        <translation>Отозвано</translation>
+        <translation type="vanished">Отозвано</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Treatment</source>
-        <translation>Лечение</translation>
+        <translation type="vanished">Лечение</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Video recording</source>
-        <translation>Видеозапись</translation>
+        <translation type="vanished">Видеозапись</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Audio recording</source>
-        <translation>Аудиозапись</translation>
+        <translation type="vanished">Аудиозапись</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Data sharing</source>
-        <translation>Передача данных</translation>
+        <translation type="vanished">Передача данных</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+40"/>
         <source>Note template saved</source>
         <translation>Шаблон заметки сохранён</translation>
     </message>
@@ -1304,16 +1295,16 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Не удалось сохранить отчёт. Проверьте место назначения и повторите попытку.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/CareSummary.cpp" line="+80"/>
+        <location filename="../../clinic/screens/CareSummary.cpp" line="+81"/>
         <source>No records documented.</source>
         <translation>Записи отсутствуют.</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+5"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-225"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-201"/>
         <location line="+31"/>
-        <location line="+113"/>
+        <location line="+89"/>
         <source>Patient care summary</source>
         <translation>Сводка по лечению пациента</translation>
     </message>
@@ -1447,7 +1438,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Неверное имя пользователя или пароль, либо пользователь неактивен.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Store.cpp" line="+21"/>
+        <location filename="../../clinic/store/Store.cpp" line="+22"/>
         <source>The clinic database operation failed.</source>
         <translation>Операция с базой данных клиники не выполнена.</translation>
     </message>
@@ -1457,12 +1448,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Не удалось открыть базу данных клиники.</translation>
     </message>
     <message>
-        <location line="+117"/>
+        <location line="+180"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>У вас нет прав на выполнение этой операции.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Appointments.cpp" line="+72"/>
+        <location filename="../../clinic/store/Appointments.cpp" line="+104"/>
         <source>Check the appointment date, duration and status.</source>
         <translation>Проверьте дату, продолжительность и статус приёма.</translation>
     </message>
@@ -1517,7 +1508,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Резюме изменено, принадлежит другому терапевту или требует указать причину исправления. Перезагрузите его перед сохранением.</translation>
     </message>
     <message>
-        <location filename="../../clinic/store/Patients.cpp" line="+70"/>
+        <location filename="../../clinic/store/Patients.cpp" line="+97"/>
         <source>Only an active staff account can be assigned to a patient.</source>
         <translation>Назначить пациенту можно только активную учётную запись сотрудника.</translation>
     </message>
@@ -1561,15 +1552,15 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+10"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="+69"/>
-        <location line="+305"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="+73"/>
+        <location line="+289"/>
         <source>Name</source>
         <translation>Имя</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-305"/>
-        <location line="+308"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-289"/>
+        <location line="+292"/>
         <source>Username</source>
         <translation>Имя пользователя</translation>
     </message>
@@ -1590,8 +1581,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Пароли не совпадают.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/Editing.cpp" line="+134"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-463"/>
+        <location filename="../../clinic/screens/Editing.cpp" line="+137"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-451"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -1657,51 +1648,51 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+3"/>
-        <location line="+472"/>
+        <location line="+460"/>
         <source>New appointment</source>
         <translation>Новый приём</translation>
     </message>
     <message>
-        <location line="-470"/>
-        <location line="+469"/>
+        <location line="-458"/>
+        <location line="+457"/>
         <source>Edit appointment</source>
         <translation>Изменить приём</translation>
     </message>
     <message>
-        <location line="-465"/>
+        <location line="-453"/>
         <source>Time</source>
         <translation>Время</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+25"/>
-        <location line="+31"/>
-        <location line="+436"/>
+        <location line="+27"/>
+        <location line="+33"/>
+        <location line="+420"/>
         <source>Patient</source>
         <translation>Пациент</translation>
     </message>
     <message>
-        <location line="-490"/>
-        <location line="+510"/>
+        <location line="-478"/>
+        <location line="+498"/>
         <source>Duration (minutes)</source>
         <translation>Длительность (минуты)</translation>
     </message>
     <message>
-        <location line="-509"/>
-        <location line="+24"/>
-        <location line="+17"/>
-        <location line="+475"/>
+        <location line="-497"/>
+        <location line="+26"/>
+        <location line="+19"/>
+        <location line="+459"/>
         <source>Status</source>
         <translation>Статус</translation>
     </message>
     <message>
-        <location line="-516"/>
-        <location line="+520"/>
+        <location line="-504"/>
+        <location line="+508"/>
         <source>Purpose</source>
         <translation>Цель</translation>
     </message>
     <message>
-        <location line="-517"/>
+        <location line="-503"/>
         <source>Today in the clinic</source>
         <translation>Сегодня в клинике</translation>
     </message>
@@ -1727,34 +1718,34 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+382"/>
+        <location line="+368"/>
         <source>Assign therapists</source>
         <translation>Назначить терапевтов</translation>
     </message>
     <message>
-        <location line="-379"/>
+        <location line="-365"/>
         <source>Patient number</source>
         <translation>Номер пациента</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+389"/>
+        <location line="+375"/>
         <source>Responsible therapist</source>
         <translation>Ответственный терапевт</translation>
     </message>
     <message>
-        <location line="-385"/>
+        <location line="-369"/>
         <source>Patients</source>
         <translation>Пациенты</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+305"/>
+        <location line="+289"/>
         <source>New therapist</source>
         <translation>Новый терапевт</translation>
     </message>
     <message>
-        <location line="-293"/>
+        <location line="-277"/>
         <source>Therapists</source>
         <translation>Терапевты</translation>
     </message>
@@ -1774,7 +1765,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Длительность (ЧЧ:ММ:СС)</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Open patient progress report</source>
         <translation>Открыть отчёт о динамике пациента</translation>
     </message>
@@ -1799,13 +1790,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Сначала выберите сотрудника.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+84"/>
         <source>Signed in: %1</source>
         <translation>Вход выполнен: %1</translation>
     </message>
     <message>
-        <location line="-67"/>
-        <location line="+234"/>
+        <location line="-64"/>
+        <location line="+216"/>
         <source>Select a patient first.</source>
         <translation>Сначала выберите пациента.</translation>
     </message>
@@ -1825,19 +1816,19 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Дата и время</translation>
     </message>
     <message>
-        <location line="-468"/>
-        <location line="+304"/>
+        <location line="-452"/>
+        <location line="+288"/>
         <source>Edit therapist</source>
         <translation>Изменить терапевта</translation>
     </message>
     <message>
-        <location line="-92"/>
+        <location line="-83"/>
         <source>Archived</source>
         <translation>В архиве</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Inactive</source>
         <translation>Неактивен</translation>
     </message>
@@ -1847,52 +1838,52 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Все терапевты</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+27"/>
         <source>Therapist not documented</source>
         <translation>Терапевт не указан</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Leave empty to keep the existing password</source>
         <translation>Оставьте пустым, чтобы сохранить текущий пароль</translation>
     </message>
     <message>
-        <location line="-311"/>
-        <location line="+317"/>
+        <location line="-295"/>
+        <location line="+301"/>
         <source>Contact details</source>
         <translation>Контактные данные</translation>
     </message>
     <message>
-        <location line="-316"/>
-        <location line="+319"/>
+        <location line="-300"/>
+        <location line="+303"/>
         <source>Specialty</source>
         <translation>Специализация</translation>
     </message>
     <message>
-        <location line="-361"/>
-        <location line="+56"/>
-        <location line="+215"/>
-        <location line="+93"/>
+        <location line="-349"/>
+        <location line="+60"/>
+        <location line="+209"/>
+        <location line="+83"/>
         <location line="+132"/>
         <source>Therapist</source>
         <translation>Терапевт</translation>
     </message>
     <message>
-        <location line="-226"/>
-        <location line="+95"/>
+        <location line="-216"/>
+        <location line="+85"/>
         <source>Administrator</source>
         <translation>Администратор</translation>
     </message>
     <message>
-        <location line="-323"/>
-        <location line="+325"/>
+        <location line="-307"/>
+        <location line="+309"/>
         <source>Role</source>
         <translation>Роль</translation>
     </message>
     <message>
-        <location line="-117"/>
-        <location line="+22"/>
-        <location line="+96"/>
+        <location line="-108"/>
+        <location line="+23"/>
+        <location line="+86"/>
         <source>Active</source>
         <translation>Активен</translation>
     </message>
@@ -2316,7 +2307,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+8"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="+162"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsReports.cpp" line="+20"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+544"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+548"/>
         <source>Selected session: none</source>
         <translation>Выбранный сеанс: нет</translation>
     </message>
@@ -2641,7 +2632,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Сводка прогресса</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-456"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-460"/>
         <source>Clinical Patient Details</source>
         <translation>Сведения о клиническом пациенте</translation>
     </message>
@@ -2651,7 +2642,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Новый клинический пациент</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Processing recorded sessions...</source>
         <translation>Обработка записанных сеансов...</translation>
     </message>
@@ -2671,14 +2662,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location filename="../../clinic/screens/ClinicalPatientDetailsPanes.cpp" line="-134"/>
         <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="+54"/>
-        <location line="+300"/>
+        <location line="+301"/>
         <source>Yes</source>
         <translation>Да</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-300"/>
-        <location line="+300"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-301"/>
+        <location line="+301"/>
         <source>No</source>
         <translation>Нет</translation>
     </message>
@@ -2729,7 +2720,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Недоступно для этого сеанса.</translation>
     </message>
     <message>
-        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-208"/>
+        <location filename="../../clinic/screens/ClinicalPatientDetailsWindow.cpp" line="-209"/>
         <source>Status must be Active, Inactive, or Archived.</source>
         <translation>Статус должен быть «Активный», «Неактивный» или «В архиве».</translation>
     </message>
@@ -2774,7 +2765,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Есть несохранённые изменения. Отменить их?</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>Selected session: %1</source>
         <translation>Выбранный сеанс: %1</translation>
     </message>
@@ -3023,7 +3014,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalText</name>
     <message>
-        <location filename="../../clinical/records/ClinicalText.cpp" line="+27"/>
+        <location filename="../../clinic/records/ClinicalText.cpp" line="+26"/>
         <source>%1 %2. SDNN changed by %3%, LF/HF changed by %4%, and the temperature trend was classified as %5. Raw-signal quality scored %6, BVP quality scored %7, and the fake-data ratio was %8. Confidence was classified as %9 (%10). %11</source>
         <translation>%1 %2. SDNN изменился на %3%, LF/HF изменилось на %4%, тренд температуры классифицирован как %5. Качество исходного сигнала: %6, качество BVP: %7, доля ложных данных: %8. Достоверность классифицирована как %9 (%10). %11</translation>
     </message>
@@ -4788,7 +4779,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>ClinicalUiRepository</name>
     <message>
-        <location filename="../../clinical/records/ClinicalUiRepository.cpp" line="+26"/>
+        <location filename="../../clinic/records/ClinicalUiRepository.cpp" line="+26"/>
         <source>Failed to prepare SQL statement.</source>
         <translation>Не удалось подготовить SQL-запрос.</translation>
     </message>
@@ -5672,12 +5663,12 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>LanguageManager</name>
     <message>
-        <location filename="../../ui/LanguageManager.cpp" line="+93"/>
+        <location filename="../../ui/LanguageManager.cpp" line="+94"/>
         <source>Reloading the application</source>
         <translation>Перезапуск приложения</translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+149"/>
         <location line="+38"/>
         <location line="+27"/>
         <source>Language</source>
@@ -5756,7 +5747,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Экспорт завершён.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+81"/>
+        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+80"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
@@ -5773,16 +5764,16 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Файл изображения уже существует. При продолжении он будет перезаписан.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+117"/>
-        <location line="+44"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+119"/>
+        <location line="+45"/>
         <location line="+11"/>
         <location line="+13"/>
         <location line="+13"/>
         <location line="+22"/>
         <location line="+22"/>
         <location line="+13"/>
-        <location line="+71"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+347"/>
+        <location line="+72"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+348"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -5817,9 +5808,9 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindow.ui" line="+163"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+71"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+73"/>
         <location line="+54"/>
-        <location line="+18"/>
+        <location line="+21"/>
         <location line="+4"/>
         <source>Export from DB</source>
         <translation>Экспорт из БД</translation>
@@ -5854,8 +5845,8 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Не удалось экспортировать сеанс</translation>
     </message>
     <message>
-        <location line="-91"/>
-        <location line="+99"/>
+        <location line="-94"/>
+        <location line="+102"/>
         <location line="+8"/>
         <location line="+2"/>
         <location line="+8"/>
@@ -5864,7 +5855,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Импорт из БД</translation>
     </message>
     <message>
-        <location line="-129"/>
+        <location line="-132"/>
         <source>Another operation is still running. Try again when it has finished.</source>
         <translation>Ещё выполняется другая операция. Повторите попытку, когда она завершится.</translation>
     </message>
@@ -5889,7 +5880,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Сначала откройте записанный сеанс для просмотра.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Data (*.orv)</source>
         <translation>Данные (*.orv)</translation>
     </message>
@@ -6046,12 +6037,12 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+122"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+125"/>
         <location line="+72"/>
         <location line="+139"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+142"/>
-        <location line="+21"/>
-        <location line="+60"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+138"/>
+        <location line="+18"/>
+        <location line="+53"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+72"/>
         <source>Pause</source>
         <translation>Пауза</translation>
@@ -6059,7 +6050,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-289"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-291"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -6080,15 +6071,15 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowCamera.cpp" line="+136"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+253"/>
+        <location filename="../../mainwindow/CameraChooser.cpp" line="+135"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+257"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Камера</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+30"/>
+        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+31"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -6424,9 +6415,9 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Включить передачу данных на сервер.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-185"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+195"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+103"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-186"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+185"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+104"/>
         <source>Clinic</source>
         <translation>Клиника</translation>
     </message>
@@ -6446,7 +6437,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Навигатор обзора сеанса. Перетащите синюю рамку влево или вправо, чтобы прокрутить сеанс по горизонтали.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+121"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="+363"/>
         <source>Video Monitor</source>
         <translation>Видеомонитор</translation>
     </message>
@@ -6456,13 +6447,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Включить или выключить наблюдение камерой и показать параметры её сигналов.</translation>
     </message>
     <message>
-        <location line="+126"/>
-        <location line="+36"/>
+        <location line="+48"/>
+        <location line="+19"/>
         <source>Camera connected.</source>
         <translation>Камера подключена.</translation>
     </message>
     <message>
-        <location line="+110"/>
+        <location line="+104"/>
         <source>Camera data stored for session %1.</source>
         <translation>Данные камеры сохранены для сеанса %1.</translation>
     </message>
@@ -6472,17 +6463,17 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Данные камеры для сеанса %1 недоступны.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+179"/>
         <source>No detailed camera JSONL found for review session %1.</source>
         <translation>Подробный файл JSONL камеры для просматриваемого сеанса %1 не найден.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+107"/>
+        <location filename="../../mainwindow/SessionMediaBar.cpp" line="+36"/>
         <source>Session audio</source>
         <translation>Звук сеанса</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFace.cpp" line="+11"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="-504"/>
         <source>Face present</source>
         <translation>Лицо в кадре</translation>
     </message>
@@ -6873,7 +6864,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Производные сигналы</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+115"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+116"/>
         <source>The recording could not be saved. Free disk space and press Stop to retry.</source>
         <translation>Не удалось сохранить запись. Освободите место на диске и нажмите «Стоп», чтобы повторить.</translation>
     </message>
@@ -6889,7 +6880,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Готово.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-222"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-224"/>
         <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Подключите датчик к компьютеру.</translation>
@@ -6955,7 +6946,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>От датчика не поступало данных уже две секунды. Проверьте датчик и начните снова.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+53"/>
         <source>Could not start the session.</source>
         <translation>Не удалось начать сеанс.</translation>
     </message>
@@ -6976,29 +6967,29 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Не удалось создать файлы записи.</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+136"/>
         <source>Saving the session&apos;s beats...</source>
         <translation>Сохранение ударов сеанса...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-106"/>
-        <location line="+102"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-95"/>
+        <location line="+91"/>
         <source>Replay</source>
         <translation>Воспроизвести</translation>
     </message>
     <message>
-        <location line="-100"/>
+        <location line="-89"/>
         <source>Replay the reviewed session in real time from the beginning.</source>
         <translation>Воспроизвести просматриваемый сеанс в реальном времени с начала.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+21"/>
         <source>Resume</source>
         <translation>Продолжить</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+113"/>
         <source>Recording review</source>
         <translation>Просмотр записи</translation>
     </message>
@@ -7030,7 +7021,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+61"/>
-        <location filename="../../mainwindow/MainWindowReview.cpp" line="+198"/>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+197"/>
         <source>Back</source>
         <translation>Назад</translation>
     </message>
@@ -7055,7 +7046,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Завершите запись или закройте просмотр, прежде чем открывать клинику.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+23"/>
+        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+24"/>
         <location line="+11"/>
         <source>Review Video</source>
         <translation>Видео просмотра</translation>
@@ -7082,10 +7073,10 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Время курсора: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+126"/>
+        <location filename="../../mainwindow/FaceMonitor.cpp" line="+226"/>
         <location line="+47"/>
         <location line="+12"/>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="-237"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="-238"/>
         <location line="+94"/>
         <source>Camera helper could not be started.</source>
         <translation>Не удалось запустить помощник камеры.</translation>
@@ -7121,10 +7112,10 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Открыть настройки</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="-150"/>
-        <location filename="../../mainwindow/MainWindowFaceHelper.cpp" line="+14"/>
+        <location line="+14"/>
         <location line="+2"/>
         <location line="+19"/>
+        <location line="+88"/>
         <source>Connecting to the camera...</source>
         <translation>Подключение к камере...</translation>
     </message>
@@ -7134,12 +7125,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Сценарий не найден: %1</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowCamera.cpp" line="-76"/>
+        <location filename="../../mainwindow/CameraChooser.cpp" line="-75"/>
         <source>Unavailable camera: %1</source>
         <translation>Камера недоступна: %1</translation>
     </message>
     <message>
-        <location line="+77"/>
+        <location line="+76"/>
         <source>The camera selection could not be saved. Check the configuration folder and try again.</source>
         <translation>Не удалось сохранить выбор камеры. Проверьте папку настроек и повторите попытку.</translation>
     </message>
@@ -7315,10 +7306,10 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>OnlineHelp</name>
     <message>
-        <location filename="../../clinic/screens/CarePanel.cpp" line="-374"/>
+        <location filename="../../clinic/screens/CarePanel.cpp" line="-345"/>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
-        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-90"/>
-        <location filename="../../clinic/screens/Workspace.cpp" line="-409"/>
+        <location filename="../../clinic/screens/ReviewPanel.cpp" line="-66"/>
+        <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-311"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+182"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
@@ -7600,7 +7591,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>SessionSourceRecord</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+127"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+58"/>
         <location line="+60"/>
         <source>Imported source record</source>
@@ -8197,7 +8188,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+20"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+21"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
         <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8477,12 +8468,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Ожидание</translation>
     </message>
     <message>
-        <location filename="../../training/StudioSession.cpp" line="+39"/>
+        <location filename="../../training/StudioSession.cpp" line="+40"/>
         <source>Choose different starting and target HR values, a total duration below 24 hours, and holds shorter than the breathing cycle.</source>
         <translation>Выберите разные начальное и целевое значения ЧСС, общую длительность менее 24 часов и задержки короче дыхательного цикла.</translation>
     </message>
     <message>
-        <location line="+179"/>
+        <location line="+182"/>
         <source>Event timing is approximate for recordings without a sample timeline.</source>
         <translation>Время событий приблизительное для записей без временной шкалы отсчётов.</translation>
     </message>
@@ -9011,7 +9002,7 @@ Open it with these videos?</source>
         <translation>Выберите папку назначения вне рабочей папки и резервной копии.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+15"/>
         <source>The backup manifest is missing or invalid.</source>
         <translation>Манифест резервной копии отсутствует или повреждён.</translation>
     </message>
@@ -9026,20 +9017,20 @@ Open it with these videos?</source>
         <translation>Восстановленная база данных не прошла проверку целостности.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-41"/>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-195"/>
-        <location line="+166"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-42"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-198"/>
+        <location line="+169"/>
         <location line="+55"/>
         <source>Backup and restore</source>
         <translation>Резервное копирование и восстановление</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-220"/>
+        <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-223"/>
         <source>Only a clinic administrator can back up or restore the workspace.</source>
         <translation>Создавать резервную копию рабочей области и восстанавливать её может только администратор клиники.</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+175"/>
         <location line="+55"/>
         <source>Back up workspace</source>
         <translation>Создать резервную копию рабочей папки</translation>
