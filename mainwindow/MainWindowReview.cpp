@@ -137,7 +137,7 @@ void MainWindow::on_actionReview_Session_triggered()
     {
         // The loader made the replay's copies of the rest.
         std::lock_guard<std::mutex> lock(m_displayMutex);
-        m_replaySourceFace = m_faceSeries;
+        m_replay.sources().face = m_faceSeries;
     }
     m_reviewVideoPath = ResolveReviewVideoPath(sessionId);
     // The video's own meta file, when usable, knows its start better than the frame log.
@@ -228,7 +228,7 @@ bool MainWindow::LoadReviewSession(int sessionId)
     {
         std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
         m_storedBeats = std::move(data.beats);
-        m_replaySourceBeats = std::move(data.sourceBeats);
+        m_replay.sources().beats = std::move(data.sourceBeats);
     }
     {
         std::lock_guard<std::mutex> lock(m_displayMutex);
@@ -239,11 +239,11 @@ bool MainWindow::LoadReviewSession(int sessionId)
                 SeriesChanged();
             m_cameraSeries[i] = std::move(data.camera[i]);
         }
-        m_replaySourceDisplay = std::move(data.sourceDisplay);
-        m_replaySourceMarkers = std::move(data.sourceMarkers);
+        m_replay.sources().display = std::move(data.sourceDisplay);
+        m_replay.sources().markers = std::move(data.sourceMarkers);
         m_derived.rebuildFrom(std::move(data.derived));
-        for (std::size_t i = 0; i < m_replaySourceDerived.size(); ++i)
-            m_replaySourceDerived[i] = std::move(data.sourceDerived[i]);
+        for (std::size_t i = 0; i < m_replay.sources().derived.size(); ++i)
+            m_replay.sources().derived[i] = std::move(data.sourceDerived[i]);
     }
     if (data.firstFormat >= 0)
         FillBlocks(data.firstFormat != 0);

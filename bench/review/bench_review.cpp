@@ -147,7 +147,7 @@ void printDigests(MainWindow& window, const char* when)
     addBytes(beats, snapshot.beats);
     for (const std::vector<float>& series : snapshot.display)
         addBytes(display, series);
-    addBytes(display, snapshot.markers);
+    addBytes(display, snapshot.events);
     for (const std::vector<float>& series : snapshot.camera)
         addBytes(camera, series);
     for (const std::vector<float>& series : snapshot.face)
