@@ -52,13 +52,11 @@ class QComboBox;
 class QGraphicsScene;
 class QLabel;
 class QPushButton;
-class QSlider;
 class QTimer;
 class QGraphicsTextItem;
 class QToolBar;
 class QWidgetAction;
 class ReviewLoader;
-class ReviewVideo;
 class SaverEngine;
 class SessionAudioRecorder;
 class FaceEmotionBuffer;
@@ -265,8 +263,8 @@ public:
     // The start offset of the video in ms that its " face_meta.json" gives; 0 when
     // the file is missing, too large, foreign or out of range; usable tells which.
     static qint64 ReadReviewVideoOffset(const QString& videoPath, bool* usable = nullptr);
-    const QString& ReviewVideoPath() const { return m_reviewVideoPath; }
-    qint64 ReviewVideoOffset() const { return m_reviewVideoOffset; }
+    const QString& ReviewVideoPath() const;
+    qint64 ReviewVideoOffset() const;
     // The "Export recording" button's handler; the conversation comes from
     // the session audio widget.
     void ExportSessionMedia();
@@ -304,7 +302,7 @@ public:
     void UpdateReviewVideoPreview();
     void ShowCameraOverlayMessage(const QString& text, int durationMs);
     void HideCameraOverlayMessage();
-    QWidget* ReviewVideoPanel() const { return m_reviewVideoPanel; }
+    QWidget* ReviewVideoPanel() const;
 
     // While nothing records the display keeps this many recent samples.
     static constexpr std::size_t kIdleHistorySamples = 5 * 60 * 60;
@@ -569,7 +567,6 @@ private:
     QString m_exportBaseName;
     int m_exportStartSeconds = 0;
     std::wstring m_sessionsFolder;
-    bool m_reviewVideoOpen = false;
     QElapsedTimer m_sessionElapsed;
     qint64 m_sessionStartTime = 0;
     bool m_firstStart = true;
@@ -632,21 +629,13 @@ private:
     std::unique_ptr<SessionExport> m_sessionExport;
 
     // Session review.
-    QString m_reviewVideoPath;
-    qint64 m_reviewVideoOffset = 0;
     ReviewReplay m_replay{m_options.reviewClock};
     QAction* m_replayAction = nullptr;
-    QToolBar* m_reviewTransport = nullptr;
-    QSlider* m_reviewSeek = nullptr;
-    QComboBox* m_replaySpeedChoice = nullptr;
-    QLabel* m_replayTimeLabel = nullptr;
+    class ReviewTransportBar* m_reviewTransport = nullptr;
     // The review timeline: points of the recording clock file and its end.
     void LoadReviewRecordingClock(int sessionId);
     RecordingTimeline m_reviewRecordingClock{Clock::System()};
-    QWidget* m_reviewVideoPanel = nullptr;
-    ReviewVideo* m_reviewVideo = nullptr;
-    QLabel* m_reviewPreviewLabel = nullptr;
-    QLabel* m_reviewCursorLabel = nullptr;
+    class ReviewVideoDock* m_videoDock = nullptr;
     QAction* m_importedSourceAction = nullptr;
 
     // Samples dropped off the front of the idle face series; display mutex.

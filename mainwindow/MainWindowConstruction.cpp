@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/ReviewVideoDock.h"
 #include "mainwindow/SessionMediaBar.h"
 #include "common/Clock.h"
 #include "mainwindow/SessionExport.h"
@@ -68,6 +69,11 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     ui = new Ui_MainWindow;
     ui->setupUi(this);
     WireFaceMonitor();
+    ReviewVideoDock::Hooks videoHooks;
+    videoHooks.mayShow = [this] {
+        return m_review && m_currentSessionId > 0 && Clinic::canSession(m_currentSessionId, true);
+    };
+    m_videoDock = new ReviewVideoDock(this, ui->actionCamera, std::move(videoHooks));
 
     if (Clinic::enabled)
         ui->actionUpdate_Customers->setText(tr("Clinic"));

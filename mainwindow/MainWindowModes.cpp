@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/ReviewVideoDock.h"
 #include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
 #include "device/DeviceEngine.h"
@@ -179,13 +180,13 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
                               static_cast<QWidget*>(ui->yesButton), static_cast<QWidget*>(ui->noButton)})
         question->hide();
 
-    m_reviewVideoOpen = review && withVideo;
+    m_videoDock->setOpen(review && withVideo);
     ui->actionCamera->setEnabled(!review || withVideo);
     {
         const QSignalBlocker blocker(ui->actionCamera);
-        ui->actionCamera->setChecked(review ? m_reviewVideoOpen : m_faceMonitor->monitorOn());
+        ui->actionCamera->setChecked(review ? m_videoDock->open() : m_faceMonitor->monitorOn());
     }
-    ui->cameraSignals->setVisible(m_reviewVideoOpen || m_faceMonitor->monitorOn());
+    ui->cameraSignals->setVisible(m_videoDock->open() || m_faceMonitor->monitorOn());
     ApplyReviewMode(review);
 
     statusBar()->showMessage(tr("Ready."));

@@ -8,13 +8,14 @@
 #include "common/WinShims.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/ReviewLoader.h"
+#include "mainwindow/ReviewTransportBar.h"
+#include "mainwindow/ReviewVideoDock.h"
 #include "mainwindow/SessionExport.h"
 #include "mainwindow/SessionSourceRecord.h"
 #include "recording/DetectorLog.h"
 #include "recording/GraphPacket.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,7 +24,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QProgressDialog>
-#include <QSignalBlocker>
 
 #include <cmath>
 #include <cstring>
@@ -132,28 +132,27 @@ void MainWindow::on_actionReview_Session_triggered()
     ClearBlocks();
     if (!LoadReviewSession(sessionId))
         return;
-    m_reviewVideoOffset = 0;
+    m_videoDock->setOffset(0);
     LoadFaceEmotionData(sessionId);
     {
         // The loader made the replay's copies of the rest.
         std::lock_guard<std::mutex> lock(m_displayMutex);
-        m_replaySourceFace = m_faceSeries;
+        m_replay.sources().face = m_faceSeries;
     }
-    m_reviewVideoPath = ResolveReviewVideoPath(sessionId);
+    m_videoDock->setPath(ResolveReviewVideoPath(sessionId));
+    const QString videoPath = m_videoDock->path();
     // The video's own meta file, when usable, knows its start better than the frame log.
     bool metaUsable = false;
-    const qint64 metaOffset = m_reviewVideoPath.isEmpty() ? 0 : ReadReviewVideoOffset(m_reviewVideoPath, &metaUsable);
+    const qint64 metaOffset = videoPath.isEmpty() ? 0 : ReadReviewVideoOffset(videoPath, &metaUsable);
     if (metaUsable)
-        m_reviewVideoOffset = metaOffset;
+        m_videoDock->setOffset(metaOffset);
     m_replay.reset();
-    if (m_replaySpeedChoice) {
-        const QSignalBlocker blocker(m_replaySpeedChoice);
-        m_replaySpeedChoice->setCurrentIndex(2);
-    }
+    if (m_reviewTransport)
+        m_reviewTransport->resetSpeed();
     LoadReviewRecordingClock(sessionId);
     m_sessionMedia->LoadSessionAudioReview(sessionId);
     LoadStudioReview(sessionId);
-    SetMainMode(true, !m_reviewVideoPath.isEmpty());
+    SetMainMode(true, !videoPath.isEmpty());
     SetTitle(patientName.toStdWString());
     SessionExports().SetNameForExport(sessionId, BuildSessionExportBaseName(sessionId));
     m_exportBaseName = SessionExports().exportBaseName();
@@ -228,7 +227,7 @@ bool MainWindow::LoadReviewSession(int sessionId)
     {
         std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
         m_storedBeats = std::move(data.beats);
-        m_replaySourceBeats = std::move(data.sourceBeats);
+        m_replay.sources().beats = std::move(data.sourceBeats);
     }
     {
         std::lock_guard<std::mutex> lock(m_displayMutex);
@@ -239,11 +238,11 @@ bool MainWindow::LoadReviewSession(int sessionId)
                 SeriesChanged();
             m_cameraSeries[i] = std::move(data.camera[i]);
         }
-        m_replaySourceDisplay = std::move(data.sourceDisplay);
-        m_replaySourceMarkers = std::move(data.sourceMarkers);
+        m_replay.sources().display = std::move(data.sourceDisplay);
+        m_replay.sources().markers = std::move(data.sourceMarkers);
         m_derived.rebuildFrom(std::move(data.derived));
-        for (std::size_t i = 0; i < m_replaySourceDerived.size(); ++i)
-            m_replaySourceDerived[i] = std::move(data.sourceDerived[i]);
+        for (std::size_t i = 0; i < m_replay.sources().derived.size(); ++i)
+            m_replay.sources().derived[i] = std::move(data.sourceDerived[i]);
     }
     if (data.firstFormat >= 0)
         FillBlocks(data.firstFormat != 0);

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/ReviewVideoDock.h"
 #include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
 #include "common/DurableFile.h"
@@ -408,7 +409,7 @@ void MainWindow::on_actionCamera_triggered(bool checked)
 {
     // In a review the camera action opens and closes the video panel.
     if (m_review) {
-        m_reviewVideoOpen = checked;
+        m_videoDock->setOpen(checked);
         UpdateReviewVideoPreview();
         return;
     }
