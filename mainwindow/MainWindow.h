@@ -66,12 +66,8 @@ class FaceMonitor;
 class SessionExport;
 class TrainingRecordWriter;
 class TrainingSessionAudio;
-class TrainingSessionTimer;
 class TrainingStudio;
 class Ui_MainWindow;
-namespace Training {
-class StudioSession;
-}
 
 // The working folder's "export" folder: exports and the recording's side files.
 QString RuntimeExportDirPath();
@@ -163,7 +159,7 @@ public:
     void SetSessionAudio(SessionAudioRecorder* audio) { m_sessionAudio = audio; }
     // The face helper's host; without one the camera monitor cannot switch on.
     void SetFaceHelperHost(FaceHelperHost* host);
-    void SetTrainingRecord(TrainingRecordWriter* record) { m_trainingRecord = record; }
+    void SetTrainingRecord(TrainingRecordWriter* record);
     const RecordingTimeline& RecordingClock() const { return m_recordingTimeline; }
     // The clock file of the reviewed session; empty when it could not be used.
     const RecordingTimeline& ReviewRecordingClock() const { return m_reviewRecordingClock; }
@@ -375,7 +371,7 @@ private:
     void RunClinicalCatchUp();
     void BuildSessionMediaBar();
     void WireSessionMedia();
-    void BuildTrainingStudioAction();
+    void WireStudioBridge();
     void ReadDeviceModelAndLineThickness();
     void ApplyStandardIcons();
     void ApplyFixedSizes();
@@ -596,7 +592,6 @@ private:
     // Camera chooser.
     void WireCameraChooser(QComboBox* combo);
     class CameraChooser* m_cameraChooser = nullptr;
-    TrainingRecordWriter* m_trainingRecord = nullptr;
 
     std::vector<std::future<void>> m_pendingAnalyses;
     // Set on closing: the analysis catch-up stops before its next session.
@@ -622,7 +617,6 @@ private:
 
     QString m_settingsPath;
     class WorkspaceMenus* m_workspaceMenus = nullptr;
-    QAction* m_trainingStudioAction = nullptr;
     QAction* m_exportedFilesAction = nullptr;
     QAction* m_onlineHelpAction = nullptr;
     QAction* m_exportBeatsAction = nullptr;
@@ -645,11 +639,8 @@ private:
     std::mutex m_displayMutex;
     std::mutex m_sessionHrvMutex;
 
-    // Training studio run: the plan and record of a recording beside it, and
-    // the status bar's recording countdown (MainWindowStudio.cpp).
-    Training::StudioSession* m_studioSession = nullptr;
-    TrainingSessionTimer* m_sessionTimer = nullptr;
-    void BuildStudioSession();
+    // The training studio beside a recording (MainWindowStudio.cpp).
+    class StudioBridge* m_studio = nullptr;
     bool StartStudioRun(const QString& exportFolder);
     void LoadStudioReview(int sessionId);
     void SeekReviewFromStudio(int sessionId, qint64 ms, int sample);
@@ -662,17 +653,14 @@ private:
     void EndStudioRun();
     // Training studio dialog and its graph views.
 public:
-    TrainingStudio* TrainingStudioDialog() const { return m_trainingStudio; }
+    TrainingStudio* TrainingStudioDialog() const;
     // The graphs a graph view can show now, and showing exactly the named ones.
     QList<GraphViews::Binding> GraphViewBindings() const;
     bool ApplyGraphView(const QList<QString>& names);
 
 private:
-    void BuildTrainingStudio();
     void ShowTrainingStudio();
-    TrainingStudio* m_trainingStudio = nullptr;
     // Training report and beat data exports (MainWindowStudioExports.cpp).
-    void BindStudioExports();
     bool StudioCanUseSession(int sessionId) const;
     QString StudioSensorModel(int sessionId) const;
     bool ExportStudioBeats(int sessionId, const QString& path);

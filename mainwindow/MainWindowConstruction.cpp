@@ -85,9 +85,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     m_settingsPath = GetWorkingDirPath() + QStringLiteral("Orvane_Mac.ini");
 
     BuildSessionMediaBar();
-    BuildTrainingStudioAction();
-    BuildStudioSession();
-    BuildTrainingStudio();
+    WireStudioBridge();
     ReadDeviceModelAndLineThickness();
 
     m_exportedFilesAction = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), tr("Exported Files"), this);
@@ -267,13 +265,6 @@ void MainWindow::BuildSessionMediaBar()
     mediaBar->insertWidget(first, cameraLabel);
     mediaBar->insertWidget(first, cameraChoice);
     WireCameraChooser(cameraChoice);
-}
-
-void MainWindow::BuildTrainingStudioAction()
-{
-    m_trainingStudioAction = new QAction(style()->standardIcon(QStyle::SP_ComputerIcon),
-                                         QCoreApplication::translate("TrainingStudio", "Training studio"), this);
-    m_trainingStudioAction->setObjectName(QStringLiteral("trainingStudioAction"));
 }
 
 void MainWindow::ReadDeviceModelAndLineThickness()

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/ReviewVideoDock.h"
+#include "mainwindow/StudioBridge.h"
 #include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
 #include "device/DeviceEngine.h"
@@ -168,8 +169,8 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
         if (LanguageManager* languages = LanguageManager::instance())
             languages->addLanguageButton(ui->mainToolBar);
     }
-    if (m_trainingStudioAction)
-        ui->mainToolBar->addAction(m_trainingStudioAction);
+    if (m_studio->action())
+        ui->mainToolBar->addAction(m_studio->action());
     ui->mainToolBar->addAction(EnsureOnlineHelpAction());
     ui->mainToolBar->addWidget(FreeWidth(ui->mainToolBar));
     ui->mainToolBar->addActions({ui->actionSmoothScrolliing, ui->actionFull_Screen, ui->actionExit});
@@ -233,8 +234,8 @@ void MainWindow::ApplyRecordingToolbars()
     if (m_exportedFilesAction)
         main << m_exportedFilesAction;
     main << ui->actionDraw_IBI << ui->actionMixMode << ui->actionEvents;
-    if (m_trainingStudioAction)
-        main << m_trainingStudioAction;
+    if (m_studio->action())
+        main << m_studio->action();
     if (m_onlineHelpAction)
         main << m_onlineHelpAction;
     ui->mainToolBar->addActions(main);

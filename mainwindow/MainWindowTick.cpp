@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/ReviewVideoDock.h"
+#include "mainwindow/StudioBridge.h"
 #include "clinic/store/Store.h"
 #include "common/WinShims.h"
 #include "device/DeviceEngine.h"
@@ -338,7 +339,7 @@ void MainWindow::RecordingGuard()
         && !m_saverEngine.HasWriteError()
         && !m_hrvEngine.WriteFailed()
         && !(m_sessionAudio && (m_sessionAudio->writeFailed() || m_sessionAudio->captureInterrupted()))
-        && !(m_trainingRecord && m_trainingRecord->saveFailed());
+        && !(m_studio->record() && m_studio->record()->saveFailed());
     const bool refused = written && m_recordingRight.check(m_currentSessionId) == Clinic::Access::Refused;
     if (written && !refused) {
         drainSessionHrv();
