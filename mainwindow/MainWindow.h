@@ -52,13 +52,11 @@ class QComboBox;
 class QGraphicsScene;
 class QLabel;
 class QPushButton;
-class QSlider;
 class QTimer;
 class QGraphicsTextItem;
 class QToolBar;
 class QWidgetAction;
 class ReviewLoader;
-class ReviewVideo;
 class SaverEngine;
 class SessionAudioRecorder;
 class FaceEmotionBuffer;
@@ -68,12 +66,8 @@ class FaceMonitor;
 class SessionExport;
 class TrainingRecordWriter;
 class TrainingSessionAudio;
-class TrainingSessionTimer;
 class TrainingStudio;
 class Ui_MainWindow;
-namespace Training {
-class StudioSession;
-}
 
 // The working folder's "export" folder: exports and the recording's side files.
 QString RuntimeExportDirPath();
@@ -165,7 +159,7 @@ public:
     void SetSessionAudio(SessionAudioRecorder* audio) { m_sessionAudio = audio; }
     // The face helper's host; without one the camera monitor cannot switch on.
     void SetFaceHelperHost(FaceHelperHost* host);
-    void SetTrainingRecord(TrainingRecordWriter* record) { m_trainingRecord = record; }
+    void SetTrainingRecord(TrainingRecordWriter* record);
     const RecordingTimeline& RecordingClock() const { return m_recordingTimeline; }
     // The clock file of the reviewed session; empty when it could not be used.
     const RecordingTimeline& ReviewRecordingClock() const { return m_reviewRecordingClock; }
@@ -265,8 +259,8 @@ public:
     // The start offset of the video in ms that its " face_meta.json" gives; 0 when
     // the file is missing, too large, foreign or out of range; usable tells which.
     static qint64 ReadReviewVideoOffset(const QString& videoPath, bool* usable = nullptr);
-    const QString& ReviewVideoPath() const { return m_reviewVideoPath; }
-    qint64 ReviewVideoOffset() const { return m_reviewVideoOffset; }
+    const QString& ReviewVideoPath() const;
+    qint64 ReviewVideoOffset() const;
     // The "Export recording" button's handler; the conversation comes from
     // the session audio widget.
     void ExportSessionMedia();
@@ -304,7 +298,7 @@ public:
     void UpdateReviewVideoPreview();
     void ShowCameraOverlayMessage(const QString& text, int durationMs);
     void HideCameraOverlayMessage();
-    QWidget* ReviewVideoPanel() const { return m_reviewVideoPanel; }
+    QWidget* ReviewVideoPanel() const;
 
     // While nothing records the display keeps this many recent samples.
     static constexpr std::size_t kIdleHistorySamples = 5 * 60 * 60;
@@ -377,7 +371,7 @@ private:
     void RunClinicalCatchUp();
     void BuildSessionMediaBar();
     void WireSessionMedia();
-    void BuildTrainingStudioAction();
+    void WireStudioBridge();
     void ReadDeviceModelAndLineThickness();
     void ApplyStandardIcons();
     void ApplyFixedSizes();
@@ -569,7 +563,6 @@ private:
     QString m_exportBaseName;
     int m_exportStartSeconds = 0;
     std::wstring m_sessionsFolder;
-    bool m_reviewVideoOpen = false;
     QElapsedTimer m_sessionElapsed;
     qint64 m_sessionStartTime = 0;
     bool m_firstStart = true;
@@ -599,7 +592,6 @@ private:
     // Camera chooser.
     void WireCameraChooser(QComboBox* combo);
     class CameraChooser* m_cameraChooser = nullptr;
-    TrainingRecordWriter* m_trainingRecord = nullptr;
 
     std::vector<std::future<void>> m_pendingAnalyses;
     // Set on closing: the analysis catch-up stops before its next session.
@@ -625,28 +617,19 @@ private:
 
     QString m_settingsPath;
     class WorkspaceMenus* m_workspaceMenus = nullptr;
-    QAction* m_trainingStudioAction = nullptr;
     QAction* m_exportedFilesAction = nullptr;
     QAction* m_onlineHelpAction = nullptr;
     QAction* m_exportBeatsAction = nullptr;
     std::unique_ptr<SessionExport> m_sessionExport;
 
     // Session review.
-    QString m_reviewVideoPath;
-    qint64 m_reviewVideoOffset = 0;
     ReviewReplay m_replay{m_options.reviewClock};
     QAction* m_replayAction = nullptr;
-    QToolBar* m_reviewTransport = nullptr;
-    QSlider* m_reviewSeek = nullptr;
-    QComboBox* m_replaySpeedChoice = nullptr;
-    QLabel* m_replayTimeLabel = nullptr;
+    class ReviewTransportBar* m_reviewTransport = nullptr;
     // The review timeline: points of the recording clock file and its end.
     void LoadReviewRecordingClock(int sessionId);
     RecordingTimeline m_reviewRecordingClock{Clock::System()};
-    QWidget* m_reviewVideoPanel = nullptr;
-    ReviewVideo* m_reviewVideo = nullptr;
-    QLabel* m_reviewPreviewLabel = nullptr;
-    QLabel* m_reviewCursorLabel = nullptr;
+    class ReviewVideoDock* m_videoDock = nullptr;
     QAction* m_importedSourceAction = nullptr;
 
     // Samples dropped off the front of the idle face series; display mutex.
@@ -656,11 +639,8 @@ private:
     std::mutex m_displayMutex;
     std::mutex m_sessionHrvMutex;
 
-    // Training studio run: the plan and record of a recording beside it, and
-    // the status bar's recording countdown (MainWindowStudio.cpp).
-    Training::StudioSession* m_studioSession = nullptr;
-    TrainingSessionTimer* m_sessionTimer = nullptr;
-    void BuildStudioSession();
+    // The training studio beside a recording (MainWindowStudio.cpp).
+    class StudioBridge* m_studio = nullptr;
     bool StartStudioRun(const QString& exportFolder);
     void LoadStudioReview(int sessionId);
     void SeekReviewFromStudio(int sessionId, qint64 ms, int sample);
@@ -673,17 +653,14 @@ private:
     void EndStudioRun();
     // Training studio dialog and its graph views.
 public:
-    TrainingStudio* TrainingStudioDialog() const { return m_trainingStudio; }
+    TrainingStudio* TrainingStudioDialog() const;
     // The graphs a graph view can show now, and showing exactly the named ones.
     QList<GraphViews::Binding> GraphViewBindings() const;
     bool ApplyGraphView(const QList<QString>& names);
 
 private:
-    void BuildTrainingStudio();
     void ShowTrainingStudio();
-    TrainingStudio* m_trainingStudio = nullptr;
     // Training report and beat data exports (MainWindowStudioExports.cpp).
-    void BindStudioExports();
     bool StudioCanUseSession(int sessionId) const;
     QString StudioSensorModel(int sessionId) const;
     bool ExportStudioBeats(int sessionId, const QString& path);

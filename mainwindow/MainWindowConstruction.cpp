@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/ReviewVideoDock.h"
 #include "mainwindow/SessionMediaBar.h"
 #include "common/Clock.h"
 #include "mainwindow/SessionExport.h"
@@ -68,6 +69,11 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     ui = new Ui_MainWindow;
     ui->setupUi(this);
     WireFaceMonitor();
+    ReviewVideoDock::Hooks videoHooks;
+    videoHooks.mayShow = [this] {
+        return m_review && m_currentSessionId > 0 && Clinic::canSession(m_currentSessionId, true);
+    };
+    m_videoDock = new ReviewVideoDock(this, ui->actionCamera, std::move(videoHooks));
 
     if (Clinic::enabled)
         ui->actionUpdate_Customers->setText(tr("Clinic"));
@@ -79,9 +85,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     m_settingsPath = GetWorkingDirPath() + QStringLiteral("Orvane_Mac.ini");
 
     BuildSessionMediaBar();
-    BuildTrainingStudioAction();
-    BuildStudioSession();
-    BuildTrainingStudio();
+    WireStudioBridge();
     ReadDeviceModelAndLineThickness();
 
     m_exportedFilesAction = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), tr("Exported Files"), this);
@@ -261,13 +265,6 @@ void MainWindow::BuildSessionMediaBar()
     mediaBar->insertWidget(first, cameraLabel);
     mediaBar->insertWidget(first, cameraChoice);
     WireCameraChooser(cameraChoice);
-}
-
-void MainWindow::BuildTrainingStudioAction()
-{
-    m_trainingStudioAction = new QAction(style()->standardIcon(QStyle::SP_ComputerIcon),
-                                         QCoreApplication::translate("TrainingStudio", "Training studio"), this);
-    m_trainingStudioAction->setObjectName(QStringLiteral("trainingStudioAction"));
 }
 
 void MainWindow::ReadDeviceModelAndLineThickness()

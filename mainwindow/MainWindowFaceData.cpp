@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/ReviewVideoDock.h"
 #include "mainwindow/FaceMonitor.h"
 #include "media/FaceEmotionReviewAdapter.h"
 #include "media/FaceValues.h"
@@ -209,7 +210,7 @@ void MainWindow::LoadFaceEmotionData(int sessionId)
         }
     }
 
-    m_reviewVideoOffset = FaceEmotionReviewAdapter::kDefaultVideoOffsetMs;
+    m_videoDock->setOffset(FaceEmotionReviewAdapter::kDefaultVideoOffsetMs);
     const QString video = ResolveReviewVideoPath(sessionId);
     if (video.isEmpty())
         return;
@@ -218,5 +219,5 @@ void MainWindow::LoadFaceEmotionData(int sessionId)
     int customerId = 0;
     int startTime = 0;
     const qint64 startMs = m_database.GetSession(sessionId, customerId, startTime) ? qint64(startTime) * 1000 : 0;
-    m_reviewVideoOffset = FaceEmotionReviewAdapter::VideoOffsetFromHelperLog(log, startMs);
+    m_videoDock->setOffset(FaceEmotionReviewAdapter::VideoOffsetFromHelperLog(log, startMs));
 }

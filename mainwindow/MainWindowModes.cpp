@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/ReviewVideoDock.h"
+#include "mainwindow/StudioBridge.h"
 #include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
 #include "device/DeviceEngine.h"
@@ -167,8 +169,8 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
         if (LanguageManager* languages = LanguageManager::instance())
             languages->addLanguageButton(ui->mainToolBar);
     }
-    if (m_trainingStudioAction)
-        ui->mainToolBar->addAction(m_trainingStudioAction);
+    if (m_studio->action())
+        ui->mainToolBar->addAction(m_studio->action());
     ui->mainToolBar->addAction(EnsureOnlineHelpAction());
     ui->mainToolBar->addWidget(FreeWidth(ui->mainToolBar));
     ui->mainToolBar->addActions({ui->actionSmoothScrolliing, ui->actionFull_Screen, ui->actionExit});
@@ -179,13 +181,13 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
                               static_cast<QWidget*>(ui->yesButton), static_cast<QWidget*>(ui->noButton)})
         question->hide();
 
-    m_reviewVideoOpen = review && withVideo;
+    m_videoDock->setOpen(review && withVideo);
     ui->actionCamera->setEnabled(!review || withVideo);
     {
         const QSignalBlocker blocker(ui->actionCamera);
-        ui->actionCamera->setChecked(review ? m_reviewVideoOpen : m_faceMonitor->monitorOn());
+        ui->actionCamera->setChecked(review ? m_videoDock->open() : m_faceMonitor->monitorOn());
     }
-    ui->cameraSignals->setVisible(m_reviewVideoOpen || m_faceMonitor->monitorOn());
+    ui->cameraSignals->setVisible(m_videoDock->open() || m_faceMonitor->monitorOn());
     ApplyReviewMode(review);
 
     statusBar()->showMessage(tr("Ready."));
@@ -232,8 +234,8 @@ void MainWindow::ApplyRecordingToolbars()
     if (m_exportedFilesAction)
         main << m_exportedFilesAction;
     main << ui->actionDraw_IBI << ui->actionMixMode << ui->actionEvents;
-    if (m_trainingStudioAction)
-        main << m_trainingStudioAction;
+    if (m_studio->action())
+        main << m_studio->action();
     if (m_onlineHelpAction)
         main << m_onlineHelpAction;
     ui->mainToolBar->addActions(main);

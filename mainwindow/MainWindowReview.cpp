@@ -8,13 +8,14 @@
 #include "common/WinShims.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/ReviewLoader.h"
+#include "mainwindow/ReviewTransportBar.h"
+#include "mainwindow/ReviewVideoDock.h"
 #include "mainwindow/SessionExport.h"
 #include "mainwindow/SessionSourceRecord.h"
 #include "recording/DetectorLog.h"
 #include "recording/GraphPacket.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,7 +24,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QProgressDialog>
-#include <QSignalBlocker>
 
 #include <cmath>
 #include <cstring>
@@ -132,28 +132,27 @@ void MainWindow::on_actionReview_Session_triggered()
     ClearBlocks();
     if (!LoadReviewSession(sessionId))
         return;
-    m_reviewVideoOffset = 0;
+    m_videoDock->setOffset(0);
     LoadFaceEmotionData(sessionId);
     {
         // The loader made the replay's copies of the rest.
         std::lock_guard<std::mutex> lock(m_displayMutex);
         m_replay.sources().face = m_faceSeries;
     }
-    m_reviewVideoPath = ResolveReviewVideoPath(sessionId);
+    m_videoDock->setPath(ResolveReviewVideoPath(sessionId));
+    const QString videoPath = m_videoDock->path();
     // The video's own meta file, when usable, knows its start better than the frame log.
     bool metaUsable = false;
-    const qint64 metaOffset = m_reviewVideoPath.isEmpty() ? 0 : ReadReviewVideoOffset(m_reviewVideoPath, &metaUsable);
+    const qint64 metaOffset = videoPath.isEmpty() ? 0 : ReadReviewVideoOffset(videoPath, &metaUsable);
     if (metaUsable)
-        m_reviewVideoOffset = metaOffset;
+        m_videoDock->setOffset(metaOffset);
     m_replay.reset();
-    if (m_replaySpeedChoice) {
-        const QSignalBlocker blocker(m_replaySpeedChoice);
-        m_replaySpeedChoice->setCurrentIndex(2);
-    }
+    if (m_reviewTransport)
+        m_reviewTransport->resetSpeed();
     LoadReviewRecordingClock(sessionId);
     m_sessionMedia->LoadSessionAudioReview(sessionId);
     LoadStudioReview(sessionId);
-    SetMainMode(true, !m_reviewVideoPath.isEmpty());
+    SetMainMode(true, !videoPath.isEmpty());
     SetTitle(patientName.toStdWString());
     SessionExports().SetNameForExport(sessionId, BuildSessionExportBaseName(sessionId));
     m_exportBaseName = SessionExports().exportBaseName();

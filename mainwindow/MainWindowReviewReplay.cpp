@@ -3,18 +3,16 @@
 #include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
 #include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/ReviewTransportBar.h"
+#include "mainwindow/ReviewVideoDock.h"
 #include "mainwindow/ReviewVideoPanel.h"
 #include "mainwindow/TrainingToolbar.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
-#include <QSlider>
 #include <QToolBar>
 
 #include <algorithm>
@@ -172,10 +170,8 @@ void MainWindow::UpdateReviewReplayState()
     const long long s = step.sample;
     ApplyReviewReplaySample(static_cast<unsigned long>(s + 1));
     m_currentSampleIndex = static_cast<uint64_t>(s);
-    if (m_reviewSeek) {
-        const QSignalBlocker blocker(m_reviewSeek);
-        m_reviewSeek->setValue(static_cast<int>(s));
-    }
+    if (m_reviewTransport)
+        m_reviewTransport->showSample(static_cast<int>(s));
 
     const int width = m_mainPlot ? m_mainPlot->width() : ui->mainGraphics->width();
     const long long page = std::max<long long>(1, static_cast<long long>(ui->zoomSpinBox->value() * width));
@@ -187,10 +183,8 @@ void MainWindow::UpdateReviewReplayState()
     m_scrollPosition = static_cast<int>(start);
     m_cursorX = -1;
 
-    if (m_replayTimeLabel)
-        m_replayTimeLabel->setText(QStringLiteral("%1 / %2 s")
-                                       .arg(static_cast<double>(m_replay.cursorTime()) / 1000.0, 0, 'f', 1)
-                                       .arg(static_cast<double>(endTime) / 1000.0, 0, 'f', 1));
+    if (m_reviewTransport)
+        m_reviewTransport->showTime(m_replay.cursorTime(), endTime);
     if (step.ended)
         StopReviewReplay(false);
     UpdateReviewVideoPreview();
@@ -198,8 +192,7 @@ void MainWindow::UpdateReviewReplayState()
 
 void MainWindow::StopReviewReplay(bool resetCursor)
 {
-    if (m_reviewVideo)
-        m_reviewVideo->pause();
+    m_videoDock->pause();
     m_replay.stop(resetCursor);
     if (m_replayAction)
         m_replayAction->setText(tr("Replay"));
@@ -213,10 +206,8 @@ void MainWindow::StopReviewReplay(bool resetCursor)
         m_scrollPosition = 0;
         m_currentSampleIndex = 0;
         m_cursorX = -1;
-        if (m_reviewSeek) {
-            const QSignalBlocker blocker(m_reviewSeek);
-            m_reviewSeek->setValue(0);
-        }
+        if (m_reviewTransport)
+            m_reviewTransport->showSample(0);
     }
 }
 
@@ -236,10 +227,8 @@ void MainWindow::SeekReviewSample(int sample)
     m_scrollPosition = std::max(0, s - page + 1);
     m_cursorX = -1;
     ApplyReviewReplaySample(static_cast<unsigned long>(s) + 1);
-    if (m_reviewSeek) {
-        const QSignalBlocker blocker(m_reviewSeek);
-        m_reviewSeek->setValue(s);
-    }
+    if (m_reviewTransport)
+        m_reviewTransport->showSample(s);
     UpdateReviewVideoPreview();
     repaint();
 }
@@ -248,45 +237,16 @@ void MainWindow::EnsureReviewTransport()
 {
     if (m_reviewTransport)
         return;
-    m_reviewTransport = new QToolBar(tr("Recording review"), this);
-    m_reviewTransport->setObjectName(QStringLiteral("recordingReviewToolbar"));
-    m_reviewTransport->setMovable(false);
-    addToolBarBreak(Qt::TopToolBarArea);
-    addToolBar(Qt::TopToolBarArea, m_reviewTransport);
-
-    QAction* backward = m_reviewTransport->addAction(tr("Backward"));
-    backward->setObjectName(QStringLiteral("reviewBackward"));
-    connect(backward, &QAction::triggered, this, [this] { SetReviewDirection(-1); });
-    QAction* forward = m_reviewTransport->addAction(tr("Forward"));
-    forward->setObjectName(QStringLiteral("reviewForward"));
-    connect(forward, &QAction::triggered, this, [this] { SetReviewDirection(1); });
-
-    m_reviewSeek = new QSlider(Qt::Horizontal, m_reviewTransport);
-    m_reviewSeek->setObjectName(QStringLiteral("reviewSeek"));
-    m_reviewSeek->setMinimumWidth(220);
-    m_reviewSeek->setLayoutDirection(Qt::LeftToRight);
-    m_reviewSeek->setToolTip(tr("Recording position"));
-    connect(m_reviewSeek, &QSlider::valueChanged, this, &MainWindow::SeekReviewSample);
-    m_reviewTransport->addWidget(m_reviewSeek);
-
-    m_replaySpeedChoice = new QComboBox(m_reviewTransport);
-    m_replaySpeedChoice->setObjectName(QStringLiteral("replaySpeed"));
-    for (double speed : {0.25, 0.5, 1.0, 2.0, 4.0})
-        m_replaySpeedChoice->addItem(QString::number(speed, 'g', 6) + QLatin1Char('x'), speed);
-    m_replaySpeedChoice->setCurrentIndex(2);
-    m_replaySpeedChoice->setToolTip(tr("Replay speed"));
-    connect(m_replaySpeedChoice, &QComboBox::currentIndexChanged, this, [this] {
+    ReviewTransportBar::Hooks hooks;
+    hooks.setDirection = [this](int direction) { SetReviewDirection(direction); };
+    hooks.seek = [this](int sample) { SeekReviewSample(sample); };
+    hooks.speedChosen = [this](double speed) {
         UpdateReviewReplayState();
         m_replay.rebase();
-        m_replay.setSpeed(m_replaySpeedChoice->currentData().toDouble());
+        m_replay.setSpeed(speed);
         UpdateReviewVideoPreview();
-    });
-    m_reviewTransport->addWidget(m_replaySpeedChoice);
-
-    m_replayTimeLabel = new QLabel(m_reviewTransport);
-    m_replayTimeLabel->setObjectName(QStringLiteral("replayTimeLabel"));
-    m_reviewTransport->addWidget(m_replayTimeLabel);
-    m_reviewTransport->hide();
+    };
+    m_reviewTransport = new ReviewTransportBar(this, std::move(hooks));
 }
 
 // What the window modes do for the review: the transport, the replay action,
@@ -300,7 +260,7 @@ void MainWindow::ApplyReviewMode(bool review)
     }
     EnsureReviewTransport();
     m_reviewTransport->setVisible(review);
-    m_reviewSeek->setRange(0, std::max(0, static_cast<int>(m_replay.sampleCount()) - 1));
+    m_reviewTransport->setLast(std::max(0, static_cast<int>(m_replay.sampleCount()) - 1));
     EnsureReviewVideoPanel();
     EnsureReviewReplayAction();
     if (review)
@@ -309,9 +269,9 @@ void MainWindow::ApplyReviewMode(bool review)
         StopReviewReplay(true);
         // The player lets go of the file of a session no longer reviewed.
         ResetReviewVideoPreview();
-        m_reviewVideoPanel->hide();
-    } else if (!m_reviewVideoOpen) {
-        m_reviewVideoPanel->hide();
+        m_videoDock->hide();
+    } else if (!m_videoDock->open()) {
+        m_videoDock->hide();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/ReviewVideoDock.h"
+#include "mainwindow/StudioBridge.h"
 #include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
 #include "common/DurableFile.h"
@@ -305,7 +307,7 @@ void MainWindow::on_actionStop_triggered()
     const bool beatsSaved = m_hrvEngine.UnwrittenRows() == 0 || m_hrvEngine.RetryUnwritten();
 
     const bool audioSaved = !m_sessionAudio || m_sessionAudio->stopCapture();
-    const bool recordSaved = !m_trainingRecord || m_trainingRecord->endForStop();
+    const bool recordSaved = !m_studio->record() || m_studio->record()->endForStop();
     StudioStopTimer();
 
     const bool wasReviewing = m_review;
@@ -408,7 +410,7 @@ void MainWindow::on_actionCamera_triggered(bool checked)
 {
     // In a review the camera action opens and closes the video panel.
     if (m_review) {
-        m_reviewVideoOpen = checked;
+        m_videoDock->setOpen(checked);
         UpdateReviewVideoPreview();
         return;
     }

@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/ReviewVideoDock.h"
 #include "clinic/store/Store.h"
 #include "mainwindow/SessionMediaBar.h"
 
@@ -12,8 +13,8 @@ void MainWindow::WireSessionMedia()
     hooks.mayExport = [this](int sessionId) {
         return m_review && sessionId > 0 && m_currentSessionId == sessionId && Clinic::canSession(sessionId, true);
     };
-    hooks.videoPath = [this] { return m_reviewVideoPath; };
-    hooks.videoOffset = [this] { return m_reviewVideoOffset; };
+    hooks.videoPath = [this] { return m_videoDock->path(); };
+    hooks.videoOffset = [this] { return m_videoDock->offset(); };
     m_sessionMedia = new SessionMediaBar(this, m_settingsPath, std::move(hooks));
 }
 

@@ -2,63 +2,29 @@
 
 #include "clinic/store/Store.h"
 #include "common/Clock.h"
-#include "mainwindow/RecordingSideFiles.h"
-#include "training/StudioSession.h"
-#include "training/studio/TrainingSessionTimer.h"
-#include "training/studio/TrainingStudio.h"
+#include "mainwindow/StudioBridge.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QStatusBar>
+#include <QAction>
 
-namespace {
-
-// The recording guard and Stop see the studio's record through the same
-// interface as any other side file of a recording.
-class StudioRecord : public QObject, public TrainingRecordWriter
+void MainWindow::WireStudioBridge()
 {
-public:
-    explicit StudioRecord(Training::StudioSession& session) : QObject(&session), m_session(session) {}
-
-    bool saveFailed() const override { return m_session.saveFailed(); }
-    bool hasRecordPath() const override { return !m_session.recordPath().isEmpty(); }
-    void end() override { m_session.end(); }
-    bool persist() override { return m_session.persist(); }
-    bool endForStop() override { return m_session.endForStop(); }
-
-private:
-    Training::StudioSession& m_session;
-};
-
+    StudioBridge::Hooks hooks;
+    hooks.requestStop = [this] { RequestStop(); };
+    hooks.sampleCount = [this] { return StudioSampleCount(); };
+    hooks.seekReview = [this](int sessionId, qint64 ms, int sample) { SeekReviewFromStudio(sessionId, ms, sample); };
+    hooks.canUseSession = [this](int sessionId) { return StudioCanUseSession(sessionId); };
+    hooks.bindings = [this] { return GraphViewBindings(); };
+    hooks.applyView = [this](const QList<QString>& names) { return ApplyGraphView(names); };
+    hooks.exportBeats = [this](int sessionId, const QString& path) { return ExportStudioBeats(sessionId, path); };
+    hooks.activeDeviceModel = [this] { return m_activeDeviceModel; };
+    Clock& clock = m_options.clock ? *m_options.clock : Clock::System();
+    m_studio = new StudioBridge(this, m_settingsPath, clock, std::move(hooks));
+    connect(m_studio->action(), &QAction::triggered, this, &MainWindow::ShowTrainingStudio);
 }
 
-void MainWindow::BuildStudioSession()
+void MainWindow::SetTrainingRecord(TrainingRecordWriter* record)
 {
-    Clock& clock = m_options.clock ? *m_options.clock : Clock::System();
-    m_studioSession = new Training::StudioSession(clock, this);
-    m_studioSession->setObjectName(QStringLiteral("trainingStudioSession"));
-    m_trainingRecord = new StudioRecord(*m_studioSession);
-
-    m_sessionTimer = new TrainingSessionTimer(m_settingsPath, clock, this);
-    statusBar()->addPermanentWidget(m_sessionTimer);
-
-    // Both stop only a recording, never a review: a deadline or a completed
-    // plan that comes due while a review is open has nothing to stop.
-    m_studioSession->requestStop = [this] { RequestStop(); };
-    m_sessionTimer->requestStop = [this] { RequestStop(); };
-    m_studioSession->sampleCount = [this] { return StudioSampleCount(); };
-    m_studioSession->seekReview = [this](int sessionId, qint64 ms, int sample) {
-        SeekReviewFromStudio(sessionId, ms, sample);
-    };
-    // The studio warns from inside its tick and its writes; a nested event
-    // loop there would let the recording guard stop the recording halfway
-    // through a write, so the warning does not wait for the user.
-    m_studioSession->warn = [this](const QString& title, const QString& text) {
-        auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();
-    };
-    m_studioSession->beep = [] { QApplication::beep(); };
+    m_studio->setRecord(record);
 }
 
 // The studio's record and the countdown start beside the recording, at its
@@ -66,18 +32,13 @@ void MainWindow::BuildStudioSession()
 // afterwards, so the start does not go on with a stopped session.
 bool MainWindow::StartStudioRun(const QString& exportFolder)
 {
-    m_studioSession->begin(exportFolder, m_currentSessionId, m_sessionStartTime);
-    m_sessionTimer->start();
+    m_studio->begin(exportFolder, m_currentSessionId, m_sessionStartTime);
     return m_recording.load() && m_currentSessionId > 0;
 }
 
 void MainWindow::LoadStudioReview(int sessionId)
 {
-    m_studioSession->loadReview(RuntimeExportDirPath(), sessionId);
-    std::vector<ReviewTimePoint> studioTimeMap;
-    for (const Training::Timeline::Point& point : m_studioSession->reviewTimeMap().points())
-        studioTimeMap.push_back({point.ms, point.sample});
-    m_replay.setStudioTimeMap(std::move(studioTimeMap));
+    m_replay.setStudioTimeMap(m_studio->loadReview(RuntimeExportDirPath(), sessionId));
 }
 
 void MainWindow::SeekReviewFromStudio(int sessionId, qint64 ms, int sample)
@@ -91,48 +52,31 @@ void MainWindow::SeekReviewFromStudio(int sessionId, qint64 ms, int sample)
 
 void MainWindow::StudioAcceptBeat(const HRVGraphPacket& beat)
 {
-    m_studioSession->acceptHr(static_cast<double>(beat.hr), beat.p1, beat.fake != 0, m_activeDeviceModel);
+    m_studio->acceptBeat(beat);
 }
 
 bool MainWindow::StudioValidatePlan()
 {
-    return m_studioSession->validatePlan();
+    return m_studio->validatePlan();
 }
 
 void MainWindow::StudioSetMode(bool review, bool recording)
 {
-    m_studioSession->setMode(review, recording);
-    if (!recording)
-        m_sessionTimer->setVisible(!review);
+    m_studio->setMode(review, recording);
 }
 
 void MainWindow::StudioClearSession()
 {
-    m_studioSession->clearSession();
-    // Clearing the studio's session also puts its dialog away.
-    if (m_trainingStudio)
-        m_trainingStudio->hide();
+    m_studio->clear();
 }
 
 void MainWindow::StudioStopTimer()
 {
-    m_sessionTimer->stop();
+    m_studio->stopTimer();
 }
 
-// Closing the window ends a running plan and writes its record once more
-// when the last write failed; the countdown stops with it.
 void MainWindow::EndStudioRun()
 {
-    if (m_studioSession) {
-        // No box can come up over a window that is going away.
-        m_studioSession->warn = nullptr;
-        m_studioSession->endForStop();
-        m_studioSession->requestStop = nullptr;
-        m_studioSession->sampleCount = nullptr;
-        m_studioSession->seekReview = nullptr;
-    }
-    if (m_sessionTimer) {
-        m_sessionTimer->stop();
-        m_sessionTimer->requestStop = nullptr;
-    }
+    if (m_studio)
+        m_studio->end();
 }

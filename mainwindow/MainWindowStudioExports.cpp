@@ -4,8 +4,6 @@
 #include "recording/DetectorLog.h"
 #include "training/BeatExport.h"
 #include "training/Record.h"
-#include "training/studio/StudioExports.h"
-#include "training/studio/TrainingStudio.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,20 +14,8 @@
 #include <QMessageBox>
 
 // The studio's report and beat exports reach the reviewed session only
-// through these checks: the session must be the one under review and the
+// through this check: the session must be the one under review and the
 // signed-in user must be allowed to open it.
-void MainWindow::BindStudioExports()
-{
-    m_trainingStudio->exportPlanReport = [this] {
-        StudioExports::exportReport(*m_trainingStudio, [this](int sessionId) { return StudioCanUseSession(sessionId); });
-    };
-    m_trainingStudio->exportBeatData = [this] {
-        StudioExports::exportBeatData(*m_trainingStudio, [this](int sessionId, const QString& path) {
-            return ExportStudioBeats(sessionId, path);
-        });
-    };
-}
-
 bool MainWindow::StudioCanUseSession(int sessionId) const
 {
     return m_review && sessionId == m_currentSessionId && Clinic::canSession(sessionId, true);

@@ -1,5 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
+#include "mainwindow/ReviewVideoDock.h"
+#include "mainwindow/StudioBridge.h"
 #include "clinic/store/Store.h"
 #include "common/WinShims.h"
 #include "device/DeviceEngine.h"
@@ -85,10 +87,10 @@ void MainWindow::timer_overflow()
         m_replayEnded.store(false);
     }
 
-    const bool cameraChecked = m_review ? m_reviewVideoOpen : m_faceMonitor->monitorOn();
+    const bool cameraChecked = m_review ? m_videoDock->open() : m_faceMonitor->monitorOn();
     if (ui->actionCamera->isChecked() != cameraChecked)
         ui->actionCamera->setChecked(cameraChecked);
-    const bool cameraBar = m_faceMonitor->monitorOn() || (m_review && !m_reviewVideoPath.isEmpty());
+    const bool cameraBar = m_faceMonitor->monitorOn() || (m_review && !m_videoDock->path().isEmpty());
     if (ui->cameraSignals->isHidden() == cameraBar)
         ui->cameraSignals->setVisible(cameraBar);
 
@@ -337,7 +339,7 @@ void MainWindow::RecordingGuard()
         && !m_saverEngine.HasWriteError()
         && !m_hrvEngine.WriteFailed()
         && !(m_sessionAudio && (m_sessionAudio->writeFailed() || m_sessionAudio->captureInterrupted()))
-        && !(m_trainingRecord && m_trainingRecord->saveFailed());
+        && !(m_studio->record() && m_studio->record()->saveFailed());
     const bool refused = written && m_recordingRight.check(m_currentSessionId) == Clinic::Access::Refused;
     if (written && !refused) {
         drainSessionHrv();
@@ -352,14 +354,6 @@ void MainWindow::RecordingGuard()
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-
-    if (watched == m_reviewVideoPanel && type == QEvent::Close) {
-        m_reviewVideoOpen = false;
-        const QSignalBlocker blocker(ui->actionCamera);
-        ui->actionCamera->setChecked(false);
-        if (m_reviewVideo)
-            m_reviewVideo->pause();
-    }
 
     if (ui && ui->scrollGraphics && ui->scrollGraphics->viewport()
         && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
