@@ -123,22 +123,30 @@ Rows Store::rows(const QString& sql, const QList<QVariant>& values)
     return table(sql, values).rows();
 }
 
-Table Store::table(const QString& sql, const QList<QVariant>& values)
+// A read starts as failed until it runs to its end.
+bool Store::prepared(Sqlite::Statement& statement, const QString& sql, const QList<QVariant>& values)
 {
-    Table result;
     readFailed = true;
     if (!db.isOpen())
-        return result;
+        return false;
     error.clear();
     if (!m_configured && !configure())
-        return result;
-    Sqlite::Statement statement;
+        return false;
     if (!statement.prepare(db, sql)) {
         error = OperationFailed();
-        return result;
+        return false;
     }
     for (int i = 0; i < values.size(); ++i)
         Bind(statement, i + 1, values.at(i));
+    return true;
+}
+
+Table Store::table(const QString& sql, const QList<QVariant>& values)
+{
+    Table result;
+    Sqlite::Statement statement;
+    if (!prepared(statement, sql, values))
+        return result;
     const int columns = sqlite3_column_count(statement.handle());
     for (int c = 0; c < columns; ++c)
         result.names.append(QString::fromUtf8(sqlite3_column_name(statement.handle(), c)));
@@ -160,19 +168,9 @@ Table Store::table(const QString& sql, const QList<QVariant>& values)
 QList<qint64> Store::keys(const QString& sql, const QList<QVariant>& values)
 {
     QList<qint64> result;
-    readFailed = true;
-    if (!db.isOpen())
-        return result;
-    error.clear();
-    if (!m_configured && !configure())
-        return result;
     Sqlite::Statement statement;
-    if (!statement.prepare(db, sql)) {
-        error = OperationFailed();
+    if (!prepared(statement, sql, values))
         return result;
-    }
-    for (int i = 0; i < values.size(); ++i)
-        Bind(statement, i + 1, values.at(i));
     Sqlite::Step step;
     while ((step = statement.step()) == Sqlite::Step::Row)
         result.append(statement.columnInt64(0));

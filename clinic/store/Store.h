@@ -252,6 +252,7 @@ private:
     // The connection's set-up statements; run again before the next
     // statement while they have not succeeded.
     bool configure();
+    bool prepared(Sqlite::Statement& statement, const QString& sql, const QList<QVariant>& values);
     bool m_configured = false;
 
     // Set only inside bootstrap(): the first administrator may be saved
