@@ -163,17 +163,20 @@ int main(int argc, char** argv)
         cpuPerBeatEnd = (beats.cpuTimes[reported - 1] - beats.cpuTimes[reported - 1 - tail]) / static_cast<double>(tail);
     }
     const double meanInterval = recorded / static_cast<double>(std::max<size_t>(reported, 1));
-    // The same over the 200 beats that follow the first hour, to see whether
+    // The same over the 200 beats that follow each full hour, to see whether
     // the cost grows with the session.
-    double perBeatHour = 0.0;
-    double cpuPerBeatHour = 0.0;
-    const size_t hourBeat = static_cast<size_t>(
-        std::lower_bound(beats.stamps.begin(), beats.stamps.begin() + static_cast<std::ptrdiff_t>(reported),
-                         static_cast<int>(3600 * kSampleRate))
-        - beats.stamps.begin());
-    if (hourBeat + 200 < reported) {
-        perBeatHour = Seconds(beats.times[hourBeat + 200] - beats.times[hourBeat]) / 200.0;
-        cpuPerBeatHour = (beats.cpuTimes[hourBeat + 200] - beats.cpuTimes[hourBeat]) / 200.0;
+    const int fullHours = static_cast<int>(hours);
+    std::vector<double> perBeatHour(static_cast<size_t>(std::max(fullHours, 0)), 0.0);
+    std::vector<double> cpuPerBeatHour(perBeatHour.size(), 0.0);
+    for (int h = 1; h <= fullHours; ++h) {
+        const size_t hourBeat = static_cast<size_t>(
+            std::lower_bound(beats.stamps.begin(), beats.stamps.begin() + static_cast<std::ptrdiff_t>(reported),
+                             static_cast<int>(3600 * h * kSampleRate))
+            - beats.stamps.begin());
+        if (hourBeat + 200 < reported) {
+            perBeatHour[h - 1] = Seconds(beats.times[hourBeat + 200] - beats.times[hourBeat]) / 200.0;
+            cpuPerBeatHour[h - 1] = (beats.cpuTimes[hourBeat + 200] - beats.cpuTimes[hourBeat]) / 200.0;
+        }
     }
     const auto cpuSeconds = [](const rusage& u) {
         return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
@@ -199,11 +202,17 @@ int main(int argc, char** argv)
     Print("beats_reported", static_cast<double>(reported), "beats");
     Print("pulse_rows", static_cast<double>(rows.size()), "rows");
     Print("per_beat_cost_mean", wall / static_cast<double>(std::max<size_t>(reported, 1)) * 1e3, "ms");
-    Print("per_beat_cost_1h", perBeatHour * 1e3, "ms");
+    for (size_t h = 0; h < perBeatHour.size(); ++h) {
+        if (perBeatHour[h] > 0)
+            Print(qPrintable(QStringLiteral("per_beat_cost_%1h").arg(h + 1)), perBeatHour[h] * 1e3, "ms");
+    }
     Print("per_beat_cost_end", perBeatEnd * 1e3, "ms");
     std::printf("%-28s %14.3f %s\n", "end_of_session_multiple", perBeatEnd > 0 ? meanInterval / perBeatEnd : 0.0,
                 "x real time (beat interval / per-beat cost at the end)");
-    Print("hrv_cpu_per_beat_1h", cpuPerBeatHour * 1e3, "ms");
+    for (size_t h = 0; h < cpuPerBeatHour.size(); ++h) {
+        if (cpuPerBeatHour[h] > 0)
+            Print(qPrintable(QStringLiteral("hrv_cpu_per_beat_%1h").arg(h + 1)), cpuPerBeatHour[h] * 1e3, "ms");
+    }
     Print("hrv_cpu_per_beat_end", cpuPerBeatEnd * 1e3, "ms");
     Print("queue_depth_peak", static_cast<double>(peakDepth), "samples");
     Print("queue_depth_end", static_cast<double>(depthAtEnd), "samples");
