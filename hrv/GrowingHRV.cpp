@@ -3,6 +3,7 @@
 #include "hrv/WindowFunction.h"
 
 #include <algorithm>
+#include <cstring>
 
 void GrowingHRV::Clear()
 {
@@ -10,6 +11,7 @@ void GrowingHRV::Clear()
     m_running = TimeDomain::Running{};
     m_spline = Spline();
     m_duration = 0.0;
+    m_starts.clear();
 }
 
 void GrowingHRV::Append(double rr)
@@ -26,6 +28,29 @@ bool GrowingHRV::Calculate(TimeDomain& total, TimeDomain& epoch, double window)
     const std::size_t first = DomainCalculator::EpochStart(m_rr, window);
     epoch.Calculate(std::vector<double>(m_rr.begin() + static_cast<std::ptrdiff_t>(first), m_rr.end()));
     return true;
+}
+
+namespace {
+
+using Pair = double __attribute__((vector_size(16)));
+
+// (value - mean) * weight two at a time: each lane rounds as the scalar
+// operations do, so the values are the same bits.
+void Centre(double* values, const double* weights, std::size_t count, double mean)
+{
+    std::size_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+        Pair v;
+        Pair w;
+        std::memcpy(&v, values + i, sizeof(v));
+        std::memcpy(&w, weights + i, sizeof(w));
+        v = (v - mean) * w;
+        std::memcpy(values + i, &v, sizeof(v));
+    }
+    for (; i < count; ++i)
+        values[i] = (values[i] - mean) * weights[i];
+}
+
 }
 
 const std::vector<double>& GrowingHRV::Weights(std::size_t count)
@@ -58,6 +83,10 @@ bool GrowingHRV::Calculate(FrequencyDomain& total, FrequencyDomain& epoch, doubl
     m_summed.resize(bins);
     double* input = m_fft.Input();
     const double x0 = m_rr.front();
+    if (window != m_startsWindow) {
+        m_starts.clear();
+        m_startsWindow = window;
+    }
     unsigned long windows = 0;
     // The steps of DomainCalculator::Calculate, each value worked out by the
     // same operations in the same order, without the copies between them.
@@ -66,20 +95,24 @@ bool GrowingHRV::Calculate(FrequencyDomain& total, FrequencyDomain& epoch, doubl
         const unsigned long h = static_cast<unsigned long>((b - g) * 4.0);
         const std::size_t count = h + 1;
         double sum = 0.0;
-        std::size_t segment = 0;
+        // Each window starts where it did at the last call or later, so the
+        // knot found then is a start for the forward walk (see m_starts).
+        std::size_t segment = windows < m_starts.size() ? m_starts[windows] : 0;
         double x = g;
         for (std::size_t i = 0; i < count; ++i) {
             const double value = m_spline.GetValueAscending(x, &segment);
+            if (i == 0) {
+                if (windows == m_starts.size())
+                    m_starts.push_back(segment);
+                else
+                    m_starts[windows] = segment;
+            }
             input[i] = value;
             sum += value;
             x += DomainCalculator::kSampleStep;
         }
         const double mean = sum / static_cast<double>(count);
-        const std::vector<double>& weights = Weights(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const double centred = input[i] - mean;
-            input[i] = centred * weights[i];
-        }
+        Centre(input, Weights(count).data(), count, mean);
         for (std::size_t i = count; i < m_filled; ++i)
             input[i] = 0.0;
         m_filled = count;

@@ -33,8 +33,8 @@ public:
     double GetValue(double x) const;
 
     // Same result as GetValue for a rising sequence of x, without a fresh
-    // search per call: *segment carries the position between calls and must
-    // start at 0.
+    // search per call: *segment carries the position between calls. It starts
+    // at 0, or at a knot j >= 1 with x_k < x for every k from 1 below j.
     double GetValueAscending(double x, std::size_t* segment) const;
     // Appends GetValueAscending at start, start + step, ... (each x the one
     // before plus step, the segment carried from the first) until output
@@ -73,8 +73,8 @@ inline double Spline::GetValueAscending(double x, std::size_t* segment) const
     if (j == 0) {
         j = Locate(x);
     } else {
-        const std::size_t last = m_tuples.size() - 1;
-        while (j < last && x > m_tuples[j].x)
+        // x is not beyond the last knot, so the walk stops there at the latest.
+        while (x > m_tuples[j].x)
             ++j;
     }
     *segment = j;

@@ -177,6 +177,8 @@ private slots:
         // 48 samples are 0.8 s: the windows end on 120 s after the first interval.
         const std::vector<unsigned> steady = stampsOf(std::vector<double>(1200, 0.8), 0);
         QTest::newRow("steady 0.8 s") << plain(steady) << false;
+        // The first knot far from 0: every window start stays well past it.
+        QTest::newRow("first beat ten minutes in") << plain(stampsOf(TestSupport::sessionIntervals(1000.0, 9), 36000)) << false;
         QTest::newRow("deep slow modulation") << plain(stampsOf(TestSupport::modulatedIntervals(0.9, 0.25, 0.07, 1500), 0)) << false;
     }
 

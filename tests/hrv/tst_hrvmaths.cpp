@@ -203,6 +203,26 @@ private slots:
                 x += 0.25;
             }
         }
+
+        // The walk may start at any knot that the first x is past: the last
+        // call's start for a window that has since moved on.
+        std::vector<double> crowded = randomIntervals(400, 9);
+        for (std::size_t i = 100; i < 140; ++i)
+            crowded[i] = 1.0 / 60.0;
+        Spline dense;
+        const double end = calculator.BuildSpline(dense, crowded);
+        const auto& knots = dense.Tuples();
+        for (double x : {crowded[0], knots[1].x, knots[1].x + 1e-12, 80.0, knots[120].x, knots[120].x + 0.001, end}) {
+            std::size_t found = 0;
+            QCOMPARE(dense.GetValueAscending(x, &found), dense.GetValue(x));
+            for (std::size_t hint = 1; hint <= found; ++hint) {
+                std::size_t segment = hint;
+                const double value = dense.GetValueAscending(x, &segment);
+                QCOMPARE(segment, found);
+                const double expected = dense.GetValue(x);
+                QVERIFY(std::memcmp(&value, &expected, sizeof(value)) == 0);
+            }
+        }
     }
 
     void welchWeights_data()
@@ -337,39 +357,58 @@ private slots:
     void growingListMatchesTheWholeList_data()
     {
         QTest::addColumn<std::vector<double>>("rr");
-        QTest::addColumn<double>("window");
-        QTest::newRow("session") << TestSupport::sessionIntervals(1500.0, 3) << 120.0;
-        QTest::newRow("steady") << std::vector<double>(400, 0.8) << 120.0;
-        QTest::newRow("random, short window") << randomIntervals(900, 11) << 30.0;
+        // Cycled from call to call.
+        QTest::addColumn<std::vector<double>>("windows");
+        // Intervals appended between two calls.
+        QTest::addColumn<int>("every");
+        QTest::newRow("session") << TestSupport::sessionIntervals(1500.0, 3) << std::vector<double>{120.0} << 1;
+        QTest::newRow("steady") << std::vector<double>(400, 0.8) << std::vector<double>{120.0} << 1;
+        QTest::newRow("random, short window") << randomIntervals(900, 11) << std::vector<double>{30.0} << 1;
         std::vector<double> jumps = TestSupport::modulatedIntervals(0.9, 0.1, 0.1, 300);
         jumps[150] = 3.5;
         jumps[151] = 0.3;
-        QTest::newRow("jumps") << jumps << 120.0;
+        QTest::newRow("jumps") << jumps << std::vector<double>{120.0} << 1;
+        QTest::newRow("window changes") << randomIntervals(700, 13) << std::vector<double>{120.0, 30.0, 120.0, 45.0} << 1;
+        std::vector<double> crowded = TestSupport::sessionIntervals(900.0, 7);
+        for (std::size_t i = 300; i < 330; ++i)
+            crowded[i] = 1.0 / 60.0;
+        QTest::newRow("three intervals a call, crowded knots") << crowded << std::vector<double>{120.0} << 3;
     }
 
     void growingListMatchesTheWholeList()
     {
         QFETCH(std::vector<double>, rr);
-        QFETCH(double, window);
+        QFETCH(std::vector<double>, windows);
+        QFETCH(int, every);
         const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof(a)) == 0; };
         GrowingHRV growing;
         DomainCalculator calculator;
-        std::vector<double> list;
-        for (std::size_t i = 0; i < rr.size(); ++i) {
-            growing.Append(rr[i]);
-            list.push_back(rr[i]);
-            TimeDomain t[4];
-            FrequencyDomain f[4];
-            QCOMPARE(growing.Calculate(t[0], t[1], window), calculator.Calculate(list, t[2], t[3], window));
-            QCOMPARE(growing.Calculate(f[0], f[1], window), calculator.Calculate(list, f[2], f[3], window));
-            for (int k = 0; k < 2; ++k) {
-                const bool equal = same(t[k].GetMeanRR(), t[k + 2].GetMeanRR()) && same(t[k].GetSDNN(), t[k + 2].GetSDNN())
-                    && same(t[k].GetRMSSD(), t[k + 2].GetRMSSD()) && t[k].GetNN50() == t[k + 2].GetNN50()
-                    && same(f[k].GetVLFPower(), f[k + 2].GetVLFPower()) && same(f[k].GetLFPower(), f[k + 2].GetLFPower())
-                    && same(f[k].GetHFPower(), f[k + 2].GetHFPower()) && same(f[k].GetVLFPeak(), f[k + 2].GetVLFPeak())
-                    && same(f[k].GetLFPeak(), f[k + 2].GetLFPeak()) && same(f[k].GetHFPeak(), f[k + 2].GetHFPeak());
-                if (!equal)
-                    QFAIL(qPrintable(QStringLiteral("%1 differs after %2 intervals").arg(k ? "epoch" : "total").arg(i + 1)));
+        // A second pass after Clear, over a shorter list: nothing of the
+        // longer one may carry over.
+        for (const std::size_t size : {rr.size(), rr.size() / 2}) {
+            growing.Clear();
+            std::vector<double> list;
+            std::size_t calls = 0;
+            for (std::size_t i = 0; i < size; ++i) {
+                const double value = size == rr.size() ? rr[i] : rr[size - 1 - i];
+                growing.Append(value);
+                list.push_back(value);
+                if ((i + 1) % every != 0)
+                    continue;
+                const double window = windows[calls++ % windows.size()];
+                TimeDomain t[4];
+                FrequencyDomain f[4];
+                QCOMPARE(growing.Calculate(t[0], t[1], window), calculator.Calculate(list, t[2], t[3], window));
+                QCOMPARE(growing.Calculate(f[0], f[1], window), calculator.Calculate(list, f[2], f[3], window));
+                for (int k = 0; k < 2; ++k) {
+                    const bool equal = same(t[k].GetMeanRR(), t[k + 2].GetMeanRR()) && same(t[k].GetSDNN(), t[k + 2].GetSDNN())
+                        && same(t[k].GetRMSSD(), t[k + 2].GetRMSSD()) && t[k].GetNN50() == t[k + 2].GetNN50()
+                        && same(f[k].GetVLFPower(), f[k + 2].GetVLFPower()) && same(f[k].GetLFPower(), f[k + 2].GetLFPower())
+                        && same(f[k].GetHFPower(), f[k + 2].GetHFPower()) && same(f[k].GetVLFPeak(), f[k + 2].GetVLFPeak())
+                        && same(f[k].GetLFPeak(), f[k + 2].GetLFPeak()) && same(f[k].GetHFPeak(), f[k + 2].GetHFPeak());
+                    if (!equal)
+                        QFAIL(qPrintable(QStringLiteral("%1 differs after %2 intervals").arg(k ? "epoch" : "total").arg(i + 1)));
+                }
             }
         }
         Spline whole;
