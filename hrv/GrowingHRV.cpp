@@ -83,10 +83,7 @@ bool GrowingHRV::Calculate(FrequencyDomain& total, FrequencyDomain& epoch, doubl
     m_summed.resize(bins);
     double* input = m_fft.Input();
     const double x0 = m_rr.front();
-    if (window != m_startsWindow) {
-        m_starts.clear();
-        m_startsWindow = window;
-    }
+    const std::vector<Spline::SplineTuple>& tuples = m_spline.Tuples();
     unsigned long windows = 0;
     // The steps of DomainCalculator::Calculate, each value worked out by the
     // same operations in the same order, without the copies between them.
@@ -95,9 +92,12 @@ bool GrowingHRV::Calculate(FrequencyDomain& total, FrequencyDomain& epoch, doubl
         const unsigned long h = static_cast<unsigned long>((b - g) * 4.0);
         const std::size_t count = h + 1;
         double sum = 0.0;
-        // Each window starts where it did at the last call or later, so the
-        // knot found then is a start for the forward walk (see m_starts).
+        // The knot this window's start had at the last call, when no knot
+        // from 1 below it has since come to lie at or past the start (see
+        // m_starts); otherwise the first sample searches.
         std::size_t segment = windows < m_starts.size() ? m_starts[windows] : 0;
+        if (segment > 1 && !(tuples[segment - 1].x < g))
+            segment = 0;
         double x = g;
         for (std::size_t i = 0; i < count; ++i) {
             const double value = m_spline.GetValueAscending(x, &segment);

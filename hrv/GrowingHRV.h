@@ -43,12 +43,11 @@ private:
     std::vector<double> m_weights[2];
     std::size_t m_lastWeights = 0;
     // The knot of each window's first sample at the last call, newest window
-    // first, for that window length. The list only grows, so every window
-    // start (the newest value's time less whole windows) only moves forward,
-    // and no knot before the one found can be reached again: the walk goes
-    // on from it instead of searching the whole list.
+    // first. The list only grows, so with the same window length every
+    // window start (the newest value's time less whole windows) only moves
+    // forward and the walk goes on from the knot found then instead of
+    // searching the whole list; a start that moved back is checked for.
     std::vector<std::size_t> m_starts;
-    double m_startsWindow = 0.0;
     std::vector<double> m_spectrum;
     std::vector<double> m_summed;
 };

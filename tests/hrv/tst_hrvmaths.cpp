@@ -368,7 +368,13 @@ private slots:
         jumps[150] = 3.5;
         jumps[151] = 0.3;
         QTest::newRow("jumps") << jumps << std::vector<double>{120.0} << 1;
-        QTest::newRow("window changes") << randomIntervals(700, 13) << std::vector<double>{120.0, 30.0, 120.0, 45.0} << 1;
+        QTest::newRow("window changes") << randomIntervals(700, 13) << std::vector<double>{120.0, 30.0, 120.0, 120.4, 45.0} << 1;
+        // Exact sums: window starts fall on knots, and with the longer window
+        // the newest one moves back onto the knot below.
+        std::vector<double> dyadic;
+        for (int i = 0; i < 300; ++i)
+            dyadic.push_back(i % 2 ? 0.5 : 0.75);
+        QTest::newRow("starts on knots, window changes") << dyadic << std::vector<double>{120.0, 121.25} << 1;
         std::vector<double> crowded = TestSupport::sessionIntervals(900.0, 7);
         for (std::size_t i = 300; i < 330; ++i)
             crowded[i] = 1.0 / 60.0;
