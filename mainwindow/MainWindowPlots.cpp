@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -20,9 +21,9 @@ bool ReplaceInLayout(QLayout* layout, QWidget* from, QWidget* to)
 {
     if (!layout)
         return false;
-    if (layout->replaceWidget(from, to, Qt::FindChildrenRecursively))
-        return true;
-    return false;
+    // The replaced item is handed back to us; keeping it would leak it.
+    std::unique_ptr<QLayoutItem> replaced(layout->replaceWidget(from, to, Qt::FindChildrenRecursively));
+    return replaced != nullptr;
 }
 
 bool IsFinite(float v)
