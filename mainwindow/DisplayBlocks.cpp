@@ -199,38 +199,11 @@ QString MainWindow::FormatBlockValue(unsigned long index, float value) const
     return QString::number(static_cast<long>(std::clamp(rounded, 0.0, 65535.0)));
 }
 
-QGraphicsTextItem* MainWindow::NextNoteItem(const QString& text, const QColor& color)
-{
-    if (m_noteItemsUsed == m_noteItems.size())
-        m_noteItems.emplace_back();
-    NoteItem& note = m_noteItems[m_noteItemsUsed++];
-    if (!note.item || note.item->scene() != m_labelsScene) {
-        note.item = m_labelsScene->addText(text, QFont());
-        note.text = text;
-    } else if (note.text != text) {
-        note.item->setPlainText(text);
-        note.text = text;
-    }
-    if (note.item->defaultTextColor() != color)
-        note.item->setDefaultTextColor(color);
-    note.item->setVisible(true);
-    return note.item;
-}
-
-// Run at the start of each tick: what the tick does not draw again is hidden.
-void MainWindow::HideUnusedNoteItems()
-{
-    for (NoteItem& note : m_noteItems)
-        if (note.item && note.item->scene() == m_labelsScene)
-            note.item->setVisible(false);
-    m_noteItemsUsed = 0;
-}
-
 void MainWindow::DrawNote(const QString& name, int y, const QColor& color, bool withValue, float value, int xOffset,
                           const QString& valueText)
 {
     const double width = ui->labelsView->width();
-    QGraphicsTextItem* label = NextNoteItem(name, color);
+    QGraphicsTextItem* label = m_valueNotes.next(m_labelsScene, name, color);
     const QRectF nameBox = label->boundingRect();
     label->setPos(static_cast<int>(width - nameBox.width()) / 2 + xOffset, y);
     if (!withValue)
@@ -240,7 +213,7 @@ void MainWindow::DrawNote(const QString& name, int y, const QColor& color, bool 
         const double rounded = std::round(static_cast<double>(value));
         text = std::isfinite(rounded) ? QString::number(rounded, 'f', 0) : QStringLiteral("-");
     }
-    QGraphicsTextItem* shown = NextNoteItem(text, color);
+    QGraphicsTextItem* shown = m_valueNotes.next(m_labelsScene, text, color);
     shown->setPos(static_cast<int>(width - shown->boundingRect().width()) / 2 + xOffset,
                   y + static_cast<int>(nameBox.height() * 0.5 + 1));
 }

@@ -23,31 +23,6 @@ QPen StripPen(const QColor& colour, double width)
 // shows framed. A long session has far more samples than the strip has
 // pixels, so the path keeps each pixel column's first, lowest, highest and
 // last sample: the same picture for a fraction of the points.
-void MainWindow::UpdateOverviewBlocks(const std::vector<float>& bvp)
-{
-    const std::size_t n = bvp.size();
-    std::size_t covered = m_overviewBlocks.size() * kOverviewBlock;
-    // A series emptied, cut or replaced is summarised again.
-    if (covered > n || (covered > 0 && (bvp[0] != m_overviewFirst || bvp[covered - 1] != m_overviewLast))) {
-        std::vector<OverviewBlock>().swap(m_overviewBlocks);
-        covered = 0;
-    }
-    for (; covered + kOverviewBlock <= n; covered += kOverviewBlock) {
-        OverviewBlock block{covered, covered};
-        for (std::size_t j = covered + 1; j < covered + kOverviewBlock; ++j) {
-            if (bvp[j] < bvp[block.low])
-                block.low = j;
-            if (bvp[j] > bvp[block.high])
-                block.high = j;
-        }
-        m_overviewBlocks.push_back(block);
-    }
-    if (covered > 0) {
-        m_overviewFirst = bvp[0];
-        m_overviewLast = bvp[covered - 1];
-    }
-}
-
 void MainWindow::DrawScroll(double scale)
 {
     m_overviewScene->clear();
@@ -61,27 +36,9 @@ void MainWindow::DrawScroll(double scale)
 
     m_overviewScene->addRect(0, 2, w - 1, H - 4, StripPen(QColor(0x8c, 0x94, 0xa5), 1), QBrush(QColor(0xee, 0xf1, 0xf7)));
 
-    UpdateOverviewBlocks(bvp);
-    // The first lowest and first highest sample of [from, to): whole blocks
-    // from their summary, the ends sample by sample.
+    m_overviewSummary.update(bvp);
     const auto extremes = [&](std::size_t from, std::size_t to, std::size_t& low, std::size_t& high) {
-        low = high = from;
-        const auto take = [&](std::size_t lowAt, std::size_t highAt) {
-            if (bvp[lowAt] < bvp[low])
-                low = lowAt;
-            if (bvp[highAt] > bvp[high])
-                high = highAt;
-        };
-        const std::size_t blocked = std::min(to, m_overviewBlocks.size() * kOverviewBlock);
-        std::size_t j = from;
-        for (; j < to && (j % kOverviewBlock != 0 || j + kOverviewBlock > blocked); ++j)
-            take(j, j);
-        for (; j + kOverviewBlock <= blocked; j += kOverviewBlock) {
-            const OverviewBlock& block = m_overviewBlocks[j / kOverviewBlock];
-            take(block.low, block.high);
-        }
-        for (; j < to; ++j)
-            take(j, j);
+        m_overviewSummary.extremes(bvp, from, to, low, high);
     };
     std::size_t lowest = 0, highest = 0;
     extremes(0, n, lowest, highest);

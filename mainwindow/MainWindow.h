@@ -7,15 +7,17 @@
 #include "export/SessionSnapshot.h"
 #include "clinic/store/Store.h"
 #include "feeds/DataUpdater.h"
-#include "mainwindow/ColumnSummaries.h"
 #include "mainwindow/DerivedHrvTraces.h"
-#include "mainwindow/QwtPlotSpecs.h"
+#include "mainwindow/MainWindowOptions.h"
+#include "mainwindow/OverviewSummary.h"
+#include "mainwindow/PlotRecords.h"
+#include "mainwindow/PostSessionTasks.h"
 #include "mainwindow/RecordingSideFiles.h"
 #include "mainwindow/ReviewReplay.h"
+#include "mainwindow/StatusLine.h"
+#include "mainwindow/ValueNotes.h"
 #include "mainwindow/ZeroRunSeries.h"
-#include "media/CameraDevices.h"
 #include "media/RecordingTimeline.h"
-#include "mainwindow/SessionEndProcessor.h"
 #include "media/FaceEmotionFrame.h"
 #include "recording/HRVGraphPacket.h"
 #include "training/studio/GraphViews.h"
@@ -26,21 +28,17 @@
 #include <QPolygonF>
 #include <QMainWindow>
 #include <QPen>
-#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <functional>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
 
 class Clock;
-class Communication;
 class DeviceEngine;
 class DetectorLog;
 class GraphsScene;
@@ -51,9 +49,7 @@ class QAction;
 class QComboBox;
 class QGraphicsScene;
 class QLabel;
-class QPushButton;
 class QTimer;
-class QGraphicsTextItem;
 class QToolBar;
 class QWidgetAction;
 class ReviewLoader;
@@ -73,39 +69,6 @@ class Ui_MainWindow;
 QString RuntimeExportDirPath();
 // Opens a configured command's text as a URL or file; nothing is reported.
 void LaunchConfiguredTarget(const std::string& target);
-
-// What start-up hands the main window besides the engines and the database,
-// in the order the window takes them.
-struct MainWindowOptions
-{
-    unsigned short webPort = 8080;
-    // The decimal digits of the sensor's serial as a number; 0 when none.
-    int webSerial = 0;
-    // The chosen sensor's label; the window keeps it trimmed.
-    QString deviceText;
-    std::string executeOnStart;
-    bool autoExportCsv = true;
-    std::string executeOnStop;
-    bool minimizeOnStart = false;
-    bool minimizeOnStop = false;
-    // Where session files go; ends with a separator.
-    std::wstring sessionsFolder;
-    // Builds the processor that derives the clinical rows of a finished
-    // session. Used by the catch-up at construction and after each recording;
-    // when empty, nothing is processed.
-    SessionEndProcessorFactory clinicalProcessor;
-    // The data-server link, owned by start-up and outliving the window.
-    Communication* serverLink = nullptr;
-    // Milliseconds of the review replay's wall clock; the steady clock when empty.
-    std::function<qint64()> reviewClock;
-    // The recording clock's time; the steady clock when none is given.
-    Clock* clock = nullptr;
-    // The cameras the camera chooser offers; the system's list when empty.
-    CameraDeviceSource cameraDevices;
-    // UTC milliseconds the face-frame slot takes as "now"; the system clock
-    // when empty.
-    std::function<qint64()> faceClock;
-};
 
 // The single top-level window of a training session and the hub of the live
 // data. The device thread calls the PackageNotify operations and the HRV
@@ -175,9 +138,6 @@ public:
     TrainingSessionAudio* SessionAudio() const;
     QString SessionAudioPath() const;
     qint64 ReviewAudioOffset() const;
-
-    // The sensor models the form offers, in its order.
-    static QStringList DeviceModels();
 
     // The first sample the display shows of a series of n samples on a canvas
     // `width` pixels wide; the main plot, the HRV plot and the tick share it.
@@ -312,7 +272,6 @@ public:
     std::vector<float> FaceSeriesCopy(std::size_t i);
     CameraInfo CameraCacheCopy();
     bool CameraConnected() const;
-    const QString& FaceDataPath() const;
     QString StopFaceEmotionSessionAndPersist(int sessionId);
     void LoadFaceEmotionData(int sessionId);
 
@@ -367,14 +326,10 @@ private:
     void on_actionOpen_CSV_Folder_triggered();
     // Construction steps that stand on their own.
     void RewireQueuedActions();
-    void EnsureSchemas();
-    void RunClinicalCatchUp();
     void BuildSessionMediaBar();
     void WireSessionMedia();
     void WireStudioBridge();
     void ReadDeviceModelAndLineThickness();
-    void ApplyStandardIcons();
-    void ApplyFixedSizes();
     void OnDeviceModelChanged(const QString& text);
 
     // The camera monitor and what it stores through the window's mutexes.
@@ -400,8 +355,6 @@ private:
                            bool trackCursor);
     void UpdateHrvQwtPlot(double pixelsPerSample);
     // The builders above, filling records the caller keeps from tick to tick.
-    void FillFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample, int top,
-                               int bottom, int& levelLineY, int level, QPolygonF& points) const;
     void FillIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample, QList<QwtBandRectSpec>& bands);
     void FillKeySpecs(int width, int unused, double pixelsPerSample, QList<QwtKeyMarkerSpec>& keys) const;
     long long VisibleStart(std::size_t n, int width, double pixelsPerSample) const;
@@ -424,11 +377,6 @@ private:
     void ApplyRecordingToolbars();
     void ShowHrvView();
     void ClearOldData();
-    // Recording memory: freed session memory goes back to the system.
-    static void ReleaseFreedMemory();
-    // Recording memory: large blocks are mapped on their own, so freeing them
-    // returns them whatever the allocator saw before.
-    static void KeepLargeBlocksMapped();
     void SetTitle(const std::wstring& customer);
     QAction* EnsureOnlineHelpAction();
     QAction* EnsureExportBeatsAction();
@@ -445,11 +393,8 @@ private:
     void RecordingGuard();
     void FinishHrvSession();
 
-    // Callbacks that the studio, the session audio and the session timer get.
-    bool CanRecordAudio();
+    // The studio's sample count, under the display mutex.
     int StudioSampleCount();
-    bool CanUseReviewSession(int sessionId) const;
-    void RequestStop();
 
     // Stages one packet for the display tick and, while uploading, for the
     // server link.
@@ -508,8 +453,6 @@ private:
     // through CameraRowBehind.
     std::array<ZeroRunSeries, 20> m_cameraSeries;
     const ZeroRunSeries* CameraRowBehind(const std::vector<float>* blockSeries) const;
-    void FillZeroGraphPolygon(std::size_t n, int width, double pixelsPerSample, int top, int bottom, int& levelLineY,
-                              int level, QPolygonF& points) const;
     std::array<std::vector<float>, 23> m_faceSeries;
     DerivedHrvTraces m_derived;
     std::array<QAction*, DerivedHrvTraces::Count> m_derivedActions{};
@@ -526,17 +469,7 @@ private:
     int m_cursorX = -1;
     int m_scrollPosition = -1;
     bool m_overviewDrag = false;
-    // Overview strip: lowest and highest BVP sample of each run of
-    // kOverviewBlock samples, kept as the series grows, so a tick's strip
-    // costs the same early and late in a long session.
-    struct OverviewBlock
-    {
-        std::size_t low, high;
-    };
-    static constexpr std::size_t kOverviewBlock = 32;
-    std::vector<OverviewBlock> m_overviewBlocks;
-    float m_overviewFirst = 0, m_overviewLast = 0;
-    void UpdateOverviewBlocks(const std::vector<float>& bvp);
+    OverviewSummary m_overviewSummary;
     uint64_t m_currentSampleIndex = 0;
     int m_visibleBlockCount = 0;
 
@@ -568,22 +501,13 @@ private:
     bool m_firstStart = true;
 
     QLabel* m_bvpAmplitudeLabel = nullptr;
-    // The connection and review state the status line was last written for.
-    bool m_statusValid = false;
-    bool m_statusConnected = false;
-    bool m_statusReviewing = false;
+    StatusLine m_statusLine;
 
     MainQwtPlot* m_mainPlot = nullptr;
     HrvQwtPlot* m_hrvPlot = nullptr;
     // Signal level handed to every curve; nothing sets it, so no level line shows.
     int m_controlLevel = -1;
-    // The plots' records of the last tick; refilled in place.
-    QList<QwtSignalCurveSpec> m_plotCurves;
-    QList<QwtBandRectSpec> m_plotBands;
-    QList<QwtKeyMarkerSpec> m_plotKeys;
-    QList<QwtBandRectSpec> m_hrvBands;
-    QPolygonF m_hrvHrPoints;
-    QPolygonF m_hrvP1Points;
+    PlotRecords m_plot;
 
     RecordingTimeline m_recordingTimeline;
     SessionAudioRecorder* m_sessionAudio = nullptr;
@@ -593,26 +517,13 @@ private:
     void WireCameraChooser(QComboBox* combo);
     class CameraChooser* m_cameraChooser = nullptr;
 
-    std::vector<std::future<void>> m_pendingAnalyses;
-    // Set on closing: the analysis catch-up stops before its next session.
-    std::shared_ptr<std::atomic<bool>> m_closing = std::make_shared<std::atomic<bool>>(false);
+    PostSessionTasks m_postSession{m_options.clinicalProcessor};
     QTimer* m_displayTimer = nullptr;
     Ui_MainWindow* ui = nullptr;
     GraphsScene* m_mainScene = nullptr;
     GraphsScene* m_hrvScene = nullptr;
     QGraphicsScene* m_labelsScene = nullptr;
-    // The labels scene's text items, kept from tick to tick: laying out a new
-    // text item costs hundreds of allocations, so a tick only changes the texts
-    // that changed. An item the scene deleted (a clear) is made again.
-    struct NoteItem
-    {
-        QPointer<QGraphicsTextItem> item;
-        QString text;
-    };
-    std::vector<NoteItem> m_noteItems;
-    std::size_t m_noteItemsUsed = 0;
-    QGraphicsTextItem* NextNoteItem(const QString& text, const QColor& color);
-    void HideUnusedNoteItems();
+    ValueNotes m_valueNotes;
     QGraphicsScene* m_overviewScene = nullptr;
 
     QString m_settingsPath;
@@ -644,13 +555,8 @@ private:
     bool StartStudioRun(const QString& exportFolder);
     void LoadStudioReview(int sessionId);
     void SeekReviewFromStudio(int sessionId, qint64 ms, int sample);
-    void StudioAcceptBeat(const HRVGraphPacket& beat);
-    bool StudioValidatePlan();
     // The studio follows the window's modes; the countdown shows outside review.
     void StudioSetMode(bool review, bool recording);
-    void StudioClearSession();
-    void StudioStopTimer();
-    void EndStudioRun();
     // Training studio dialog and its graph views.
 public:
     TrainingStudio* TrainingStudioDialog() const;
@@ -669,7 +575,7 @@ private:
     // Column summaries kept between ticks (MainWindowPlots.cpp).
 public:
     // The main plot's curves as the last tick handed them over.
-    const QList<QwtSignalCurveSpec>& PlotCurves() const { return m_plotCurves; }
+    const QList<QwtSignalCurveSpec>& PlotCurves() const { return m_plot.curves; }
     // Curve `curve` of the last tick drawn afresh from its series, nothing kept.
     QPolygonF FreshCurvePolygon(std::size_t curve, int& levelLineY);
     // Every change of a displayed series other than appending samples calls
@@ -682,14 +588,6 @@ public:
                                    double pixelsPerSample, int top, int bottom, int& levelLineY, int level,
                                    QPolygonF& points);
 
-    // Gives back the kept columns and the spare curves, as at the end of a session.
-    void ReleaseKeptColumns();
-
 private:
     std::uint64_t m_seriesGeneration = 0;
-    // The curve records of the tick before last; see UpdateMainQwtPlot.
-    QList<QwtSignalCurveSpec> m_plotCurvesSpare;
-    ColumnBounds m_columnBounds;
-    // One per curve of the last tick.
-    std::vector<SeriesColumns> m_keptColumns;
 };

@@ -5,18 +5,17 @@
 #include "common/Clock.h"
 #include "mainwindow/SessionExport.h"
 
-#include "analysis/AnalysisCatchUp.h"
-#include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "clinic/store/Store.h"
-#include "clinical/processing/ClinicalCatchUp.h"
-#include "clinical/processing/ClinicalSchema.h"
 #include "common/Sqlite.h"
 #include "common/WorkingDir.h"
 #include "device/DeviceEngine.h"
 #include "feeds/WebEngine.h"
 #include "hrv/HRVEngine.h"
 #include "mainwindow/FaceMonitor.h"
+#include "mainwindow/FormSetup.h"
 #include "mainwindow/GraphsScene.h"
+#include "mainwindow/PostSessionTasks.h"
+#include "mainwindow/RecordingMemory.h"
 #include "mainwindow/TrainingToolbar.h"
 #include "mainwindow/WorkspaceMenus.h"
 #include "training/StudioSession.h"
@@ -24,9 +23,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -42,18 +39,6 @@ namespace {
 
 const char* const kDefaultDeviceModel = "Pellan-A";
 
-const char* const kZoomSliderStyle =
-    "QSlider::groove:horizontal { border: 1px solid #6f6f6f; height: 14px; background: #efefef; border-radius: 7px;}"
-    "QSlider::sub-page:horizontal { background: #9aa9b8; border-radius: 7px;}"
-    "QSlider::add-page:horizontal { background: #f8f8f8; border-radius: 7px;}"
-    "QSlider::handle:horizontal { background: #4d6278; border: 1px solid #2d3c4b; width: 28px; margin: -12px 0; border-radius: 7px;}";
-}
-
-QStringList MainWindow::DeviceModels()
-{
-    return {QStringLiteral("Tessan"), QStringLiteral("Pellan-A"), QStringLiteral("Pellan-B"), QStringLiteral("Pellan-C"),
-            QStringLiteral("Pellan-D"), QStringLiteral("Pellan-E"), QStringLiteral("Pellan-F"), QStringLiteral("Pellan-G"),
-            QStringLiteral("Tovra-1"), QStringLiteral("Tovra-2")};
 }
 
 // The order of the steps matters: the engine threads already run, so once
@@ -63,9 +48,12 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
                        DetectorLog& database, const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent), m_deviceEngine(deviceEngine), m_saverEngine(saverEngine), m_hrvEngine(hrvEngine),
       m_database(database), m_options(options), m_updater(options.serverLink),
-      m_sessionsFolder(options.sessionsFolder), m_recordingTimeline(options.clock ? *options.clock : Clock::System())
+      m_sessionsFolder(options.sessionsFolder),
+      m_plot({[this](std::size_t n, int width, double pixelsPerSample) { return VisibleStart(n, width, pixelsPerSample); },
+              [this] { return SeriesGeneration(); }}),
+      m_recordingTimeline(options.clock ? *options.clock : Clock::System())
 {
-    KeepLargeBlocksMapped();
+    RecordingMemory::KeepLargeBlocksMapped();
     ui = new Ui_MainWindow;
     ui->setupUi(this);
     WireFaceMonitor();
@@ -79,8 +67,8 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
         ui->actionUpdate_Customers->setText(tr("Clinic"));
 
     RewireQueuedActions();
-    EnsureSchemas();
-    RunClinicalCatchUp();
+    PostSessionTasks::EnsureSchemas();
+    m_postSession.RunCatchUp();
 
     m_settingsPath = GetWorkingDirPath() + QStringLiteral("Orvane_Mac.ini");
 
@@ -93,9 +81,9 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     m_exportedFilesAction->setToolTip(tr("Open the exported files folder."));
     connect(m_exportedFilesAction, &QAction::triggered, this, &MainWindow::on_actionOpen_CSV_Folder_triggered);
 
-    ApplyStandardIcons();
+    FormSetup::ApplyStandardIcons(*ui, *style());
     TrainingToolbar::polish(ui->mainToolBar);
-    ApplyFixedSizes();
+    FormSetup::ApplyFixedSizes(*ui);
 
     connect(ui->deviceModelComboBox, &QComboBox::currentTextChanged, this, &MainWindow::OnDeviceModelChanged);
 
@@ -177,52 +165,6 @@ void MainWindow::RewireQueuedActions()
     rewire(ui->actionExit, &MainWindow::on_actionExit_triggered);
 }
 
-void MainWindow::EnsureSchemas()
-{
-    const QString folder = GetWorkingDirPath();
-    const QString dbPath = folder + QStringLiteral("Orvane.db");
-    QString error;
-    EnsureClinicalDatabaseReady(dbPath, folder, &error);
-    error.clear();
-    if (!SessionPostAnalysisSchemaManager::EnsureSchema(dbPath, &error)) {
-        QFile log(folder + QStringLiteral("post_session_analysis.log"));
-        if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
-            log.write((QDateTime::currentDateTimeUtc().toString(Qt::ISODate) + QStringLiteral(" Startup schema ensure failed: ")
-                       + error + QLatin1Char('\n')).toUtf8());
-        }
-    }
-}
-
-void MainWindow::RunClinicalCatchUp()
-{
-    const QString folder = GetWorkingDirPath();
-    const QString dbPath = QDir::toNativeSeparators(folder + QStringLiteral("Orvane.db"));
-    if (!m_options.clinicalProcessor)
-        return;
-    const std::shared_ptr<std::atomic<bool>> closing = m_closing;
-    std::unique_ptr<SessionEndProcessor> processor;
-    bool made = false;
-    ::RunClinicalCatchUp(
-        dbPath,
-        [&](int id) {
-            if (!made) {
-                made = true;
-                processor = m_options.clinicalProcessor(dbPath.toStdWString(), QDir::toNativeSeparators(folder).toStdWString());
-            }
-            return processor && processor->ProcessSessionEndSafe(id);
-        },
-        [closing] { return !closing->load(); });
-    // A session whose post-session task was cut short after its clinical rows
-    // never got its analysis; that runs here, after the clinical catch-up, on
-    // a thread of its own like every post-session analysis.
-    m_pendingAnalyses.push_back(std::async(std::launch::async, [dbPath, folder, closing] {
-        try {
-            RunAnalysisCatchUp(dbPath, QDir::toNativeSeparators(folder), [closing] { return !closing->load(); });
-        } catch (...) {
-        }
-    }));
-}
-
 void MainWindow::BuildSessionMediaBar()
 {
     WireSessionMedia();
@@ -302,38 +244,4 @@ void MainWindow::OnDeviceModelChanged(const QString& text)
     settings.remove(QStringLiteral("DeviceMode"));
     if (!m_recording.load())
         SetTitle(std::wstring());
-}
-
-void MainWindow::ApplyStandardIcons()
-{
-    const std::pair<QAction*, QStyle::StandardPixmap> icons[] = {
-        {ui->actionStart_New_Session, QStyle::SP_FileDialogNewFolder},
-        {ui->actionReview_Session, QStyle::SP_FileDialogContentsView},
-        {ui->actionUpdate_Customers, QStyle::SP_DirHomeIcon},
-        {ui->actionExport, QStyle::SP_DialogSaveButton},
-        {ui->actionImport_to_DB, QStyle::SP_ArrowDown},
-        {ui->actionexport_from_DB, QStyle::SP_ArrowUp},
-        {ui->actionActionSaveJpeg, QStyle::SP_FileIcon},
-        {ui->actionFull_Screen, QStyle::SP_TitleBarMaxButton},
-        {ui->actionExit, QStyle::SP_DialogCloseButton},
-        {ui->actionStop, QStyle::SP_MediaStop},
-        {ui->actionPause, QStyle::SP_MediaPause},
-    };
-    for (const auto& [action, pixmap] : icons)
-        action->setIcon(style()->standardIcon(pixmap));
-}
-
-void MainWindow::ApplyFixedSizes()
-{
-    ui->deviceModelLabel->setFixedWidth(96);
-    ui->deviceModelComboBox->setFixedWidth(128);
-    ui->timerLabel->setFixedWidth(235);
-    ui->zoomSpinBox->setFixedWidth(150);
-    ui->zoomSpinBox->setSingleStep(0.5);
-    ui->zoomScrollBar->setMinimumWidth(250);
-    ui->zoomScrollBar->setFixedHeight(34);
-    ui->zoomScrollBar->setPageStep(25);
-    ui->zoomScrollBar->setTickPosition(QSlider::TicksBelow);
-    ui->zoomScrollBar->setTickInterval(100);
-    ui->zoomScrollBar->setStyleSheet(QString::fromLatin1(kZoomSliderStyle));
 }

@@ -1,10 +1,10 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/SessionMediaBar.h"
+#include "mainwindow/StudioBridge.h"
 #include "mainwindow/FaceMonitor.h"
 
 #include "clinic/store/Store.h"
-#include "common/WorkingDir.h"
 #include "device/DeviceEngine.h"
 #include "feeds/WebEngine.h"
 #include "hrv/HRVEngine.h"
@@ -12,7 +12,6 @@
 #include "ui_MainWindow.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
 
 // The entry point stops the engine threads before it destroys the window, so
@@ -22,7 +21,8 @@ MainWindow::~MainWindow()
 {
     // Its thread ends before anything it reports to goes.
     m_faceMonitor->destroyClient();
-    EndStudioRun();
+    if (m_studio)
+        m_studio->end();
     m_sessionMedia->EndSessionAudio();
     qApp->removeEventFilter(this);
     if (ui && ui->questionsView)
@@ -45,35 +45,12 @@ MainWindow::~MainWindow()
 
     // Each future waits for its task, so the window outlives every analysis
     // that still writes to the workspace.
-    m_closing->store(true);
-    while (!m_pendingAnalyses.empty()) {
-        if (m_pendingAnalyses.back().valid())
-            m_pendingAnalyses.back().wait();
-        m_pendingAnalyses.pop_back();
-    }
+    m_postSession.Finish();
 }
 
 void MainWindow::StartPostSessionProcessing(int legacySessionId)
 {
-    const SessionEndProcessorFactory factory = m_options.clinicalProcessor;
-    if (!factory)
-        return;
-    const QString folder = GetWorkingDirPath();
-    const std::wstring dbPath = QDir::toNativeSeparators(folder + QStringLiteral("Orvane.db")).toStdWString();
-    const std::wstring workingFolder = QDir::toNativeSeparators(folder).toStdWString();
-    m_pendingAnalyses.push_back(std::async(std::launch::async, [factory, dbPath, workingFolder, legacySessionId] {
-        // A failing task must not take the program with it.
-        try {
-            if (std::unique_ptr<SessionEndProcessor> processor = factory(dbPath, workingFolder))
-                processor->ProcessSessionEndSafe(legacySessionId);
-        } catch (...) {
-        }
-    }));
-}
-
-bool MainWindow::CanRecordAudio()
-{
-    return m_recording.load() && m_recordingRight.check(m_currentSessionId) != Clinic::Access::Refused;
+    m_postSession.StartProcessing(legacySessionId);
 }
 
 int MainWindow::StudioSampleCount()
@@ -81,17 +58,6 @@ int MainWindow::StudioSampleCount()
     std::lock_guard<std::mutex> lock(m_displayMutex);
     const std::size_t n = m_displaySeries[0].size();
     return n == 0 ? 0 : static_cast<int>(n - 1);
-}
-
-bool MainWindow::CanUseReviewSession(int sessionId) const
-{
-    return m_review && sessionId == m_currentSessionId && Clinic::canSession(sessionId, true);
-}
-
-void MainWindow::RequestStop()
-{
-    if (m_recording.load() && !m_review)
-        on_actionStop_triggered();
 }
 
 std::size_t MainWindow::DisplaySampleCount()

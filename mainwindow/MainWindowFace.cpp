@@ -50,11 +50,6 @@ bool MainWindow::CameraConnected() const
     return m_faceMonitor->CameraConnected();
 }
 
-const QString& MainWindow::FaceDataPath() const
-{
-    return m_faceMonitor->FaceDataPath();
-}
-
 QString MainWindow::StopFaceEmotionSessionAndPersist(int sessionId)
 {
     return m_faceMonitor->StopFaceEmotionSessionAndPersist(sessionId);

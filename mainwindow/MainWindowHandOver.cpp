@@ -4,6 +4,7 @@
 #include "feeds/Communication.h"
 #include "feeds/WebEngine.h"
 #include "hrv/HRVEngine.h"
+#include "mainwindow/StudioBridge.h"
 #include "recording/SaverEngine.h"
 #include "recording/StoredBeat.h"
 
@@ -150,7 +151,7 @@ void MainWindow::drainSessionHrv()
     }
     for (const HRVGraphPacket& record : fresh) {
         AppendDerivedSignalsFromPacket(record);
-        StudioAcceptBeat(record);
+        m_studio->acceptBeat(record);
     }
 }
 

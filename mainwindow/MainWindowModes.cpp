@@ -11,16 +11,13 @@
 #include "mainwindow/FaceMonitor.h"
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/RecordingMemory.h"
 #include "mainwindow/TrainingToolbar.h"
 #include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
 #include "ui/LanguageManager.h"
 #include "ui/OnlineHelp.h"
 #include "ui_MainWindow.h"
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -249,36 +246,9 @@ void MainWindow::ApplyRecordingToolbars()
     m_cursorX = -1;
 }
 
-// The series grew on the device thread too, in that thread's malloc arena;
-// the allocator keeps freed blocks for reuse unless asked to hand them back.
-void MainWindow::ReleaseFreedMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-// glibc raises its mapping threshold to the size of each mapped block freed,
-// up to 32 MiB: after a long recording gave back its series, the plots'
-// multi-megabyte paint buffers, reallocated while the window changes mode,
-// came from the heap and left holes no later trim saw. A fixed threshold
-// keeps such blocks mapped; a fixed trim threshold keeps the heap's top from
-// being handed back and taken again at every tick.
-void MainWindow::KeepLargeBlocksMapped()
-{
-#ifdef __GLIBC__
-    static const bool once = [] {
-        mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024);
-        return true;
-    }();
-    (void)once;
-#endif
-}
-
 void MainWindow::ClearOldData()
 {
-    StudioClearSession();
+    m_studio->clear();
     m_packetCount.store(0);
     ClearDerivedSignals();
     {
@@ -325,13 +295,13 @@ void MainWindow::ClearOldData()
         std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
         std::vector<HRVGraphPacket>().swap(m_storedBeats);
     }
-    m_plotCurves = {};
-    ReleaseKeptColumns();
-    m_plotBands = {};
-    m_plotKeys = {};
-    std::vector<OverviewBlock>().swap(m_overviewBlocks);
+    m_plot.curves = {};
+    m_plot.ReleaseKeptColumns();
+    m_plot.bands = {};
+    m_plot.keys = {};
+    m_overviewSummary.release();
     m_database.Activator().ReleaseCache();
-    ReleaseFreedMemory();
+    RecordingMemory::ReleaseFreedMemory();
     m_recordingStartTick = 0;
     m_lastBeatTick.store(0);
     m_paused.store(false);

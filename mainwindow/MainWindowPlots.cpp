@@ -26,11 +26,6 @@ bool ReplaceInLayout(QLayout* layout, QWidget* from, QWidget* to)
     return replaced != nullptr;
 }
 
-bool IsFinite(float v)
-{
-    return std::isfinite(v);
-}
-
 // Heart-rate labels repeat from band to band; each text is made once.
 QString HeartRateLabel(long bpm)
 {
@@ -98,169 +93,22 @@ QPolygonF MainWindow::BuildFloatGraphPolygon(const std::vector<float>& series, i
                                              int top, int bottom, int& levelLineY, int level) const
 {
     QPolygonF points;
-    FillFloatGraphPolygon(series, width, pixelsPerSample, top, bottom, levelLineY, level, points);
+    m_plot.FillFloatGraphPolygon(series, width, pixelsPerSample, top, bottom, levelLineY, level, points);
     return points;
 }
 
-// The display tick refills the same polygon every time, keeping its storage.
-// At the coarser zooms many samples share a pixel column. Drawn one by one
-// they only paint that column from its lowest to its highest value and leave
-// it from the last one, so each column keeps its first, lowest, highest and
-// last sample: the same line for a fraction of the points, and no peak lost.
-void MainWindow::FillFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample, int top,
-                                       int bottom, int& levelLineY, int level, QPolygonF& points) const
-{
-    levelLineY = -1;
-    points.clear();
-    if (pixelsPerSample <= 0 || width <= 0 || series.empty())
-        return;
-    const std::size_t n = series.size();
-    const long long start = VisibleStart(n, width, pixelsPerSample);
-    const long long end = std::min<long long>(static_cast<long long>(start + width / pixelsPerSample),
-                                              static_cast<long long>(n));
-    if (end <= start)
-        return;
-
-    // One pass over the samples gathers each column's values; the row's
-    // range is known only at its end.
-    thread_local std::vector<ColumnValues> columns;
-    columns.clear();
-    const float* values = series.data() + start;
-    const long long count = end - start;
-    // Down to two samples a column every sample is drawn, as it comes.
-    if (pixelsPerSample >= 0.5) {
-        float lo = 0, hi = 0;
-        bool any = false;
-        for (long long k = 0; k < count; ++k) {
-            const float v = values[k];
-            if (!IsFinite(v))
-                continue;
-            lo = any ? std::min(lo, v) : v;
-            hi = any ? std::max(hi, v) : v;
-            any = true;
-        }
-        if (!any)
-            return;
-        const double scale = hi == lo ? 1.0 : (bottom - top) / (static_cast<double>(hi) - lo);
-        points.reserve(static_cast<int>(count));
-        for (long long k = 0; k < count; ++k) {
-            const float v = values[k];
-            if (IsFinite(v))
-                points.append(QPointF(static_cast<int>(k * pixelsPerSample), bottom - static_cast<int>((v - lo) * scale)));
-        }
-        if (level > 0)
-            levelLineY = bottom - static_cast<int>((level - lo) * scale);
-        return;
-    } else {
-        long long k = 0;
-        while (k < count) {
-            const int x = static_cast<int>(k * pixelsPerSample);
-            // The column's samples are those whose position truncates to x.
-            long long next = std::max(k + 1, static_cast<long long>((x + 1) / pixelsPerSample));
-            while (next > k + 1 && static_cast<int>((next - 1) * pixelsPerSample) > x)
-                --next;
-            while (next < count && static_cast<int>(next * pixelsPerSample) == x)
-                ++next;
-            next = std::min(next, count);
-            ColumnValues c;
-            if (SummariseColumn(values + k, next - k, c)) {
-                c.x = x;
-                columns.push_back(c);
-            }
-            k = next;
-        }
-    }
-    PolygonFromColumns(columns.data(), columns.size(), top, bottom, level, levelLineY, points);
-}
-
-// The tick's fill: as FillFloatGraphPolygon, drawing the same polygon, but
-// the complete columns of the last tick are taken from `kept` while the
-// series has only grown and the window has not moved, and the columns'
-// bounds are shared by every row. Working out every column of forty rows
-// afresh each tick was the tick's largest cost.
 void MainWindow::FillFloatGraphPolygonKept(const std::vector<float>& series, SeriesColumns& kept, int width,
                                            double pixelsPerSample, int top, int bottom, int& levelLineY, int level,
                                            QPolygonF& points)
 {
-    kept.drawnWidth = width;
-    kept.drawnPixelsPerSample = pixelsPerSample;
-    kept.top = top;
-    kept.bottom = bottom;
-    kept.level = level;
-    const std::size_t n = series.size();
-    // Every sample is drawn down to two a column; nothing to keep there.
-    if (pixelsPerSample >= 0.5 || pixelsPerSample <= 0 || width <= 0 || n == 0) {
-        kept.series = nullptr;
-        FillFloatGraphPolygon(series, width, pixelsPerSample, top, bottom, levelLineY, level, points);
-        return;
-    }
-    levelLineY = -1;
-    // The polygon keeps the points it had until they are written over:
-    // growing it back over them costs no fresh initialisation.
-    const long long start = VisibleStart(n, width, pixelsPerSample);
-    const long long end = std::min<long long>(static_cast<long long>(start + width / pixelsPerSample),
-                                              static_cast<long long>(n));
-    if (end <= start) {
-        points.clear();
-        return;
-    }
-    const long long count = end - start;
-    if (!m_columnBounds.Fits(width, pixelsPerSample))
-        m_columnBounds.Build(width, pixelsPerSample);
-    const ColumnBounds& bounds = m_columnBounds;
-    if (count >= bounds.samples) {
-        kept.series = nullptr;
-        FillFloatGraphPolygon(series, width, pixelsPerSample, top, bottom, levelLineY, level, points);
-        return;
-    }
-    const std::uint64_t generation = SeriesGeneration();
-    if (kept.series != &series || kept.generation != generation || kept.start != start
-        || kept.pixelsPerSample != pixelsPerSample || kept.width != width || count < kept.resume) {
-        kept.series = &series;
-        kept.generation = generation;
-        kept.start = start;
-        kept.pixelsPerSample = pixelsPerSample;
-        kept.width = width;
-        kept.Reset();
-    }
-    const float* values = series.data() + start;
-    // Room for every column and the last one; written by index, the tick
-    // pays no growth checks.
-    if (kept.columns.size() < bounds.x.size())
-        kept.columns.resize(bounds.x.size());
-    ColumnValues* columns = kept.columns.data();
-    std::size_t used = kept.count;
-    // A column is complete once a sample lies beyond it; only the one the
-    // last sample is in can still change.
-    std::size_t j = kept.resumeColumn;
-    for (; bounds.begin[j + 1] < count; ++j) {
-        ColumnValues& c = columns[used];
-        if (SummariseColumn(values + bounds.begin[j], bounds.begin[j + 1] - bounds.begin[j], c)) {
-            c.x = bounds.x[j];
-            ++used;
-        }
-    }
-    kept.count = used;
-    kept.resumeColumn = j;
-    kept.resume = bounds.begin[j];
-    if (bounds.begin[j] < count && SummariseColumn(values + bounds.begin[j], count - bounds.begin[j], columns[used])) {
-        columns[used].x = bounds.x[j];
-        ++used;
-    }
-    PolygonFromColumns(columns, used, top, bottom, level, levelLineY, points);
-}
-
-void MainWindow::ReleaseKeptColumns()
-{
-    m_plotCurvesSpare = {};
-    std::vector<SeriesColumns>().swap(m_keptColumns);
+    m_plot.FillFloatGraphPolygonKept(series, kept, width, pixelsPerSample, top, bottom, levelLineY, level, points);
 }
 
 QPolygonF MainWindow::FreshCurvePolygon(std::size_t curve, int& levelLineY)
 {
     std::lock_guard<std::mutex> lock(m_displayMutex);
     levelLineY = -1;
-    const SeriesColumns& kept = m_keptColumns.at(curve);
+    const SeriesColumns& kept = m_plot.keptColumns.at(curve);
     QPolygonF points;
     const std::vector<float>* series = m_blockSeries.at(kept.block);
     // A camera row that stores nothing is checked against its zeros stored.
@@ -270,7 +118,7 @@ QPolygonF MainWindow::FreshCurvePolygon(std::size_t curve, int& levelLineY)
     if (zeros && zeros->onlyZeros())
         series = &stored;
     if (series)
-        FillFloatGraphPolygon(*series, kept.drawnWidth, kept.drawnPixelsPerSample, kept.top, kept.bottom, levelLineY,
+        m_plot.FillFloatGraphPolygon(*series, kept.drawnWidth, kept.drawnPixelsPerSample, kept.top, kept.bottom, levelLineY,
                               kept.level, points);
     return points;
 }
@@ -364,15 +212,15 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
 {
     if (!m_mainPlot)
         return;
-    // The records live in the window so that each tick refills their storage.
-    QList<QwtKeyMarkerSpec>& keys = m_plotKeys;
+    // The records live from tick to tick so that each tick refills their storage.
+    QList<QwtKeyMarkerSpec>& keys = m_plot.keys;
     FillKeySpecs(width, height, pixelsPerSample, keys);
 
     // The plot keeps the last tick's curves until it is handed new ones;
     // filling the other set leaves it unshared, so its polygons are refilled
     // in place instead of being copied or allocated anew every tick.
-    m_plotCurves.swap(m_plotCurvesSpare);
-    QList<QwtSignalCurveSpec>& curves = m_plotCurves;
+    m_plot.curves.swap(m_plot.curvesSpare);
+    QList<QwtSignalCurveSpec>& curves = m_plot.curves;
     qsizetype used = 0;
     {
         // Camera series grow on the device thread.
@@ -389,9 +237,9 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
             if (!(curve.pen == m_blockPens[i]))
                 curve.pen = m_blockPens[i];
             curve.levelLineY = -1;
-            if (m_keptColumns.size() < static_cast<std::size_t>(used))
-                m_keptColumns.resize(static_cast<std::size_t>(used));
-            SeriesColumns& kept = m_keptColumns[static_cast<std::size_t>(used - 1)];
+            if (m_plot.keptColumns.size() < static_cast<std::size_t>(used))
+                m_plot.keptColumns.resize(static_cast<std::size_t>(used));
+            SeriesColumns& kept = m_plot.keptColumns[static_cast<std::size_t>(used - 1)];
             kept.block = i;
             const int bottom = top + rowHeight + static_cast<int>(rowHeight * rowOverlap);
             const ZeroRunSeries* zeros = CameraRowBehind(m_blockSeries[i]);
@@ -404,8 +252,8 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
                 kept.bottom = bottom;
                 kept.level = m_controlLevel;
                 curve.points.clear();
-                FillZeroGraphPolygon(zeros->size(), width, pixelsPerSample, top, bottom, curve.levelLineY,
-                                     m_controlLevel, curve.points);
+                m_plot.FillZeroGraphPolygon(zeros->size(), width, pixelsPerSample, top, bottom, curve.levelLineY,
+                                            m_controlLevel, curve.points);
             } else if (m_blockSeries[i]) {
                 FillFloatGraphPolygonKept(*m_blockSeries[i], kept, width, pixelsPerSample, top, bottom,
                                           curve.levelLineY, m_controlLevel, curve.points);
@@ -418,7 +266,7 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
     }
     curves.resize(used);
 
-    QList<QwtBandRectSpec>& bands = m_plotBands;
+    QList<QwtBandRectSpec>& bands = m_plot.bands;
     if (ui->actionBVP->isChecked() && ui->actionDraw_IBI->isChecked()) {
         const int bottom = m_visibleBlockCount == 1 ? height : rowHeight + static_cast<int>(rowHeight * rowOverlap) + 20;
         FillIbiBandSpecs(width, 0, bottom, pixelsPerSample, bands);
@@ -464,9 +312,9 @@ void MainWindow::UpdateHrvQwtPlot(double pixelsPerSample)
     }
     const long long start = VisibleStart(bvp.size(), w, pixelsPerSample);
 
-    QList<QwtBandRectSpec>& bands = m_hrvBands;
-    QPolygonF& hrPoints = m_hrvHrPoints;
-    QPolygonF& p1Points = m_hrvP1Points;
+    QList<QwtBandRectSpec>& bands = m_plot.hrvBands;
+    QPolygonF& hrPoints = m_plot.hrvHrPoints;
+    QPolygonF& p1Points = m_plot.hrvP1Points;
     qsizetype used = 0;
     const auto band = [&](const QRectF& rect, const QColor& fill) {
         if (used == bands.size())

@@ -1,10 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
-#include "analysis/SessionDeepAnalysisEngine.h"
 #include "clinic/screens/Workspace.h"
 #include "clinic/store/Store.h"
-#include "clinical/processing/ClinicalProcessor.h"
-#include "common/WorkingDir.h"
 #include "feeds/Communication.h"
 #include "legacy/Customers.h"
 #include "legacy/Questions.h"
@@ -12,19 +9,14 @@
 #include "mainwindow/SessionExport.h"
 #include "ui_MainWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QStatusBar>
 #include <QUrl>
-
-#include <chrono>
 
 namespace {
 
@@ -36,13 +28,6 @@ struct SavedFlag
     explicit SavedFlag(bool& f) : flag(f), old(f) { flag = true; }
     ~SavedFlag() { flag = old; }
 };
-
-void LogUnhandled(const std::wstring& workingFolder, int sessionId)
-{
-    ClinicalProcessor::AppendLog(QString::fromStdWString(workingFolder),
-                                 QStringLiteral("Unhandled exception in processSessionEndClinicalSafe for legacy session ")
-                                     + QString::number(sessionId));
-}
 
 }
 
@@ -64,61 +49,12 @@ SessionExport& MainWindow::SessionExports()
 
 void MainWindow::processSessionEndClinicalSafe(int sessionId)
 {
-    const QString folder = GetWorkingDirPath();
-    const std::wstring dbPath = QDir::toNativeSeparators(folder + QStringLiteral("Orvane.db")).toStdWString();
-    const std::wstring workingFolder = QDir::toNativeSeparators(folder).toStdWString();
-    const SessionEndProcessorFactory factory = m_options.clinicalProcessor;
-    m_pendingAnalyses.push_back(std::async(std::launch::async, [factory, dbPath, workingFolder, sessionId] {
-        try {
-            // The processor's connection stays open until the analysis returned.
-            std::unique_ptr<SessionEndProcessor> seam;
-            std::unique_ptr<ClinicalProcessor> processor;
-            if (factory) {
-                seam = factory(dbPath, workingFolder);
-                if (seam)
-                    seam->ProcessSessionEndSafe(sessionId);
-            } else {
-                processor = std::make_unique<ClinicalProcessor>(dbPath, workingFolder);
-                processor->ProcessSessionEndSafe(sessionId);
-            }
-            {
-                SessionDeepAnalysisEngine analysis(QString::fromStdWString(dbPath),
-                                                   QString::fromStdWString(workingFolder));
-                QString error;
-                analysis.AnalyzeSession(sessionId, error);
-            }
-            // The analysis held the whole session's samples in this thread's
-            // arena; the window's trim at Stop ran before they were freed.
-            ReleaseFreedMemory();
-        } catch (...) {
-            LogUnhandled(workingFolder, sessionId);
-        }
-    }));
+    m_postSession.Start(sessionId);
 }
 
 bool MainWindow::waitForSessionAnalysis()
 {
-    if (m_pendingAnalyses.empty())
-        return true;
-    QProgressDialog dialog(tr("Finalizing session analysis..."),
-                           QCoreApplication::translate("TrainingSessionAudio", "Cancel"), 0, 0, this);
-    dialog.setObjectName(QStringLiteral("sessionAnalysisWait"));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setMinimumDuration(200);
-    for (std::future<void>& task : m_pendingAnalyses) {
-        if (!task.valid())
-            continue;
-        while (task.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (dialog.wasCanceled()) {
-                dialog.close();
-                return false;
-            }
-        }
-    }
-    m_pendingAnalyses.clear();
-    dialog.close();
-    return true;
+    return m_postSession.Wait(this);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -134,7 +70,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     SavedFlag busy(m_operationInProgress);
     // A long analysis catch-up finishes its current session only; the rest
     // waits for the next start.
-    m_closing->store(true);
+    m_postSession.SetClosing();
     if (!waitForSessionAnalysis())
         return;
     EndUpload();

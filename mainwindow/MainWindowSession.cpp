@@ -138,7 +138,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
     if (customerId <= 0)
         return;
 
-    if (!StudioValidatePlan())
+    if (!m_studio->validatePlan())
         return;
     if (Communication* link = m_options.serverLink) {
         unsigned long v1 = 0, v2 = 0, v3 = 0, v4 = 0, v5 = 0;
@@ -308,7 +308,7 @@ void MainWindow::on_actionStop_triggered()
 
     const bool audioSaved = !m_sessionAudio || m_sessionAudio->stopCapture();
     const bool recordSaved = !m_studio->record() || m_studio->record()->endForStop();
-    StudioStopTimer();
+    m_studio->stopTimer();
 
     const bool wasReviewing = m_review;
     const int sessionId = m_currentSessionId;

@@ -7,7 +7,9 @@
 void MainWindow::WireSessionMedia()
 {
     SessionMediaBar::Hooks hooks;
-    hooks.canRecord = [this] { return CanRecordAudio(); };
+    hooks.canRecord = [this] {
+        return m_recording.load() && m_recordingRight.check(m_currentSessionId) != Clinic::Access::Refused;
+    };
     hooks.elapsedMs = [this] { return m_recordingTimeline.elapsedMs(); };
     hooks.currentSessionId = [this] { return m_currentSessionId; };
     hooks.mayExport = [this](int sessionId) {

@@ -9,7 +9,10 @@
 void MainWindow::WireStudioBridge()
 {
     StudioBridge::Hooks hooks;
-    hooks.requestStop = [this] { RequestStop(); };
+    hooks.requestStop = [this] {
+        if (m_recording.load() && !m_review)
+            on_actionStop_triggered();
+    };
     hooks.sampleCount = [this] { return StudioSampleCount(); };
     hooks.seekReview = [this](int sessionId, qint64 ms, int sample) { SeekReviewFromStudio(sessionId, ms, sample); };
     hooks.canUseSession = [this](int sessionId) { return StudioCanUseSession(sessionId); };
@@ -50,33 +53,7 @@ void MainWindow::SeekReviewFromStudio(int sessionId, qint64 ms, int sample)
     UpdateReviewVideoPreview();
 }
 
-void MainWindow::StudioAcceptBeat(const HRVGraphPacket& beat)
-{
-    m_studio->acceptBeat(beat);
-}
-
-bool MainWindow::StudioValidatePlan()
-{
-    return m_studio->validatePlan();
-}
-
 void MainWindow::StudioSetMode(bool review, bool recording)
 {
     m_studio->setMode(review, recording);
-}
-
-void MainWindow::StudioClearSession()
-{
-    m_studio->clear();
-}
-
-void MainWindow::StudioStopTimer()
-{
-    m_studio->stopTimer();
-}
-
-void MainWindow::EndStudioRun()
-{
-    if (m_studio)
-        m_studio->end();
 }

@@ -11,6 +11,7 @@
 #include "mainwindow/MainQwtPlot.h"
 #include "mainwindow/ReviewVideoPanel.h"
 #include "mainwindow/RecordingSideFiles.h"
+#include "mainwindow/StatusLine.h"
 #include "recording/SaverEngine.h"
 #include "ui_MainWindow.h"
 
@@ -98,17 +99,7 @@ void MainWindow::timer_overflow()
         SetMainMode(m_deferredMode, true);
 
     const bool connected = m_deviceEngine.IsConnected();
-    if (!m_statusValid || m_statusConnected != connected || m_statusReviewing != m_review) {
-        m_statusValid = true;
-        m_statusConnected = connected;
-        m_statusReviewing = m_review;
-        if (m_review)
-            statusBar()->showMessage(tr("Reviewing recorded session."));
-        else if (connected)
-            statusBar()->showMessage(tr("Ready."));
-        else
-            statusBar()->showMessage(tr("Please, connect sensor to the PC."));
-    }
+    m_statusLine.update(statusBar(), connected, m_review);
 
     SyncDeviceModelControl();
 
@@ -134,7 +125,7 @@ void MainWindow::timer_overflow()
 
     m_mainScene->clear();
     m_hrvScene->clear();
-    HideUnusedNoteItems();
+    m_valueNotes.hideUnused(m_labelsScene);
 
     const int W = m_mainPlot ? m_mainPlot->width() : ui->mainGraphics->width();
     const int H = m_mainPlot ? m_mainPlot->height() : ui->mainGraphics->height();
