@@ -151,7 +151,8 @@ void ReviewLoader::run(const DetectorLog& database, const std::wstring& sessions
     // In a review every beat up to the end of the raw samples gets its values.
     const std::size_t limit = m_data.display[0].size();
     if (!m_data.beats.empty()) {
-        const std::size_t samples = std::min<std::size_t>(limit, std::max<int32_t>(0, m_data.beats.back().time)) + 1;
+        const int32_t lastTime = m_data.beats.back().time; // a packed field binds no reference
+        const std::size_t samples = std::min<std::size_t>(limit, std::max<int32_t>(0, lastTime)) + 1;
         for (int trace = 0; trace < DerivedHrvTraces::Count; ++trace)
             ReserveLarge(m_data.derived.series(trace), samples);
     }
