@@ -169,7 +169,7 @@ void MainWindow::RecalculateVidibleBlocks()
 {
     int count = 0;
     for (QAction* action : m_blockActions) {
-        if (action && action->isChecked() && !IsFaceEmotionStatusAction(action))
+        if (action && action->isChecked() && !m_faceMonitor->IsFaceEmotionStatusAction(action))
             ++count;
     }
     m_visibleBlockCount = count;
@@ -217,27 +217,6 @@ void MainWindow::DrawNote(const QString& name, int y, const QColor& color, bool 
     shown->setPos(static_cast<int>(width - shown->boundingRect().width()) / 2 + xOffset,
                   y + static_cast<int>(nameBox.height() * 0.5 + 1));
 }
-
-void MainWindow::on_actionBVP_triggered(bool)
-{
-    RecalculateVidibleBlocks();
-}
-void MainWindow::on_actionGSR_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionTEMP_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionPRESURE_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionRESP_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionRESP_2_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionBPHEG_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionYaw_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionPitch_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionRoll_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionHr_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionSmile_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionKiss_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionMouth_open_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionTongue_out_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionPuff_right_triggered() { RecalculateVidibleBlocks(); }
-void MainWindow::on_actionPuff_left_triggered() { RecalculateVidibleBlocks(); }
 
 void MainWindow::on_actionHRV_triggered()
 {

@@ -59,7 +59,7 @@ QAction* MainWindow::EnsureExportBeatsAction()
         m_exportBeatsAction = new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
                                           tr("Export beat intervals"), this);
         m_exportBeatsAction->setObjectName(QStringLiteral("exportBeatIntervalsAction"));
-        connect(m_exportBeatsAction, &QAction::triggered, this, &MainWindow::ExportBeatIntervals);
+        connect(m_exportBeatsAction, &QAction::triggered, this, [this] { m_beatExport.exportFromReview(this); });
     }
     return m_exportBeatsAction;
 }
@@ -313,9 +313,9 @@ void MainWindow::SetTitle(const std::wstring& customer)
     QString title = QStringLiteral("Orvane_Mac: id(") + QString::fromStdString(m_deviceEngine.GetHardwareId())
         + QStringLiteral("), serial(") + QString::fromStdString(m_deviceEngine.GetSerial())
         + QStringLiteral("), type(") + QString::fromStdString(m_deviceEngine.GetHardwareType())
-        + QStringLiteral("), model(") + m_activeDeviceModel + QLatin1Char(')');
-    if (!m_deviceText.isEmpty())
-        title += QStringLiteral(", device(") + m_deviceText + QLatin1Char(')');
+        + QStringLiteral("), model(") + m_deviceModel.active() + QLatin1Char(')');
+    if (!m_deviceModel.deviceText().isEmpty())
+        title += QStringLiteral(", device(") + m_deviceModel.deviceText() + QLatin1Char(')');
     if (!customer.empty())
         title += QStringLiteral(", customer(") + QString::fromStdWString(VisibleText(customer)) + QLatin1Char(')');
     setWindowTitle(title);

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/ColumnSummaries.h"
+#include "mainwindow/FaceMonitor.h"
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "ui_MainWindow.h"
@@ -229,7 +230,7 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
         const std::size_t blocks = std::min({m_blockActions.size(), m_blockSeries.size(), m_blockPens.size()});
         for (std::size_t i = 0; i < blocks; ++i) {
             QAction* action = m_blockActions[i];
-            if (!action || !action->isChecked() || IsFaceEmotionStatusAction(action))
+            if (!action || !action->isChecked() || m_faceMonitor->IsFaceEmotionStatusAction(action))
                 continue;
             if (used == curves.size())
                 curves.append(QwtSignalCurveSpec());

@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -30,25 +29,6 @@
 #include <limits>
 
 namespace {
-
-const char* const kNeutralIndicatorStyle =
-    "QLabel { color: rgb(70, 70, 70); background-color: rgb(245, 245, 245); border: 1px solid rgb(190, 190, 190); "
-    "border-radius: 4px; padding: 3px 8px; }";
-const char* const kAlertIndicatorStyle =
-    "QLabel { color: white; background-color: rgb(220, 35, 35); border: 2px solid rgb(140, 0, 0); "
-    "border-radius: 4px; padding: 3px 8px; }";
-const char* const kAlertLightIndicatorStyle =
-    "QLabel { color: rgb(140, 0, 0); background-color: rgb(255, 228, 228); border: 2px solid rgb(220, 35, 35); "
-    "border-radius: 4px; padding: 3px 8px; }";
-const char* const kLowIndicatorStyle =
-    "QLabel { color: rgb(150, 0, 0); background-color: rgb(255, 215, 215); border: 1px solid rgb(220, 90, 90); "
-    "border-radius: 4px; padding: 3px 8px; }";
-const char* const kLowLightIndicatorStyle =
-    "QLabel { color: rgb(150, 0, 0); background-color: rgb(255, 245, 245); border: 1px solid rgb(235, 170, 170); "
-    "border-radius: 4px; padding: 3px 8px; }";
-const char* const kGoodIndicatorStyle =
-    "QLabel { color: rgb(0, 90, 0); background-color: rgb(223, 255, 223); border: 1px solid rgb(70, 170, 70); "
-    "border-radius: 4px; padding: 3px 8px; }";
 
 bool IsEventMarkerKey(int key)
 {
@@ -101,7 +81,7 @@ void MainWindow::timer_overflow()
     const bool connected = m_deviceEngine.IsConnected();
     m_statusLine.update(statusBar(), connected, m_review);
 
-    SyncDeviceModelControl();
+    m_deviceModel.sync(!m_recording.load() && !m_review);
 
     if (m_replay.running())
         UpdateReviewReplayState();
@@ -201,7 +181,13 @@ void MainWindow::timer_overflow()
         }
     }
 
-    UpdateBvpAmplitudeIndicator(amplitude);
+    uint64_t beatRef = m_lastBeatTick.load();
+    if (beatRef == 0)
+        beatRef = m_recordingStartTick;
+    m_bvpAmplitude.show(amplitude,
+                        m_recording.load() && !m_review && beatRef != 0
+                            && static_cast<uint32_t>(GetTickCount() - static_cast<uint32_t>(beatRef)) >= 2000,
+                        m_displayTickCount);
 
     if (ui->actionHRV->isChecked()) {
         UpdateHrvQwtPlot(scale);
@@ -241,7 +227,7 @@ void MainWindow::DrawValueNotes(long long m, int rowHeight)
                                          m_blockPens.size()});
     for (std::size_t i = 0; i < m_blockActions.size(); ++i) {
         QAction* action = m_blockActions[i];
-        if (!action || !action->isChecked() || IsFaceEmotionStatusAction(action))
+        if (!action || !action->isChecked() || m_faceMonitor->IsFaceEmotionStatusAction(action))
             continue;
         if (i >= blocks)
             continue;
@@ -306,18 +292,6 @@ void MainWindow::CheckTheKey()
     }
 }
 
-void MainWindow::SyncDeviceModelControl()
-{
-    if (ui->deviceModelComboBox->currentText() != m_selectedDeviceModel) {
-        const QSignalBlocker blocker(ui->deviceModelComboBox);
-        ui->deviceModelComboBox->setCurrentText(m_selectedDeviceModel);
-    }
-    m_activeDeviceModel = ui->deviceModelComboBox->currentText();
-    const bool enabled = !m_recording.load() && !m_review;
-    if (ui->deviceModelComboBox->isEnabled() != enabled)
-        ui->deviceModelComboBox->setEnabled(enabled);
-}
-
 // Runs after every tick; while a recording runs it hands on the new beats or
 // stops a recording that can no longer be written or may no longer be made.
 // Only a definite refusal stops it for rights: a database that could not be
@@ -379,56 +353,4 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::EnsureBvpAmplitudeIndicator()
-{
-    if (m_bvpAmplitudeLabel)
-        return;
-    m_bvpAmplitudeLabel = new QLabel(this);
-    m_bvpAmplitudeLabel->setObjectName(QStringLiteral("bvpAmplitudeLabel"));
-    m_bvpAmplitudeLabel->setFont(ui->timerLabel->font());
-    m_bvpAmplitudeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_bvpAmplitudeLabel->setMinimumWidth(260);
-    m_bvpAmplitudeLabel->setMaximumWidth(280);
-    m_bvpAmplitudeLabel->setText(tr("BVP Amplitude: --"));
-    m_bvpAmplitudeLabel->setStyleSheet(QString::fromLatin1(kNeutralIndicatorStyle));
-    if (ui->horizontalLayout_2)
-        ui->horizontalLayout_2->insertWidget(4, m_bvpAmplitudeLabel);
-}
-
-void MainWindow::UpdateBvpAmplitudeIndicator(int amplitude)
-{
-    if (!m_bvpAmplitudeLabel)
-        return;
-    m_lastAmplitude = amplitude;
-    uint64_t ref = m_lastBeatTick.load();
-    if (ref == 0)
-        ref = m_recordingStartTick;
-
-    QString text;
-    const char* style = nullptr;
-    if (m_recording.load() && !m_review && ref != 0
-        && static_cast<uint32_t>(GetTickCount() - static_cast<uint32_t>(ref)) >= 2000) {
-        text = QStringLiteral("NO PPG SIGNALS");
-        style = (m_displayTickCount / 80) % 2 == 0 ? kAlertIndicatorStyle : kAlertLightIndicatorStyle;
-    } else if (amplitude < 0) {
-        text = tr("BVP Amplitude: --");
-        style = kNeutralIndicatorStyle;
-    } else if (amplitude <= 99) {
-        text = tr("Bad BVP Amplitude: %1").arg(amplitude);
-        style = (m_displayTickCount / 4) % 2 == 0 ? kAlertIndicatorStyle : kAlertLightIndicatorStyle;
-    } else if (amplitude <= 299) {
-        text = tr("Low BVP Amplitude: %1").arg(amplitude);
-        style = (m_displayTickCount / 7) % 2 == 0 ? kLowIndicatorStyle : kLowLightIndicatorStyle;
-    } else {
-        text = tr("BVP Amplitude: %1").arg(amplitude);
-        style = kGoodIndicatorStyle;
-    }
-    // Setting an unchanged style sheet still re-polishes the label.
-    if (m_bvpAmplitudeLabel->text() != text)
-        m_bvpAmplitudeLabel->setText(text);
-    const QString sheet = QString::fromLatin1(style);
-    if (m_bvpAmplitudeLabel->styleSheet() != sheet)
-        m_bvpAmplitudeLabel->setStyleSheet(sheet);
 }
