@@ -11,6 +11,7 @@
 #include "mainwindow/BvpAmplitudeIndicator.h"
 #include "mainwindow/DerivedHrvTraces.h"
 #include "mainwindow/DeviceModelChoice.h"
+#include "mainwindow/DisplayBlockTable.h"
 #include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/OverviewSummary.h"
 #include "mainwindow/PlotRecords.h"
@@ -82,7 +83,7 @@ void LaunchConfiguredTarget(const std::string& target);
 // display series off the tick), m_sessionHrvMutex the stored-beat list and its
 // drained count. They are taken one at a time; whoever needs several takes
 // session HRV, then display, then camera.
-class MainWindow : public QMainWindow, public PackageNotify, public HRVNotifier
+class MainWindow : public QMainWindow, public PackageNotify, public HRVNotifier, public DisplayBlockTable
 {
     Q_OBJECT
 public:
@@ -194,19 +195,8 @@ public:
 
     // Display blocks. FillBlocks may be called on any thread.
     void FillBlocks(bool newer);
-    void ClearBlocks();
-    QString FormatBlockValue(unsigned long index, float value) const;
     void DrawNote(const QString& name, int y, const QColor& color, bool withValue, float value, int xOffset,
                   const QString& valueText);
-    std::size_t BlockCount() const { return m_blockActions.size(); }
-    QAction* BlockAction(std::size_t i) const { return m_blockActions.at(i); }
-    const std::vector<float>* BlockSeries(std::size_t i) const { return m_blockSeries.at(i); }
-    const QString& BlockName(std::size_t i) const { return m_blockNames.at(i); }
-    const QPen& BlockPen(std::size_t i) const { return m_blockPens.at(i); }
-    std::size_t SensorBlockCount() const { return m_sensorBlockCount; }
-    bool BlocksBuilt() const { return m_blocksBuilt; }
-    bool NewerDeviceBlocks() const { return m_newerDeviceBlocks; }
-    int VisibleBlockCount() const { return m_visibleBlockCount; }
 
     // Derived HRV traces.
     void EnsureDerivedSignalActions();
@@ -462,19 +452,9 @@ private:
     bool m_overviewDrag = false;
     OverviewSummary m_overviewSummary;
     uint64_t m_currentSampleIndex = 0;
-    int m_visibleBlockCount = 0;
-
-    // Display-block tables, built once the blocks exist.
-    std::vector<QAction*> m_blockActions;
-    std::vector<std::vector<float>*> m_blockSeries;
-    std::vector<QString> m_blockNames;
-    std::vector<QPen> m_blockPens;
-    std::size_t m_sensorBlockCount = 0;
-    bool m_blocksBuilt = false;
 
     bool m_deferredModeSet = false;
     bool m_deferredMode = true;
-    bool m_newerDeviceBlocks = false;
 
     double lineThickness = 1.0;
     QWidgetAction* lineThicknessAction = nullptr;
