@@ -15,9 +15,7 @@ class ZeroRunSeries;
 
 // The display blocks, one row each: its toggle, series, name and pen. The
 // sensor channels come first (the newer device kind has five more), then the
-// derived traces, the camera metrics and the face series. The window derives
-// from it, so its modes, tick and plots read the tables by these names. GUI
-// thread only.
+// derived traces, the camera metrics and the face series. GUI thread only.
 class DisplayBlockTable
 {
 public:
@@ -30,13 +28,21 @@ public:
     bool BlocksBuilt() const { return m_blocksBuilt; }
     bool NewerDeviceBlocks() const { return m_newerDeviceBlocks; }
     int VisibleBlockCount() const { return m_visibleBlockCount; }
+    const std::vector<QAction*>& actions() const { return m_blockActions; }
+    const std::vector<std::vector<float>*>& series() const { return m_blockSeries; }
+    const std::vector<QString>& names() const { return m_blockNames; }
+    const std::vector<QPen>& pens() const { return m_blockPens; }
+    // The window's line width is applied to the pens in place.
+    std::vector<QPen>& pens() { return m_blockPens; }
+    void setVisibleBlockCount(int count) { m_visibleBlockCount = count; }
+    // Set once the window has applied its line width to a new build.
+    void markBuilt() { m_blocksBuilt = true; }
     // The counts and flags stay: they describe the last build until the next one.
     void ClearBlocks();
     // The value note of block `index`: the derived traces in their own units
     // and precision, everything else as a whole number from 0 to 65535.
     QString FormatBlockValue(unsigned long index, float value) const;
 
-protected:
     // What the rows show; the derived traces' actions name their rows.
     struct Sources
     {
@@ -50,6 +56,8 @@ protected:
     };
     // Builds the tables for the device kind `newer`; the pens are one pixel wide.
     void BuildBlocks(const Sources& sources, bool newer);
+
+private:
 
     std::vector<QAction*> m_blockActions;
     std::vector<std::vector<float>*> m_blockSeries;

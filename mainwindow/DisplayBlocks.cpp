@@ -19,25 +19,25 @@ void MainWindow::FillBlocks(bool newer)
         return;
     }
     // The first kind wins until the table is cleared.
-    if (!m_blockActions.empty())
+    if (!m_blocks.actions().empty())
         return;
     m_faceMonitor->EnsureFaceEmotionBlocks();
     EnsureDerivedSignalActions();
-    BuildBlocks({*ui, m_faceMonitor->faceActions(), m_displaySeries, m_cameraSeries, m_faceSeries, m_derivedActions,
+    m_blocks.BuildBlocks({*ui, m_faceMonitor->faceActions(), m_displaySeries, m_cameraSeries, m_faceSeries, m_derivedActions,
                  m_derived},
                 newer);
     ApplyLineThickness();
-    m_blocksBuilt = true;
+    m_blocks.markBuilt();
 }
 
 void MainWindow::RecalculateVidibleBlocks()
 {
     int count = 0;
-    for (QAction* action : m_blockActions) {
+    for (QAction* action : m_blocks.actions()) {
         if (action && action->isChecked() && !m_faceMonitor->IsFaceEmotionStatusAction(action))
             ++count;
     }
-    m_visibleBlockCount = count;
+    m_blocks.setVisibleBlockCount(count);
 }
 
 void MainWindow::DrawNote(const QString& name, int y, const QColor& color, bool withValue, float value, int xOffset,

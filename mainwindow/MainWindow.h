@@ -83,7 +83,7 @@ void LaunchConfiguredTarget(const std::string& target);
 // display series off the tick), m_sessionHrvMutex the stored-beat list and its
 // drained count. They are taken one at a time; whoever needs several takes
 // session HRV, then display, then camera.
-class MainWindow : public QMainWindow, public PackageNotify, public HRVNotifier, public DisplayBlockTable
+class MainWindow : public QMainWindow, public PackageNotify, public HRVNotifier
 {
     Q_OBJECT
 public:
@@ -195,6 +195,17 @@ public:
 
     // Display blocks. FillBlocks may be called on any thread.
     void FillBlocks(bool newer);
+    void ClearBlocks() { m_blocks.ClearBlocks(); }
+    QString FormatBlockValue(unsigned long index, float value) const { return m_blocks.FormatBlockValue(index, value); }
+    std::size_t BlockCount() const { return m_blocks.BlockCount(); }
+    QAction* BlockAction(std::size_t i) const { return m_blocks.BlockAction(i); }
+    const std::vector<float>* BlockSeries(std::size_t i) const { return m_blocks.BlockSeries(i); }
+    const QString& BlockName(std::size_t i) const { return m_blocks.BlockName(i); }
+    const QPen& BlockPen(std::size_t i) const { return m_blocks.BlockPen(i); }
+    std::size_t SensorBlockCount() const { return m_blocks.SensorBlockCount(); }
+    bool BlocksBuilt() const { return m_blocks.BlocksBuilt(); }
+    bool NewerDeviceBlocks() const { return m_blocks.NewerDeviceBlocks(); }
+    int VisibleBlockCount() const { return m_blocks.VisibleBlockCount(); }
     void DrawNote(const QString& name, int y, const QColor& color, bool withValue, float value, int xOffset,
                   const QString& valueText);
 
@@ -491,6 +502,7 @@ private:
     GraphsScene* m_mainScene = nullptr;
     GraphsScene* m_hrvScene = nullptr;
     QGraphicsScene* m_labelsScene = nullptr;
+    DisplayBlockTable m_blocks;
     ValueNotes m_valueNotes;
     QGraphicsScene* m_overviewScene = nullptr;
 

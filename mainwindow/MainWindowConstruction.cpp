@@ -130,7 +130,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
                        static_cast<QWidget*>(ui->yesButton), static_cast<QWidget*>(ui->noButton)})
         w->hide();
 
-    m_visibleBlockCount = 1;
+    m_blocks.setVisibleBlockCount(1);
 
     // Not a child: the destructor deletes it at its own step, after the form.
     m_displayTimer = new QTimer;

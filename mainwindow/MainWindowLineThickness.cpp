@@ -66,7 +66,7 @@ void MainWindow::EnsureLineThicknessControl()
 
 void MainWindow::ApplyLineThickness()
 {
-    for (QPen& pen : m_blockPens)
+    for (QPen& pen : m_blocks.pens())
         pen.setWidthF(lineThickness);
     m_displayScale = -1.0;
     for (QGraphicsScene* scene :

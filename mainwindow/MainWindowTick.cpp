@@ -75,7 +75,7 @@ void MainWindow::timer_overflow()
     if (ui->cameraSignals->isHidden() == cameraBar)
         ui->cameraSignals->setVisible(cameraBar);
 
-    if (m_blocksBuilt && m_deferredModeSet && !m_blockActions.empty())
+    if (m_blocks.BlocksBuilt() && m_deferredModeSet && !m_blocks.actions().empty())
         SetMainMode(m_deferredMode, true);
 
     const bool connected = m_deviceEngine.IsConnected();
@@ -131,8 +131,8 @@ void MainWindow::timer_overflow()
     const double overlap = ui->actionMixMode->isChecked() ? 0.5 : 0.0;
 
     RecalculateVidibleBlocks();
-    if (m_visibleBlockCount <= 0)
-        m_visibleBlockCount = 1;
+    if (m_blocks.VisibleBlockCount() <= 0)
+        m_blocks.setVisibleBlockCount(1);
 
     const std::vector<float>& bvp = m_displaySeries[0];
     if (bvp.empty())
@@ -143,7 +143,7 @@ void MainWindow::timer_overflow()
     if (m_cursorX > 0)
         m = static_cast<long long>(m + m_cursorX / scale);
 
-    const int rowHeight = static_cast<int>((H - 40) / (m_visibleBlockCount + overlap));
+    const int rowHeight = static_cast<int>((H - 40) / (m_blocks.VisibleBlockCount() + overlap));
 
     DrawValueNotes(m, rowHeight);
 
@@ -223,10 +223,10 @@ bool MainWindow::MergeStagedSamples()
 void MainWindow::DrawValueNotes(long long m, int rowHeight)
 {
     int y = 20;
-    const std::size_t blocks = std::min({m_blockActions.size(), m_blockSeries.size(), m_blockNames.size(),
-                                         m_blockPens.size()});
-    for (std::size_t i = 0; i < m_blockActions.size(); ++i) {
-        QAction* action = m_blockActions[i];
+    const std::size_t blocks = std::min({m_blocks.actions().size(), m_blocks.series().size(), m_blocks.names().size(),
+                                         m_blocks.pens().size()});
+    for (std::size_t i = 0; i < m_blocks.actions().size(); ++i) {
+        QAction* action = m_blocks.actions()[i];
         if (!action || !action->isChecked() || m_faceMonitor->IsFaceEmotionStatusAction(action))
             continue;
         if (i >= blocks)
@@ -236,7 +236,7 @@ void MainWindow::DrawValueNotes(long long m, int rowHeight)
         {
             // Camera series grow on the device thread.
             std::lock_guard<std::mutex> lock(m_displayMutex);
-            const std::vector<float>* series = m_blockSeries[i];
+            const std::vector<float>* series = m_blocks.series()[i];
             if (const ZeroRunSeries* zeros = CameraRowBehind(series); zeros && zeros->onlyZeros()) {
                 // Every sample, whichever is shown, is 0.
                 withValue = !zeros->empty();
@@ -263,11 +263,11 @@ void MainWindow::DrawValueNotes(long long m, int rowHeight)
                 withValue = true;
             }
         }
-        const QColor colour = m_blockPens[i].color();
+        const QColor colour = m_blocks.pens()[i].color();
         if (withValue)
-            DrawNote(m_blockNames[i], y, colour, true, value, 0, FormatBlockValue(i, value));
+            DrawNote(m_blocks.names()[i], y, colour, true, value, 0, FormatBlockValue(i, value));
         else
-            DrawNote(m_blockNames[i], y, colour, false, 0, 0, QString());
+            DrawNote(m_blocks.names()[i], y, colour, false, 0, 0, QString());
         y += rowHeight;
     }
 }
