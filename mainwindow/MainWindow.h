@@ -7,7 +7,11 @@
 #include "export/SessionSnapshot.h"
 #include "clinic/store/Store.h"
 #include "feeds/DataUpdater.h"
+#include "mainwindow/BeatIntervalsExport.h"
+#include "mainwindow/BvpAmplitudeIndicator.h"
 #include "mainwindow/DerivedHrvTraces.h"
+#include "mainwindow/DeviceModelChoice.h"
+#include "mainwindow/DisplayBlockTable.h"
 #include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/OverviewSummary.h"
 #include "mainwindow/PlotRecords.h"
@@ -48,7 +52,6 @@ class MainQwtPlot;
 class QAction;
 class QComboBox;
 class QGraphicsScene;
-class QLabel;
 class QTimer;
 class QToolBar;
 class QWidgetAction;
@@ -102,9 +105,9 @@ public:
     std::size_t DisplaySampleCount();
 
     double LineThickness() const { return lineThickness; }
-    const QString& ActiveDeviceModel() const { return m_activeDeviceModel; }
-    const QString& SelectedDeviceModel() const { return m_selectedDeviceModel; }
-    const QString& DeviceText() const { return m_deviceText; }
+    const QString& ActiveDeviceModel() const { return m_deviceModel.active(); }
+    const QString& SelectedDeviceModel() const { return m_deviceModel.selected(); }
+    const QString& DeviceText() const { return m_deviceModel.deviceText(); }
 
     // Runs the clinical processing of a finished recording as one task; the
     // window waits for every such task before it is destroyed.
@@ -154,6 +157,19 @@ public:
                                      int bottom, int& levelLineY, int level) const;
     QList<QwtBandRectSpec> BuildIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample);
     QList<QwtKeyMarkerSpec> BuildKeySpecs(int width, int unused, double pixelsPerSample) const;
+    // The main plot's curves as the last tick handed them over.
+    const QList<QwtSignalCurveSpec>& PlotCurves() const { return m_plot.curves; }
+    // Curve `curve` of the last tick drawn afresh from its series, nothing kept.
+    QPolygonF FreshCurvePolygon(std::size_t curve, int& levelLineY);
+    // Every change of a displayed series other than appending samples calls
+    // this, so no summary of what was there before is drawn again.
+    void SeriesChanged() { ++m_seriesGeneration; }
+    std::uint64_t SeriesGeneration() const { return m_seriesGeneration + m_derived.generation(); }
+    // As FillFloatGraphPolygon, taking the complete columns `kept` holds from
+    // the last call on the same series where they still hold.
+    void FillFloatGraphPolygonKept(const std::vector<float>& series, SeriesColumns& kept, int width,
+                                   double pixelsPerSample, int top, int bottom, int& levelLineY, int level,
+                                   QPolygonF& points);
 
     // Live hand-over. The web feed's stamp of the n-th accepted sample, in ms.
     static uint64_t SampleStampMs(uint64_t n) { return n * 1000 / 60; }
@@ -179,19 +195,19 @@ public:
 
     // Display blocks. FillBlocks may be called on any thread.
     void FillBlocks(bool newer);
-    void ClearBlocks();
-    QString FormatBlockValue(unsigned long index, float value) const;
+    void ClearBlocks() { m_blocks.ClearBlocks(); }
+    QString FormatBlockValue(unsigned long index, float value) const { return m_blocks.FormatBlockValue(index, value); }
+    std::size_t BlockCount() const { return m_blocks.BlockCount(); }
+    QAction* BlockAction(std::size_t i) const { return m_blocks.BlockAction(i); }
+    const std::vector<float>* BlockSeries(std::size_t i) const { return m_blocks.BlockSeries(i); }
+    const QString& BlockName(std::size_t i) const { return m_blocks.BlockName(i); }
+    const QPen& BlockPen(std::size_t i) const { return m_blocks.BlockPen(i); }
+    std::size_t SensorBlockCount() const { return m_blocks.SensorBlockCount(); }
+    bool BlocksBuilt() const { return m_blocks.BlocksBuilt(); }
+    bool NewerDeviceBlocks() const { return m_blocks.NewerDeviceBlocks(); }
+    int VisibleBlockCount() const { return m_blocks.VisibleBlockCount(); }
     void DrawNote(const QString& name, int y, const QColor& color, bool withValue, float value, int xOffset,
                   const QString& valueText);
-    std::size_t BlockCount() const { return m_blockActions.size(); }
-    QAction* BlockAction(std::size_t i) const { return m_blockActions.at(i); }
-    const std::vector<float>* BlockSeries(std::size_t i) const { return m_blockSeries.at(i); }
-    const QString& BlockName(std::size_t i) const { return m_blockNames.at(i); }
-    const QPen& BlockPen(std::size_t i) const { return m_blockPens.at(i); }
-    std::size_t SensorBlockCount() const { return m_sensorBlockCount; }
-    bool BlocksBuilt() const { return m_blocksBuilt; }
-    bool NewerDeviceBlocks() const { return m_newerDeviceBlocks; }
-    int VisibleBlockCount() const { return m_visibleBlockCount; }
 
     // Derived HRV traces.
     void EnsureDerivedSignalActions();
@@ -253,7 +269,6 @@ public:
     std::size_t CameraStoredSamples(std::size_t i);
 
     // The review video panel and the camera overlay.
-    void EnsureReviewVideoPanel();
     void ResetReviewVideoPreview();
     void UpdateReviewVideoPreview();
     void ShowCameraOverlayMessage(const QString& text, int durationMs);
@@ -274,6 +289,12 @@ public:
     bool CameraConnected() const;
     QString StopFaceEmotionSessionAndPersist(int sessionId);
     void LoadFaceEmotionData(int sessionId);
+
+    // The training studio dialog; the graphs a graph view can show now, and
+    // showing exactly the named ones.
+    TrainingStudio* TrainingStudioDialog() const;
+    QList<GraphViews::Binding> GraphViewBindings() const;
+    bool ApplyGraphView(const QList<QString>& names);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -298,24 +319,7 @@ public slots:
     void onFaceEmotionConnectionStateChanged(bool connected);
     void onFaceEmotionLogMessage(const QString& text);
 
-    // Channel toggles and the coupled zoom controls of the form.
-    void on_actionBVP_triggered(bool);
-    void on_actionGSR_triggered();
-    void on_actionTEMP_triggered();
-    void on_actionPRESURE_triggered();
-    void on_actionRESP_triggered();
-    void on_actionRESP_2_triggered();
-    void on_actionBPHEG_triggered();
-    void on_actionYaw_triggered();
-    void on_actionPitch_triggered();
-    void on_actionRoll_triggered();
-    void on_actionHr_triggered();
-    void on_actionSmile_triggered();
-    void on_actionKiss_triggered();
-    void on_actionMouth_open_triggered();
-    void on_actionTongue_out_triggered();
-    void on_actionPuff_right_triggered();
-    void on_actionPuff_left_triggered();
+    // The form's HRV and question toggles and its coupled zoom controls.
     void on_actionHRV_triggered();
     void on_actionAsk_questions_toggled(bool on);
     void on_zoomScrollBar_valueChanged(int value);
@@ -329,13 +333,9 @@ private:
     void BuildSessionMediaBar();
     void WireSessionMedia();
     void WireStudioBridge();
-    void ReadDeviceModelAndLineThickness();
-    void OnDeviceModelChanged(const QString& text);
 
     // The camera monitor and what it stores through the window's mutexes.
     void WireFaceMonitor();
-    bool IsFaceEmotionStatusAction(const QAction* action) const;
-    static void AppendFaceEmotionGraphValue(std::vector<float>& series, int index, float value);
     void StoreFaceFrame(const FaceEmotionFrame& copy, bool recording, long long d);
     void ClearCameraFaceFields();
     void ClearFaceSeries();
@@ -344,10 +344,6 @@ private:
 
     // Display blocks.
     void RecalculateVidibleBlocks();
-
-    // The BVP amplitude beside the session clock.
-    void EnsureBvpAmplitudeIndicator();
-    void UpdateBvpAmplitudeIndicator(int amplitude);
 
     // Plots and the overview strip.
     void SetupQwtPlots();
@@ -364,12 +360,11 @@ private:
     bool MergeStagedSamples();
     void DrawValueNotes(long long cursorSample, int rowHeight);
     void CheckTheKey();
-    void SyncDeviceModelControl();
 
-    // Line thickness.
+    // Line thickness: read once from the settings file, then chosen in the toolbar.
+    void ReadLineThickness();
     void EnsureLineThicknessControl();
     void ApplyLineThickness();
-    void OnLineThicknessChosen(int index, const QString& settingsPath);
 
     // Window modes.
     void SetMainMode(bool review, bool withVideo);
@@ -392,9 +387,6 @@ private:
     // The recording guard, run after every display tick.
     void RecordingGuard();
     void FinishHrvSession();
-
-    // The studio's sample count, under the display mutex.
-    int StudioSampleCount();
 
     // Stages one packet for the display tick and, while uploading, for the
     // server link.
@@ -471,28 +463,15 @@ private:
     bool m_overviewDrag = false;
     OverviewSummary m_overviewSummary;
     uint64_t m_currentSampleIndex = 0;
-    int m_visibleBlockCount = 0;
-
-    // Display-block tables, built once the blocks exist.
-    std::vector<QAction*> m_blockActions;
-    std::vector<std::vector<float>*> m_blockSeries;
-    std::vector<QString> m_blockNames;
-    std::vector<QPen> m_blockPens;
-    std::size_t m_sensorBlockCount = 0;
-    bool m_blocksBuilt = false;
 
     bool m_deferredModeSet = false;
     bool m_deferredMode = true;
-    bool m_newerDeviceBlocks = false;
-    int m_lastAmplitude = -1;
 
     double lineThickness = 1.0;
     QWidgetAction* lineThicknessAction = nullptr;
     QComboBox* lineThicknessCombo = nullptr;
 
-    QString m_activeDeviceModel;
-    QString m_selectedDeviceModel;
-    QString m_deviceText;
+    DeviceModelChoice m_deviceModel;
     QString m_exportBaseName;
     int m_exportStartSeconds = 0;
     std::wstring m_sessionsFolder;
@@ -500,7 +479,7 @@ private:
     qint64 m_sessionStartTime = 0;
     bool m_firstStart = true;
 
-    QLabel* m_bvpAmplitudeLabel = nullptr;
+    BvpAmplitudeIndicator m_bvpAmplitude;
     StatusLine m_statusLine;
 
     MainQwtPlot* m_mainPlot = nullptr;
@@ -523,6 +502,7 @@ private:
     GraphsScene* m_mainScene = nullptr;
     GraphsScene* m_hrvScene = nullptr;
     QGraphicsScene* m_labelsScene = nullptr;
+    DisplayBlockTable m_blocks;
     ValueNotes m_valueNotes;
     QGraphicsScene* m_overviewScene = nullptr;
 
@@ -532,6 +512,7 @@ private:
     QAction* m_onlineHelpAction = nullptr;
     QAction* m_exportBeatsAction = nullptr;
     std::unique_ptr<SessionExport> m_sessionExport;
+    BeatIntervalsExport m_beatExport;
 
     // Session review.
     ReviewReplay m_replay{m_options.reviewClock};
@@ -554,40 +535,9 @@ private:
     class StudioBridge* m_studio = nullptr;
     bool StartStudioRun(const QString& exportFolder);
     void LoadStudioReview(int sessionId);
-    void SeekReviewFromStudio(int sessionId, qint64 ms, int sample);
     // The studio follows the window's modes; the countdown shows outside review.
     void StudioSetMode(bool review, bool recording);
-    // Training studio dialog and its graph views.
-public:
-    TrainingStudio* TrainingStudioDialog() const;
-    // The graphs a graph view can show now, and showing exactly the named ones.
-    QList<GraphViews::Binding> GraphViewBindings() const;
-    bool ApplyGraphView(const QList<QString>& names);
-
-private:
     void ShowTrainingStudio();
-    // Training report and beat data exports (MainWindowStudioExports.cpp).
-    bool StudioCanUseSession(int sessionId) const;
-    QString StudioSensorModel(int sessionId) const;
-    bool ExportStudioBeats(int sessionId, const QString& path);
-    void ExportBeatIntervals();
 
-    // Column summaries kept between ticks (MainWindowPlots.cpp).
-public:
-    // The main plot's curves as the last tick handed them over.
-    const QList<QwtSignalCurveSpec>& PlotCurves() const { return m_plot.curves; }
-    // Curve `curve` of the last tick drawn afresh from its series, nothing kept.
-    QPolygonF FreshCurvePolygon(std::size_t curve, int& levelLineY);
-    // Every change of a displayed series other than appending samples calls
-    // this, so no summary of what was there before is drawn again.
-    void SeriesChanged() { ++m_seriesGeneration; }
-    std::uint64_t SeriesGeneration() const { return m_seriesGeneration + m_derived.generation(); }
-    // As FillFloatGraphPolygon, taking the complete columns `kept` holds from
-    // the last call on the same series where they still hold.
-    void FillFloatGraphPolygonKept(const std::vector<float>& series, SeriesColumns& kept, int width,
-                                   double pixelsPerSample, int top, int bottom, int& levelLineY, int level,
-                                   QPolygonF& points);
-
-private:
     std::uint64_t m_seriesGeneration = 0;
 };

@@ -35,12 +35,6 @@
 
 #include <cmath>
 
-namespace {
-
-const char* const kDefaultDeviceModel = "Pellan-A";
-
-}
-
 // The order of the steps matters: the engine threads already run, so once
 // the window is their listener (after the display timer exists) packets may
 // arrive while the rest is still being built.
@@ -51,11 +45,20 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
       m_sessionsFolder(options.sessionsFolder),
       m_plot({[this](std::size_t n, int width, double pixelsPerSample) { return VisibleStart(n, width, pixelsPerSample); },
               [this] { return SeriesGeneration(); }}),
-      m_recordingTimeline(options.clock ? *options.clock : Clock::System())
+      m_recordingTimeline(options.clock ? *options.clock : Clock::System()),
+      m_beatExport(database, {[this] { return m_review.load(); }, [this] { return m_currentSessionId; },
+                              [this] { return !m_replay.sources().beats.empty(); }})
 {
     RecordingMemory::KeepLargeBlocksMapped();
     ui = new Ui_MainWindow;
     ui->setupUi(this);
+    // Where setupUi bound them by name before: each of these toggles changes
+    // how many rows share the plot's height.
+    for (QAction* toggle : {ui->actionBVP, ui->actionGSR, ui->actionTEMP, ui->actionPRESURE, ui->actionRESP,
+                            ui->actionRESP_2, ui->actionBPHEG, ui->actionYaw, ui->actionPitch, ui->actionRoll,
+                            ui->actionHr, ui->actionSmile, ui->actionKiss, ui->actionMouth_open, ui->actionTongue_out,
+                            ui->actionPuff_right, ui->actionPuff_left})
+        connect(toggle, &QAction::triggered, this, [this] { RecalculateVidibleBlocks(); });
     WireFaceMonitor();
     ReviewVideoDock::Hooks videoHooks;
     videoHooks.mayShow = [this] {
@@ -74,7 +77,8 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
 
     BuildSessionMediaBar();
     WireStudioBridge();
-    ReadDeviceModelAndLineThickness();
+    m_deviceModel.read(ui->deviceModelComboBox, m_settingsPath, m_options.deviceText);
+    ReadLineThickness();
 
     m_exportedFilesAction = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), tr("Exported Files"), this);
     m_exportedFilesAction->setObjectName(QStringLiteral("exportedFilesAction"));
@@ -85,7 +89,11 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     TrainingToolbar::polish(ui->mainToolBar);
     FormSetup::ApplyFixedSizes(*ui);
 
-    connect(ui->deviceModelComboBox, &QComboBox::currentTextChanged, this, &MainWindow::OnDeviceModelChanged);
+    connect(ui->deviceModelComboBox, &QComboBox::currentTextChanged, this, [this](const QString& model) {
+        m_deviceModel.choose(model, m_settingsPath);
+        if (!m_recording.load())
+            SetTitle(std::wstring());
+    });
 
     EnsureLineThicknessControl();
 
@@ -115,14 +123,14 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     ui->timerLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui->timerLabel->setStyleSheet(QStringLiteral("QLabel { padding-top: 4px; }"));
 
-    EnsureBvpAmplitudeIndicator();
+    m_bvpAmplitude.build(this, ui->timerLabel->font(), ui->horizontalLayout_2, 4);
 
     for (QWidget* w : {static_cast<QWidget*>(ui->questionsView), static_cast<QWidget*>(ui->scrollQuestionsLeft),
                        static_cast<QWidget*>(ui->scrollQuestionsRight), static_cast<QWidget*>(ui->askButton),
                        static_cast<QWidget*>(ui->yesButton), static_cast<QWidget*>(ui->noButton)})
         w->hide();
 
-    m_visibleBlockCount = 1;
+    m_blocks.setVisibleBlockCount(1);
 
     // Not a child: the destructor deletes it at its own step, after the form.
     m_displayTimer = new QTimer;
@@ -207,41 +215,4 @@ void MainWindow::BuildSessionMediaBar()
     mediaBar->insertWidget(first, cameraLabel);
     mediaBar->insertWidget(first, cameraChoice);
     WireCameraChooser(cameraChoice);
-}
-
-void MainWindow::ReadDeviceModelAndLineThickness()
-{
-    QSettings settings(m_settingsPath, QSettings::IniFormat);
-
-    QString model = settings.value(QStringLiteral("DeviceModel")).toString().trimmed();
-    if (model.isEmpty())
-        model = settings.value(QStringLiteral("DeviceMode")).toString().trimmed();
-    if (model.isEmpty() || ui->deviceModelComboBox->findText(model, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
-        model = QString::fromLatin1(kDefaultDeviceModel);
-
-    bool ok = false;
-    double thickness = settings.value(QStringLiteral("LineThickness"), 1).toDouble(&ok);
-    if (!ok || std::isnan(thickness) || thickness <= 0)
-        thickness = 1;
-    lineThickness = std::clamp(std::round(thickness), 1.0, 5.0);
-
-    settings.setValue(QStringLiteral("DeviceModel"), model);
-    settings.setValue(QStringLiteral("LineThickness"), lineThickness);
-    settings.remove(QStringLiteral("DeviceMode"));
-
-    ui->deviceModelComboBox->setCurrentText(model);
-    m_selectedDeviceModel = model;
-    m_activeDeviceModel = model;
-    m_deviceText = m_options.deviceText.trimmed();
-}
-
-void MainWindow::OnDeviceModelChanged(const QString& text)
-{
-    m_activeDeviceModel = text;
-    m_selectedDeviceModel = text;
-    QSettings settings(m_settingsPath, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("DeviceModel"), text);
-    settings.remove(QStringLiteral("DeviceMode"));
-    if (!m_recording.load())
-        SetTitle(std::wstring());
 }

@@ -53,13 +53,6 @@ void MainWindow::StartPostSessionProcessing(int legacySessionId)
     m_postSession.StartProcessing(legacySessionId);
 }
 
-int MainWindow::StudioSampleCount()
-{
-    std::lock_guard<std::mutex> lock(m_displayMutex);
-    const std::size_t n = m_displaySeries[0].size();
-    return n == 0 ? 0 : static_cast<int>(n - 1);
-}
-
 std::size_t MainWindow::DisplaySampleCount()
 {
     std::lock_guard<std::mutex> lock(m_displayMutex);

@@ -55,11 +55,6 @@ QString MainWindow::StopFaceEmotionSessionAndPersist(int sessionId)
     return m_faceMonitor->StopFaceEmotionSessionAndPersist(sessionId);
 }
 
-bool MainWindow::IsFaceEmotionStatusAction(const QAction* action) const
-{
-    return m_faceMonitor->IsFaceEmotionStatusAction(action);
-}
-
 void MainWindow::ShowCameraOverlayMessage(const QString& text, int durationMs)
 {
     m_faceMonitor->ShowCameraOverlayMessage(text, durationMs);

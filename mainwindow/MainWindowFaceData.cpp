@@ -31,9 +31,7 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 enum Camera { CamYaw = 0, CamPitch = 1, CamRoll = 2, BrowLoweredLeft = 6, BrowLoweredRight = 7, Smile = 8,
               MouthOpen = 10, EyesClosedLeft = 11, EyesClosedRight = 12 };
 
-}
-
-void MainWindow::AppendFaceEmotionGraphValue(std::vector<float>& series, int index, float value)
+void AppendFaceEmotionGraphValue(std::vector<float>& series, int index, float value)
 {
     if (index < 0)
         return;
@@ -44,6 +42,8 @@ void MainWindow::AppendFaceEmotionGraphValue(std::vector<float>& series, int ind
         series.resize(at + 1, fill);
     }
     series[at] = value;
+}
+
 }
 
 // The frame's row of the face series and its fields of the CameraInfo cache.

@@ -9,7 +9,19 @@
 #include <QSettings>
 #include <QWidgetAction>
 
+#include <algorithm>
 #include <cmath>
+
+void MainWindow::ReadLineThickness()
+{
+    QSettings settings(m_settingsPath, QSettings::IniFormat);
+    bool ok = false;
+    double thickness = settings.value(QStringLiteral("LineThickness"), 1).toDouble(&ok);
+    if (!ok || std::isnan(thickness) || thickness <= 0)
+        thickness = 1;
+    lineThickness = std::clamp(std::round(thickness), 1.0, 5.0);
+    settings.setValue(QStringLiteral("LineThickness"), lineThickness);
+}
 
 void MainWindow::EnsureLineThicknessControl()
 {
@@ -38,26 +50,23 @@ void MainWindow::EnsureLineThicknessControl()
 
     const QString settingsPath = GetWorkingDirPath() + QStringLiteral("Orvane_Mac.ini");
     connect(lineThicknessCombo, &QComboBox::currentIndexChanged, this,
-            [this, settingsPath](int index) { OnLineThicknessChosen(index, settingsPath); });
-}
-
-void MainWindow::OnLineThicknessChosen(int index, const QString& settingsPath)
-{
-    if (index < 0 || !lineThicknessCombo)
-        return;
-    bool ok = false;
-    const double value = lineThicknessCombo->itemData(index).toDouble(&ok);
-    if (!ok || std::isnan(value) || value <= 0 || std::abs(value - lineThickness) < 0.01)
-        return;
-    lineThickness = value;
-    QSettings settings(settingsPath, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("LineThickness"), lineThickness);
-    ApplyLineThickness();
+            [this, settingsPath](int index) {
+                if (index < 0 || !lineThicknessCombo)
+                    return;
+                bool ok = false;
+                const double value = lineThicknessCombo->itemData(index).toDouble(&ok);
+                if (!ok || std::isnan(value) || value <= 0 || std::abs(value - lineThickness) < 0.01)
+                    return;
+                lineThickness = value;
+                QSettings settings(settingsPath, QSettings::IniFormat);
+                settings.setValue(QStringLiteral("LineThickness"), lineThickness);
+                ApplyLineThickness();
+            });
 }
 
 void MainWindow::ApplyLineThickness()
 {
-    for (QPen& pen : m_blockPens)
+    for (QPen& pen : m_blocks.pens())
         pen.setWidthF(lineThickness);
     m_displayScale = -1.0;
     for (QGraphicsScene* scene :

@@ -59,7 +59,7 @@ QAction* MainWindow::EnsureExportBeatsAction()
         m_exportBeatsAction = new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
                                           tr("Export beat intervals"), this);
         m_exportBeatsAction->setObjectName(QStringLiteral("exportBeatIntervalsAction"));
-        connect(m_exportBeatsAction, &QAction::triggered, this, &MainWindow::ExportBeatIntervals);
+        connect(m_exportBeatsAction, &QAction::triggered, this, [this] { m_beatExport.exportFromReview(this); });
     }
     return m_exportBeatsAction;
 }
@@ -112,7 +112,7 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
 
     // The table may be empty while the sensor block count is kept (a new
     // recording or review builds it again): the toolbars wait for it then.
-    m_deferredModeSet = std::min(m_sensorBlockCount, m_blockActions.size()) == 0;
+    m_deferredModeSet = std::min(m_blocks.SensorBlockCount(), m_blocks.actions().size()) == 0;
     m_deferredMode = review;
     ui->signalsButtons->show();
 
@@ -130,17 +130,17 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     if (!review)
         main << ui->actionUpdate_Customers;
 
-    const std::size_t sensorBlocks = std::min(m_sensorBlockCount, m_blockActions.size());
+    const std::size_t sensorBlocks = std::min(m_blocks.SensorBlockCount(), m_blocks.actions().size());
     for (std::size_t i = 0; i < sensorBlocks; ++i)
-        ui->signalsButtons->addAction(m_blockActions[i]);
+        ui->signalsButtons->addAction(m_blocks.actions()[i]);
     if (review) {
         ui->signalsButtons->addSeparator();
         ui->signalsButtons->addAction(ui->actionHRV);
         ui->actionHRV->setChecked(true);
         ShowHrvView();
     }
-    if (!m_blockActions.empty() && m_blockActions.front())
-        m_blockActions.front()->setChecked(true);
+    if (!m_blocks.actions().empty() && m_blocks.actions().front())
+        m_blocks.actions().front()->setChecked(true);
 
     if (review) {
         main << ui->actionExport << EnsureExportBeatsAction();
@@ -215,9 +215,9 @@ void MainWindow::ApplyRecordingToolbars()
     ui->deviceModelComboBox->setEnabled(false);
 
     ui->signalsButtons->clear();
-    const std::size_t sensorBlocks = std::min(m_sensorBlockCount, m_blockActions.size());
+    const std::size_t sensorBlocks = std::min(m_blocks.SensorBlockCount(), m_blocks.actions().size());
     for (std::size_t i = 0; i < sensorBlocks; ++i)
-        ui->signalsButtons->addAction(m_blockActions[i]);
+        ui->signalsButtons->addAction(m_blocks.actions()[i]);
     // The recording's first packet builds the table; the display tick then
     // puts its channel toggles here.
     m_deferredModeSet = sensorBlocks == 0;
@@ -313,9 +313,9 @@ void MainWindow::SetTitle(const std::wstring& customer)
     QString title = QStringLiteral("Orvane_Mac: id(") + QString::fromStdString(m_deviceEngine.GetHardwareId())
         + QStringLiteral("), serial(") + QString::fromStdString(m_deviceEngine.GetSerial())
         + QStringLiteral("), type(") + QString::fromStdString(m_deviceEngine.GetHardwareType())
-        + QStringLiteral("), model(") + m_activeDeviceModel + QLatin1Char(')');
-    if (!m_deviceText.isEmpty())
-        title += QStringLiteral(", device(") + m_deviceText + QLatin1Char(')');
+        + QStringLiteral("), model(") + m_deviceModel.active() + QLatin1Char(')');
+    if (!m_deviceModel.deviceText().isEmpty())
+        title += QStringLiteral(", device(") + m_deviceModel.deviceText() + QLatin1Char(')');
     if (!customer.empty())
         title += QStringLiteral(", customer(") + QString::fromStdWString(VisibleText(customer)) + QLatin1Char(')');
     setWindowTitle(title);

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/ColumnSummaries.h"
+#include "mainwindow/FaceMonitor.h"
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/MainQwtPlot.h"
 #include "ui_MainWindow.h"
@@ -110,7 +111,7 @@ QPolygonF MainWindow::FreshCurvePolygon(std::size_t curve, int& levelLineY)
     levelLineY = -1;
     const SeriesColumns& kept = m_plot.keptColumns.at(curve);
     QPolygonF points;
-    const std::vector<float>* series = m_blockSeries.at(kept.block);
+    const std::vector<float>* series = m_blocks.series().at(kept.block);
     // A camera row that stores nothing is checked against its zeros stored.
     const ZeroRunSeries* zeros = CameraRowBehind(series);
     const std::vector<float> stored = zeros && zeros->onlyZeros() ? std::vector<float>(zeros->size(), 0.0f)
@@ -226,23 +227,23 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
         // Camera series grow on the device thread.
         std::lock_guard<std::mutex> lock(m_displayMutex);
         int top = 20;
-        const std::size_t blocks = std::min({m_blockActions.size(), m_blockSeries.size(), m_blockPens.size()});
+        const std::size_t blocks = std::min({m_blocks.actions().size(), m_blocks.series().size(), m_blocks.pens().size()});
         for (std::size_t i = 0; i < blocks; ++i) {
-            QAction* action = m_blockActions[i];
-            if (!action || !action->isChecked() || IsFaceEmotionStatusAction(action))
+            QAction* action = m_blocks.actions()[i];
+            if (!action || !action->isChecked() || m_faceMonitor->IsFaceEmotionStatusAction(action))
                 continue;
             if (used == curves.size())
                 curves.append(QwtSignalCurveSpec());
             QwtSignalCurveSpec& curve = curves[used++];
-            if (!(curve.pen == m_blockPens[i]))
-                curve.pen = m_blockPens[i];
+            if (!(curve.pen == m_blocks.pens()[i]))
+                curve.pen = m_blocks.pens()[i];
             curve.levelLineY = -1;
             if (m_plot.keptColumns.size() < static_cast<std::size_t>(used))
                 m_plot.keptColumns.resize(static_cast<std::size_t>(used));
             SeriesColumns& kept = m_plot.keptColumns[static_cast<std::size_t>(used - 1)];
             kept.block = i;
             const int bottom = top + rowHeight + static_cast<int>(rowHeight * rowOverlap);
-            const ZeroRunSeries* zeros = CameraRowBehind(m_blockSeries[i]);
+            const ZeroRunSeries* zeros = CameraRowBehind(m_blocks.series()[i]);
             if (zeros && zeros->onlyZeros()) {
                 // A camera row without data is drawn from its length; nothing is kept for it.
                 kept.series = nullptr;
@@ -254,8 +255,8 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
                 curve.points.clear();
                 m_plot.FillZeroGraphPolygon(zeros->size(), width, pixelsPerSample, top, bottom, curve.levelLineY,
                                             m_controlLevel, curve.points);
-            } else if (m_blockSeries[i]) {
-                FillFloatGraphPolygonKept(*m_blockSeries[i], kept, width, pixelsPerSample, top, bottom,
+            } else if (m_blocks.series()[i]) {
+                FillFloatGraphPolygonKept(*m_blocks.series()[i], kept, width, pixelsPerSample, top, bottom,
                                           curve.levelLineY, m_controlLevel, curve.points);
             } else {
                 kept.series = nullptr;
@@ -268,7 +269,7 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
 
     QList<QwtBandRectSpec>& bands = m_plot.bands;
     if (ui->actionBVP->isChecked() && ui->actionDraw_IBI->isChecked()) {
-        const int bottom = m_visibleBlockCount == 1 ? height : rowHeight + static_cast<int>(rowHeight * rowOverlap) + 20;
+        const int bottom = m_blocks.VisibleBlockCount() == 1 ? height : rowHeight + static_cast<int>(rowHeight * rowOverlap) + 20;
         FillIbiBandSpecs(width, 0, bottom, pixelsPerSample, bands);
     } else {
         bands.clear();

@@ -39,9 +39,9 @@ SessionExport& MainWindow::SessionExports()
         hooks.statusBar = statusBar();
         hooks.operationInProgress = &m_operationInProgress;
         hooks.currentSessionId = [this] { return m_currentSessionId; };
-        hooks.newerDevice = [this] { return m_newerDeviceBlocks; };
+        hooks.newerDevice = [this] { return m_blocks.NewerDeviceBlocks(); };
         hooks.takeSnapshot = [this](SessionSnapshot& out) { out = CopySessionSnapshot(); };
-        hooks.blockPens = [this] { return QList<QPen>(m_blockPens.begin(), m_blockPens.end()); };
+        hooks.blockPens = [this] { return QList<QPen>(m_blocks.pens().begin(), m_blocks.pens().end()); };
         m_sessionExport = std::make_unique<SessionExport>(m_database, hooks);
     }
     return *m_sessionExport;

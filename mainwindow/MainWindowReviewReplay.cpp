@@ -261,7 +261,7 @@ void MainWindow::ApplyReviewMode(bool review)
     EnsureReviewTransport();
     m_reviewTransport->setVisible(review);
     m_reviewTransport->setLast(std::max(0, static_cast<int>(m_replay.sampleCount()) - 1));
-    EnsureReviewVideoPanel();
+    m_videoDock->ensure();
     EnsureReviewReplayAction();
     if (review)
         ui->mainToolBar->insertAction(ui->actionPause, m_replayAction);

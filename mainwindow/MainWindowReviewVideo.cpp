@@ -4,11 +4,6 @@
 #include "clinic/store/Store.h"
 #include "mainwindow/ReviewVideoDock.h"
 
-void MainWindow::EnsureReviewVideoPanel()
-{
-    m_videoDock->ensure();
-}
-
 void MainWindow::ResetReviewVideoPreview()
 {
     m_videoDock->reset();
@@ -16,7 +11,7 @@ void MainWindow::ResetReviewVideoPreview()
 
 void MainWindow::UpdateReviewVideoPreview()
 {
-    EnsureReviewVideoPanel();
+    m_videoDock->ensure();
     if (!m_review || m_currentSessionId <= 0 || !Clinic::canSession(m_currentSessionId, true)) {
         m_sessionMedia->ReleaseConversation();
         m_videoDock->stop();

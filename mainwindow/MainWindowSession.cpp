@@ -168,7 +168,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
     }
 
     ClearOldData();
-    m_activeDeviceModel = ui->deviceModelComboBox->currentText();
+    m_deviceModel.takeShown();
     m_recordingStartTick = GetTickCount64();
     m_sessionElapsed.start();
 
@@ -277,7 +277,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
             for (wchar_t c : patientName)
                 narrowName.push_back(static_cast<char>(static_cast<unsigned int>(c) & 0xFF));
             const std::string text = "Orvane, Customer: " + std::to_string(customerId) + ", " + narrowName
-                + ", Device model: " + m_activeDeviceModel.toStdString();
+                + ", Device model: " + m_deviceModel.active().toStdString();
             link->SendEvent(SESSION_START, text);
         }
         if (!m_options.executeOnStart.empty()) {

@@ -13,13 +13,22 @@ void MainWindow::WireStudioBridge()
         if (m_recording.load() && !m_review)
             on_actionStop_triggered();
     };
-    hooks.sampleCount = [this] { return StudioSampleCount(); };
-    hooks.seekReview = [this](int sessionId, qint64 ms, int sample) { SeekReviewFromStudio(sessionId, ms, sample); };
-    hooks.canUseSession = [this](int sessionId) { return StudioCanUseSession(sessionId); };
+    hooks.sampleCount = [this] {
+        const std::size_t n = DisplaySampleCount();
+        return n == 0 ? 0 : static_cast<int>(n - 1);
+    };
+    hooks.seekReview = [this](int sessionId, qint64 ms, int sample) {
+        if (!m_review || sessionId != m_currentSessionId || !Clinic::canSession(sessionId, true))
+            return;
+        SeekReviewSample(sample);
+        m_replay.placeCursor(ms < 1 ? 0 : ms);
+        UpdateReviewVideoPreview();
+    };
+    hooks.canUseSession = [this](int sessionId) { return m_beatExport.canUse(sessionId); };
     hooks.bindings = [this] { return GraphViewBindings(); };
     hooks.applyView = [this](const QList<QString>& names) { return ApplyGraphView(names); };
-    hooks.exportBeats = [this](int sessionId, const QString& path) { return ExportStudioBeats(sessionId, path); };
-    hooks.activeDeviceModel = [this] { return m_activeDeviceModel; };
+    hooks.exportBeats = [this](int sessionId, const QString& path) { return m_beatExport.save(sessionId, path); };
+    hooks.activeDeviceModel = [this] { return m_deviceModel.active(); };
     Clock& clock = m_options.clock ? *m_options.clock : Clock::System();
     m_studio = new StudioBridge(this, m_settingsPath, clock, std::move(hooks));
     connect(m_studio->action(), &QAction::triggered, this, &MainWindow::ShowTrainingStudio);
@@ -42,15 +51,6 @@ bool MainWindow::StartStudioRun(const QString& exportFolder)
 void MainWindow::LoadStudioReview(int sessionId)
 {
     m_replay.setStudioTimeMap(m_studio->loadReview(RuntimeExportDirPath(), sessionId));
-}
-
-void MainWindow::SeekReviewFromStudio(int sessionId, qint64 ms, int sample)
-{
-    if (!m_review || sessionId != m_currentSessionId || !Clinic::canSession(sessionId, true))
-        return;
-    SeekReviewSample(sample);
-    m_replay.placeCursor(ms < 1 ? 0 : ms);
-    UpdateReviewVideoPreview();
 }
 
 void MainWindow::StudioSetMode(bool review, bool recording)

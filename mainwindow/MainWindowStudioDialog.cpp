@@ -22,9 +22,9 @@ void MainWindow::ShowTrainingStudio()
 QList<GraphViews::Binding> MainWindow::GraphViewBindings() const
 {
     QList<GraphViews::Binding> bindings;
-    const std::size_t sensors = std::min(m_sensorBlockCount, m_blockActions.size());
+    const std::size_t sensors = std::min(m_blocks.SensorBlockCount(), m_blocks.actions().size());
     for (std::size_t i = 0; i < sensors; ++i) {
-        QAction* action = m_blockActions.at(i);
+        QAction* action = m_blocks.actions().at(i);
         if (action && !action->objectName().isEmpty())
             bindings.append({action->objectName(), action});
     }

@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QGraphicsScene>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -30,25 +29,6 @@
 #include <limits>
 
 namespace {
-
-const char* const kNeutralIndicatorStyle =
-    "QLabel { color: rgb(70, 70, 70); background-color: rgb(245, 245, 245); border: 1px solid rgb(190, 190, 190); "
-    "border-radius: 4px; padding: 3px 8px; }";
-const char* const kAlertIndicatorStyle =
-    "QLabel { color: white; background-color: rgb(220, 35, 35); border: 2px solid rgb(140, 0, 0); "
-    "border-radius: 4px; padding: 3px 8px; }";
-const char* const kAlertLightIndicatorStyle =
-    "QLabel { color: rgb(140, 0, 0); background-color: rgb(255, 228, 228); border: 2px solid rgb(220, 35, 35); "
-    "border-radius: 4px; padding: 3px 8px; }";
-const char* const kLowIndicatorStyle =
-    "QLabel { color: rgb(150, 0, 0); background-color: rgb(255, 215, 215); border: 1px solid rgb(220, 90, 90); "
-    "border-radius: 4px; padding: 3px 8px; }";
-const char* const kLowLightIndicatorStyle =
-    "QLabel { color: rgb(150, 0, 0); background-color: rgb(255, 245, 245); border: 1px solid rgb(235, 170, 170); "
-    "border-radius: 4px; padding: 3px 8px; }";
-const char* const kGoodIndicatorStyle =
-    "QLabel { color: rgb(0, 90, 0); background-color: rgb(223, 255, 223); border: 1px solid rgb(70, 170, 70); "
-    "border-radius: 4px; padding: 3px 8px; }";
 
 bool IsEventMarkerKey(int key)
 {
@@ -95,13 +75,13 @@ void MainWindow::timer_overflow()
     if (ui->cameraSignals->isHidden() == cameraBar)
         ui->cameraSignals->setVisible(cameraBar);
 
-    if (m_blocksBuilt && m_deferredModeSet && !m_blockActions.empty())
+    if (m_blocks.BlocksBuilt() && m_deferredModeSet && !m_blocks.actions().empty())
         SetMainMode(m_deferredMode, true);
 
     const bool connected = m_deviceEngine.IsConnected();
     m_statusLine.update(statusBar(), connected, m_review);
 
-    SyncDeviceModelControl();
+    m_deviceModel.sync(!m_recording.load() && !m_review);
 
     if (m_replay.running())
         UpdateReviewReplayState();
@@ -151,8 +131,8 @@ void MainWindow::timer_overflow()
     const double overlap = ui->actionMixMode->isChecked() ? 0.5 : 0.0;
 
     RecalculateVidibleBlocks();
-    if (m_visibleBlockCount <= 0)
-        m_visibleBlockCount = 1;
+    if (m_blocks.VisibleBlockCount() <= 0)
+        m_blocks.setVisibleBlockCount(1);
 
     const std::vector<float>& bvp = m_displaySeries[0];
     if (bvp.empty())
@@ -163,7 +143,7 @@ void MainWindow::timer_overflow()
     if (m_cursorX > 0)
         m = static_cast<long long>(m + m_cursorX / scale);
 
-    const int rowHeight = static_cast<int>((H - 40) / (m_visibleBlockCount + overlap));
+    const int rowHeight = static_cast<int>((H - 40) / (m_blocks.VisibleBlockCount() + overlap));
 
     DrawValueNotes(m, rowHeight);
 
@@ -201,7 +181,13 @@ void MainWindow::timer_overflow()
         }
     }
 
-    UpdateBvpAmplitudeIndicator(amplitude);
+    uint64_t beatRef = m_lastBeatTick.load();
+    if (beatRef == 0)
+        beatRef = m_recordingStartTick;
+    m_bvpAmplitude.show(amplitude,
+                        m_recording.load() && !m_review && beatRef != 0
+                            && static_cast<uint32_t>(GetTickCount() - static_cast<uint32_t>(beatRef)) >= 2000,
+                        m_displayTickCount);
 
     if (ui->actionHRV->isChecked()) {
         UpdateHrvQwtPlot(scale);
@@ -237,11 +223,11 @@ bool MainWindow::MergeStagedSamples()
 void MainWindow::DrawValueNotes(long long m, int rowHeight)
 {
     int y = 20;
-    const std::size_t blocks = std::min({m_blockActions.size(), m_blockSeries.size(), m_blockNames.size(),
-                                         m_blockPens.size()});
-    for (std::size_t i = 0; i < m_blockActions.size(); ++i) {
-        QAction* action = m_blockActions[i];
-        if (!action || !action->isChecked() || IsFaceEmotionStatusAction(action))
+    const std::size_t blocks = std::min({m_blocks.actions().size(), m_blocks.series().size(), m_blocks.names().size(),
+                                         m_blocks.pens().size()});
+    for (std::size_t i = 0; i < m_blocks.actions().size(); ++i) {
+        QAction* action = m_blocks.actions()[i];
+        if (!action || !action->isChecked() || m_faceMonitor->IsFaceEmotionStatusAction(action))
             continue;
         if (i >= blocks)
             continue;
@@ -250,7 +236,7 @@ void MainWindow::DrawValueNotes(long long m, int rowHeight)
         {
             // Camera series grow on the device thread.
             std::lock_guard<std::mutex> lock(m_displayMutex);
-            const std::vector<float>* series = m_blockSeries[i];
+            const std::vector<float>* series = m_blocks.series()[i];
             if (const ZeroRunSeries* zeros = CameraRowBehind(series); zeros && zeros->onlyZeros()) {
                 // Every sample, whichever is shown, is 0.
                 withValue = !zeros->empty();
@@ -277,11 +263,11 @@ void MainWindow::DrawValueNotes(long long m, int rowHeight)
                 withValue = true;
             }
         }
-        const QColor colour = m_blockPens[i].color();
+        const QColor colour = m_blocks.pens()[i].color();
         if (withValue)
-            DrawNote(m_blockNames[i], y, colour, true, value, 0, FormatBlockValue(i, value));
+            DrawNote(m_blocks.names()[i], y, colour, true, value, 0, FormatBlockValue(i, value));
         else
-            DrawNote(m_blockNames[i], y, colour, false, 0, 0, QString());
+            DrawNote(m_blocks.names()[i], y, colour, false, 0, 0, QString());
         y += rowHeight;
     }
 }
@@ -304,18 +290,6 @@ void MainWindow::CheckTheKey()
         m_latchedKey.store(0);
         m_heldKey.store(0);
     }
-}
-
-void MainWindow::SyncDeviceModelControl()
-{
-    if (ui->deviceModelComboBox->currentText() != m_selectedDeviceModel) {
-        const QSignalBlocker blocker(ui->deviceModelComboBox);
-        ui->deviceModelComboBox->setCurrentText(m_selectedDeviceModel);
-    }
-    m_activeDeviceModel = ui->deviceModelComboBox->currentText();
-    const bool enabled = !m_recording.load() && !m_review;
-    if (ui->deviceModelComboBox->isEnabled() != enabled)
-        ui->deviceModelComboBox->setEnabled(enabled);
 }
 
 // Runs after every tick; while a recording runs it hands on the new beats or
@@ -379,56 +353,4 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::EnsureBvpAmplitudeIndicator()
-{
-    if (m_bvpAmplitudeLabel)
-        return;
-    m_bvpAmplitudeLabel = new QLabel(this);
-    m_bvpAmplitudeLabel->setObjectName(QStringLiteral("bvpAmplitudeLabel"));
-    m_bvpAmplitudeLabel->setFont(ui->timerLabel->font());
-    m_bvpAmplitudeLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_bvpAmplitudeLabel->setMinimumWidth(260);
-    m_bvpAmplitudeLabel->setMaximumWidth(280);
-    m_bvpAmplitudeLabel->setText(tr("BVP Amplitude: --"));
-    m_bvpAmplitudeLabel->setStyleSheet(QString::fromLatin1(kNeutralIndicatorStyle));
-    if (ui->horizontalLayout_2)
-        ui->horizontalLayout_2->insertWidget(4, m_bvpAmplitudeLabel);
-}
-
-void MainWindow::UpdateBvpAmplitudeIndicator(int amplitude)
-{
-    if (!m_bvpAmplitudeLabel)
-        return;
-    m_lastAmplitude = amplitude;
-    uint64_t ref = m_lastBeatTick.load();
-    if (ref == 0)
-        ref = m_recordingStartTick;
-
-    QString text;
-    const char* style = nullptr;
-    if (m_recording.load() && !m_review && ref != 0
-        && static_cast<uint32_t>(GetTickCount() - static_cast<uint32_t>(ref)) >= 2000) {
-        text = QStringLiteral("NO PPG SIGNALS");
-        style = (m_displayTickCount / 80) % 2 == 0 ? kAlertIndicatorStyle : kAlertLightIndicatorStyle;
-    } else if (amplitude < 0) {
-        text = tr("BVP Amplitude: --");
-        style = kNeutralIndicatorStyle;
-    } else if (amplitude <= 99) {
-        text = tr("Bad BVP Amplitude: %1").arg(amplitude);
-        style = (m_displayTickCount / 4) % 2 == 0 ? kAlertIndicatorStyle : kAlertLightIndicatorStyle;
-    } else if (amplitude <= 299) {
-        text = tr("Low BVP Amplitude: %1").arg(amplitude);
-        style = (m_displayTickCount / 7) % 2 == 0 ? kLowIndicatorStyle : kLowLightIndicatorStyle;
-    } else {
-        text = tr("BVP Amplitude: %1").arg(amplitude);
-        style = kGoodIndicatorStyle;
-    }
-    // Setting an unchanged style sheet still re-polishes the label.
-    if (m_bvpAmplitudeLabel->text() != text)
-        m_bvpAmplitudeLabel->setText(text);
-    const QString sheet = QString::fromLatin1(style);
-    if (m_bvpAmplitudeLabel->styleSheet() != sheet)
-        m_bvpAmplitudeLabel->setStyleSheet(sheet);
 }

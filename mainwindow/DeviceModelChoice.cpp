@@ -1,0 +1,54 @@
+#include "mainwindow/DeviceModelChoice.h"
+
+#include <QComboBox>
+#include <QSettings>
+#include <QSignalBlocker>
+
+namespace {
+
+const char* const kDefaultDeviceModel = "Pellan-A";
+
+}
+
+void DeviceModelChoice::read(QComboBox* list, const QString& settingsPath, const QString& deviceText)
+{
+    m_list = list;
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    QString model = settings.value(QStringLiteral("DeviceModel")).toString().trimmed();
+    if (model.isEmpty())
+        model = settings.value(QStringLiteral("DeviceMode")).toString().trimmed();
+    if (model.isEmpty() || list->findText(model, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+        model = QString::fromLatin1(kDefaultDeviceModel);
+    settings.setValue(QStringLiteral("DeviceModel"), model);
+    settings.remove(QStringLiteral("DeviceMode"));
+
+    list->setCurrentText(model);
+    m_selected = model;
+    m_active = model;
+    m_deviceText = deviceText.trimmed();
+}
+
+void DeviceModelChoice::choose(const QString& model, const QString& settingsPath)
+{
+    m_active = model;
+    m_selected = model;
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("DeviceModel"), model);
+    settings.remove(QStringLiteral("DeviceMode"));
+}
+
+void DeviceModelChoice::sync(bool enabled)
+{
+    if (m_list->currentText() != m_selected) {
+        const QSignalBlocker blocker(m_list);
+        m_list->setCurrentText(m_selected);
+    }
+    m_active = m_list->currentText();
+    if (m_list->isEnabled() != enabled)
+        m_list->setEnabled(enabled);
+}
+
+void DeviceModelChoice::takeShown()
+{
+    m_active = m_list->currentText();
+}
