@@ -1401,7 +1401,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+178"/>
         <source>You do not have permission to perform this operation.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5688,7 +5688,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Export process is finished.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+80"/>
+        <location filename="../../mainwindow/BeatIntervalsExport.cpp" line="+72"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
@@ -5705,7 +5705,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Export image file already exists. Continuing will overwrite it.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+119"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+121"/>
         <location line="+45"/>
         <location line="+11"/>
         <location line="+13"/>
@@ -5714,7 +5714,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location line="+22"/>
         <location line="+13"/>
         <location line="+72"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+348"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+315"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -5978,19 +5978,19 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+125"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+124"/>
         <location line="+72"/>
-        <location line="+139"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+138"/>
+        <location line="+112"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+136"/>
         <location line="+18"/>
-        <location line="+53"/>
+        <location line="+48"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+72"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-181"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-291"/>
         <source>Stop</source>
         <translation>Stop</translation>
@@ -6013,14 +6013,14 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/CameraChooser.cpp" line="+135"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+257"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+211"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Camera</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+31"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+28"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -6031,7 +6031,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+1"/>
         <source>GSR</source>
         <translation>GSR</translation>
     </message>
@@ -6042,7 +6042,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+1"/>
         <source>TEMP</source>
         <translation>TEMP</translation>
     </message>
@@ -6063,7 +6063,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+1"/>
         <source>RESP</source>
         <translation>RESP</translation>
     </message>
@@ -6084,7 +6084,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+2"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+2"/>
         <source>BPHEG</source>
         <translation>BPHEG</translation>
     </message>
@@ -6136,7 +6136,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-129"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-117"/>
         <source>HR</source>
         <translation>HR</translation>
     </message>
@@ -6167,7 +6167,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+17"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+17"/>
         <source>Mouth open</source>
         <translation>Mouth open</translation>
     </message>
@@ -6178,7 +6178,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+1"/>
         <source>Tongue out</source>
         <translation>Tongue out</translation>
     </message>
@@ -6249,13 +6249,13 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+11"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+11"/>
         <source>Eyes up</source>
         <translation>Eyes up</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+1"/>
         <source>Eyes down</source>
         <translation>Eyes down</translation>
     </message>
@@ -6311,7 +6311,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-24"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="-24"/>
         <source>CO2</source>
         <translation>CO2</translation>
     </message>
@@ -6356,14 +6356,14 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Enable server data transmission.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-186"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+185"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-143"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+121"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+104"/>
         <source>Clinic</source>
         <translation>Clinic</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Exported Files</source>
         <translation>Exported Files</translation>
     </message>
@@ -6373,7 +6373,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Open the exported files folder.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</translation>
     </message>
@@ -6404,7 +6404,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+179"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+180"/>
         <source>No detailed camera JSONL found for review session %1.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6529,7 +6529,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Arousal</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+30"/>
         <source>Line Thickness:</source>
         <translation>Line Thickness:</translation>
     </message>
@@ -6539,13 +6539,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Choose how thick the chart lines will be.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+190"/>
-        <location line="+22"/>
+        <location filename="../../mainwindow/BvpAmplitudeIndicator.cpp" line="+54"/>
+        <location line="+20"/>
         <source>BVP Amplitude: --</source>
         <translation>BVP Amplitude: --</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="-7"/>
         <source>RESP2</source>
         <translation>RESP2</translation>
     </message>
@@ -6810,34 +6810,34 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>The recording could not be saved. Free disk space and press Stop to retry.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-327"/>
+        <location filename="../../mainwindow/StatusLine.cpp" line="+13"/>
         <source>Reviewing recorded session.</source>
         <translation>Reviewing recorded session.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+63"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
+        <location filename="../../mainwindow/StatusLine.cpp" line="+2"/>
         <source>Ready.</source>
         <translation>Ready.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-224"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
+        <location filename="../../mainwindow/StatusLine.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Please connect a sensor to the computer.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-24"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-131"/>
         <source>New session is unavailable. It&apos;s &apos;Data From File&apos; mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+57"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>Session timer : %1:%2:%3</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+73"/>
         <source>stress</source>
         <translation>stress</translation>
     </message>
@@ -6857,12 +6857,12 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>thought</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+115"/>
         <source>The recording was stopped: the signed-in user no longer has access to this patient.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location filename="../../mainwindow/BvpAmplitudeIndicator.cpp" line="-18"/>
         <source>Bad BVP Amplitude: %1</source>
         <translation>Bad BVP Amplitude: %1</translation>
     </message>
@@ -6872,7 +6872,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Low BVP Amplitude: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>BVP Amplitude: %1</source>
         <translation>BVP Amplitude: %1</translation>
     </message>
@@ -6913,13 +6913,13 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-95"/>
-        <location line="+91"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-90"/>
+        <location line="+86"/>
         <source>Replay</source>
         <translation>Replay</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-84"/>
         <source>Replay the reviewed session in real time from the beginning.</source>
         <translation>Replay the reviewed session in real time from the beginning.</translation>
     </message>
@@ -6930,7 +6930,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Resume</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location filename="../../mainwindow/ReviewTransportBar.cpp" line="+15"/>
         <source>Recording review</source>
         <translation>Recording review</translation>
     </message>
@@ -6955,19 +6955,19 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Replay speed</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/BeatIntervalsExport.cpp" line="-8"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-130"/>
-        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="-6"/>
         <source>Export beat intervals</source>
         <translation>Export beat intervals</translation>
     </message>
     <message>
-        <location line="+61"/>
-        <location filename="../../mainwindow/MainWindowReview.cpp" line="+197"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+61"/>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+196"/>
         <source>Back</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+208"/>
         <source>Full screen</source>
         <translation>Full screen</translation>
     </message>
@@ -6977,23 +6977,23 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>Back to maximized</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/PostSessionTasks.cpp" line="+136"/>
         <source>Finalizing session analysis...</source>
         <translation>Finalizing session analysis...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+1"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Finish recording or close review before opening the clinic.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+24"/>
+        <location filename="../../mainwindow/ReviewVideoDock.cpp" line="+28"/>
         <location line="+11"/>
         <source>Review Video</source>
         <translation>Review Video</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <location line="+22"/>
         <source>Cursor time: 00:00:00.000</source>
         <translation>Cursor time: 00:00:00.000</translation>
@@ -7004,7 +7004,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation>No review video available.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>The video has not started yet at this cursor time.</source>
         <translation>The video has not started yet at this cursor time.</translation>
     </message>
@@ -7086,7 +7086,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+2"/>
+        <location filename="../../mainwindow/BeatIntervalsExport.cpp" line="+3"/>
         <source>CSV files (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7251,7 +7251,7 @@ Draft summaries: %5; active goals due for review: %6</source>
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-66"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-311"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-284"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+182"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -7532,7 +7532,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>SessionSourceRecord</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+127"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+81"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+58"/>
         <location line="+60"/>
         <source>Imported source record</source>
@@ -7926,7 +7926,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/ExportSessionMedia.cpp" line="+57"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/PostSessionTasks.cpp" line="+1"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+1"/>
         <location line="+74"/>
         <source>Cancel</source>
@@ -8129,7 +8129,7 @@ Draft summaries: %5; active goals due for review: %6</source>
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+21"/>
+        <location filename="../../mainwindow/StudioBridge.cpp" line="+48"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
         <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -8954,7 +8954,7 @@ Open it with these videos?</source>
         <translation>The restored database failed its integrity check.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-42"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-21"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-198"/>
         <location line="+169"/>
         <location line="+55"/>

@@ -1448,7 +1448,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No se pudo abrir la base de datos de la clínica.</translation>
     </message>
     <message>
-        <location line="+180"/>
+        <location line="+178"/>
         <source>You do not have permission to perform this operation.</source>
         <translation>No tiene permiso para realizar esta operación.</translation>
     </message>
@@ -5747,7 +5747,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>La exportación ha finalizado.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+80"/>
+        <location filename="../../mainwindow/BeatIntervalsExport.cpp" line="+72"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-115"/>
         <location line="+3"/>
         <source>Could not save the CSV file.</source>
@@ -5764,7 +5764,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>La imagen de exportación ya existe. Se sobrescribirá si continúa.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowSession.cpp" line="+119"/>
+        <location filename="../../mainwindow/MainWindowSession.cpp" line="+121"/>
         <location line="+45"/>
         <location line="+11"/>
         <location line="+13"/>
@@ -5773,7 +5773,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location line="+22"/>
         <location line="+13"/>
         <location line="+72"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+348"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="+315"/>
         <location filename="../../mainwindow/SessionExport.cpp" line="-189"/>
         <location line="+61"/>
         <location line="+86"/>
@@ -6037,19 +6037,19 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="+125"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+124"/>
         <location line="+72"/>
-        <location line="+139"/>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+138"/>
+        <location line="+112"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="+136"/>
         <location line="+18"/>
-        <location line="+53"/>
+        <location line="+48"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+72"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-208"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-181"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-291"/>
         <source>Stop</source>
         <translation>Detener</translation>
@@ -6072,14 +6072,14 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/CameraChooser.cpp" line="+135"/>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+257"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+211"/>
         <location line="+2"/>
         <source>Camera</source>
         <translation>Cámara</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+31"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+28"/>
         <source>BVP</source>
         <translation>BVP</translation>
     </message>
@@ -6090,7 +6090,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+1"/>
         <source>GSR</source>
         <translation>GSR</translation>
     </message>
@@ -6101,7 +6101,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+1"/>
         <source>TEMP</source>
         <translation>TEMP</translation>
     </message>
@@ -6122,7 +6122,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+1"/>
         <source>RESP</source>
         <translation>RESP</translation>
     </message>
@@ -6143,7 +6143,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+2"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+2"/>
         <source>BPHEG</source>
         <translation>BPHEG</translation>
     </message>
@@ -6195,7 +6195,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <message>
         <location line="+1"/>
         <location filename="../../mainwindow/MainWindowDerived.cpp" line="+14"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-129"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-117"/>
         <source>HR</source>
         <translation>FC</translation>
     </message>
@@ -6226,7 +6226,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+17"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+17"/>
         <source>Mouth open</source>
         <translation>Boca abierta</translation>
     </message>
@@ -6237,7 +6237,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+1"/>
         <source>Tongue out</source>
         <translation>Lengua fuera</translation>
     </message>
@@ -6308,13 +6308,13 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+11"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+11"/>
         <source>Eyes up</source>
         <translation>Ojos arriba</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="+1"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="+1"/>
         <source>Eyes down</source>
         <translation>Ojos abajo</translation>
     </message>
@@ -6370,7 +6370,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-24"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="-24"/>
         <source>CO2</source>
         <translation>CO2</translation>
     </message>
@@ -6415,14 +6415,14 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Activar el envío de datos al servidor.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-186"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+185"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-143"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+121"/>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="+104"/>
         <source>Clinic</source>
         <translation>Clínica</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>Exported Files</source>
         <translation>Archivos exportados</translation>
     </message>
@@ -6432,7 +6432,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Abrir la carpeta de archivos exportados.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Session overview navigator. Drag the blue viewport left or right to scroll horizontally through the session.</source>
         <translation>Navegador de la vista general de la sesión. Arrastre el recuadro azul a la izquierda o a la derecha para desplazarse por la sesión.</translation>
     </message>
@@ -6463,7 +6463,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No hay datos de la cámara para la sesión %1.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+179"/>
+        <location filename="../../mainwindow/MainWindowFaceData.cpp" line="+180"/>
         <source>No detailed camera JSONL found for review session %1.</source>
         <translation>No se encontró un JSONL detallado de la cámara para la sesión revisada %1.</translation>
     </message>
@@ -6588,7 +6588,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Activación</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+18"/>
+        <location filename="../../mainwindow/MainWindowLineThickness.cpp" line="+30"/>
         <source>Line Thickness:</source>
         <translation>Grosor de línea:</translation>
     </message>
@@ -6598,13 +6598,13 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Elija el grosor de las líneas de los gráficos.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+190"/>
-        <location line="+22"/>
+        <location filename="../../mainwindow/BvpAmplitudeIndicator.cpp" line="+54"/>
+        <location line="+20"/>
         <source>BVP Amplitude: --</source>
         <translation>Amplitud BVP: --</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/DisplayBlocks.cpp" line="-7"/>
+        <location filename="../../mainwindow/DisplayBlockTable.cpp" line="-7"/>
         <source>RESP2</source>
         <translation>Resp. 2</translation>
     </message>
@@ -6869,34 +6869,34 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No se pudo guardar la grabación. Libere espacio en disco y pulse Detener para reintentar.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-327"/>
+        <location filename="../../mainwindow/StatusLine.cpp" line="+13"/>
         <source>Reviewing recorded session.</source>
         <translation>Revisando una sesión grabada.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="+63"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
+        <location filename="../../mainwindow/StatusLine.cpp" line="+2"/>
         <source>Ready.</source>
         <translation>Listo.</translation>
     </message>
     <message>
         <location filename="../../mainwindow/MainWindowSession.cpp" line="-224"/>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="+2"/>
+        <location filename="../../mainwindow/StatusLine.cpp" line="+2"/>
         <source>Please, connect sensor to the PC.</source>
         <translation>Conecte un sensor al ordenador.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowTick.cpp" line="-24"/>
+        <location filename="../../mainwindow/MainWindowTick.cpp" line="-131"/>
         <source>New session is unavailable. It&apos;s &apos;Data From File&apos; mode</source>
         <translation>No se puede iniciar una sesión nueva. Está en el modo &apos;Datos desde archivo&apos;</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+57"/>
         <source>Session timer : %1:%2:%3</source>
         <translation>Tiempo de sesión : %1:%2:%3</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+73"/>
         <source>stress</source>
         <translation>estrés</translation>
     </message>
@@ -6916,12 +6916,12 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>pensamiento</translation>
     </message>
     <message>
-        <location line="+127"/>
+        <location line="+115"/>
         <source>The recording was stopped: the signed-in user no longer has access to this patient.</source>
         <translation>La grabación se detuvo: el usuario que ha iniciado sesión ya no tiene acceso a este paciente.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location filename="../../mainwindow/BvpAmplitudeIndicator.cpp" line="-18"/>
         <source>Bad BVP Amplitude: %1</source>
         <translation>Amplitud BVP mala: %1</translation>
     </message>
@@ -6931,7 +6931,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Amplitud BVP baja: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>BVP Amplitude: %1</source>
         <translation>Amplitud BVP: %1</translation>
     </message>
@@ -6972,13 +6972,13 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Guardando los latidos de la sesión...</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-95"/>
-        <location line="+91"/>
+        <location filename="../../mainwindow/MainWindowReviewReplay.cpp" line="-90"/>
+        <location line="+86"/>
         <source>Replay</source>
         <translation>Reproducir</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-84"/>
         <source>Replay the reviewed session in real time from the beginning.</source>
         <translation>Reproduce la sesión revisada en tiempo real desde el principio.</translation>
     </message>
@@ -6989,7 +6989,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Reanudar</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location filename="../../mainwindow/ReviewTransportBar.cpp" line="+15"/>
         <source>Recording review</source>
         <translation>Revisión de la grabación</translation>
     </message>
@@ -7014,19 +7014,19 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Velocidad de reproducción</translation>
     </message>
     <message>
+        <location filename="../../mainwindow/BeatIntervalsExport.cpp" line="-8"/>
         <location filename="../../mainwindow/MainWindowModes.cpp" line="-130"/>
-        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="-6"/>
         <source>Export beat intervals</source>
         <translation>Exportar intervalos entre latidos</translation>
     </message>
     <message>
-        <location line="+61"/>
-        <location filename="../../mainwindow/MainWindowReview.cpp" line="+197"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="+61"/>
+        <location filename="../../mainwindow/MainWindowReview.cpp" line="+196"/>
         <source>Back</source>
         <translation>Volver</translation>
     </message>
     <message>
-        <location line="+235"/>
+        <location line="+208"/>
         <source>Full screen</source>
         <translation>Pantalla completa</translation>
     </message>
@@ -7036,23 +7036,23 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>Volver a maximizado</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/PostSessionTasks.cpp" line="+136"/>
         <source>Finalizing session analysis...</source>
         <translation>Finalizando el análisis de la sesión...</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="+1"/>
         <source>Finish recording or close review before opening the clinic.</source>
         <translation>Termine la grabación o cierre la revisión antes de abrir la clínica.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowReviewVideo.cpp" line="+24"/>
+        <location filename="../../mainwindow/ReviewVideoDock.cpp" line="+28"/>
         <location line="+11"/>
         <source>Review Video</source>
         <translation>Vídeo de la revisión</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+23"/>
         <location line="+22"/>
         <source>Cursor time: 00:00:00.000</source>
         <translation>Tiempo del cursor: 00:00:00.000</translation>
@@ -7063,7 +7063,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>No hay vídeo para la revisión.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+42"/>
         <source>The video has not started yet at this cursor time.</source>
         <translation>El vídeo aún no ha empezado en este tiempo del cursor.</translation>
     </message>
@@ -7145,7 +7145,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <translation>El programa auxiliar de la cámara se cerró y no se pudo reiniciar. La supervisión de la cámara está desactivada.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowStudioExports.cpp" line="+2"/>
+        <location filename="../../mainwindow/BeatIntervalsExport.cpp" line="+3"/>
         <source>CSV files (*.csv)</source>
         <translation>Archivos CSV (*.csv)</translation>
     </message>
@@ -7310,7 +7310,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <location filename="../../clinic/screens/OperationsPanel.cpp" line="-302"/>
         <location filename="../../clinic/screens/ReviewPanel.cpp" line="-66"/>
         <location filename="../../clinic/screens/Workspace.cpp" line="-397"/>
-        <location filename="../../mainwindow/MainWindowModes.cpp" line="-311"/>
+        <location filename="../../mainwindow/MainWindowModes.cpp" line="-284"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="+182"/>
         <location filename="../../ui/OnlineHelp.cpp" line="+54"/>
         <source>Online help</source>
@@ -7591,7 +7591,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>SessionSourceRecord</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+127"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+81"/>
         <location filename="../../mainwindow/SessionSourceRecord.cpp" line="+58"/>
         <location line="+60"/>
         <source>Imported source record</source>
@@ -7985,7 +7985,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     <name>TrainingSessionAudio</name>
     <message>
         <location filename="../../mainwindow/ExportSessionMedia.cpp" line="+57"/>
-        <location filename="../../mainwindow/MainWindowPostSession.cpp" line="-82"/>
+        <location filename="../../mainwindow/PostSessionTasks.cpp" line="+1"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="+1"/>
         <location line="+74"/>
         <source>Cancel</source>
@@ -8188,7 +8188,7 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
 <context>
     <name>TrainingStudio</name>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="+21"/>
+        <location filename="../../mainwindow/StudioBridge.cpp" line="+48"/>
         <location filename="../../training/studio/StudioExports.cpp" line="+49"/>
         <location line="+14"/>
         <location filename="../../training/studio/TrainingStudio.cpp" line="-58"/>
@@ -9017,7 +9017,7 @@ Open it with these videos?</source>
         <translation>La base de datos restaurada no superó la comprobación de integridad.</translation>
     </message>
     <message>
-        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-42"/>
+        <location filename="../../mainwindow/MainWindowConstruction.cpp" line="-21"/>
         <location filename="../../mainwindow/WorkspaceMenus.cpp" line="-198"/>
         <location line="+169"/>
         <location line="+55"/>
