@@ -820,8 +820,19 @@ bool DetectorLog::ReadSessionBeats(int sessionId, std::vector<HRVGraphPacket>& b
             previous = &scan;
     }
     if (done && ordered && count <= kMaxSessionBeats) {
-        for (std::size_t p = 1; p < partBeats.size(); ++p)
-            beats.insert(beats.end(), partBeats[p].begin(), partBeats[p].end());
+        // The first part is in place; the others are copied in side by side.
+        std::size_t at = beats.size();
+        beats.resize(before + count);
+        threads.clear();
+        for (std::size_t p = 1; p < partBeats.size(); ++p) {
+            threads.emplace_back([&beats, &part = partBeats[p], at] {
+                std::copy(part.begin(), part.end(), beats.begin() + static_cast<std::ptrdiff_t>(at));
+                std::vector<HRVGraphPacket>().swap(part);
+            });
+            at += partBeats[p].size();
+        }
+        for (std::thread& thread : threads)
+            thread.join();
         return true;
     }
     if (ordered && !done)
