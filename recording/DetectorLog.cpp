@@ -774,9 +774,10 @@ bool DetectorLog::ReadSessionBeats(int sessionId, std::vector<HRVGraphPacket>& b
     std::atomic<bool> stop{false};
     const auto scanPart = [&](int part) {
         const std::size_t p = static_cast<std::size_t>(part);
-        const sqlite3_int64 range[2] = {
-            part == 0 ? std::numeric_limits<sqlite3_int64>::min() : lastRow * part / parts + 1,
-            part == parts - 1 ? std::numeric_limits<sqlite3_int64>::max() : lastRow * (part + 1) / parts};
+        // lastRow * k / parts without the product, which may not fit.
+        const auto edge = [&](int k) { return lastRow / parts * k + lastRow % parts * k / parts; };
+        const sqlite3_int64 range[2] = {part == 0 ? std::numeric_limits<sqlite3_int64>::min() : edge(part) + 1,
+                                        part == parts - 1 ? std::numeric_limits<sqlite3_int64>::max() : edge(part + 1)};
         std::uint32_t rows = 0;
         const auto goOn = [&] {
             if (stop.load())
@@ -825,11 +826,13 @@ bool DetectorLog::ReadSessionBeats(int sessionId, std::vector<HRVGraphPacket>& b
         beats.resize(before + count);
         threads.clear();
         for (std::size_t p = 1; p < partBeats.size(); ++p) {
-            threads.emplace_back([&beats, &part = partBeats[p], at] {
-                std::copy(part.begin(), part.end(), beats.begin() + static_cast<std::ptrdiff_t>(at));
+            // The offset moves on before the thread starts: it empties its part.
+            const std::size_t from = at;
+            at += partBeats[p].size();
+            threads.emplace_back([&beats, &part = partBeats[p], from] {
+                std::copy(part.begin(), part.end(), beats.begin() + static_cast<std::ptrdiff_t>(from));
                 std::vector<HRVGraphPacket>().swap(part);
             });
-            at += partBeats[p].size();
         }
         for (std::thread& thread : threads)
             thread.join();
