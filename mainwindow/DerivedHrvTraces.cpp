@@ -1,6 +1,7 @@
 #include "mainwindow/DerivedHrvTraces.h"
 
 #include <algorithm>
+#include <thread>
 
 void DerivedHrvTraces::appendValue(std::vector<float>& series, long long index, float value, std::size_t limit)
 {
@@ -28,6 +29,26 @@ double DerivedHrvTraces::coherencePercent(double ratio)
     return std::clamp(percent, 0.0, 100.0);
 }
 
+float DerivedHrvTraces::valueOf(const HRVGraphPacket& beat, int trace, double ratio)
+{
+    switch (trace) {
+    case Breathing:
+        return static_cast<float>(beat.s);
+    case HeartRate:
+        return static_cast<float>(beat.hr);
+    case Rmssd:
+        return beat.rmssd_epoch;
+    case LfHf:
+        return beat.lf_div_hf_prcnt_epoch;
+    case HfPercent:
+        return beat.hf_power_prcnt_epoch;
+    case LfPercent:
+        return beat.lf_power_prcnt_epoch;
+    default:
+        return static_cast<float>(coherencePercent(ratio));
+    }
+}
+
 void DerivedHrvTraces::append(const HRVGraphPacket& beat, const std::function<std::size_t()>& limit)
 {
     double ratio = coherenceRatio(beat);
@@ -36,22 +57,61 @@ void DerivedHrvTraces::append(const HRVGraphPacket& beat, const std::function<st
     m_coherence = ratio;
     m_coherenceStarted = true;
 
-    const float values[Count] = {
-        static_cast<float>(beat.s),
-        static_cast<float>(beat.hr),
-        beat.rmssd_epoch,
-        beat.lf_div_hf_prcnt_epoch,
-        beat.hf_power_prcnt_epoch,
-        beat.lf_power_prcnt_epoch,
-        static_cast<float>(coherencePercent(ratio)),
-    };
     for (int i = 0; i < Count; ++i) {
         const std::vector<float>& series = m_series[static_cast<std::size_t>(i)];
         // Only the last sample may be written again without a trace of it.
         if (beat.time >= 0 && static_cast<std::size_t>(beat.time) + 1 < series.size())
             ++m_generation;
-        appendValue(m_series[static_cast<std::size_t>(i)], beat.time, values[i], limit());
+        appendValue(m_series[static_cast<std::size_t>(i)], beat.time, valueOf(beat, i, ratio), limit());
     }
+}
+
+void DerivedHrvTraces::appendAll(const std::vector<HRVGraphPacket>& beats, std::size_t limit,
+                                 const std::function<void(int trace)>& done)
+{
+    // Only the coherence trace carries a state from beat to beat, so the
+    // traces do not depend on each other.
+    std::array<std::uint64_t, Count> rewritten{};
+    double finalCoherence = m_coherence;
+    bool finalStarted = m_coherenceStarted;
+    const auto build = [&](int trace) {
+        std::vector<float>& series = m_series[static_cast<std::size_t>(trace)];
+        double coherence = m_coherence;
+        bool started = m_coherenceStarted;
+        std::uint64_t count = 0;
+        for (const HRVGraphPacket& beat : beats) {
+            double ratio = 0.0;
+            if (trace == Coherence) {
+                ratio = coherenceRatio(beat);
+                if (started)
+                    ratio = 0.85 * coherence + 0.15 * ratio;
+                coherence = ratio;
+                started = true;
+            }
+            const int32_t time = beat.time;
+            if (time >= 0 && static_cast<std::size_t>(time) + 1 < series.size())
+                ++count;
+            appendValue(series, time, valueOf(beat, trace, ratio), limit);
+        }
+        rewritten[static_cast<std::size_t>(trace)] = count;
+        if (trace == Coherence) {
+            finalCoherence = coherence;
+            finalStarted = started;
+        }
+        if (done)
+            done(trace);
+    };
+    std::vector<std::thread> threads;
+    for (int trace = 1; trace < Count; ++trace)
+        threads.emplace_back(build, trace);
+    build(0);
+    for (std::thread& thread : threads)
+        thread.join();
+
+    m_coherence = finalCoherence;
+    m_coherenceStarted = finalStarted;
+    for (std::uint64_t count : rewritten)
+        m_generation += count;
 }
 
 void DerivedHrvTraces::clear()

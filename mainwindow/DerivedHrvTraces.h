@@ -30,6 +30,11 @@ public:
     // Writes the seven values of one beat at its sample index. limit is asked
     // before every write: the recording may grow between two of them.
     void append(const HRVGraphPacket& beat, const std::function<std::size_t()>& limit);
+    // What append() of every beat in turn under a fixed limit leaves here,
+    // each trace built on a thread of its own. done(trace), when given, is
+    // called on that thread once the trace is whole.
+    void appendAll(const std::vector<HRVGraphPacket>& beats, std::size_t limit,
+                   const std::function<void(int trace)>& done = {});
     void clear();
     // What clear() and then the appends that built other leave here, other's
     // traces taken over without a copy.
@@ -44,6 +49,10 @@ public:
     bool coherenceStarted() const { return m_coherenceStarted; }
 
 private:
+    // The value append() writes for one beat into one trace; ratio is the
+    // beat's smoothed coherence ratio.
+    static float valueOf(const HRVGraphPacket& beat, int trace, double ratio);
+
     std::array<std::vector<float>, Count> m_series;
     double m_coherence = 0.0;
     bool m_coherenceStarted = false;

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLayout>
 #include <QSizePolicy>
 #include <QStatusBar>
 #include <QStyle>
@@ -38,6 +39,30 @@ QWidget* FreeWidth(QToolBar* bar)
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     return spacer;
 }
+
+// Holds a layout back until it goes out of scope, then lays out once: every
+// widget a mode change shows would otherwise lay the whole window out anew.
+class LayoutOnce
+{
+public:
+    explicit LayoutOnce(QLayout* layout) : m_layout(layout && layout->isEnabled() ? layout : nullptr)
+    {
+        if (m_layout)
+            m_layout->setEnabled(false);
+    }
+    ~LayoutOnce()
+    {
+        if (m_layout) {
+            m_layout->setEnabled(true);
+            m_layout->activate();
+        }
+    }
+    LayoutOnce(const LayoutOnce&) = delete;
+    LayoutOnce& operator=(const LayoutOnce&) = delete;
+
+private:
+    QLayout* m_layout;
+};
 
 }
 
@@ -82,6 +107,10 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
         ApplyRecordingToolbars();
         return;
     }
+    // The window's layout is let go before the central one's, so the central
+    // area is laid out once, at its final size.
+    const LayoutOnce central(centralWidget() ? centralWidget()->layout() : nullptr);
+    const LayoutOnce window(layout());
     if (m_cameraChooser)
         m_cameraChooser->setEnabled(!review && !m_recording.load() && !m_cameraChooser->busy());
     StudioSetMode(review, false);

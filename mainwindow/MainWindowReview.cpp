@@ -209,7 +209,7 @@ bool MainWindow::LoadReviewSession(int sessionId)
                 backPressed = true;
                 loader.cancel();
             }
-        } while (!loader.waitFor(std::chrono::milliseconds(20)));
+        } while (!loader.waitFor(std::chrono::milliseconds(5)));
         m_operationInProgress = wasBusy;
         m_reviewLoader = nullptr;
     }
@@ -244,6 +244,7 @@ bool MainWindow::LoadReviewSession(int sessionId)
         for (std::size_t i = 0; i < m_replay.sources().derived.size(); ++i)
             m_replay.sources().derived[i] = std::move(data.sourceDerived[i]);
     }
+    m_overviewSummary = std::move(data.overview);
     if (data.firstFormat >= 0)
         FillBlocks(data.firstFormat != 0);
     return true;

@@ -5,7 +5,8 @@
 
 // The overview strip's summary of the BVP series: the lowest and highest
 // sample of each run of kBlock samples, kept as the series grows, so a tick's
-// strip costs the same early and late in a long session. GUI thread only.
+// strip costs the same early and late in a long session. One thread at a
+// time: the window's on the GUI thread, a review's made by its loader first.
 class OverviewSummary
 {
 public:

@@ -1,11 +1,11 @@
 #include "mainwindow/ReviewLoader.h"
 
 #include "common/CameraInfo.h"
+#include "common/LargeReserve.h"
 #include "common/WinShims.h"
 #include "recording/DetectorLog.h"
 #include "recording/GraphPacket.h"
 
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -14,21 +14,6 @@
 namespace {
 
 constexpr std::size_t kBlockRecords = 4096;
-
-// Room for n values, on huge pages where the system gives them: a long
-// session's series take hundreds of megabytes, and on a virtual machine the
-// first touch of every 4 KiB page costs tens of microseconds.
-template <typename T>
-void ReserveLarge(std::vector<T>& values, std::size_t n)
-{
-    values.reserve(n);
-    constexpr std::uintptr_t kHuge = 2 * 1024 * 1024;
-    const auto begin = reinterpret_cast<std::uintptr_t>(values.data());
-    const std::uintptr_t first = (begin + kHuge - 1) & ~(kHuge - 1);
-    const std::uintptr_t end = (begin + values.capacity() * sizeof(T)) & ~(kHuge - 1);
-    if (end > first)
-        ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-}
 
 template <typename T>
 void CopyLarge(std::vector<T>& to, const std::vector<T>& from)
@@ -142,12 +127,16 @@ void ReviewLoader::run(const DetectorLog& database, const std::wstring& sessions
     if (m_cancelled.load())
         return;
 
-    std::thread copies([this] {
-        for (std::size_t i = 0; i < m_data.display.size(); ++i)
-            CopyLarge(m_data.sourceDisplay[i], m_data.display[i]);
+    // A copy a thread: the copies are bound by the first touch of their new
+    // pages, not by one core's speed.
+    std::vector<std::thread> copies;
+    for (std::size_t i = 0; i < m_data.display.size(); ++i)
+        copies.emplace_back([this, i] { CopyLarge(m_data.sourceDisplay[i], m_data.display[i]); });
+    copies.emplace_back([this] {
         CopyLarge(m_data.sourceMarkers, m_data.markers);
-        CopyLarge(m_data.sourceBeats, m_data.beats);
+        m_data.overview.update(m_data.display[0]);
     });
+    copies.emplace_back([this] { CopyLarge(m_data.sourceBeats, m_data.beats); });
     // In a review every beat up to the end of the raw samples gets its values.
     const std::size_t limit = m_data.display[0].size();
     if (!m_data.beats.empty()) {
@@ -156,9 +145,9 @@ void ReviewLoader::run(const DetectorLog& database, const std::wstring& sessions
         for (int trace = 0; trace < DerivedHrvTraces::Count; ++trace)
             ReserveLarge(m_data.derived.series(trace), samples);
     }
-    for (const HRVGraphPacket& beat : m_data.beats)
-        m_data.derived.append(beat, [limit] { return limit; });
-    for (int trace = 0; trace < DerivedHrvTraces::Count; ++trace)
+    m_data.derived.appendAll(m_data.beats, limit, [this](int trace) {
         CopyLarge(m_data.sourceDerived[static_cast<std::size_t>(trace)], m_data.derived.series(trace));
-    copies.join();
+    });
+    for (std::thread& copy : copies)
+        copy.join();
 }

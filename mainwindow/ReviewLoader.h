@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/DerivedHrvTraces.h"
+#include "mainwindow/OverviewSummary.h"
 #include "mainwindow/ZeroRunSeries.h"
 #include "recording/HRVGraphPacket.h"
 
@@ -33,6 +34,8 @@ struct ReviewData
     std::array<std::vector<float>, DerivedHrvTraces::Count> sourceDerived;
     std::vector<char> sourceMarkers;
     std::vector<HRVGraphPacket> sourceBeats;
+    // The overview strip's summary of display[0], made off the GUI thread.
+    OverviewSummary overview;
 
     // The raw file sessionsFolder + id into display, markers and firstFormat,
     // then the camera file sessionsFolder + "cam" + id into camera; a missing

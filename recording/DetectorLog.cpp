@@ -1,5 +1,7 @@
 #include "recording/DetectorLog.h"
 
+#include "common/LargeReserve.h"
+
 #include "recording/SQLlite.h"
 
 #include <sqlite3.h>
@@ -10,7 +12,11 @@
 #include <cmath>
 #include <cstring>
 #include <algorithm>
+#include <atomic>
 #include <ctime>
+#include <limits>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -78,8 +84,22 @@ const wchar_t* const kPulseScan =
     L"hf_power_prcnt_epoch, hf_power_prcnt_total, lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, "
     L"lf_power_nu_epoch, lf_power_nu_total, hf_power_nu_epoch, hf_power_nu_total"
     L" FROM pulse WHERE sessionID=?1;";
+// The same read of the rows whose row ids lie in [?2, ?3].
+const wchar_t* const kPulseScanRange =
+    L"SELECT rowid, time, t1,  t2, t3, t4, s, p1, p2, v, hr, hr_raw, iterval, spo2, fake, "
+    L"mean_rr_epoch, mean_rr_total, sdnn_epoch, sdnn_total, rmssd_epoch, rmssd_total, nn50_epoch, nn50_total, "
+    L"vlf_peak_epoch, vlf_peak_total, lf_peak_epoch, lf_peak_total, hf_peak_epoch, hf_peak_total, "
+    L"vlf_power_epoch, vlf_power_total, lf_power_epoch, lf_power_total, hf_power_epoch, hf_power_total, "
+    L"vlf_power_prcnt_epoch, vlf_power_prcnt_total, lf_power_prcnt_epoch, lf_power_prcnt_total, "
+    L"hf_power_prcnt_epoch, hf_power_prcnt_total, lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, "
+    L"lf_power_nu_epoch, lf_power_nu_total, hf_power_nu_epoch, hf_power_nu_total"
+    L" FROM pulse WHERE sessionID=?1 AND rowid BETWEEN ?2 AND ?3 ORDER BY rowid;";
 
 constexpr int kPulseColumns = 48;
+// A long session's beats are read in up to this many parts side by side; a
+// part covers at least kMinRowsPerPart row ids, so a short one is read whole.
+constexpr int kReadParts = 4;
+constexpr sqlite3_int64 kMinRowsPerPart = 16384;
 constexpr int kSmallCap = 250;
 constexpr int kListCap = 2500;
 constexpr int kRawCap = 2500000;
@@ -631,52 +651,95 @@ bool DetectorLog::InsertImportedBeats(Sqlite::Statement& s, int sessionId, const
 
 namespace {
 
+// The table-order scan of one range of row ids: appends its rows to beats
+// while their times are integers that only grow, at most limit of them.
+// done tells a scan that reached its end (or its limit) from one that failed
+// or was stopped; ordered false means a time broke the order.
+struct BeatScan
+{
+    bool done = false;
+    bool ordered = true;
+    bool any = false;
+    sqlite3_int64 first = 0, last = 0;
+};
+
+BeatScan ScanBeats(BaseActivator& db, int sessionId, const sqlite3_int64* range, std::vector<HRVGraphPacket>& beats,
+                   std::int64_t limit, const std::function<bool()>& goOn)
+{
+    BeatScan scan;
+    Sqlite::Statement statement;
+    const SQLlite::HRVPacketsReader read{beats, 1};
+    const auto bind = [&](Sqlite::Statement& s) {
+        return BindInt(s, 1, sessionId) && (!range || (s.bindInt64(2, range[0]) && s.bindInt64(3, range[1])));
+    };
+    scan.done = PrepareBound(db, range ? kPulseScanRange : kPulseScan, statement, bind)
+                && db.ExecAndStep(statement, limit, [&](const Sqlite::Statement& row) {
+                       sqlite3_stmt* s = row.handle();
+                       const sqlite3_int64 time = sqlite3_column_int64(s, 1);
+                       if (sqlite3_column_type(s, 1) != SQLITE_INTEGER || (scan.any && time <= scan.last)) {
+                           scan.ordered = false;
+                           return false;
+                       }
+                       if (!scan.any)
+                           scan.first = time;
+                       scan.any = true;
+                       scan.last = time;
+                       read(row);
+                       return goOn();
+                   });
+    return scan;
+}
+
+// Up to kMaxSessionBeats beats of the session by time, sorted by the database.
+bool ReadBeatsSorted(BaseActivator& db, int sessionId, std::vector<HRVGraphPacket>& beats,
+                     const std::function<bool()>& goOn)
+{
+    Sqlite::Statement statement;
+    const SQLlite::HRVPacketsReader read{beats};
+    return PrepareBound(db, kPulseRead, statement, [&](Sqlite::Statement& s) { return BindInt(s, 1, sessionId); })
+        && db.ExecAndStep(statement, DetectorLog::kMaxSessionBeats, [&](const Sqlite::Statement& row) {
+               read(row);
+               return goOn();
+           });
+}
+
+// keepGoing asked every 4096 rows.
+std::function<bool()> EveryFewRows(const std::function<bool()>& keepGoing)
+{
+    if (!keepGoing)
+        return [] { return true; };
+    return [&keepGoing, rows = std::uint32_t(0)]() mutable { return ++rows % 4096 != 0 || keepGoing(); };
+}
+
 // Up to kMaxSessionBeats beats of the session, in time order; keepGoing is
 // asked every few thousand rows.
 bool ReadBeats(BaseActivator& db, int sessionId, std::vector<HRVGraphPacket>& beats,
                const std::function<bool()>& keepGoing)
 {
-    const auto bind = [&](Sqlite::Statement& s) { return BindInt(s, 1, sessionId); };
-    std::uint32_t rows = 0;
-    const auto goOn = [&] { return !keepGoing || ++rows % 4096 != 0 || keepGoing(); };
     // Beats are stored as they come, so their rows in table order are mostly
     // in time order already. While the times are integers that only grow,
     // that order is the sorted one, and the database need not sort a long
     // session; otherwise the sorted read decides, ties and all.
     const std::size_t before = beats.size();
-    {
-        Sqlite::Statement scan;
-        const SQLlite::HRVPacketsReader read{beats, 1};
-        bool ordered = true;
-        bool first = true;
-        sqlite3_int64 last = 0;
-        const bool done = PrepareBound(db, kPulseScan, scan, bind)
-                          && db.ExecAndStep(scan, std::int64_t(DetectorLog::kMaxSessionBeats) + 1,
-                                            [&](const Sqlite::Statement& row) {
-                                                sqlite3_stmt* s = row.handle();
-                                                const sqlite3_int64 time = sqlite3_column_int64(s, 1);
-                                                if (sqlite3_column_type(s, 1) != SQLITE_INTEGER || (!first && time <= last)) {
-                                                    ordered = false;
-                                                    return false;
-                                                }
-                                                first = false;
-                                                last = time;
-                                                read(row);
-                                                return goOn();
-                                            });
-        if (done && beats.size() - before <= DetectorLog::kMaxSessionBeats)
-            return true;
-        if (ordered && !done)
-            return false;
-        beats.resize(before);
-    }
+    const BeatScan scan = ScanBeats(db, sessionId, nullptr, beats, std::int64_t(DetectorLog::kMaxSessionBeats) + 1,
+                                    EveryFewRows(keepGoing));
+    if (scan.done && beats.size() - before <= DetectorLog::kMaxSessionBeats)
+        return true;
+    if (scan.ordered && !scan.done)
+        return false;
+    beats.resize(before);
+    return ReadBeatsSorted(db, sessionId, beats, EveryFewRows(keepGoing));
+}
+
+// The largest row id of the table; false when it cannot be read.
+bool LastRowId(BaseActivator& db, sqlite3_int64& last)
+{
     Sqlite::Statement statement;
-    const SQLlite::HRVPacketsReader read{beats};
-    rows = 0;
-    return PrepareBound(db, kPulseRead, statement, bind)
-        && db.ExecAndStep(statement, DetectorLog::kMaxSessionBeats, [&](const Sqlite::Statement& row) {
-               read(row);
-               return goOn();
+    last = 0;
+    return db.Prepare(L"SELECT max(rowid) FROM pulse;", statement)
+        && db.ExecAndStep(statement, 1, [&](const Sqlite::Statement& row) {
+               last = sqlite3_column_int64(row.handle(), 0);
+               return true;
            });
 }
 
@@ -691,7 +754,94 @@ bool DetectorLog::ReadSessionBeats(int sessionId, std::vector<HRVGraphPacket>& b
                                    const std::function<bool()>& keepGoing) const
 {
     BaseActivator reader(m_dbPath, false);
-    return reader.Connection() && ReadBeats(reader, sessionId, beats, keepGoing);
+    if (!reader.Connection())
+        return false;
+    sqlite3_int64 lastRow = 0;
+    if (!LastRowId(reader, lastRow) || lastRow < 2 * kMinRowsPerPart)
+        return ReadBeats(reader, sessionId, beats, keepGoing);
+
+    // The table is scanned in row id ranges, each on a connection and thread
+    // of its own; joined in range order they are the one scan's rows. Each
+    // connection reads its own snapshot, which is the same one while no row
+    // of a reviewed session is written.
+    const int parts = static_cast<int>(std::min<sqlite3_int64>(kReadParts, lastRow / kMinRowsPerPart));
+    const std::size_t before = beats.size();
+    std::vector<std::vector<HRVGraphPacket>> partBeats(static_cast<std::size_t>(parts));
+    std::vector<BeatScan> scans(static_cast<std::size_t>(parts));
+    // keepGoing is asked by one part at a time; a no, or a time out of order
+    // in any part, stops them all.
+    std::mutex askMutex;
+    std::atomic<bool> stop{false};
+    const auto scanPart = [&](int part) {
+        const std::size_t p = static_cast<std::size_t>(part);
+        // lastRow * k / parts without the product, which may not fit.
+        const auto edge = [&](int k) { return lastRow / parts * k + lastRow % parts * k / parts; };
+        const sqlite3_int64 range[2] = {part == 0 ? std::numeric_limits<sqlite3_int64>::min() : edge(part) + 1,
+                                        part == parts - 1 ? std::numeric_limits<sqlite3_int64>::max() : edge(part + 1)};
+        std::uint32_t rows = 0;
+        const auto goOn = [&] {
+            if (stop.load())
+                return false;
+            if (!keepGoing || ++rows % 4096 != 0)
+                return true;
+            std::lock_guard<std::mutex> lock(askMutex);
+            if (!stop.load() && !keepGoing())
+                stop.store(true);
+            return !stop.load();
+        };
+        std::vector<HRVGraphPacket>& into = part == 0 ? beats : partBeats[p];
+        if (part != 0)
+            ReserveLarge(into, static_cast<std::size_t>(
+                                   std::min<sqlite3_int64>(lastRow / parts + 1, sqlite3_int64(kMaxSessionBeats) + 1)));
+        BaseActivator own(m_dbPath, false);
+        BaseActivator& db = part == 0 ? reader : own;
+        if (part != 0 && !db.Connection())
+            return;
+        scans[p] = ScanBeats(db, sessionId, range, into, std::int64_t(kMaxSessionBeats) + 1, goOn);
+        if (!scans[p].ordered)
+            stop.store(true);
+    };
+    std::vector<std::thread> threads;
+    for (int part = 1; part < parts; ++part)
+        threads.emplace_back(scanPart, part);
+    scanPart(0);
+    for (std::thread& thread : threads)
+        thread.join();
+
+    bool ordered = true, done = true;
+    std::size_t count = beats.size() - before;
+    const BeatScan* previous = nullptr;
+    for (std::size_t p = 0; p < scans.size(); ++p) {
+        const BeatScan& scan = scans[p];
+        ordered = ordered && scan.ordered && (!scan.any || !previous || previous->last < scan.first);
+        done = done && scan.done;
+        if (p > 0)
+            count += partBeats[p].size();
+        if (scan.any)
+            previous = &scan;
+    }
+    if (done && ordered && count <= kMaxSessionBeats) {
+        // The first part is in place; the others are copied in side by side.
+        std::size_t at = beats.size();
+        beats.resize(before + count);
+        threads.clear();
+        for (std::size_t p = 1; p < partBeats.size(); ++p) {
+            // The offset moves on before the thread starts: it empties its part.
+            const std::size_t from = at;
+            at += partBeats[p].size();
+            threads.emplace_back([&beats, &part = partBeats[p], from] {
+                std::copy(part.begin(), part.end(), beats.begin() + static_cast<std::ptrdiff_t>(from));
+                std::vector<HRVGraphPacket>().swap(part);
+            });
+        }
+        for (std::thread& thread : threads)
+            thread.join();
+        return true;
+    }
+    if (ordered && !done)
+        return false;
+    beats.resize(before);
+    return ReadBeatsSorted(reader, sessionId, beats, EveryFewRows(keepGoing));
 }
 
 bool DetectorLog::GetRawPackages(int sessionId, std::vector<int>& times, std::vector<GraphPacket>& packets)

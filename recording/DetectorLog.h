@@ -102,9 +102,11 @@ public:
     bool InsertImportedHRVPackage(int sessionId, const HRVGraphPacket& beat);
     // The session's first kMaxSessionBeats beats by time.
     bool GetHRVPackages(int sessionId, std::vector<HRVGraphPacket>& beats);
-    // The same beats read on a connection of its own, so a long read never
-    // holds the one the GUI thread and the HRV thread share. keepGoing is
-    // asked now and then; false stops the read, which then answers false.
+    // The same beats read on connections of its own, so a long read never
+    // holds the one the GUI thread and the HRV thread share; a long table is
+    // read in parts on threads of its own. keepGoing is asked now and then,
+    // from one of those threads at a time; false stops the read, which then
+    // answers false.
     bool ReadSessionBeats(int sessionId, std::vector<HRVGraphPacket>& beats,
                           const std::function<bool()>& keepGoing) const;
     bool GetRawPackages(int sessionId, std::vector<int>& times, std::vector<GraphPacket>& packets);

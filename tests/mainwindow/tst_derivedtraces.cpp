@@ -7,8 +7,11 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,57 @@ private slots:
         QCOMPARE(hr[149], 64.0f);
         QCOMPARE(hr[150], 99.0f);
         QCOMPARE(hr[151], 64.0f);
+    }
+
+    // The traces built side by side hold the bits, the coherence state and
+    // the generation that the appends one beat at a time leave, on top of
+    // what the traces held before, through gaps, rewrites and the limit.
+    void appendAllEqualsAppends_data()
+    {
+        QTest::addColumn<std::size_t>("limit");
+        QTest::newRow("within the limit") << std::size_t(100000);
+        QTest::newRow("cut by the limit") << std::size_t(3000);
+        QTest::newRow("no samples") << std::size_t(0);
+    }
+    void appendAllEqualsAppends()
+    {
+        QFETCH(std::size_t, limit);
+        std::vector<HRVGraphPacket> beats;
+        for (int i = 0; i < 2000; ++i) {
+            // Mostly growing times, with a step back now and then and one below 0.
+            const int time = i % 97 == 5 ? i * 3 - 40 : i == 7 ? -2 : i * 3;
+            HRVGraphPacket beat = coherenceBeat(time, 1.0f + i % 13, 3.0f + i % 7, 2.0f + i % 5, 4.0f + i % 11);
+            beat.hr = static_cast<uint16_t>(60 + i % 40);
+            beat.s = static_cast<uint8_t>(i % 30);
+            beat.rmssd_epoch = 0.001f * static_cast<float>(i % 50);
+            beat.lf_div_hf_prcnt_epoch = 0.5f + 0.01f * static_cast<float>(i % 90);
+            beat.hf_power_prcnt_epoch = static_cast<float>(i % 100);
+            beat.lf_power_prcnt_epoch = static_cast<float>(100 - i % 100);
+            beats.push_back(beat);
+        }
+        DerivedHrvTraces one, all;
+        const auto fixed = [limit] { return limit; };
+        for (DerivedHrvTraces* traces : {&one, &all})
+            traces->append(coherenceBeat(2, 1.0f, 2.0f, 3.0f, 4.0f), fixed);
+        for (const HRVGraphPacket& beat : beats)
+            one.append(beat, fixed);
+        std::vector<int> done;
+        std::mutex doneMutex;
+        all.appendAll(beats, limit, [&](int trace) {
+            std::lock_guard<std::mutex> lock(doneMutex);
+            done.push_back(trace);
+        });
+        std::sort(done.begin(), done.end());
+        QCOMPARE(done, std::vector<int>({0, 1, 2, 3, 4, 5, 6}));
+        for (int trace = 0; trace < DerivedHrvTraces::Count; ++trace) {
+            QCOMPARE(all.series(trace).size(), one.series(trace).size());
+            QVERIFY(std::memcmp(all.series(trace).data(), one.series(trace).data(),
+                                one.series(trace).size() * sizeof(float)) == 0);
+        }
+        const double a = all.coherenceState(), b = one.coherenceState();
+        QVERIFY(std::memcmp(&a, &b, sizeof a) == 0);
+        QCOMPARE(all.coherenceStarted(), one.coherenceStarted());
+        QCOMPARE(all.generation(), one.generation());
     }
 
     void valuesOfOneBeat()

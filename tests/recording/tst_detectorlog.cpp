@@ -635,6 +635,58 @@ private slots:
         }
     }
 
+    // A table long enough to be read in parts gives the single read's rows in
+    // its order: parts meet at row ids 25000, 50000 and 75000 of 100000.
+    void splitBeatReadEqualsSingleRead_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("session");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("short, read whole") << 1000 << "1" << "i";
+        QTest::newRow("just below two parts") << 32767 << "1" << "i";
+        QTest::newRow("two parts") << 32768 << "1" << "i";
+        QTest::newRow("four parts") << 100000 << "1" << "i * 8";
+        QTest::newRow("another session between") << 100000 << "1 + (i % 3 = 0)" << "i";
+        QTest::newRow("only another session at an edge")
+            << 100000 << "CASE WHEN i BETWEEN 24000 AND 26000 THEN 2 ELSE 1 END" << "i";
+        QTest::newRow("equal times at an edge") << 100000 << "1" << "CASE WHEN i = 25001 THEN 25000 ELSE i END";
+        QTest::newRow("back in time at an edge") << 100000 << "1" << "CASE WHEN i = 50001 THEN 7 ELSE i END";
+        QTest::newRow("back in time inside a part") << 100000 << "1" << "CASE WHEN i = 60000 THEN 7 ELSE i END";
+        QTest::newRow("a real time in the last part") << 100000 << "1" << "CASE WHEN i = 99999 THEN i + 0.5 ELSE i END";
+        QTest::newRow("beyond the cap") << int(DetectorLog::kMaxSessionBeats) + 1 << "1" << "i";
+    }
+    void splitBeatReadEqualsSingleRead()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, session);
+        QFETCH(QString, time);
+        DetectorLog log(W(dbPath()));
+        Sql(dbPath(), QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                     "INSERT INTO pulse (sessionID, time, hr, s, mean_rr_total, lf_peak_total) "
+                                     "SELECT %2, %3, i % 200, i % 17, i * 0.25, i % 1000 FROM n;")
+                          .arg(rows)
+                          .arg(session, time));
+        std::vector<HRVGraphPacket> single, split;
+        QVERIFY(log.GetHRVPackages(1, single));
+        QVERIFY(log.ReadSessionBeats(1, split, [] { return true; }));
+        QVERIFY(!single.empty());
+        QCOMPARE(split.size(), single.size());
+        for (std::size_t i = 0; i < single.size(); ++i)
+            QVERIFY2(std::memcmp(&split[i], &single[i], sizeof(HRVGraphPacket)) == 0, qPrintable(QString::number(i)));
+    }
+
+    // A read in parts that is told to stop answers false, whichever part asks.
+    void splitBeatReadStops()
+    {
+        DetectorLog log(W(dbPath()));
+        Sql(dbPath(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000) "
+                      "INSERT INTO pulse (sessionID, time, hr) SELECT 2, i, 70 FROM n;");
+        std::vector<HRVGraphPacket> beats;
+        int asked = 0;
+        QVERIFY(!log.ReadSessionBeats(2, beats, [&asked] { return ++asked < 2; }));
+        QVERIFY(beats.size() < std::size_t(100000));
+    }
+
     // A read on its own connection that is told to stop answers false.
     void separateBeatReadStops()
     {
