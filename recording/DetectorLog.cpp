@@ -65,35 +65,23 @@ const wchar_t* const kPulseInsert =
     L"?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, "
     L"?29, ?30, ?31, ?32, ?33, ?34, ?35, ?36, ?37, ?38, ?39, ?40, ?41, ?42, ?43, ?44, ?45, ?46, ?47, ?48)";
 
-const wchar_t* const kPulseRead =
-    L"SELECT time, t1,  t2, t3, t4, s, p1, p2, v, hr, hr_raw, iterval, spo2, fake, "
-    L"mean_rr_epoch, mean_rr_total, sdnn_epoch, sdnn_total, rmssd_epoch, rmssd_total, nn50_epoch, nn50_total, "
-    L"vlf_peak_epoch, vlf_peak_total, lf_peak_epoch, lf_peak_total, hf_peak_epoch, hf_peak_total, "
-    L"vlf_power_epoch, vlf_power_total, lf_power_epoch, lf_power_total, hf_power_epoch, hf_power_total, "
-    L"vlf_power_prcnt_epoch, vlf_power_prcnt_total, lf_power_prcnt_epoch, lf_power_prcnt_total, "
-    L"hf_power_prcnt_epoch, hf_power_prcnt_total, lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, "
+// The columns a beat is read from, in the reader's order.
+#define PULSE_BEAT_COLUMNS \
+    L"time, t1,  t2, t3, t4, s, p1, p2, v, hr, hr_raw, iterval, spo2, fake, " \
+    L"mean_rr_epoch, mean_rr_total, sdnn_epoch, sdnn_total, rmssd_epoch, rmssd_total, nn50_epoch, nn50_total, " \
+    L"vlf_peak_epoch, vlf_peak_total, lf_peak_epoch, lf_peak_total, hf_peak_epoch, hf_peak_total, " \
+    L"vlf_power_epoch, vlf_power_total, lf_power_epoch, lf_power_total, hf_power_epoch, hf_power_total, " \
+    L"vlf_power_prcnt_epoch, vlf_power_prcnt_total, lf_power_prcnt_epoch, lf_power_prcnt_total, " \
+    L"hf_power_prcnt_epoch, hf_power_prcnt_total, lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, " \
     L"lf_power_nu_epoch, lf_power_nu_total, hf_power_nu_epoch, hf_power_nu_total"
-    L" FROM pulse WHERE sessionID=?1 ORDER BY time ASC;";
+
+const wchar_t* const kPulseRead = L"SELECT " PULSE_BEAT_COLUMNS L" FROM pulse WHERE sessionID=?1 ORDER BY time ASC;";
 // The same columns after the row id, in table order.
-const wchar_t* const kPulseScan =
-    L"SELECT rowid, time, t1,  t2, t3, t4, s, p1, p2, v, hr, hr_raw, iterval, spo2, fake, "
-    L"mean_rr_epoch, mean_rr_total, sdnn_epoch, sdnn_total, rmssd_epoch, rmssd_total, nn50_epoch, nn50_total, "
-    L"vlf_peak_epoch, vlf_peak_total, lf_peak_epoch, lf_peak_total, hf_peak_epoch, hf_peak_total, "
-    L"vlf_power_epoch, vlf_power_total, lf_power_epoch, lf_power_total, hf_power_epoch, hf_power_total, "
-    L"vlf_power_prcnt_epoch, vlf_power_prcnt_total, lf_power_prcnt_epoch, lf_power_prcnt_total, "
-    L"hf_power_prcnt_epoch, hf_power_prcnt_total, lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, "
-    L"lf_power_nu_epoch, lf_power_nu_total, hf_power_nu_epoch, hf_power_nu_total"
-    L" FROM pulse WHERE sessionID=?1;";
+const wchar_t* const kPulseScan = L"SELECT rowid, " PULSE_BEAT_COLUMNS L" FROM pulse WHERE sessionID=?1;";
 // The same read of the rows whose row ids lie in [?2, ?3].
 const wchar_t* const kPulseScanRange =
-    L"SELECT rowid, time, t1,  t2, t3, t4, s, p1, p2, v, hr, hr_raw, iterval, spo2, fake, "
-    L"mean_rr_epoch, mean_rr_total, sdnn_epoch, sdnn_total, rmssd_epoch, rmssd_total, nn50_epoch, nn50_total, "
-    L"vlf_peak_epoch, vlf_peak_total, lf_peak_epoch, lf_peak_total, hf_peak_epoch, hf_peak_total, "
-    L"vlf_power_epoch, vlf_power_total, lf_power_epoch, lf_power_total, hf_power_epoch, hf_power_total, "
-    L"vlf_power_prcnt_epoch, vlf_power_prcnt_total, lf_power_prcnt_epoch, lf_power_prcnt_total, "
-    L"hf_power_prcnt_epoch, hf_power_prcnt_total, lf_div_hf_prcnt_epoch, lf_div_hf_prcnt_total, "
-    L"lf_power_nu_epoch, lf_power_nu_total, hf_power_nu_epoch, hf_power_nu_total"
-    L" FROM pulse WHERE sessionID=?1 AND rowid BETWEEN ?2 AND ?3 ORDER BY rowid;";
+    L"SELECT rowid, " PULSE_BEAT_COLUMNS L" FROM pulse WHERE sessionID=?1 AND rowid BETWEEN ?2 AND ?3 ORDER BY rowid;";
+#undef PULSE_BEAT_COLUMNS
 
 constexpr int kPulseColumns = 48;
 // A long session's beats are read in up to this many parts side by side; a
