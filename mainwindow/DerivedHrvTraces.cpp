@@ -29,6 +29,12 @@ double DerivedHrvTraces::coherencePercent(double ratio)
     return std::clamp(percent, 0.0, 100.0);
 }
 
+double DerivedHrvTraces::nextCoherence(const HRVGraphPacket& beat, double previous, bool started)
+{
+    const double ratio = coherenceRatio(beat);
+    return started ? 0.85 * previous + 0.15 * ratio : ratio;
+}
+
 float DerivedHrvTraces::valueOf(const HRVGraphPacket& beat, int trace, double ratio)
 {
     switch (trace) {
@@ -51,9 +57,7 @@ float DerivedHrvTraces::valueOf(const HRVGraphPacket& beat, int trace, double ra
 
 void DerivedHrvTraces::append(const HRVGraphPacket& beat, const std::function<std::size_t()>& limit)
 {
-    double ratio = coherenceRatio(beat);
-    if (m_coherenceStarted)
-        ratio = 0.85 * m_coherence + 0.15 * ratio;
+    const double ratio = nextCoherence(beat, m_coherence, m_coherenceStarted);
     m_coherence = ratio;
     m_coherenceStarted = true;
 
@@ -82,9 +86,7 @@ void DerivedHrvTraces::appendAll(const std::vector<HRVGraphPacket>& beats, std::
         for (const HRVGraphPacket& beat : beats) {
             double ratio = 0.0;
             if (trace == Coherence) {
-                ratio = coherenceRatio(beat);
-                if (started)
-                    ratio = 0.85 * coherence + 0.15 * ratio;
+                ratio = nextCoherence(beat, coherence, started);
                 coherence = ratio;
                 started = true;
             }

@@ -26,6 +26,8 @@ public:
     static double coherenceRatio(const HRVGraphPacket& beat);
     // 0..100 from a smoothed ratio.
     static double coherencePercent(double ratio);
+    // The smoothed ratio after beat, given the one before it (none before the first beat).
+    static double nextCoherence(const HRVGraphPacket& beat, double previous, bool started);
 
     // Writes the seven values of one beat at its sample index. limit is asked
     // before every write: the recording may grow between two of them.
