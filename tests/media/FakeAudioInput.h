@@ -2,6 +2,7 @@
 
 #include "platform/AudioInput.h"
 
+#include <QElapsedTimer>
 #include <QIODevice>
 #include <QPointer>
 #include <QTimer>
@@ -10,7 +11,8 @@
 
 // An audio input for tests: a list of inputs the test sets, and a capture
 // whose device the test feeds, by hand (push) or in real time from a PCM
-// buffer (a sox-made tone) in 100 ms chunks.
+// buffer (a sox-made tone) in 100 ms chunks. Like a real source it hands over
+// every chunk the clock owes, so a busy event loop gets them late, not never.
 namespace TestSupport {
 
 class FeedDevice : public QIODevice
@@ -87,6 +89,8 @@ public:
             return nullptr;
         feed = new FeedDevice(this);
         m_offset = 0;
+        m_chunks = 0;
+        m_clock.start();
         if (!stream.isEmpty())
             m_timer.start();
         return feed;
@@ -128,11 +132,16 @@ private:
         const qsizetype chunk = startedFormat.bytesForDuration(100000);
         if (!feed || chunk <= 0)
             return;
+        const qint64 owed = m_clock.elapsed() / 100;
+        if (owed <= m_chunks)
+            return;
+        const qsizetype bytes = chunk * (owed - m_chunks);
+        m_chunks = owed;
         // The tone loops, so a recording may run as long as it likes.
         QByteArray out;
-        while (out.size() < chunk) {
+        while (out.size() < bytes) {
             const qsizetype at = m_offset % stream.size();
-            const qsizetype n = std::min(chunk - out.size(), stream.size() - at);
+            const qsizetype n = std::min(bytes - out.size(), stream.size() - at);
             out.append(stream.constData() + at, n);
             m_offset += n;
         }
@@ -140,6 +149,8 @@ private:
     }
 
     QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_chunks = 0;
     qint64 m_offset = 0;
 };
 
