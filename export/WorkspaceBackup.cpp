@@ -24,10 +24,16 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -124,7 +130,9 @@ bool snapshot(const QString& source, const QString& target, const WorkspaceBacku
 {
     Sqlite::Connection from;
     Sqlite::Connection to;
-    if (!from.open(source, SQLITE_OPEN_READONLY) || !to.open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
+    // The copy is flushed once, after its check, before anything relies on it.
+    if (!from.open(source, SQLITE_OPEN_READONLY) || !to.open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+        || !to.exec(QStringLiteral("PRAGMA synchronous=OFF;")))
         return false;
     sqlite3_backup* backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
     if (!backup)
@@ -199,8 +207,11 @@ bool sameFile(const struct stat& a, const struct stat& b)
 // is taken from the bytes as they are copied. With an expected digest the
 // bytes must carry it (a restore); without one (a backup) the source must
 // not have changed while it was read, and the digest comes back in *digest.
+// With syncLater the copy is not flushed here: its open descriptor comes back
+// for the caller to flush and close before the copy is relied on.
 bool copyVerified(const QString& source, const QString& target, const QByteArray& expected,
-                  const WorkspaceBackup::Progress& progress, QByteArray* digestOut = nullptr, qint64* sizeOut = nullptr)
+                  const WorkspaceBackup::Progress& progress, QByteArray* digestOut = nullptr, qint64* sizeOut = nullptr,
+                  int* syncLater = nullptr)
 {
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
@@ -249,12 +260,17 @@ bool copyVerified(const QString& source, const QString& target, const QByteArray
     DurableFile::closeFd(in);
     const QByteArray hex = digest.hex();
     ok = ok && (expected.isEmpty() ? digestOut != nullptr : hex == expected);
-    ok = ok && ::fchmod(out, 0600) == 0 && DurableFile::fsyncFd(out);
-    ok = DurableFile::closeFd(out) && ok;
+    ok = ok && ::fchmod(out, 0600) == 0 && (syncLater || DurableFile::fsyncFd(out));
+    if (!syncLater || !ok)
+        ok = DurableFile::closeFd(out) && ok;
     if (!ok || !DurableFile::renameNoReplace(temp, target)) {
+        if (syncLater && ok)
+            DurableFile::closeFd(out);
         DurableFile::unlinkPath(temp);
         return false;
     }
+    if (syncLater)
+        *syncLater = out;
     if (digestOut)
         *digestOut = hex;
     if (sizeOut)
@@ -297,6 +313,87 @@ bool within(const QString& folder, const QString& path)
 {
     return !path.isEmpty() && (folder == path || folder.startsWith(path + QLatin1Char('/')));
 }
+
+// Flushes and reads back a backup's copies on a thread of its own while the
+// next files are copied, so the disk writes while the sources are read and
+// hashed. A check gives nothing when it passes, else the error to show; told
+// not to run (after a failure, or when the backup stops) it only releases
+// what it holds. The backup is published only after finish() has returned no
+// error.
+class CopyChecks
+{
+public:
+    using Check = std::function<std::optional<QString>(bool run)>;
+
+    CopyChecks() : m_thread([this] { run(); }) {}
+    ~CopyChecks() { finish(true); }
+
+    // Waits while many checks are queued: each may hold an open file.
+    void add(Check check)
+    {
+        std::unique_lock lock(m_mutex);
+        m_room.wait(lock, [this] { return m_checks.size() < kQueued; });
+        m_checks.push_back(std::move(check));
+        m_wake.notify_one();
+    }
+    bool failed() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_error.has_value();
+    }
+    // Runs the queued checks (or only releases them) and gives the first
+    // failure.
+    std::optional<QString> finish(bool drop = false)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_closing = true;
+            m_dropping = m_dropping || drop;
+            m_wake.notify_one();
+        }
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_error;
+    }
+
+private:
+    static constexpr std::size_t kQueued = 32;
+
+    void run()
+    {
+        for (;;) {
+            Check check;
+            bool run = true;
+            {
+                std::unique_lock lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_closing || !m_checks.empty(); });
+                if (m_checks.empty())
+                    return;
+                check = std::move(m_checks.front());
+                m_checks.pop_front();
+                m_room.notify_one();
+                run = !m_dropping && !m_error.has_value();
+            }
+            std::optional<QString> error = check(run);
+            if (!run)
+                continue;
+            if (error) {
+                std::lock_guard lock(m_mutex);
+                if (!m_error)
+                    m_error = std::move(error);
+            }
+        }
+    }
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_room;
+    std::deque<Check> m_checks;
+    bool m_closing = false;
+    bool m_dropping = false;
+    std::optional<QString> m_error;
+    std::thread m_thread;
+};
 
 // Syncs every folder of the tree, so the final rename publishes files that are on disk.
 bool syncTree(const QString& root)
@@ -344,33 +441,68 @@ QString WorkspaceBackup::create(const QString& workspaceFolder, const QString& d
     }
     const QString staging = temp.path();
     const QString dbCopy = staging + QStringLiteral("/Orvane.db");
-    if (!snapshot(workspace + QStringLiteral("/Orvane.db"), dbCopy, progress) || !integrity(dbCopy)) {
+    if (!snapshot(workspace + QStringLiteral("/Orvane.db"), dbCopy, progress)) {
         error = tr("The database snapshot could not be created.");
         return {};
     }
-    ::chmod(DurableFile::native(dbCopy).constData(), 0600);
-    {
+    // Declared after the staging folder, so they have stopped before that is
+    // removed. The database's long check runs beside the files' own.
+    CopyChecks dbChecks;
+    CopyChecks checks;
+    QJsonObject dbEntry;
+    dbChecks.add([dbCopy, &dbEntry](bool run) -> std::optional<QString> {
+        if (!run)
+            return std::nullopt;
+        if (!integrity(dbCopy))
+            return tr("The database snapshot could not be created.");
+        ::chmod(DurableFile::native(dbCopy).constData(), 0600);
         const int fd = DurableFile::openPath(dbCopy, O_RDONLY);
         DurableFile::fsyncFd(fd);
         DurableFile::closeFd(fd);
-    }
-    QJsonArray entries;
-    if (!addEntry(entries, staging, QStringLiteral("Orvane.db")))
-        return {};
+        QJsonArray entry;
+        if (!addEntry(entry, QFileInfo(dbCopy).absolutePath(), QStringLiteral("Orvane.db")))
+            return QString();
+        dbEntry = entry.first().toObject();
+        return std::nullopt;
+    });
+    QJsonArray fileEntries;
+    bool copied = true;
     for (const QString& name : files) {
         const QString copy = staging + QLatin1Char('/') + name;
         QByteArray sha;
         qint64 size = 0;
-        // The copy is read back once, so what the manifest promises is what lies on disk.
-        if (!copyVerified(workspace + QLatin1Char('/') + name, copy, QByteArray(), progress, &sha, &size)
-            || hashFile(copy) != sha) {
-            error = tr("A workspace file changed or could not be copied.");
-            return {};
+        int written = -1;
+        if (dbChecks.failed() || checks.failed()
+            || !copyVerified(workspace + QLatin1Char('/') + name, copy, QByteArray(), progress, &sha, &size, &written)) {
+            copied = false;
+            break;
         }
-        entries.append(QJsonObject{{QStringLiteral("name"), name},
-                                   {QStringLiteral("size"), double(size)},
-                                   {QStringLiteral("sha256"), QString::fromLatin1(sha)}});
+        // The copy is flushed, then read back once, so what the manifest
+        // promises is what lies on disk.
+        checks.add([written, copy, sha](bool run) -> std::optional<QString> {
+            const bool ok = !run || DurableFile::fsyncFd(written);
+            DurableFile::closeFd(written);
+            if (run && (!ok || hashFile(copy) != sha))
+                return tr("A workspace file changed or could not be copied.");
+            return std::nullopt;
+        });
+        fileEntries.append(QJsonObject{{QStringLiteral("name"), name},
+                                       {QStringLiteral("size"), double(size)},
+                                       {QStringLiteral("sha256"), QString::fromLatin1(sha)}});
     }
+    const std::optional<QString> dbFailure = dbChecks.finish();
+    const std::optional<QString> fileFailure = checks.finish();
+    if (dbFailure || fileFailure) {
+        error = dbFailure ? *dbFailure : *fileFailure;
+        return {};
+    }
+    if (!copied) {
+        error = tr("A workspace file changed or could not be copied.");
+        return {};
+    }
+    QJsonArray entries{dbEntry};
+    for (const QJsonValue& entry : std::as_const(fileEntries))
+        entries.append(entry);
     bool relisted = false;
     if (inventory(workspace, relisted) != files || !relisted || startVersion < 0 || dataVersion(live) != startVersion) {
         error = tr("The workspace changed during backup. Try again when it is idle.");

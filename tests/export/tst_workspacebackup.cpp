@@ -288,6 +288,9 @@ private slots:
         QTest::newRow("cancel in a copy") << "cancel file" << "A workspace file changed or could not be copied.";
         QTest::newRow("written while copied") << "change file" << "A workspace file changed or could not be copied.";
         QTest::newRow("cancel in the snapshot") << "cancel db" << "The database snapshot could not be created.";
+        // The snapshot copies pages as they are; its check finds the damage
+        // while the session files are being copied.
+        QTest::newRow("damaged database") << "damaged db" << "The database snapshot could not be created.";
     }
     void createRefusals()
     {
@@ -325,6 +328,11 @@ private slots:
         }
         if (fault == "cancel db")
             progress = [](std::int64_t, std::int64_t total) { return total > 1024 * 1024; };
+        if (fault == "damaged db") {
+            QFile db(ws + "/Orvane.db");
+            QVERIFY(db.open(QIODevice::ReadWrite) && db.size() > 8 * 4096);
+            QVERIFY(db.seek(5 * 4096) && db.write(QByteArray(64, '\xff')) == 64);
+        }
         // The folder around dest holds the workspace too, which one row changes on purpose.
         const QString watched = fault == "change file" ? dest : QFileInfo(dest).absolutePath();
         const auto before = TestSupport::snapshot(watched);
