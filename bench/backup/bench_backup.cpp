@@ -3,7 +3,9 @@
 // "cp -r" then "openssl dgst -sha256", and the durable peer "cp -r",
 // "sync -f", "openssl dgst -sha256", which flushes as the backup does.
 // Sizes in MiB: bench_backup [database MiB] [session files MiB] (default
-// 1024 and 2048). Prints time and the step's own peak resident memory.
+// 1024 and 2048). Prints time and the step's own peak resident memory. Each
+// timed step starts with nothing left to write back, so none pays for the
+// flushing of the files made before it.
 #include "export/WorkspaceBackup.h"
 
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -100,6 +103,7 @@ int main(int argc, char** argv)
     const QString backups = tmp.filePath("backups");
     QDir().mkpath(backups);
     QString error;
+    ::sync();
     ResetPeak();
     QElapsedTimer t;
     t.start();
@@ -114,6 +118,7 @@ int main(int argc, char** argv)
 
     const QString restored = tmp.filePath("restored");
     QDir().mkpath(restored);
+    ::sync();
     ResetPeak();
     t.start();
     const QString result = WorkspaceBackup::restore(backup, restored, {}, error);
@@ -143,6 +148,7 @@ int main(int argc, char** argv)
     int n = 0;
     for (const Peer& peer : peers) {
         const QString plain = tmp.filePath(QStringLiteral("plain%1").arg(++n));
+        ::sync();
         const double copy = Shell(QString::fromLatin1(peer.command).arg(ws, plain));
         Print(peer.time, copy, "s");
         Print(peer.ratio, backupTime / copy, "x");
