@@ -445,11 +445,12 @@ QString WorkspaceBackup::create(const QString& workspaceFolder, const QString& d
         error = tr("The database snapshot could not be created.");
         return {};
     }
-    // Declared after the staging folder, so they have stopped before that is
-    // removed. The database's long check runs beside the files' own.
+    // Declared after the staging folder and the entry they fill, so they have
+    // stopped before those go. The database's long check runs beside the
+    // files' own.
+    QJsonObject dbEntry;
     CopyChecks dbChecks;
     CopyChecks checks;
-    QJsonObject dbEntry;
     dbChecks.add([dbCopy, &dbEntry](bool run) -> std::optional<QString> {
         if (!run)
             return std::nullopt;
@@ -490,8 +491,9 @@ QString WorkspaceBackup::create(const QString& workspaceFolder, const QString& d
                                        {QStringLiteral("size"), double(size)},
                                        {QStringLiteral("sha256"), QString::fromLatin1(sha)}});
     }
-    const std::optional<QString> dbFailure = dbChecks.finish();
-    const std::optional<QString> fileFailure = checks.finish();
+    // After a failed or stopped copy, checks not yet started are dropped.
+    const std::optional<QString> dbFailure = dbChecks.finish(!copied);
+    const std::optional<QString> fileFailure = checks.finish(!copied);
     if (dbFailure || fileFailure) {
         error = dbFailure ? *dbFailure : *fileFailure;
         return {};

@@ -336,10 +336,13 @@ private slots:
         // The folder around dest holds the workspace too, which one row changes on purpose.
         const QString watched = fault == "change file" ? dest : QFileInfo(dest).absolutePath();
         const auto before = TestSupport::snapshot(watched);
+        // Copies waiting to be flushed hold their files open; a stopped backup closes them all.
+        const qsizetype openFiles = QDir("/proc/self/fd").entryList(QDir::System | QDir::NoDotAndDotDot).size();
         QString error = "stale";
         QVERIFY(WorkspaceBackup::create(ws, dest, progress, error).isEmpty());
         QCOMPARE(error, message);
         QVERIFY(TestSupport::snapshot(watched) == before);
+        QCOMPARE(QDir("/proc/self/fd").entryList(QDir::System | QDir::NoDotAndDotDot).size(), openFiles);
     }
 
     void backupWhileAnotherConnectionWrites()
