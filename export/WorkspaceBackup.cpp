@@ -261,15 +261,16 @@ bool copyVerified(const QString& source, const QString& target, const QByteArray
     const QByteArray hex = digest.hex();
     ok = ok && (expected.isEmpty() ? digestOut != nullptr : hex == expected);
     ok = ok && ::fchmod(out, 0600) == 0 && (syncLater || DurableFile::fsyncFd(out));
-    if (!syncLater || !ok)
+    const bool handOver = syncLater && ok;
+    if (!handOver)
         ok = DurableFile::closeFd(out) && ok;
     if (!ok || !DurableFile::renameNoReplace(temp, target)) {
-        if (syncLater && ok)
+        if (handOver)
             DurableFile::closeFd(out);
         DurableFile::unlinkPath(temp);
         return false;
     }
-    if (syncLater)
+    if (handOver)
         *syncLater = out;
     if (digestOut)
         *digestOut = hex;

@@ -1,7 +1,8 @@
 #include "mainwindow/DerivedHrvTraces.h"
 
+#include "common/SideBySide.h"
+
 #include <algorithm>
-#include <thread>
 
 void DerivedHrvTraces::appendValue(std::vector<float>& series, long long index, float value, std::size_t limit)
 {
@@ -103,12 +104,7 @@ void DerivedHrvTraces::appendAll(const std::vector<HRVGraphPacket>& beats, std::
         if (done)
             done(trace);
     };
-    std::vector<std::thread> threads;
-    for (int trace = 1; trace < Count; ++trace)
-        threads.emplace_back(build, trace);
-    build(0);
-    for (std::thread& thread : threads)
-        thread.join();
+    RunSideBySide(Count, build);
 
     m_coherence = finalCoherence;
     m_coherenceStarted = finalStarted;

@@ -1,6 +1,7 @@
 #include "recording/DetectorLog.h"
 
 #include "common/LargeReserve.h"
+#include "common/SideBySide.h"
 
 #include "recording/SQLlite.h"
 
@@ -789,12 +790,7 @@ bool DetectorLog::ReadSessionBeats(int sessionId, std::vector<HRVGraphPacket>& b
         if (!scans[p].ordered)
             stop.store(true);
     };
-    std::vector<std::thread> threads;
-    for (int part = 1; part < parts; ++part)
-        threads.emplace_back(scanPart, part);
-    scanPart(0);
-    for (std::thread& thread : threads)
-        thread.join();
+    RunSideBySide(parts, scanPart);
 
     bool ordered = true, done = true;
     std::size_t count = beats.size() - before;
@@ -812,7 +808,7 @@ bool DetectorLog::ReadSessionBeats(int sessionId, std::vector<HRVGraphPacket>& b
         // The first part is in place; the others are copied in side by side.
         std::size_t at = beats.size();
         beats.resize(before + count);
-        threads.clear();
+        std::vector<std::thread> threads;
         for (std::size_t p = 1; p < partBeats.size(); ++p) {
             // The offset moves on before the thread starts: it empties its part.
             const std::size_t from = at;
