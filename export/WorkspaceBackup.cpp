@@ -286,16 +286,11 @@ bool writeManifest(const QString& path, const QJsonObject& manifest)
         && ::chmod(DurableFile::native(path).constData(), 0600) == 0;
 }
 
-bool addEntry(QJsonArray& files, const QString& folder, const QString& name)
+QJsonObject manifestEntry(const QString& name, qint64 size, const QByteArray& sha)
 {
-    const QString copy = folder + QLatin1Char('/') + name;
-    const QByteArray sha = hashFile(copy);
-    if (sha.isEmpty())
-        return false;
-    files.append(QJsonObject{{QStringLiteral("name"), name},
-                             {QStringLiteral("size"), double(QFileInfo(copy).size())},
-                             {QStringLiteral("sha256"), QString::fromLatin1(sha)}});
-    return true;
+    return QJsonObject{{QStringLiteral("name"), name},
+                       {QStringLiteral("size"), double(size)},
+                       {QStringLiteral("sha256"), QString::fromLatin1(sha)}};
 }
 
 bool importPending(const QString& workspace)
@@ -461,10 +456,10 @@ QString WorkspaceBackup::create(const QString& workspaceFolder, const QString& d
         const int fd = DurableFile::openPath(dbCopy, O_RDONLY);
         DurableFile::fsyncFd(fd);
         DurableFile::closeFd(fd);
-        QJsonArray entry;
-        if (!addEntry(entry, QFileInfo(dbCopy).absolutePath(), QStringLiteral("Orvane.db")))
+        const QByteArray sha = hashFile(dbCopy);
+        if (sha.isEmpty())
             return QString();
-        dbEntry = entry.first().toObject();
+        dbEntry = manifestEntry(QStringLiteral("Orvane.db"), QFileInfo(dbCopy).size(), sha);
         return std::nullopt;
     });
     QJsonArray fileEntries;
@@ -488,9 +483,7 @@ QString WorkspaceBackup::create(const QString& workspaceFolder, const QString& d
                 return tr("A workspace file changed or could not be copied.");
             return std::nullopt;
         });
-        fileEntries.append(QJsonObject{{QStringLiteral("name"), name},
-                                       {QStringLiteral("size"), double(size)},
-                                       {QStringLiteral("sha256"), QString::fromLatin1(sha)}});
+        fileEntries.append(manifestEntry(name, size, sha));
     }
     // After a failed or stopped copy, checks not yet started are dropped.
     const std::optional<QString> dbFailure = dbChecks.finish(!copied);
