@@ -10,8 +10,58 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
+
+// The one paint buffer of a pixel canvas. The plot's first layer paints
+// every pixel opaque, so what was there before a replot never shows: the
+// clear is skipped while the canvas fills the viewport, and the image is
+// opaque, so painting it on the widget is a copy.
+class OpaqueCanvasBuffer : public QCPAbstractPaintBuffer
+{
+public:
+    OpaqueCanvasBuffer(const QCustomPlot* plot, const QSize& size, double devicePixelRatio)
+        : QCPAbstractPaintBuffer(size, devicePixelRatio), m_plot(plot)
+    {
+        OpaqueCanvasBuffer::reallocateBuffer();
+    }
+
+    QCPPainter* startPainting() override { return new QCPPainter(&m_image); }
+    void draw(QCPPainter* painter) const override
+    {
+        if (painter && painter->isActive())
+            painter->drawImage(QPoint(0, 0), m_image);
+    }
+    // The image painted on, and a count that changes whenever it is made
+    // anew: a layer that keeps what it drew can tell the image still holds it.
+    const QImage* Image() const { return &m_image; }
+    quint64 Allocations() const { return m_allocations; }
+
+    void clear(const QColor& colour) override
+    {
+        if (m_plot->axisRect() && m_plot->axisRect()->rect() == m_plot->viewport())
+            return;
+        // Whatever is not painted shows the widget's white.
+        m_image.fill(colour.alpha() == 255 ? colour : QColor(Qt::white));
+    }
+
+protected:
+    void reallocateBuffer() override
+    {
+        setInvalidated();
+        ++m_allocations;
+        const QSize pixels = qFuzzyCompare(1.0, mDevicePixelRatio) ? mSize : mSize * mDevicePixelRatio;
+        m_image = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        m_image.setDevicePixelRatio(mDevicePixelRatio);
+        m_image.fill(Qt::white);
+    }
+
+private:
+    const QCustomPlot* m_plot;
+    QImage m_image;
+    quint64 m_allocations = 0;
+};
 
 namespace {
 
@@ -270,7 +320,10 @@ private:
 class CanvasPicture : public QCPLayerable
 {
 public:
-    CanvasPicture(QCustomPlot* plot, BandLayer* bands) : QCPLayerable(plot, QStringLiteral("grid")), m_bands(bands) {}
+    CanvasPicture(PixelCanvasPlot* plot, BandLayer* bands)
+        : QCPLayerable(plot, QStringLiteral("grid")), m_plot(plot), m_bands(bands)
+    {
+    }
 
     // Canvas pixels per sample of the grid.
     double scale = 1.0;
@@ -298,10 +351,84 @@ protected:
         if (canvas.isEmpty())
             return;
         BringUpToDate(canvas);
-        painter->drawImage(canvas.topLeft(), m_picture);
+        // The plot's buffer still holds the last picture with the markers
+        // drawn over it; only what changed since, and where markers were or
+        // are about to be drawn, is copied into it again.
+        const std::optional<std::vector<QRect>> markers = MarkerAreas(canvas);
+        const OpaqueCanvasBuffer* buffer = m_plot->CanvasBuffer();
+        const bool intoBuffer = buffer && painter->device() == buffer->Image();
+        const bool partial = intoBuffer && buffer->Allocations() == m_bufferAllocations && m_bufferCanvas == canvas && markers
+            && m_lastMarkers;
+        if (partial) {
+            for (const auto& [top, bottom] : m_spans)
+                CopyPart(painter, canvas, QRect(0, top, canvas.width(), bottom - top + 1));
+            for (const QRect& r : *m_lastMarkers)
+                CopyPart(painter, canvas, r);
+            for (const QRect& r : *markers)
+                CopyPart(painter, canvas, r);
+        } else {
+            painter->drawImage(canvas.topLeft(), m_picture);
+        }
+        if (intoBuffer) {
+            m_bufferAllocations = buffer->Allocations();
+            m_bufferCanvas = canvas;
+            m_lastMarkers = markers;
+        }
     }
 
 private:
+    void CopyPart(QCPPainter* painter, const QRect& canvas, const QRect& part) const
+    {
+        const QRect r = part & m_picture.rect();
+        if (!r.isEmpty())
+            painter->drawImage(canvas.topLeft() + r.topLeft(), m_picture, r);
+    }
+
+    // Every pixel, counted from the canvas' top-left, that the items over
+    // the picture can paint this replot; none when one of them cannot be
+    // bounded, and every pixel must be copied.
+    std::optional<std::vector<QRect>> MarkerAreas(const QRect& canvas) const
+    {
+        QCustomPlot* plot = parentPlot();
+        for (int i = 0; i < plot->plottableCount(); ++i) {
+            if (plot->plottable(i)->realVisibility())
+                return std::nullopt;
+        }
+        std::vector<QRect> areas;
+        const QPoint origin = canvas.topLeft();
+        for (int i = 0; i < plot->itemCount(); ++i) {
+            QCPAbstractItem* item = plot->item(i);
+            if (!item->realVisibility())
+                continue;
+            QRectF area;
+            if (const auto* line = qobject_cast<QCPItemStraightLine*>(item)) {
+                const QPointF a = line->point1->pixelPosition(), b = line->point2->pixelPosition();
+                const double reach = std::max(1.0, line->pen().widthF()) + 3;
+                if (a.x() == b.x())
+                    area = QRectF(a.x() - reach, canvas.top(), 2 * reach, canvas.height());
+                else if (a.y() == b.y())
+                    area = QRectF(canvas.left(), a.y() - reach, canvas.width(), 2 * reach);
+                else
+                    return std::nullopt;
+            } else if (const auto* text = qobject_cast<QCPItemText*>(item)) {
+                if (text->rotation() != 0)
+                    return std::nullopt;
+                area = QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition())
+                           .normalized()
+                           .adjusted(-4, -4, 4, 4);
+            } else {
+                return std::nullopt;
+            }
+            if (!std::isfinite(area.left()) || !std::isfinite(area.right()) || !std::isfinite(area.top())
+                || !std::isfinite(area.bottom()))
+                return std::nullopt;
+            const QRect pixels = area.toAlignedRect().translated(-origin) & QRect(QPoint(0, 0), canvas.size());
+            if (!pixels.isEmpty())
+                areas.push_back(pixels);
+        }
+        return areas;
+    }
+
     // Plot units to canvas pixels, counted from the canvas' top-left.
     struct Mapping
     {
@@ -413,14 +540,17 @@ private:
         m_drawnBoxes.swap(m_boxes);
         std::sort(m_damage.begin(), m_damage.end());
         const int last = m_picture.height() - 1;
+        m_spans.clear();
         for (std::size_t i = 0; i < m_damage.size();) {
             int top = m_damage[i].first, bottom = m_damage[i].second;
             for (++i; i < m_damage.size() && m_damage[i].first <= bottom + 1; ++i)
                 bottom = std::max(bottom, m_damage[i].second);
             top = std::max(top, 0);
             bottom = std::min(bottom, last);
-            if (top <= bottom)
+            if (top <= bottom) {
                 Compose(m_picture, QRect(0, top, m_picture.width(), bottom - top + 1), m_drawn, m_drawnBoxes);
+                m_spans.push_back({top, bottom});
+            }
         }
     }
 
@@ -454,14 +584,21 @@ private:
         }
     }
 
+    PixelCanvasPlot* m_plot;
     BandLayer* m_bands;
     QList<QwtSignalCurveSpec> m_curves;
     // The curves the picture shows and where each can have drawn.
     QList<QwtSignalCurveSpec> m_drawn;
     std::vector<QRect> m_drawnBoxes;
     std::vector<QRect> m_boxes;
-    // Pixel rows, first and last, that changed since the last replot.
+    // Pixel rows, first and last, that changed since the last replot, as
+    // marked and as drawn again.
     std::vector<std::pair<int, int>> m_damage;
+    std::vector<std::pair<int, int>> m_spans;
+    // What the plot's buffer held after the last replot drawn into it.
+    quint64 m_bufferAllocations = 0;
+    QRect m_bufferCanvas;
+    std::optional<std::vector<QRect>> m_lastMarkers;
     Mapping m_map;
     QImage m_grid;
     double m_gridScale = -1;
@@ -574,9 +711,35 @@ void StyleMarkerText(QCPItemText* item, const QString& text, const QColor& colou
     item->setBrush(QBrush(background));
 }
 
-MainQwtPlot::MainQwtPlot(QWidget* parent) : QCustomPlot(parent)
+PixelCanvasPlot::PixelCanvasPlot(QWidget* parent) : QCustomPlot(parent)
 {
     SetupPixelCanvas(this);
+    // Every pixel is painted, so nothing under the plot is painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const QSharedPointer<QCPAbstractPaintBuffer> buffer(
+        new OpaqueCanvasBuffer(this, viewport().size(), bufferDevicePixelRatio()));
+    m_buffer = buffer;
+    mPaintBuffers.clear();
+    mPaintBuffers.append(buffer);
+}
+
+const OpaqueCanvasBuffer* PixelCanvasPlot::CanvasBuffer() const
+{
+    // The list of buffers holds it while the plot paints into it.
+    return dynamic_cast<const OpaqueCanvasBuffer*>(m_buffer.toStrongRef().data());
+}
+
+void PixelCanvasPlot::paintEvent(QPaintEvent*)
+{
+    QCPPainter painter(this);
+    if (!painter.isActive())
+        return;
+    for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : std::as_const(mPaintBuffers))
+        buffer->draw(&painter);
+}
+
+MainQwtPlot::MainQwtPlot(QWidget* parent) : PixelCanvasPlot(parent)
+{
     // The canvas picture is opaque white under the grid lines and covers the
     // canvas: filling the canvas white first would only be painted over.
     axisRect()->setBackground(Qt::NoBrush);
@@ -684,9 +847,8 @@ void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSp
     replot();
 }
 
-HrvQwtPlot::HrvQwtPlot(QWidget* parent) : QCustomPlot(parent)
+HrvQwtPlot::HrvQwtPlot(QWidget* parent) : PixelCanvasPlot(parent)
 {
-    SetupPixelCanvas(this);
     // Under the two curves.
     m_bands = new BandLayer(this, QStringLiteral("grid"), false);
     m_hrCurve = NewCurve(this);

@@ -7,6 +7,7 @@
 
 class BandLayer;
 class CanvasPicture;
+class OpaqueCanvasBuffer;
 
 // Sets up a plot whose coordinates are canvas pixels: x from 0 at the left
 // edge, y from 0 at the top edge; no axes, no margins, no antialiasing.
@@ -14,10 +15,29 @@ void SetupPixelCanvas(QCustomPlot* plot);
 // Axis ranges for a canvas of width x height pixels.
 void SetPixelRanges(QCustomPlot* plot, int width, int height);
 
+// A pixel canvas whose first layer covers it with opaque pixels: its single
+// paint buffer is an opaque image, so a replot neither clears it first nor
+// does a paint fill the widget and blend the buffer over it, but copies it.
+class PixelCanvasPlot : public QCustomPlot
+{
+public:
+    explicit PixelCanvasPlot(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+public:
+    // The opaque buffer while the plot still paints into it, else none.
+    const OpaqueCanvasBuffer* CanvasBuffer() const;
+
+private:
+    QWeakPointer<QCPAbstractPaintBuffer> m_buffer;
+};
+
 // The stacked signal rows of the live display. Passive: the window builds
 // the records each tick and UpdatePlot maps them onto pooled items, then
 // replots once. Pools only grow; unused items are hidden.
-class MainQwtPlot : public QCustomPlot
+class MainQwtPlot : public PixelCanvasPlot
 {
 public:
     explicit MainQwtPlot(QWidget* parent = nullptr);
@@ -49,7 +69,7 @@ private:
 
 // Per beat interval the shares of the three frequency bands, with the heart
 // rate and the 20/p1 value over them. Passive like the main plot.
-class HrvQwtPlot : public QCustomPlot
+class HrvQwtPlot : public PixelCanvasPlot
 {
 public:
     explicit HrvQwtPlot(QWidget* parent = nullptr);

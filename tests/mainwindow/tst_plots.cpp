@@ -795,6 +795,94 @@ private slots:
         QVERIFY(window->PlotCurves().size() > 20);
     }
 
+    // The widget shows the buffer the replots keep, into which only what
+    // changed is copied again; it must show what drawing everything anew
+    // gives, however the markers over the picture moved.
+    void paintedPlotMatchesAFullDraw_data()
+    {
+        QTest::addColumn<QString>("steps");
+        // c: curves move, k: key lines and labels move, m: cursor moves,
+        // h: cursor hidden, l: level lines move, b: bands move, n: no key,
+        // r: canvas resized, s: a still tick.
+        QTest::newRow("keys scroll under still curves") << "k k k s k n s k";
+        QTest::newRow("cursor moves and hides") << "m m c m h s m h";
+        QTest::newRow("level lines and bands") << "l b l c b s l";
+        QTest::newRow("everything, then a resize") << "c k m l b r c k m s h n";
+    }
+    void paintedPlotMatchesAFullDraw()
+    {
+        QFETCH(QString, steps);
+        MainQwtPlot plot;
+        plot.resize(600, 400);
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+        int width = 600, height = 400;
+        int shift = 0, keyShift = 0, level = 60, bandShift = 0;
+        double cursorX = 100;
+        bool cursor = false, keys = true;
+        const auto curves = [&] {
+            QList<QwtSignalCurveSpec> list;
+            for (int row = 0; row < 4; ++row) {
+                QPolygonF points;
+                for (int x = 0; x < width; x += 3)
+                    points << QPointF(x, 40 + row * 80 + 30 * std::sin((x + shift * (row + 1)) * 0.05));
+                QPen pen(QColor::fromHsv(row * 80, 255, 200), 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+                list << QwtSignalCurveSpec{points, pen, row == 1 ? level + row * 80 : -1};
+            }
+            return list;
+        };
+        const auto bands = [&] {
+            QList<QwtBandRectSpec> list;
+            for (int i = 0; i < 8; ++i) {
+                QwtBandRectSpec band;
+                band.rect = QRectF(i * 70 + bandShift, 0, 70, 120);
+                band.fill = i % 2 ? QColor(255, 0, 0, 50) : QColor(0, 255, 0, 50);
+                band.label = QString::number(60 + i);
+                band.labelBackground = band.fill;
+                band.labelColour = Qt::black;
+                band.labelPosition = QPointF(band.rect.center().x(), 20);
+                list << band;
+            }
+            return list;
+        };
+        const auto markers = [&] {
+            QList<QwtKeyMarkerSpec> list;
+            if (keys) {
+                for (int i = 0; i < 5; ++i)
+                    list << QwtKeyMarkerSpec{50.0 + i * 110 - keyShift, QString(QLatin1Char(char('A' + i)))};
+            }
+            return list;
+        };
+        int checked = 0;
+        for (const QString& step : steps.split(QLatin1Char(' '))) {
+            if (step == QLatin1String("c"))
+                shift += 7;
+            else if (step == QLatin1String("k"))
+                keyShift += 13, keys = true;
+            else if (step == QLatin1String("n"))
+                keys = false;
+            else if (step == QLatin1String("m"))
+                cursor = true, cursorX += 37;
+            else if (step == QLatin1String("h"))
+                cursor = false;
+            else if (step == QLatin1String("l"))
+                level += 9;
+            else if (step == QLatin1String("b"))
+                bandShift -= 11;
+            else if (step == QLatin1String("r")) {
+                width = 500, height = 350;
+                plot.resize(width, height);
+                QCoreApplication::processEvents();
+            }
+            plot.UpdatePlot(width, height, curves(), bands(), markers(), cursor, cursorX, 1.0);
+            const QImage shown = plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = render(plot);
+            QCOMPARE(shown.size(), drawn.size());
+            QVERIFY2(shown == drawn, qPrintable(QStringLiteral("after step %1 (%2)").arg(checked).arg(step)));
+            ++checked;
+        }
+    }
+
     void beatBandsCarryTheHeartRate()
     {
         WindowFixture fixture;
