@@ -1,6 +1,7 @@
 #include "mainwindow/MainQwtPlot.h"
 
 #include "mainwindow/BackgroundGrid.h"
+#include "mainwindow/CurveMasks.h"
 
 #include <QApplication>
 
@@ -339,7 +340,7 @@ public:
     {
         QImage image(m_picture.size(), m_picture.format());
         if (!image.isNull())
-            Compose(image, image.rect(), m_drawn, m_drawnBoxes);
+            Compose(image, image.rect(), m_drawn, m_drawnBoxes, true);
         return image;
     }
 
@@ -513,6 +514,7 @@ private:
 
         const QRect bands = m_bands->Refresh(canvas);
         m_boxes.resize(static_cast<std::size_t>(m_curves.size()));
+        m_masks.Resize(m_boxes.size());
         // Changed rows as spans of whole pixel rows: a curve reaching into a
         // span is drawn once for it, however its neighbours changed.
         m_damage.clear();
@@ -526,6 +528,7 @@ private:
                 m_boxes[slot] = m_drawnBoxes[slot];
                 continue;
             }
+            m_masks.Drop(slot);
             m_boxes[slot] = Box(m_curves[i]);
             damage(m_boxes[slot]);
             if (i < m_drawn.size())
@@ -554,10 +557,16 @@ private:
         }
     }
 
+    static QPen MaskPen(const QwtSignalCurveSpec& curve)
+    {
+        return Drawn(curve) ? CurvePen(curve.pen) : QPen(Qt::NoPen);
+    }
+
     // Draws `area` of `image` afresh: the grid, the bands, then every curve
-    // that reaches into it, whole and clipped to the area.
+    // that reaches into it, whole and clipped to the area. The reference
+    // draws every curve straight onto the image.
     void Compose(QImage& image, const QRect& area, const QList<QwtSignalCurveSpec>& curves,
-                 const std::vector<QRect>& boxes) const
+                 const std::vector<QRect>& boxes, bool reference = false) const
     {
         for (int row = area.top(); row <= area.bottom(); ++row)
             std::memcpy(image.scanLine(row) + area.left() * 4, m_grid.constScanLine(row) + area.left() * 4,
@@ -568,6 +577,21 @@ private:
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setBrush(Qt::NoBrush);
         const bool identity = m_map.Identity();
+        bool masks = !reference && identity && m_masks.Available();
+        qsizetype points = 0;
+        for (qsizetype i = 0; masks && i < curves.size(); ++i) {
+            if (Drawn(curves[i]) && boxes[static_cast<std::size_t>(i)].intersects(area)) {
+                masks = CurveMasks::Plain(CurvePen(curves[i].pen));
+                points += curves[i].points.size();
+            }
+        }
+        // Below a few thousand segments handing them out costs more than it saves.
+        masks = masks && points >= 16384;
+        if (masks) {
+            painter.end();
+            m_masks.Stamp(image, area, curves, boxes, &MaskPen);
+            return;
+        }
         for (qsizetype i = 0; i < curves.size(); ++i) {
             const QwtSignalCurveSpec& curve = curves[i];
             if (!Drawn(curve) || !boxes[static_cast<std::size_t>(i)].intersects(area))
@@ -604,6 +628,7 @@ private:
     double m_gridScale = -1;
     QImage m_picture;
     mutable QPolygonF m_pixels;
+    mutable CurveMasks m_masks;
 };
 
 namespace {
