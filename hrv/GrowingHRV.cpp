@@ -98,19 +98,15 @@ bool GrowingHRV::Calculate(FrequencyDomain& total, FrequencyDomain& epoch, doubl
         std::size_t segment = windows < m_starts.size() ? m_starts[windows] : 0;
         if (segment > 1 && !(tuples[segment - 1].x < g))
             segment = 0;
-        double x = g;
-        for (std::size_t i = 0; i < count; ++i) {
-            const double value = m_spline.GetValueAscending(x, &segment);
-            if (i == 0) {
-                if (windows == m_starts.size())
-                    m_starts.push_back(segment);
-                else
-                    m_starts[windows] = segment;
-            }
-            input[i] = value;
-            sum += value;
-            x += DomainCalculator::kSampleStep;
-        }
+        input[0] = m_spline.GetValueAscending(g, &segment);
+        if (windows == m_starts.size())
+            m_starts.push_back(segment);
+        else
+            m_starts[windows] = segment;
+        m_spline.ValuesAscending(g + DomainCalculator::kSampleStep, DomainCalculator::kSampleStep, count - 1, &segment,
+                                 input + 1);
+        for (std::size_t i = 0; i < count; ++i)
+            sum += input[i];
         const double mean = sum / static_cast<double>(count);
         Centre(input, Weights(count).data(), count, mean);
         for (std::size_t i = count; i < m_filled; ++i)

@@ -110,3 +110,48 @@ void Spline::AppendAscending(double start, double step, std::size_t size, std::v
         x += step;
     }
 }
+
+namespace {
+
+using Pair = double __attribute__((vector_size(16)));
+
+}
+
+void Spline::ValuesAscending(double x, double step, std::size_t count, std::size_t* segment, double* out) const
+{
+    std::size_t i = 0;
+    // Two at a time while both lie within the knots and the segment is
+    // already found; the rest one by one.
+    if (!m_tuples.empty() && *segment != 0) {
+        const double first = m_tuples.front().x;
+        const double last = m_tuples.back().x;
+        std::size_t j = *segment;
+        for (; i + 2 <= count; i += 2) {
+            const double xa = x;
+            const double xb = xa + step;
+            if (xa < first || xb > last)
+                break;
+            while (xa > m_tuples[j].x)
+                ++j;
+            const SplineTuple& ta = m_tuples[j];
+            std::size_t k = j;
+            while (xb > m_tuples[k].x)
+                ++k;
+            const SplineTuple& tb = m_tuples[k];
+            j = k;
+            const Pair at = {xa, xb};
+            const Pair dx = at - Pair{ta.x, tb.x};
+            const Pair c = Pair{ta.c, tb.c} / 2.0;
+            const Pair d = Pair{ta.d, tb.d};
+            const Pair value = Pair{ta.a, tb.a} + (Pair{ta.b, tb.b} + (c + d * dx / 6.0) * dx) * dx;
+            out[i] = value[0];
+            out[i + 1] = value[1];
+            x = xb + step;
+        }
+        *segment = j;
+    }
+    for (; i < count; ++i) {
+        out[i] = GetValueAscending(x, segment);
+        x += step;
+    }
+}

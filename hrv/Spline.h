@@ -41,6 +41,12 @@ public:
     // holds size values: the resampling loop, compiled as one.
     void AppendAscending(double start, double step, std::size_t size, std::vector<double>& output) const;
 
+    // Writes GetValueAscending at x, x + step, ... (each x the one before
+    // plus step) to out[0] to out[count - 1], carrying *segment as it does.
+    // Two values are worked out at a time; each lane rounds as the single
+    // value's operations do, so every value is the same bits.
+    void ValuesAscending(double x, double step, std::size_t count, std::size_t* segment, double* out) const;
+
     const std::vector<SplineTuple>& Tuples() const { return m_tuples; }
 
 private:

@@ -225,6 +225,46 @@ private slots:
         }
     }
 
+    // Two values at a time, each the bits the single value has; runs that
+    // start before the first knot, end past the last one, start with the
+    // segment still to find and come in odd counts.
+    void pairedSplineSamplingMatchesOneByOne_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("hint");
+        QTest::newRow("before the first knot") << -1.0 << 601 << 0;
+        QTest::newRow("inside, segment to find") << 100.03 << 600 << 0;
+        QTest::newRow("inside, segment found") << 100.03 << 599 << 1;
+        QTest::newRow("through the crowded knots") << 70.0 << 401 << 1;
+        QTest::newRow("past the last knot") << -3.0 << 2000 << 0;
+        QTest::newRow("one value") << 50.0 << 1 << 1;
+    }
+    void pairedSplineSamplingMatchesOneByOne()
+    {
+        QFETCH(double, start);
+        QFETCH(int, count);
+        QFETCH(int, hint);
+        std::vector<double> rr = randomIntervals(400, 9);
+        for (std::size_t i = 100; i < 140; ++i)
+            rr[i] = 1.0 / 60.0;
+        Spline spline;
+        DomainCalculator calculator;
+        const double end = calculator.BuildSpline(spline, rr);
+        const double x0 = start < 0 && count == 2000 ? end - 200.0 : start < 0 ? rr[0] + start : start;
+        std::size_t single = static_cast<std::size_t>(hint);
+        std::size_t paired = single;
+        std::vector<double> values(static_cast<std::size_t>(count));
+        spline.ValuesAscending(x0, 0.25, values.size(), &paired, values.data());
+        double x = x0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double expected = spline.GetValueAscending(x, &single);
+            QVERIFY2(std::memcmp(&values[i], &expected, sizeof(double)) == 0, qPrintable(QString::number(i)));
+            x += 0.25;
+        }
+        QCOMPARE(paired, single);
+    }
+
     void welchWeights_data()
     {
         QTest::addColumn<int>("count");
