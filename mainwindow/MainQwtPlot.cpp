@@ -371,6 +371,7 @@ protected:
             painter->drawImage(canvas.topLeft(), m_picture);
         }
         if (intoBuffer) {
+            m_spans.clear();
             m_bufferAllocations = buffer->Allocations();
             m_bufferCanvas = canvas;
             m_lastMarkers = markers;
@@ -543,7 +544,10 @@ private:
         m_drawnBoxes.swap(m_boxes);
         std::sort(m_damage.begin(), m_damage.end());
         const int last = m_picture.height() - 1;
-        m_spans.clear();
+        // Rows drawn while painting elsewhere (an export) still have to
+        // reach the buffer; past a few dozen they are taken as one.
+        if (m_spans.size() > 64)
+            m_spans.assign(1, {0, last});
         for (std::size_t i = 0; i < m_damage.size();) {
             int top = m_damage[i].first, bottom = m_damage[i].second;
             for (++i; i < m_damage.size() && m_damage[i].first <= bottom + 1; ++i)
@@ -616,7 +620,8 @@ private:
     std::vector<QRect> m_drawnBoxes;
     std::vector<QRect> m_boxes;
     // Pixel rows, first and last, that changed since the last replot, as
-    // marked and as drawn again.
+    // marked, and as drawn again since the picture was last copied into
+    // the plot's buffer.
     std::vector<std::pair<int, int>> m_damage;
     std::vector<std::pair<int, int>> m_spans;
     // What the plot's buffer held after the last replot drawn into it.

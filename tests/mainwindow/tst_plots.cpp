@@ -803,11 +803,13 @@ private slots:
         QTest::addColumn<QString>("steps");
         // c: curves move, k: key lines and labels move, m: cursor moves,
         // h: cursor hidden, l: level lines move, b: bands move, n: no key,
-        // r: canvas resized, s: a still tick.
+        // r: canvas resized, s: a still tick, e: exported at another size
+        // first.
         QTest::newRow("keys scroll under still curves") << "k k k s k n s k";
         QTest::newRow("cursor moves and hides") << "m m c m h s m h";
         QTest::newRow("level lines and bands") << "l b l c b s l";
         QTest::newRow("everything, then a resize") << "c k m l b r c k m s h n";
+        QTest::newRow("exports between ticks") << "c e c k e m s e b";
     }
     void paintedPlotMatchesAFullDraw()
     {
@@ -873,6 +875,9 @@ private slots:
                 width = 500, height = 350;
                 plot.resize(width, height);
                 QCoreApplication::processEvents();
+            } else if (step == QLatin1String("e")) {
+                shift += 5;
+                QVERIFY(!plot.toPixmap(300, 200, 1.0).isNull());
             }
             plot.UpdatePlot(width, height, curves(), bands(), markers(), cursor, cursorX, 1.0);
             const QImage shown = plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
