@@ -2,6 +2,7 @@
 
 #include "mainwindow/BackgroundGrid.h"
 #include "mainwindow/CurveMasks.h"
+#include "mainwindow/PixelBlend.h"
 
 #include <QApplication>
 
@@ -215,14 +216,7 @@ private:
         const QRect target = QRect(at, source.size()) & m_image.rect();
         for (int row = target.top(); row <= target.bottom(); ++row) {
             const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(row - at.y())) + (target.left() - at.x());
-            QRgb* to = Row(row) + target.left();
-            for (int i = 0; i < target.width(); ++i) {
-                const QRgb s = from[i];
-                const uint keep = 255 - qAlpha(s);
-                const QRgb d = to[i];
-                to[i] = qRgba(qRed(s) + qRed(d) * keep / 255, qGreen(s) + qGreen(d) * keep / 255,
-                              qBlue(s) + qBlue(d) * keep / 255, qAlpha(s) + qAlpha(d) * keep / 255);
-            }
+            BlendPremultipliedRow(from, Row(row) + target.left(), target.width());
         }
     }
 
