@@ -101,14 +101,12 @@ double Spline::GetValue(double x) const
 
 void Spline::AppendAscending(double start, double step, std::size_t size, std::vector<double>& output) const
 {
-    if (output.size() < size)
-        output.reserve(size);
+    const std::size_t from = output.size();
+    if (from >= size)
+        return;
+    output.resize(size);
     std::size_t segment = 0;
-    double x = start;
-    while (output.size() < size) {
-        output.push_back(GetValueAscending(x, &segment));
-        x += step;
-    }
+    ValuesAscending(start, step, size - from, &segment, output.data() + from);
 }
 
 namespace {
@@ -120,9 +118,14 @@ using Pair = double __attribute__((vector_size(16)));
 void Spline::ValuesAscending(double x, double step, std::size_t count, std::size_t* segment, double* out) const
 {
     std::size_t i = 0;
-    // Two at a time while both lie within the knots and the segment is
-    // already found; the rest one by one.
-    if (!m_tuples.empty() && *segment != 0) {
+    // One by one until a value within the knots has found the segment.
+    for (; i < count && *segment == 0; ++i) {
+        out[i] = GetValueAscending(x, segment);
+        x += step;
+    }
+    // Then two at a time while both lie within the knots (the walk stops at
+    // the last knot at the latest); the rest one by one.
+    if (*segment != 0) {
         const double first = m_tuples.front().x;
         const double last = m_tuples.back().x;
         std::size_t j = *segment;
@@ -134,13 +137,10 @@ void Spline::ValuesAscending(double x, double step, std::size_t count, std::size
             while (xa > m_tuples[j].x)
                 ++j;
             const SplineTuple& ta = m_tuples[j];
-            std::size_t k = j;
-            while (xb > m_tuples[k].x)
-                ++k;
-            const SplineTuple& tb = m_tuples[k];
-            j = k;
-            const Pair at = {xa, xb};
-            const Pair dx = at - Pair{ta.x, tb.x};
+            while (xb > m_tuples[j].x)
+                ++j;
+            const SplineTuple& tb = m_tuples[j];
+            const Pair dx = Pair{xa, xb} - Pair{ta.x, tb.x};
             const Pair c = Pair{ta.c, tb.c} / 2.0;
             const Pair d = Pair{ta.d, tb.d};
             const Pair value = Pair{ta.a, tb.a} + (Pair{ta.b, tb.b} + (c + d * dx / 6.0) * dx) * dx;

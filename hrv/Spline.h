@@ -38,7 +38,7 @@ public:
     double GetValueAscending(double x, std::size_t* segment) const;
     // Appends GetValueAscending at start, start + step, ... (each x the one
     // before plus step, the segment carried from the first) until output
-    // holds size values: the resampling loop, compiled as one.
+    // holds size values: ValuesAscending into the list's end.
     void AppendAscending(double start, double step, std::size_t size, std::vector<double>& output) const;
 
     // Writes GetValueAscending at x, x + step, ... (each x the one before

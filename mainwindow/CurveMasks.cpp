@@ -37,19 +37,19 @@ void CurveMasks::Drop(std::size_t slot)
         m_masks[slot].current = false;
 }
 
-void CurveMasks::Draw(Mask& mask, const QPolygonF& points, const QPen& pen, const QRect& rect)
+void CurveMasks::Draw(Mask& mask, const QPolygonF& points)
 {
+    const QRect rect = mask.rect;
     if (mask.image.size() != rect.size())
         mask.image = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
     mask.image.fill(0);
-    mask.rect = rect;
     QPainter painter(&mask.image);
     // Clipped as the picture's curves are: a painter with a clip strokes
     // thin lines on a faster path.
     painter.setClipRect(QRect(QPoint(0, 0), rect.size()));
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(pen);
+    painter.setPen(mask.pen);
     // Moved by whole pixels, the line's pixels move with it. The points are
     // moved here: a painter with a transform takes a slower path.
     thread_local QPolygonF moved;
@@ -65,31 +65,31 @@ void CurveMasks::Stamp(QImage& picture, const QRect& area, const QList<QwtSignal
                        const std::vector<QRect>& boxes, QPen (*penOf)(const QwtSignalCurveSpec&))
 {
     m_masks.resize(std::max(m_masks.size(), static_cast<std::size_t>(curves.size())));
+    m_stamped.clear();
     m_jobs.clear();
-    m_pens.resize(static_cast<std::size_t>(curves.size()));
     for (qsizetype i = 0; i < curves.size(); ++i) {
         const std::size_t slot = static_cast<std::size_t>(i);
-        m_pens[slot] = penOf(curves[i]);
-        if (curves[i].points.isEmpty() || m_pens[slot].style() == Qt::NoPen || !boxes[slot].intersects(area))
+        const QRect rect = boxes[slot] & picture.rect();
+        if (curves[i].points.isEmpty() || !rect.intersects(area))
+            continue;
+        const QPen pen = penOf(curves[i]);
+        if (pen.style() == Qt::NoPen)
             continue;
         Mask& mask = m_masks[slot];
-        if (!(mask.pen == m_pens[slot])) {
-            mask.pen = m_pens[slot];
+        if (!mask.current || !(mask.pen == pen) || mask.rect != rect) {
+            mask.pen = pen;
+            mask.rect = rect;
             mask.current = false;
-        }
-        const QRect rect = boxes[slot] & picture.rect();
-        if (rect.isEmpty())
-            continue;
-        if (!mask.current || mask.rect != rect)
             m_jobs.push_back(slot);
+        }
+        m_stamped.push_back(slot);
     }
     if (!m_jobs.empty()) {
         std::atomic<std::size_t> next{0};
         const auto work = [&] {
             for (std::size_t k; (k = next.fetch_add(1)) < m_jobs.size();) {
                 const std::size_t slot = m_jobs[k];
-                Draw(m_masks[slot], curves[static_cast<qsizetype>(slot)].points, m_pens[slot],
-                     boxes[slot] & picture.rect());
+                Draw(m_masks[slot], curves[static_cast<qsizetype>(slot)].points);
             }
         };
         const int helpers = std::min(m_pool.maxThreadCount(), static_cast<int>(m_jobs.size()) - 1);
@@ -105,11 +105,7 @@ void CurveMasks::Stamp(QImage& picture, const QRect& area, const QList<QwtSignal
     }
     const qsizetype stride = picture.bytesPerLine();
     uchar* bits = picture.bits();
-    for (qsizetype i = 0; i < curves.size(); ++i) {
-        const std::size_t slot = static_cast<std::size_t>(i);
-        if (curves[i].points.isEmpty() || m_pens[slot].style() == Qt::NoPen || !boxes[slot].intersects(area)
-            || (boxes[slot] & picture.rect()).isEmpty())
-            continue;
+    for (const std::size_t slot : m_stamped) {
         const Mask& mask = m_masks[slot];
         // An opaque pen's pixel is the same on the mask and on the picture;
         // the rest of the mask is left clear.

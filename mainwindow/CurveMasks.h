@@ -34,9 +34,9 @@ public:
     void Drop(std::size_t slot);
 
     // Sets the pixels of `area` of a 32-bit picture that the curves reaching
-    // into it draw, in order: points in picture pixels, `boxes` bounding each curve, `pen`
-    // giving the plain pen each is drawn with (a curve without one is not
-    // drawn).
+    // into it draw, in order: points in picture pixels, `boxes` bounding
+    // each curve, `pen` giving the plain pen each is drawn with (a curve
+    // without one is not drawn).
     void Stamp(QImage& picture, const QRect& area, const QList<QwtSignalCurveSpec>& curves,
                const std::vector<QRect>& boxes, QPen (*pen)(const QwtSignalCurveSpec&));
 
@@ -48,11 +48,13 @@ private:
         bool current = false;
         QPen pen;
     };
-    static void Draw(Mask& mask, const QPolygonF& points, const QPen& pen, const QRect& rect);
-
+    // Draws the curve into the mask's rectangle with the mask's pen.
+    static void Draw(Mask& mask, const QPolygonF& points);
 
     QThreadPool m_pool;
     std::vector<Mask> m_masks;
+    // This call's curves reaching into the area, in order, and those of
+    // them whose mask is drawn afresh.
+    std::vector<std::size_t> m_stamped;
     std::vector<std::size_t> m_jobs;
-    std::vector<QPen> m_pens;
 };

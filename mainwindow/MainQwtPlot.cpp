@@ -352,8 +352,8 @@ protected:
         const std::optional<std::vector<QRect>> markers = MarkerAreas(canvas);
         const OpaqueCanvasBuffer* buffer = m_plot->CanvasBuffer();
         const bool intoBuffer = buffer && painter->device() == buffer->Image();
-        const bool partial = intoBuffer && buffer->Allocations() == m_bufferAllocations && m_bufferCanvas == canvas && markers
-            && m_lastMarkers;
+        const bool partial = intoBuffer && buffer->Allocations() == m_bufferAllocations && m_bufferCanvas == canvas
+            && markers && m_lastMarkers;
         if (partial) {
             for (const auto& [top, bottom] : m_spans)
                 CopyPart(painter, canvas, QRect(0, top, canvas.width(), bottom - top + 1));

@@ -22,13 +22,11 @@ class PixelCanvasPlot : public QCustomPlot
 {
 public:
     explicit PixelCanvasPlot(QWidget* parent = nullptr);
+    // The opaque buffer while the plot still paints into it, else none.
+    const OpaqueCanvasBuffer* CanvasBuffer() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-public:
-    // The opaque buffer while the plot still paints into it, else none.
-    const OpaqueCanvasBuffer* CanvasBuffer() const;
 
 private:
     QWeakPointer<QCPAbstractPaintBuffer> m_buffer;
