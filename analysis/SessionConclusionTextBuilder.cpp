@@ -83,9 +83,11 @@ void SessionConclusionTextBuilder::Build(SessionDeepAnalysisResult& r)
     const QString f1 = DescribeTrend(QStringLiteral("Heart rate"), r.hr_trend_label, r.hr_delta_pct);
     const QString f2 = DescribeTrend(QStringLiteral("RMSSD/HRV"), r.hrv_trend_label, r.rmssd_delta_pct);
     const QString f3 = DescribeTrend(QStringLiteral("Electrodermal activity"), r.gsr_trend_label, r.gsr_delta_pct);
-    const QString f4 = QStringLiteral("Respiratory regularity scored %1 with an estimated breathing rate of %2 "
-                                      "breaths/min")
-                           .arg(N2(r.resp_regularity_score), N1(r.resp_rate_avg));
+    const QString f4 = r.resp_trend_label == QLatin1String("unsupported")
+                           ? QStringLiteral("Respiration was not measured")
+                           : QStringLiteral("Respiratory regularity scored %1 with an estimated breathing rate of "
+                                            "%2 breaths/min")
+                                 .arg(N2(r.resp_regularity_score), N1(r.resp_rate_avg));
     const QString reliability = ReliabilitySentence(r.session_confidence_score);
     const QString outcome = OutcomeSentence(r.session_outcome_label);
 

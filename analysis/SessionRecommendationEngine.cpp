@@ -32,7 +32,8 @@ void SessionRecommendationEngine::Apply(SessionDeepAnalysisResult& r)
             notes << QStringLiteral("Improve BVP sensor contact and reduce motion or placement instability in the "
                                     "next recording.");
     }
-    if (r.resp_regularity_score < 0.55) {
+    // Without measured breathing the regularity is 0 and says nothing.
+    if (r.resp_regularity_score < 0.55 && r.resp_trend_label != QLatin1String("unsupported")) {
         codes << QStringLiteral("prioritize_breathing_regulation");
         notes << QStringLiteral("Respiratory regularity remains weak; the next session should emphasize breathing "
                                 "regulation or paced breathing support.");

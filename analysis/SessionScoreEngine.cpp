@@ -30,7 +30,10 @@ void SessionScoreEngine::Apply(const SessionAnalysisInput&, SessionDeepAnalysisR
     const double lfhf = ChangeScore(r.lf_hf_delta_pct, -1.0);
     const double gsr = ChangeScore(r.gsr_delta_pct, -1.0);
     const double temp = ChangeScore(r.temp_delta_pct, 1.0);
-    const double resp = Limit(100.0 * r.resp_regularity_score, 0.0, 100.0);
+    // Breathing that was not measured is no change, as a change without a number is.
+    const double resp = r.resp_trend_label == QLatin1String("unsupported")
+                            ? 50.0
+                            : Limit(100.0 * r.resp_regularity_score, 0.0, 100.0);
 
     const double physiology = 0.2 * hr + 0.25 * rmssd + 0.2 * sdnn + 0.15 * lfhf + 0.1 * gsr + 0.1 * temp;
     const double relaxation = 0.3 * hr + 0.3 * rmssd + 0.2 * gsr + 0.2 * resp;

@@ -1,5 +1,6 @@
 #include "analysis/SessionSignalTrendAnalyzer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -25,8 +26,10 @@ SignalTrendMetrics AnalyzeSeries(const QString& name, const NumericSeries& serie
             v.push_back(x);
     }
     const size_t n = v.size();
-    t.has_data = n != 0;
-    if (n == 0)
+    // A channel the sensor does not measure is stored as a constant (mostly
+    // 0); a constant, or a single value, shows no change and is no data.
+    t.has_data = n >= 2 && std::any_of(v.begin() + 1, v.end(), [&v](double x) { return x != v[0]; });
+    if (!t.has_data)
         return t;
 
     const size_t w = n / 5 > 1 ? n / 5 : 1;
@@ -34,22 +37,19 @@ SignalTrendMetrics AnalyzeSeries(const QString& name, const NumericSeries& serie
     size_t e = n - w;
     if (e < w + 1)
         e = w + 1;
-    // A single value has no middle window; its one value stands in.
-    t.middle_avg = e <= n ? MeanOf(v, w, e) : v[n - 1];
+    t.middle_avg = MeanOf(v, w, e);
     // Below three values the end window would be empty and read as a level of
     // 0, a fall of 100 % that later stages take for a real change: the last
     // value is the end level instead.
     t.end_avg = e < n ? MeanOf(v, e, n) : v[n - 1];
     t.delta_abs = t.end_avg - t.baseline_avg;
     t.delta_pct = std::fabs(t.baseline_avg) > 0.0001 ? t.delta_abs / t.baseline_avg * 100.0 : 0.0;
-    t.slope = n >= 2 ? t.delta_abs / double(n - 1) : 0.0;
-    if (n > 1) {
-        const double mean = MeanOf(v, 0, n);
-        double squares = 0;
-        for (double x : v)
-            squares += (x - mean) * (x - mean);
-        t.stddev = std::sqrt(squares / double(n));
-    }
+    t.slope = t.delta_abs / double(n - 1);
+    const double mean = MeanOf(v, 0, n);
+    double squares = 0;
+    for (double x : v)
+        squares += (x - mean) * (x - mean);
+    t.stddev = std::sqrt(squares / double(n));
     // Values near the limits of a double overflow in the sums and differences.
     for (double* x : {&t.baseline_avg, &t.middle_avg, &t.end_avg, &t.delta_abs, &t.delta_pct, &t.slope, &t.stddev}) {
         if (!std::isfinite(*x))

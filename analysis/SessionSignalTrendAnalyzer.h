@@ -16,8 +16,8 @@ struct SignalTrendMetrics
     double delta_pct = 0;
     double slope = 0;
     double stddev = 0;
-    QString label;           // "stable", "up" or "down"; empty without values
-    bool has_data = false;
+    QString label;           // "stable", "up" or "down"; empty without data
+    bool has_data = false;   // at least two values, not all equal
 };
 
 class SessionSignalTrendAnalyzer

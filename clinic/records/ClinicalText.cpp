@@ -77,6 +77,7 @@ const Entry entries[] = {
     {"RMSSD/HRV", QT_TRANSLATE_NOOP("ClinicalText", "RMSSD/HRV")},
     {"Raw quality=%1, BVP quality=%2, GSR quality=%3, respiration quality=%4, temperature quality=%5, artifact ratio=%6, fake ratio=%7.", QT_TRANSLATE_NOOP("ClinicalText", "Raw quality=%1, BVP quality=%2, GSR quality=%3, respiration quality=%4, temperature quality=%5, artifact ratio=%6, fake ratio=%7.")},
     {"Recent sessions show a volatile longitudinal pattern, so trend interpretation should remain conservative until the next one to two recordings confirm direction.", QT_TRANSLATE_NOOP("ClinicalText", "Recent sessions show a volatile longitudinal pattern, so trend interpretation should remain conservative until the next one to two recordings confirm direction.")},
+    {"Respiration was not measured", QT_TRANSLATE_NOOP("ClinicalText", "Respiration was not measured")},
     {"Respiratory regularity", QT_TRANSLATE_NOOP("ClinicalText", "Respiratory regularity")},
     {"Respiratory regularity remains weak; the next session should emphasize breathing regulation or paced breathing support.", QT_TRANSLATE_NOOP("ClinicalText", "Respiratory regularity remains weak; the next session should emphasize breathing regulation or paced breathing support.")},
     {"Respiratory regularity scored %1 with an estimated breathing rate of %2 breaths/min", QT_TRANSLATE_NOOP("ClinicalText", "Respiratory regularity scored %1 with an estimated breathing rate of %2 breaths/min")},

@@ -3285,6 +3285,11 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Respiration was not measured</source>
+        <translation>لم يُقَس التنفس</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Respiratory regularity</source>
         <translation>انتظام التنفس</translation>
     </message>

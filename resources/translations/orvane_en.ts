@@ -3238,6 +3238,11 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Respiration was not measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Respiratory regularity</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3285,6 +3285,11 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+1"/>
+        <source>Respiration was not measured</source>
+        <translation>La respiración no se midió</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Respiratory regularity</source>
         <translation>Regularidad respiratoria</translation>
     </message>

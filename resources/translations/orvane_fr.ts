@@ -3285,6 +3285,11 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Respiration was not measured</source>
+        <translation>La respiration n&apos;a pas été mesurée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Respiratory regularity</source>
         <translation>Régularité respiratoire</translation>
     </message>

@@ -52,7 +52,8 @@ def quality(values):
 def trend(values):
     v = np.asarray(values, dtype=float)
     n = len(v)
-    if n == 0:
+    # A constant series, a single value among them, shows no change: no data.
+    if n < 2 or np.all(v == v[0]):
         return {"has_data": False}
     w = n // 5 if n // 5 > 1 else 1
     e = max(n - w, w + 1)

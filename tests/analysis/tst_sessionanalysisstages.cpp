@@ -147,6 +147,11 @@ private slots:
                 flags << f.toString();
             QVERIFY2(q.flags == flags, where + " flags " + q.flags.join(',').toUtf8());
             QCOMPARE(t.has_data, et.value("has_data").toBool());
+            if (!t.has_data) {
+                for (double x : {t.baseline_avg, t.middle_avg, t.end_avg, t.delta_abs, t.delta_pct, t.slope, t.stddev})
+                    QCOMPARE(x, 0.0);
+                QVERIFY(t.label.isEmpty());
+            }
             if (all[k].isEmpty())
                 continue;
             const QList<QPair<double, const char*>> qv = {
@@ -158,6 +163,8 @@ private slots:
                 QVERIFY2(close(value, eq.value(key).toDouble()),
                          where + " " + key + " " + QByteArray::number(value, 'g', 17) + " vs "
                              + QByteArray::number(eq.value(key).toDouble(), 'g', 17));
+            if (!t.has_data)
+                continue;
             const QList<QPair<double, const char*>> tv = {
                 {t.baseline_avg, "baseline_avg"}, {t.end_avg, "end_avg"}, {t.delta_abs, "delta_abs"},
                 {t.delta_pct, "delta_pct"},       {t.slope, "slope"},     {t.stddev, "stddev"}};
@@ -221,10 +228,9 @@ private slots:
         QTest::addColumn<double>("end");
         QTest::addColumn<double>("pct");
         QTest::addColumn<QString>("label");
-        QTest::newRow("one value") << QList<double>{80} << 80.0 << 80.0 << 0.0 << "stable";
         // The last value is the end level, not 0 and a fall of 100 %.
         QTest::newRow("two values") << QList<double>{80, 88} << 80.0 << 88.0 << 10.0 << "up";
-        QTest::newRow("two equal values") << QList<double>{80, 80} << 80.0 << 80.0 << 0.0 << "stable";
+        QTest::newRow("two values, -2 %") << QList<double>{100, 98} << 100.0 << 98.0 << -2.0 << "stable";
         QTest::newRow("three values") << QList<double>{100, 50, 97} << 100.0 << 97.0 << -3.0 << "down";
         QTest::newRow("exactly +3 %") << QList<double>{100, 1, 103} << 100.0 << 103.0 << 3.0 << "up";
         QTest::newRow("five values") << QList<double>{10, 0, 0, 0, 12} << 10.0 << 12.0 << 20.0 << "up";
@@ -246,17 +252,67 @@ private slots:
         QTEST(t.label, "label");
     }
 
+    // A channel the sensor does not deliver is stored as a constant, mostly 0:
+    // that, like a single value, is no data, while the live series beside it
+    // keep their records.
+    void flatSeriesHaveNoData_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::newRow("all zeros") << QList<double>(600, 0.0);
+        QTest::newRow("all equal, not zero") << QList<double>(600, 2000.0);
+        QTest::newRow("one value") << QList<double>{80};
+        QTest::newRow("two equal values") << QList<double>{80, 80};
+        QTest::newRow("equal between non-finite values") << QList<double>{5, qQNaN(), 5, qInf()};
+    }
+
+    void flatSeriesHaveNoData()
+    {
+        QFETCH(QList<double>, values);
+        SessionAnalysisInput input;
+        for (const char* c : {"gsr", "resp", "temp"})
+            input.raw_series.insert(c, series(c, values));
+        input.derived_series.insert("hr", series("hr", values, "pulse"));
+        input.raw_series.insert("bvp", series("bvp", {2000, 2100, 1900, 2050}));
+        input.derived_series.insert("rmssd", series("rmssd", {40, 44}, "pulse"));
+        input.derived_series.insert("lf_div_hf", series("lf_div_hf", {0.0, 0.0001}, "pulse"));
+        const auto map = SessionSignalTrendAnalyzer::Analyze(input);
+        QCOMPARE(map.keys(), QStringList({"bvp", "gsr", "hr", "lf_div_hf", "resp", "rmssd", "temp"}));
+        for (const char* c : {"gsr", "resp", "temp", "hr"}) {
+            const SignalTrendMetrics t = map.value(c);
+            QCOMPARE(t.name, QString(c));
+            QVERIFY2(!t.has_data, c);
+            for (double x : {t.baseline_avg, t.middle_avg, t.end_avg, t.delta_abs, t.delta_pct, t.slope, t.stddev})
+                QCOMPARE(x, 0.0);
+            QVERIFY(t.label.isEmpty());
+        }
+        for (const char* c : {"bvp", "rmssd", "lf_div_hf"}) {
+            QVERIFY2(map.value(c).has_data, c);
+            QVERIFY2(!map.value(c).label.isEmpty(), c);
+        }
+        QCOMPARE(map.value("rmssd").delta_pct, 10.0);
+
+        SessionDeepAnalysisResult r;
+        SessionCrossSignalInterpreter::Interpret(input, {}, map, r);
+        QCOMPARE(r.hr_trend_label, QStringLiteral("unsupported"));
+        QCOMPARE(r.gsr_trend_label, QStringLiteral("unsupported"));
+        QCOMPARE(r.resp_trend_label, QStringLiteral("unsupported"));
+        QCOMPARE(r.temp_trend_label, QStringLiteral("unsupported"));
+        QCOMPARE(r.hrv_trend_label, QStringLiteral("improved"));
+        QCOMPARE(r.resp_regularity_score, 0.0);
+        QCOMPARE(r.resp_rate_avg, 0.0);
+    }
+
     void trendSignalsAndPrecedence()
     {
         SessionAnalysisInput input;
         QVERIFY(SessionSignalTrendAnalyzer::Analyze(input).isEmpty());
-        input.raw_series.insert("hr", series("hr", {1, 1, 1}));
+        input.raw_series.insert("hr", series("hr", {1, 1, 2}));
         input.derived_series.insert("hr", series("hr", {5, 5, 50}, "pulse"));
         input.raw_series.insert("resp2", series("resp2", {1, 2, 3}));
         input.derived_series.insert("interval", series("interval", {1, 2, 3}, "pulse"));
         const auto map = SessionSignalTrendAnalyzer::Analyze(input);
         QCOMPARE(map.keys(), QStringList({"hr"}));
-        QCOMPARE(map.value("hr").end_avg, 1.0);
+        QCOMPARE(map.value("hr").end_avg, 2.0);
     }
 
     void interpretationEdgeCases()
@@ -458,6 +514,37 @@ private slots:
         QVERIFY(r.session_score_confidence_adjusted > 70);
     }
 
+    // Breathing that was not measured counts as no change (50), as a change
+    // score without a number does; measured breathing scores its regularity.
+    void breathingScore_data()
+    {
+        QTest::addColumn<QString>("respLabel");
+        QTest::addColumn<double>("regularity");
+        QTest::addColumn<double>("resp");
+        QTest::newRow("not measured") << "unsupported" << 0.0 << 50.0;
+        QTest::newRow("not measured, stray regularity") << "unsupported" << 0.8 << 50.0;
+        QTest::newRow("irregular") << "irregular" << 0.0 << 0.0;
+        QTest::newRow("mixed") << "mixed" << 0.5 << 50.0;
+        QTest::newRow("more regular") << "more_regular" << 0.8 << 80.0;
+        QTest::newRow("no label") << "" << 0.3 << 30.0;
+    }
+
+    void breathingScore()
+    {
+        QFETCH(QString, respLabel);
+        QFETCH(double, regularity);
+        QFETCH(double, resp);
+        // Every change 0: HR, RMSSD, GSR and LF/HF score 50.
+        SessionDeepAnalysisResult r;
+        r.resp_trend_label = respLabel;
+        r.resp_regularity_score = regularity;
+        SessionScoreEngine::Apply(SessionAnalysisInput(), r);
+        QVERIFY(close(r.session_score_relaxation, 0.3 * 50 + 0.3 * 50 + 0.2 * 50 + 0.2 * resp));
+        QVERIFY(close(r.session_score_regulation, 0.35 * 50 + 0.25 * 50 + 0.2 * 50 + 0.2 * resp));
+        QVERIFY(close(r.session_score_total, 0.35 * 50 + 0.15 * r.session_score_relaxation
+                                                 + 0.15 * r.session_score_regulation + 0.2 * 100 + 0.15 * 10));
+    }
+
     void comparison_data()
     {
         QTest::addColumn<QList<double>>("earlierScores");   // newest first
@@ -627,6 +714,41 @@ private slots:
         QCOMPARE(doc.value("secondary_notes").toArray().size(), notes.size());
     }
 
+    // The breathing rule needs measured breathing; its threshold is unchanged.
+    void breathingRuleNeedsMeasuredBreathing_data()
+    {
+        QTest::addColumn<QString>("respLabel");
+        QTest::addColumn<double>("regularity");
+        QTest::addColumn<bool>("advised");
+        QTest::newRow("not measured") << "unsupported" << 0.0 << false;
+        QTest::newRow("not measured, weak regularity") << "unsupported" << 0.3 << false;
+        QTest::newRow("irregular") << "irregular" << 0.0 << true;
+        QTest::newRow("mixed, 0.54") << "mixed" << 0.54 << true;
+        QTest::newRow("mixed, 0.55") << "mixed" << 0.55 << false;
+        QTest::newRow("more regular") << "more_regular" << 0.8 << false;
+        QTest::newRow("no label, 0.3") << "" << 0.3 << true;
+    }
+
+    void breathingRuleNeedsMeasuredBreathing()
+    {
+        QFETCH(QString, respLabel);
+        QFETCH(double, regularity);
+        QFETCH(bool, advised);
+        SessionDeepAnalysisResult r;
+        r.bvp_quality_score = 0.9;
+        r.session_confidence_score = 0.9;
+        r.session_outcome_label = "stable";
+        r.resp_trend_label = respLabel;
+        r.resp_regularity_score = regularity;
+        SessionRecommendationEngine::Apply(r);
+        const SessionRecommendationPackage& p = r.recommendations;
+        QCOMPARE(p.primary_labels.contains("prioritize_breathing_regulation"), advised);
+        QCOMPARE(p.recommendation_json.contains("prioritize_breathing_regulation"), advised);
+        QCOMPARE(p.recommendation_summary_detailed.startsWith("Respiratory regularity remains weak;"), advised);
+        QCOMPARE(p.next_session_focus, advised ? QStringLiteral("breathing_regulation")
+                                               : QStringLiteral("confirm_repeatability"));
+    }
+
     void findingSentences_data()
     {
         QTest::addColumn<QString>("hrLabel");
@@ -656,6 +778,45 @@ private slots:
         SessionConclusionTextBuilder::Build(r);
         QFETCH(QString, expected);
         QCOMPARE(r.interpretation.signal_findings_text.section(". ", 0, 0), expected);
+    }
+
+    void respirationFinding_data()
+    {
+        QTest::addColumn<QString>("respLabel");
+        QTest::addColumn<double>("regularity");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QString>("finding");
+        QTest::newRow("not measured") << "unsupported" << 0.0 << 0.0 << "Respiration was not measured";
+        QTest::newRow("not measured, stray numbers") << "unsupported" << 0.5 << 12.34
+                                                     << "Respiration was not measured";
+        QTest::newRow("irregular") << "irregular" << 0.0 << 0.0
+                                   << "Respiratory regularity scored 0.00 with an estimated breathing rate of 0.0 "
+                                      "breaths/min";
+        QTest::newRow("mixed") << "mixed" << 0.5 << 12.34
+                               << "Respiratory regularity scored 0.50 with an estimated breathing rate of 12.3 "
+                                  "breaths/min";
+        QTest::newRow("no label") << "" << 0.5 << 12.34
+                                  << "Respiratory regularity scored 0.50 with an estimated breathing rate of 12.3 "
+                                     "breaths/min";
+    }
+
+    void respirationFinding()
+    {
+        SessionDeepAnalysisResult r;
+        QFETCH(QString, respLabel);
+        QFETCH(double, regularity);
+        QFETCH(double, rate);
+        QFETCH(QString, finding);
+        r.resp_trend_label = respLabel;
+        r.resp_regularity_score = regularity;
+        r.resp_rate_avg = rate;
+        SessionConclusionTextBuilder::Build(r);
+        const QString f3 = "Electrodermal activity could not be interpreted reliably from the available data";
+        QVERIFY2(r.interpretation.summary_detailed.contains(f3 + ". " + finding + ". SDNN changed by 0.0%"),
+                 qPrintable(r.interpretation.summary_detailed));
+        // The other texts do not carry the breathing finding.
+        QVERIFY(!r.interpretation.summary_short.contains(finding));
+        QVERIFY(!r.interpretation.signal_findings_text.contains(finding));
     }
 
     void conclusionTexts()
@@ -779,8 +940,10 @@ private slots:
         if (n == 0) {
             QCOMPARE(r.hr_trend_label, QStringLiteral("unsupported"));
         } else if (n == 1) {
+            // One value shows no change: no data, as a missing series.
             QCOMPARE(r.hr_delta_pct, 0.0);
-            QCOMPARE(r.hr_trend_label, QStringLiteral("stable"));
+            QCOMPARE(r.hr_trend_label, QStringLiteral("unsupported"));
+            QCOMPARE(r.resp_trend_label, QStringLiteral("unsupported"));
         } else {
             // Two values: the end level is the last value (66, +10 %), never 0 and -100 %.
             QCOMPARE(r.hr_end_avg, n == 2 ? 66.0 : 72.0);
@@ -790,6 +953,91 @@ private slots:
         }
         QVERIFY(!r.interpretation.summary_short.isEmpty());
         QVERIFY(!r.recommendations.recommendation_json.isEmpty());
+    }
+
+    // Five minutes of live pulse, skin conductance and temperature beside a
+    // respiration channel that is flat (not delivered) or live.
+    void respirationThroughEveryStage_data()
+    {
+        QTest::addColumn<QList<double>>("resp");
+        QTest::addColumn<QString>("respLabel");
+        QTest::addColumn<bool>("advised");
+        QTest::addColumn<QString>("outcome");
+        QList<double> uneven;
+        for (int i = 0; i < 14; ++i)
+            uneven += QList<double>{1.0, 20.0};
+        // Heart rate and skin conductance improve: two votes for better, and
+        // respiration adds its vote only when it was measured.
+        QTest::newRow("all zeros") << QList<double>(18000, 0.0) << "unsupported" << false << "mild_improvement";
+        QTest::newRow("all equal, not zero") << QList<double>(18000, 2000.0) << "unsupported" << false
+                                             << "mild_improvement";
+        QTest::newRow("one value") << QList<double>{2000} << "unsupported" << false << "mild_improvement";
+        QTest::newRow("two equal values") << QList<double>{2000, 2000} << "unsupported" << false
+                                          << "mild_improvement";
+        QTest::newRow("live, no breaths found") << QList<double>{1, 5, 1, 5, 1, 5, 1, 5, 1} << "irregular" << true
+                                                << "mixed";
+        QTest::newRow("live, uneven breaths") << breathingInput(uneven).raw_series.value("resp").values << "mixed"
+                                              << true << "mild_improvement";
+        QTest::newRow("live, regular breaths") << breathingInput(QList<double>(75, 4.0)).raw_series.value("resp").values
+                                               << "more_regular" << false << "moderate_improvement";
+    }
+
+    void respirationThroughEveryStage()
+    {
+        QFETCH(QList<double>, resp);
+        SessionAnalysisInput input;
+        input.duration_seconds = 300;
+        QList<double> bvp, gsr, temp;
+        for (int i = 0; i < 18000; ++i) {
+            bvp.append(2000 + 600 * std::sin(2.0 * M_PI * i / 50.0));
+            gsr.append(3000 - 0.02 * i + 5 * std::sin(i / 7.0));
+            temp.append(3000 + 0.002 * i + std::sin(i / 11.0));
+        }
+        input.raw_series.insert("bvp", series("bvp", bvp));
+        input.raw_series.insert("gsr", series("gsr", gsr));
+        input.raw_series.insert("temp", series("temp", temp));
+        input.raw_series.insert("resp", series("resp", resp));
+        QList<double> hr, rmssd, fake;
+        for (int i = 0; i < 360; ++i) {
+            hr.append(74 - 6.0 * i / 360 + std::sin(i / 3.0));
+            rmssd.append(40 + std::sin(i / 5.0));
+            fake.append(0);
+        }
+        input.derived_series.insert("hr", series("hr", hr, "pulse"));
+        input.derived_series.insert("rmssd", series("rmssd", rmssd, "pulse"));
+        input.derived_series.insert("sdnn", series("sdnn", rmssd, "pulse"));
+        input.derived_series.insert("fake", series("fake", fake, "pulse"));
+        const SessionDeepAnalysisResult r = runStages(input);
+
+        QTEST(r.resp_trend_label, "respLabel");
+        QCOMPARE(r.hr_trend_label, QStringLiteral("down"));
+        QCOMPARE(r.gsr_trend_label, QStringLiteral("reduced_reactivity"));
+        QCOMPARE(r.hrv_trend_label, QStringLiteral("stable"));
+        QCOMPARE(r.temp_trend_label, QStringLiteral("stable"));
+        QVERIFY(r.session_confidence_score > 0.5);
+        QTEST(r.session_outcome_label, "outcome");
+        const bool measured = r.resp_trend_label != QLatin1String("unsupported");
+        if (!measured) {
+            QCOMPARE(r.resp_regularity_score, 0.0);
+            QCOMPARE(r.resp_rate_avg, 0.0);
+        }
+
+        // Against the same session without a respiration channel at all.
+        SessionAnalysisInput without = input;
+        without.raw_series.remove("resp");
+        const SessionDeepAnalysisResult none = runStages(without);
+        const double breathing = measured ? 100.0 * r.resp_regularity_score : 50.0;
+        QVERIFY(close(r.session_score_relaxation - none.session_score_relaxation, 0.2 * (breathing - 50.0)));
+        QVERIFY(close(r.session_score_regulation - none.session_score_regulation, 0.2 * (breathing - 50.0)));
+
+        QFETCH(bool, advised);
+        const SessionRecommendationPackage& p = r.recommendations;
+        QCOMPARE(p.recommendation_json.contains("prioritize_breathing_regulation"), advised);
+        QCOMPARE(p.next_session_focus == QLatin1String("breathing_regulation"), advised);
+        QCOMPARE(r.interpretation.summary_detailed.contains(". Respiration was not measured. SDNN changed by "),
+                 !measured);
+        QCOMPARE(r.interpretation.summary_detailed.contains(". Respiratory regularity scored "), measured);
+        QVERIFY(r.interpretation.signal_findings_text.contains("Respiration trend: " + r.resp_trend_label + "."));
     }
 
     void nonFiniteInputsNeverReachScoresOrJson()

@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QTableWidget>
 #include <QMessageBox>
@@ -176,6 +179,46 @@ private slots:
         action(*window, "actionStop")->trigger();
         QTRY_VERIFY(!window->IsReviewing());
         QVERIFY(messages.texts().isEmpty());
+    }
+
+    // The replay carries the pulse wave alone, as a sensor without a breathing
+    // belt does: the stored analysis says respiration was not measured and
+    // gives no breathing advice.
+    void pulseOnlySessionGetsNoBreathingAdvice()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = liveWindow(f, false);
+        QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
+        Messages messages;
+        pickFirstPatient();
+        window->on_actionStart_New_Session_triggered();
+        QVERIFY(window->IsRecording());
+        const int session = window->CurrentSessionId();
+        // Two minutes of signal: enough beats for heart rate and HRV.
+        QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver()->GetPacketCount() > 7200, 60000);
+        window->on_actionStop_triggered();
+        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 20000);
+        QVERIFY(window->waitForSessionAnalysis());
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+
+        const QString id = QString::number(session);
+        QCOMPARE(TestSupport::query(f.db(), "SELECT post_analysis_completed, resp_trend_label, hr_trend_label != "
+                                            "'unsupported', next_session_focus != 'breathing_regulation' "
+                                            "FROM sessions WHERE id = " + id + ";"),
+                 QStringLiteral("1|unsupported|1|1"));
+        const QStringList texts = TestSupport::lines(TestSupport::sqlTool(
+            f.db(), "SELECT recommendation_json FROM sessions WHERE id = " + id + "; SELECT summary_detailed FROM "
+                    "sessions WHERE id = " + id + ";"));
+        QCOMPARE(texts.size(), 2);
+        const QJsonObject package = QJsonDocument::fromJson(texts[0].toUtf8()).object();
+        QVERIFY2(!package.isEmpty(), qPrintable(texts[0]));
+        QVERIFY(!package.value("primary_labels").toArray().contains(QJsonValue("prioritize_breathing_regulation")));
+        QVERIFY(package.value("next_session_focus").toString() != "breathing_regulation");
+        QVERIFY2(!texts[0].contains("Respiratory regularity remains weak"), qPrintable(texts[0]));
+        QVERIFY2(texts[1].contains(". Respiration was not measured. SDNN changed by "), qPrintable(texts[1]));
+        QVERIFY2(!texts[1].contains("Respiratory regularity scored"), qPrintable(texts[1]));
     }
 
     // The review's HRV notes and amplitude follow the mouse over the plot.

@@ -51,19 +51,19 @@ def code_label(code):
 def check_table(table):
     problems = []
     keys = [k for k, _ in table]
-    if len(table) != 354:
+    if len(table) != 355:
         problems.append('rows: %d' % len(table))
     if keys != sorted(keys) or len(set(keys)) != len(keys):
         problems.append('not sorted or not unique')
     sentences = [k for k, s in table if k == s]
     templates = [k for k in sentences if PLACEHOLDER.search(k)]
     codes = [(k, s) for k, s in table if k != s]
-    if (len(sentences), len(templates), len(codes)) != (89, 30, 265):
+    if (len(sentences), len(templates), len(codes)) != (90, 30, 265):
         problems.append('kinds: %d %d %d' % (len(sentences), len(templates), len(codes)))
     for code, source in codes:
         if code_label(code) != source:
             problems.append('label of %s: %s' % (code, source))
-    if len({s for _, s in table}) != 352:
+    if len({s for _, s in table}) != 353:
         problems.append('distinct sources: %d' % len({s for _, s in table}))
     return problems
 

@@ -41,6 +41,12 @@ QStringList examples()
         "SDNN changed by -3.5%, LF/HF changed by 12%, and the temperature trend was classified as stable. "
         "Raw-signal quality scored good, BVP quality scored fair, and the fake-data ratio was 0.1. "
         "Confidence was classified as medium (0.62). Check sensors and repeat session",
+        "The post-session analysis indicates a mild physiologic improvement pattern. Heart rate decreased by -4.1%. "
+        "RMSSD/HRV remained broadly stable (1.2% change). Electrodermal activity could not be interpreted reliably "
+        "from the available data. Respiration was not measured. SDNN changed by 0.8%, LF/HF changed by -2.0%, and the "
+        "temperature trend was classified as unsupported. Raw-signal quality scored 0.31, BVP quality scored 0.96, "
+        "and the fake-data ratio was 0.02. Confidence was classified as medium (0.52). Overall signal reliability is "
+        "acceptable for physiological interpretation.",
         "Session completed with valid HR and HRV data. No interpretation applied in Stage 5. Session too short. Unknown words here",
         "Legacy session 42 not found",
         "Unable to resolve patient for legacy customer 7",
@@ -167,6 +173,7 @@ private slots:
         QVERIFY(shown.contains(kLrm + QString("12.5") + kLrm));
         QVERIFY(!shown.contains("Heart rate"));
         QVERIFY(ClinicalText::display("poor_data_quality") != "Poor data quality");
+        QVERIFY(!ClinicalText::display("Respiration was not measured").contains("Respiration"));
     }
 };
 
