@@ -1,6 +1,7 @@
 #include "common/FileNames.h"
 
 #include <QChar>
+#include <QDateTime>
 
 namespace FileNames {
 
@@ -54,6 +55,11 @@ QString safePart(const QString& text, int maxBytes)
         }
     }
     return out.isEmpty() ? QStringLiteral("_") : out;
+}
+
+QString datedName(const QString& name, const QDateTime& localTime)
+{
+    return safePart(name) + localTime.toString(QStringLiteral("-dd_MM_yyyy-HH_mm_ss"));
 }
 
 bool fits(const QString& name)

@@ -80,18 +80,11 @@ QString MainWindow::BuildSessionExportBaseName(int sessionId) const
     int startTime = 0;
     if (!m_database.GetSession(sessionId, customerId, startTime))
         return QString();
-    const std::time_t start = static_cast<std::time_t>(startTime);
-    std::tm local{};
-    if (!localtime_r(&start, &local))
-        return QString();
-    char buffer[80];
-    if (std::strftime(buffer, sizeof(buffer), "-%d_%m_%Y-%H_%M_%S", &local) == 0)
-        return QString();
     std::wstring name;
     std::wstring note;
     if (!m_database.GetCustomerName(customerId, name, note))
         return QString();
-    return FileNames::safePart(QString::fromStdWString(name)) + QString::fromLatin1(buffer);
+    return FileNames::datedName(QString::fromStdWString(name), QDateTime::fromSecsSinceEpoch(startTime));
 }
 
 void MainWindow::on_actionStart_New_Session_triggered()

@@ -4,6 +4,7 @@
 #include "clinic/screens/Editing.h"
 #include "clinic/screens/ReviewPanel.h"
 #include "common/DurableFile.h"
+#include "common/FileNames.h"
 #include "export/ReportPdf.h"
 #include "ui/LanguageManager.h"
 
@@ -110,8 +111,7 @@ QString ReviewPanel::reportHtml()
         return QString();
     }
 
-    const Rows patient = rowsOf(summary.value(QStringLiteral("patient")));
-    const QString name = patient.isEmpty() ? QString() : field(patient.first(), "display_name");
+    const QString name = stored(patientName(summary));
 
     QString html;
     html.reserve(16384);
@@ -221,6 +221,18 @@ QString ReviewPanel::reportHtml()
 
     html += QStringLiteral("</body></html>");
     return html;
+}
+
+QString ReviewPanel::patientName(const Row& summary)
+{
+    const Rows patient = rowsOf(summary.value(QStringLiteral("patient")));
+    return patient.isEmpty() ? QString() : patient.first().value(QStringLiteral("display_name")).toString();
+}
+
+QString ReviewPanel::proposedFileName(bool pdf)
+{
+    const QString name = patientName(m_store.patientSummary(patientId(), false, false));
+    return FileNames::datedName(name, QDateTime::currentDateTime()) + (pdf ? QStringLiteral(".pdf") : QStringLiteral(".html"));
 }
 
 bool ReviewPanel::stillAllowed(int patientId)

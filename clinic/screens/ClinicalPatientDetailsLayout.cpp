@@ -200,7 +200,7 @@ void ClinicalPatientDetailsWindow::buildUi()
     sessionDetailsHeader = HeaderLabel(tr("Selected session: none"));
     detailsForm->addRow(sessionDetailsHeader);
     for (const QString& label : {tr("Session Date:"), tr("Duration:"), tr("Outcome:"), tr("Confidence:"),
-                                 tr("Progression:"), tr("Has HR Data:"), tr("Has HRV Data:"), tr("Has Camera File:"),
+                                 tr("Progression:"), tr("Has HR Data:"), tr("Has HRV Data:"), tr("Camera Used:"),
                                  tr("Duration Valid:")}) {
         QLabel* value = ValueLabel();
         sessionDetailValues << value;

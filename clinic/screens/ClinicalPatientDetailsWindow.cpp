@@ -6,6 +6,7 @@
 #include "clinical/processing/ClinicalCatchUp.h"
 #include "clinic/records/ClinicalText.h"
 #include "clinic/records/ClinicalUiRepository.h"
+#include "common/DurableFile.h"
 #include "common/WorkingDir.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <chrono>
 #include <future>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kClinicalIdRole = Qt::UserRole;        // 256
@@ -40,6 +43,18 @@ QString DatabasePath()
 QString OrDash(const QString& text)
 {
     return text.trimmed().isEmpty() ? QStringLiteral("-") : text;
+}
+
+// A recording keeps face frames only when the camera ran: the face data file
+// is written at Stop only when frames came, while the camera file
+// "sessions/cam<id>" is written for every recording.
+bool CameraRan(int legacySessionId)
+{
+    if (legacySessionId < 1)
+        return false;
+    struct stat st;
+    return DurableFile::lstatPath(GetWorkingDirPath() + QStringLiteral("sessions/faceemotion%1.jsonl").arg(legacySessionId), &st)
+           && S_ISREG(st.st_mode) && st.st_size > 0;
 }
 
 }
@@ -206,9 +221,7 @@ void ClinicalPatientDetailsWindow::populatePatientFields()
     ClinicalText::selectCode(statusCombo, record.status.trimmed().isEmpty() ? QStringLiteral("active") : record.status);
     ClinicalText::selectCode(consentCombo,
                              record.consent_status.trimmed().isEmpty() ? QStringLiteral("unknown") : record.consent_status);
-    firstNameEdit->setText(record.first_name);
-    lastNameEdit->setText(record.last_name);
-    displayNameEdit->setText(record.display_name);
+    populateNameFields();
     dateOfBirthEdit->setText(record.date_of_birth);
     mobilePhoneEdit->setText(record.mobile_phone);
     emailEdit->setText(record.email);
@@ -216,6 +229,19 @@ void ClinicalPatientDetailsWindow::populatePatientFields()
     complaintEdit->setPlainText(record.primary_presenting_complaint);
     goalEdit->setPlainText(record.treatment_goal_summary);
     contraindicationsEdit->setPlainText(record.contraindications_summary);
+    populating = wasPopulating;
+}
+
+void ClinicalPatientDetailsWindow::populateNameFields()
+{
+    // Shown, the names go through the rule of every other display of them, so
+    // a direction override cannot reorder them; edited, they hold the stored text.
+    const auto text = [this](const QString& name) { return mode == View ? Clinic::Screen::shown(name) : name; };
+    const bool wasPopulating = populating;
+    populating = true;
+    firstNameEdit->setText(text(record.first_name));
+    lastNameEdit->setText(text(record.last_name));
+    displayNameEdit->setText(text(record.display_name));
     populating = wasPopulating;
 }
 
@@ -282,6 +308,7 @@ void ClinicalPatientDetailsWindow::applyMode(EditorMode newMode)
 {
     mode = newMode;
     const bool editing = mode != View;
+    populateNameFields();
     for (QWidget* field : editableFields())
         field->setEnabled(editing);
     // Typing goes into the name at once; the status above it has its default.
@@ -301,6 +328,11 @@ void ClinicalPatientDetailsWindow::applyMode(EditorMode newMode)
         populateRecommendations(-1);
         populateRules(-1);
     }
+}
+
+void ClinicalPatientDetailsWindow::showProgressSummary()
+{
+    tabs->setCurrentWidget(progressTab);
 }
 
 void ClinicalPatientDetailsWindow::enterEditMode()
@@ -561,7 +593,7 @@ void ClinicalPatientDetailsWindow::populateSessionDetails(const ClinicalSessionH
                              DisplayCodeText(item->progression_vs_previous),
                              yesNo(item->has_hr_data),
                              yesNo(item->has_hrv_data),
-                             yesNo(item->has_camera_file),
+                             yesNo(CameraRan(item->legacy_session_id)),
                              yesNo(item->duration_valid)};
     for (int i = 0; i < sessionDetailValues.size() && i < values.size(); ++i)
         sessionDetailValues[i]->setText(values.at(i));

@@ -83,6 +83,8 @@ public:
     bool reloadData();
     void applyMode(EditorMode mode);
     void enterEditMode();
+    // Brings the tab with the patient's progress summary and report to the front.
+    void showProgressSummary();
     void cancelEditing();
     bool savePatientEdits();
     bool validateEditableFields(QString& message) const;
@@ -122,6 +124,7 @@ private:
     void connectDirtyTracking();
     void resetCreateRecord();
     void populatePatientFields();
+    void populateNameFields();
     void populateProgressFields();
     void populateSessionHistory();
     void runCatchUp();

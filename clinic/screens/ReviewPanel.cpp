@@ -274,10 +274,15 @@ void ReviewPanel::refreshReport()
 
 void ReviewPanel::exportReport(bool pdf)
 {
-    const QString path = pdf ? QFileDialog::getSaveFileName(this, Tr(QT_TRANSLATE_NOOP("ClinicReview", "Export PDF")), QString(),
-                                                            QStringLiteral("PDF (*.pdf)"))
-                             : QFileDialog::getSaveFileName(this, Tr(QT_TRANSLATE_NOOP("ClinicReview", "Export HTML")), QString(),
-                                                            QStringLiteral("HTML (*.html)"));
+    QFileDialog dialog(this, pdf ? Tr(QT_TRANSLATE_NOOP("ClinicReview", "Export PDF")) : Tr(QT_TRANSLATE_NOOP("ClinicReview", "Export HTML")),
+                       proposedFileName(pdf), pdf ? QStringLiteral("PDF (*.pdf)") : QStringLiteral("HTML (*.html)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds the ending to a typed name without one, so its question
+    // before replacing a file is about the file that is really written.
+    dialog.setDefaultSuffix(pdf ? QStringLiteral("pdf") : QStringLiteral("html"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty())
         return;
     if (!(pdf ? savePdf(path) : saveHtml(path)))

@@ -53,6 +53,11 @@ public:
     static QString actionLabel(const QString& code);
 
 private:
+    // The patient's stored name as the care summary names the patient.
+    static QString patientName(const Row& summary);
+    // What the export dialogs offer: the patient's name and the time, as
+    // the other exports name their files.
+    QString proposedFileName(bool pdf);
     void exportReport(bool pdf);
     // The chosen patient, or 0.
     int patientId() const;

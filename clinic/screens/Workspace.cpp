@@ -282,6 +282,7 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
         if (row.isEmpty())
             return;
         ClinicalPatientDetailsWindow details(row.value(QStringLiteral("patient_id")).toInt(), false, this);
+        details.showProgressSummary();
         details.exec();
     });
     connect(patientDetails, &QPushButton::clicked, this, [this] { openPatient(false); });

@@ -2304,7 +2304,7 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+0"/>
-        <source>Has Camera File:</source>
+        <source>Camera Used:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

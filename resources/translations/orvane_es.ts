@@ -2351,8 +2351,8 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
     </message>
     <message>
         <location line="+0"/>
-        <source>Has Camera File:</source>
-        <translation>Tiene archivo de cámara:</translation>
+        <source>Camera Used:</source>
+        <translation>Cámara usada:</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -2351,8 +2351,8 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Has Camera File:</source>
-        <translation>Fichier caméra présent :</translation>
+        <source>Camera Used:</source>
+        <translation>Caméra utilisée :</translation>
     </message>
     <message>
         <location line="+1"/>

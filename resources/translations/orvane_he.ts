@@ -2351,8 +2351,8 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+0"/>
-        <source>Has Camera File:</source>
-        <translation>יש קובץ מצלמה:</translation>
+        <source>Camera Used:</source>
+        <translation>נעשה שימוש במצלמה:</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -2351,8 +2351,8 @@ Draft summaries: %5; active goals due for review: %6</source>
     </message>
     <message>
         <location line="+0"/>
-        <source>Has Camera File:</source>
-        <translation>Есть файл камеры:</translation>
+        <source>Camera Used:</source>
+        <translation>Камера использовалась:</translation>
     </message>
     <message>
         <location line="+1"/>

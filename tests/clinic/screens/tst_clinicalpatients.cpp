@@ -255,7 +255,8 @@ private slots:
     }
 
     // Stored text is shown as it is: no markup is rendered and a direction
-    // override cannot reorder the cell.
+    // override cannot reorder the cell, nor the names of the patient form.
+    // Editing starts from the stored names, and saving another field keeps them.
     void storedTextStaysPlain()
     {
         const int id = addPatient(QString("<b>Bo</b>") + QChar(0x202E) + "x");
@@ -267,7 +268,33 @@ private slots:
             if (!label->buddy())
                 QVERIFY2(label->textFormat() == Qt::PlainText, qPrintable(label->text()));
         }
-        QCOMPARE(details.displayNameValue(), QString("<b>Bo</b>") + QChar(0x202E) + "x");
+        QCOMPARE(details.displayNameValue(), QString("<b>Bo</b>") + QChar(0xFFFD) + "x");
+
+        const QString last = QChar(0x202E) + QString("4202 reknaB");
+        const int eve = addPatient("Eve " + last);
+        sqlTool(m_db, QString("UPDATE patients SET first_name='Eve', last_name='%1' WHERE patient_id=%2").arg(last).arg(eve));
+        ClinicalPatientDetailsWindow form(eve, false, nullptr);
+        form.show();
+        const auto names = [&form] {
+            QStringList out;
+            for (const char* field : {"patientFirstNameField", "patientLastNameField", "patientDisplayNameField"})
+                out << form.findChild<QLineEdit*>(field)->text();
+            return out;
+        };
+        const QString shownLast = QChar(0xFFFD) + QString("4202 reknaB");
+        QCOMPARE(names(), (QStringList{"Eve", shownLast, "Eve " + shownLast}));
+        form.findChild<QPushButton*>("patientEditButton")->click();
+        QCOMPARE(names(), (QStringList{"Eve", last, "Eve " + last}));
+        QVERIFY(!form.isDirty());
+        form.setMobilePhoneText("+49 30 1234");
+        Boxes boxes;
+        form.findChild<QPushButton*>("patientSaveButton")->click();
+        QCOMPARE(boxes.seen(), QStringList{"Clinical Patients|Patient master data was saved successfully."});
+        QCOMPARE(query(m_db, QString("SELECT last_name || '|' || display_name || '|' || mobile_phone FROM patients "
+                                     "WHERE patient_id=%1").arg(eve)).trimmed(),
+                 last + "|Eve " + last + "|+49 30 1234");
+        QCOMPARE(form.currentMode(), ClinicalPatientDetailsWindow::View);
+        QCOMPARE(names(), (QStringList{"Eve", shownLast, "Eve " + shownLast}));
     }
 
     // Archive and restore write their audit rows; No changes nothing; a

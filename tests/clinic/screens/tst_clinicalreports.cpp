@@ -1,4 +1,5 @@
 #include "../store/ClinicFixture.h"
+#include "../../clinical/processing/ScriptedSession.h"
 #include "clinic/screens/ClinicalPatientDetailsWindow.h"
 #include "clinic/screens/Workspace.h"
 #include "clinic/store/Store.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QPrintDialog>
 #include <QHeaderView>
 #include <QJsonValue>
@@ -633,15 +635,64 @@ private slots:
         QCOMPARE(training->model()->rowCount(), 1);
         int opened = 0;
         bool viewMode = false;
+        QString tab;
         whenModal<ClinicalPatientDetailsWindow>([&](ClinicalPatientDetailsWindow* details) {
             opened = details->currentPatientId();
             viewMode = details->currentMode() == ClinicalPatientDetailsWindow::View;
+            auto* tabs = details->findChild<QTabWidget*>("patientDetailsTabs");
+            tab = tabs->tabText(tabs->currentIndex());
             details->reject();
         });
         training->setCurrentIndex(training->model()->index(0, 0));
         button->click();
         QCOMPARE(opened, m_patient);
         QVERIFY(viewMode);
+        // Opened where the report is, as the button says.
+        QCOMPARE(tab, QString("Progress Summary"));
+    }
+
+    void cameraUsedSaysWhetherTheCameraRan_data()
+    {
+        QTest::addColumn<bool>("camera");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("without a camera") << false << "No";
+        QTest::newRow("with a camera") << true << "Yes";
+    }
+
+    // Every recording writes its camera file; what tells whether the camera
+    // ran is the face frames the recording kept. The window processes the
+    // new recording itself, as after a user's Stop.
+    void cameraUsedSaysWhetherTheCameraRan()
+    {
+        QFETCH(bool, camera);
+        QFETCH(QString, shown);
+        TestSupport::ScriptedSession script;
+        script.customer = "Cat";
+        script.seconds = 20;
+        script.camera = camera;
+        QString error;
+        const int session = TestSupport::recordScriptedSession(m_folder, script, &error);
+        QVERIFY2(session > 0, qPrintable(error));
+        QVERIFY(QFileInfo(m_folder + QString("/sessions/cam%1").arg(session)).size() > 0);
+        if (camera) {
+            QFile frames(m_folder + QString("/sessions/faceemotion%1.jsonl").arg(session));
+            QVERIFY(frames.open(QIODevice::WriteOnly));
+            frames.write(QString("{\"legacy_session_id\":%1,\"face_present\":true,\"confidence\":0.9}\n").arg(session).toUtf8());
+        }
+
+        ClinicalPatientDetailsWindow w(m_patient, false, nullptr);
+        selectLegacy(w, session);
+        auto* details = w.findChild<QTabWidget*>("patientDetailsTabs")->widget(1)->findChildren<QFormLayout*>().value(0);
+        QVERIFY(details);
+        QStringList rows;
+        for (int r = 0; r < details->rowCount(); ++r) {
+            auto* label = qobject_cast<QLabel*>(details->itemAt(r, QFormLayout::LabelRole) ? details->itemAt(r, QFormLayout::LabelRole)->widget() : nullptr);
+            auto* value = qobject_cast<QLabel*>(details->itemAt(r, QFormLayout::FieldRole) ? details->itemAt(r, QFormLayout::FieldRole)->widget() : nullptr);
+            if (label && value)
+                rows << label->text() + " " + value->text();
+        }
+        QVERIFY2(rows.contains("Camera Used: " + shown), qPrintable(rows.join("\n")));
+        QVERIFY(rows.contains("Has HR Data: Yes"));
     }
 };
 

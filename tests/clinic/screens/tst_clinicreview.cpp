@@ -1,6 +1,7 @@
 #include "../store/ClinicFixture.h"
 #include "clinic/screens/ReviewPanel.h"
 #include "clinic/store/Store.h"
+#include "common/FileNames.h"
 #include "tests/support/ClinicUsers.h"
 #include "tests/support/FileFixtures.h"
 #include "tests/support/SqliteTool.h"
@@ -486,25 +487,86 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"care.html", "care.pdf"}));
     }
 
-    // The user's path through the buttons: a chosen name is used as typed,
-    // a failed export says so.
+    void exportButtons_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("pdf, no ending typed") << true << "care_summary_noa" << "care_summary_noa.pdf";
+        QTest::newRow("html, no ending typed") << false << "care_summary_noa" << "care_summary_noa.html";
+        QTest::newRow("pdf, ending typed") << true << "summary.pdf" << "summary.pdf";
+        QTest::newRow("html, ending typed in capitals") << false << "Summary.HTML" << "Summary.HTML";
+    }
+
+    // The user's path through the buttons as an administrator: the dialog
+    // offers the patient's name and the time, as the session exports name
+    // their files; a typed name without an ending gets the export's; a
+    // failed export says so.
     void exportButtons()
     {
+        QFETCH(bool, pdf);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QVERIFY(m_users->signInAdmin());
+        Store store(m_db);
+        ReviewPanel panel(store, nullptr);
+        auto* patients = panel.findChild<QComboBox*>("clinicSummaryPatient");
+        patients->setCurrentIndex(patients->findData(m_eve));
+        QTemporaryDir folder;
+        QString offered;
+        whenModal<QFileDialog>([&](QFileDialog* files) {
+            offered = files->findChild<QLineEdit*>("fileNameEdit")->text();
+            files->setDirectory(folder.path());
+            files->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        const QDateTime before = QDateTime::currentDateTime();
+        panel.findChild<QPushButton*>(pdf ? "clinicSummaryPdf" : "clinicSummaryHtml")->click();
+
+        const QString ending = pdf ? ".pdf" : ".html";
+        const QString part = FileNames::safePart(query(m_db, QString("SELECT display_name FROM patients WHERE patient_id=%1").arg(m_eve)).trimmed());
+        QVERIFY2(offered.startsWith(part + "-") && offered.endsWith(ending), qPrintable(offered));
+        const QDateTime at = QDateTime::fromString(offered.mid(part.size(), offered.size() - part.size() - ending.size()),
+                                                   "-dd_MM_yyyy-HH_mm_ss");
+        QVERIFY2(at.isValid() && qAbs(at.secsTo(before)) <= 60, qPrintable(offered));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{written});
+        if (pdf)
+            QVERIFY(pdfText(folder.filePath(written)).contains("Patient care summary"));
+        else
+            QVERIFY(contentOf(folder.filePath(written)).contains("<h1>Patient care summary</h1>"));
+
+        QString seen;
+        choose(folder.path(), "missing/summary" + ending);
+        answer(&seen);
+        panel.findChild<QPushButton*>(pdf ? "clinicSummaryPdf" : "clinicSummaryHtml")->click();
+        QCOMPARE(seen, kNotSaved);
+    }
+
+    // The ending is added by the dialog itself, so replacing the file that
+    // would really be written is asked first; No keeps the old file.
+    void typedNameWithoutEndingAsksBeforeReplacing()
+    {
+        QVERIFY(m_users->signInAdmin());
         Store store(m_db);
         ReviewPanel panel(store, nullptr);
         QTemporaryDir folder;
-        choose(folder.path(), "summary");
+        write(folder.filePath("care_summary_noa.html"), "old html");
+        QString question;
+        whenModal<QFileDialog>([&](QFileDialog* files) {
+            files->setDirectory(folder.path());
+            files->findChild<QLineEdit*>("fileNameEdit")->setText("care_summary_noa");
+            whenModal<QMessageBox>([&question](QMessageBox* box) {
+                question = box->text();
+                box->button(QMessageBox::No)->click();
+                // Still asking for a name: the user gives up.
+                whenModal<QFileDialog>([](QFileDialog* again) { again->reject(); });
+            });
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        });
         panel.findChild<QPushButton*>("clinicSummaryHtml")->click();
-        QVERIFY(contentOf(folder.filePath("summary")).contains("<h1>Patient care summary</h1>"));
-        choose(folder.path(), "summary.pdf");
-        panel.findChild<QPushButton*>("clinicSummaryPdf")->click();
-        QVERIFY(pdfText(folder.filePath("summary.pdf")).contains("Patient care summary"));
-
-        QString seen;
-        choose(folder.path(), "missing/summary.pdf");
-        answer(&seen);
-        panel.findChild<QPushButton*>("clinicSummaryPdf")->click();
-        QCOMPARE(seen, kNotSaved);
+        QVERIFY2(question.contains("care_summary_noa.html already exists"), qPrintable(question));
+        QCOMPARE(contentOf(folder.filePath("care_summary_noa.html")), QString("old html"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"care_summary_noa.html"});
     }
 
     // Nobody to report on: empty chooser, blank preview, exports refused.

@@ -55,7 +55,7 @@ int recordScriptedSession(const QString& workingFolder, const ScriptedSession& s
 
     CameraInfo face;
     for (int i = 0; i < 20; ++i)
-        face.values[i] = 0.5f;
+        face.values[i] = script.camera ? 0.5f : 0.0f;
     for (uint16_t sample : wave) {
         RawPackage packet;
         std::memset(&packet, 0, sizeof(packet));

@@ -20,6 +20,9 @@ struct ScriptedSession
     bool pulse = true;
     bool keepRawFile = true;
     bool keepCameraFile = true;
+    // Without a camera the stored face values stay zero, as the main
+    // window's camera cache does.
+    bool camera = true;
 };
 
 // Records into workingFolder ("Orvane.db" and "sessions/"); returns the new
