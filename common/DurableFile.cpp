@@ -109,6 +109,13 @@ bool readBack(const QString& path, qint64 maxBytes, QByteArray& content)
     const int fd = openReadBack(path);
     if (fd < 0)
         return false;
+    // A file already larger than the bound is refused without reading it.
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size > maxBytes) {
+        closeFd(fd);
+        errno = EFBIG;
+        return false;
+    }
     QByteArray text;
     std::vector<char> buffer(65536);
     bool ok = true;

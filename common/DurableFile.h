@@ -40,8 +40,8 @@ bool isRegularFile(const QString& path);
 // or FIFO is refused. -1 on failure.
 int openReadBack(const QString& path);
 // All of such a file, at most maxBytes of it: a larger one is refused
-// (EFBIG) after reading one byte past the bound. content changes only on
-// success.
+// (EFBIG), at once when its size shows it, else after reading one byte past
+// the bound. content changes only on success.
 bool readBack(const QString& path, qint64 maxBytes, QByteArray& content);
 // All of a regular file of at most maxBytes, opened as openRegularForRead
 // does (no symbolic link, no FIFO). A larger file is refused (EFBIG), and so

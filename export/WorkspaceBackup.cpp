@@ -18,21 +18,28 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QSet>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <thread>
 #include <vector>
 
@@ -126,12 +133,20 @@ QStringList inventory(const QString& root, bool& ok)
     return files;
 }
 
-bool snapshot(const QString& source, const QString& target, const WorkspaceBackup::Progress& progress)
+// How the live database is opened for reading: its path, or the URI that
+// reads it as immutable (see openSource).
+struct Source
+{
+    QString name;
+    int flags = SQLITE_OPEN_READONLY;
+};
+
+bool snapshot(const Source& source, const QString& target, const WorkspaceBackup::Progress& progress, bool* full)
 {
     Sqlite::Connection from;
     Sqlite::Connection to;
     // The copy is flushed once, after its check, before anything relies on it.
-    if (!from.open(source, SQLITE_OPEN_READONLY) || !to.open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+    if (!from.open(source.name, source.flags) || !to.open(target, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
         || !to.exec(QStringLiteral("PRAGMA synchronous=OFF;")))
         return false;
     sqlite3_backup* backup = sqlite3_backup_init(to.handle(), "main", from.handle(), "main");
@@ -155,8 +170,10 @@ bool snapshot(const QString& source, const QString& target, const WorkspaceBacku
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
             QThread::msleep(10);
     } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-    const bool finished = sqlite3_backup_finish(backup) == SQLITE_OK;
-    if (stopped || rc != SQLITE_DONE || !finished)
+    const int finish = sqlite3_backup_finish(backup);
+    if (rc == SQLITE_FULL || finish == SQLITE_FULL)
+        *full = true;
+    if (stopped || rc != SQLITE_DONE || finish != SQLITE_OK)
         return false;
     return to.exec(QStringLiteral("PRAGMA journal_mode=DELETE;"));
 }
@@ -202,6 +219,155 @@ bool sameFile(const struct stat& a, const struct stat& b)
         && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
+bool noSpace(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// Bytes the destination's file system has free for this user; -1 unknown.
+// block gets the size a file's length is rounded up to there.
+qint64 freeSpace(const QString& folder, qint64* block = nullptr)
+{
+    struct statvfs fs;
+    if (::statvfs(DurableFile::native(folder).constData(), &fs) != 0)
+        return -1;
+    if (block)
+        *block = std::max<qint64>(qint64(fs.f_frsize), 512);
+    return qint64(fs.f_bavail) * qint64(fs.f_frsize);
+}
+
+QString noSpaceText(qint64 needed, qint64 free)
+{
+    const QLocale locale;
+    return tr("There is not enough free space in the backup folder: the backup needs about %1, %2 are free.")
+        .arg(locale.formattedDataSize(needed), free < 0 ? QStringLiteral("?") : locale.formattedDataSize(free));
+}
+
+// The live database for reading. A database in WAL mode needs its "-shm"
+// file, which a read-only connection creates when it is missing; a folder
+// that cannot be written does not let it. When no "-wal" content lies beside
+// the file, the file alone is the whole database and no writer can add any
+// (one would have to create the "-wal" there first), so it is read as
+// immutable. With "-wal" content it cannot be read as it is: false, and
+// walOnly says so.
+bool openSource(const QString& path, Sqlite::Connection& db, Source& source, bool& walOnly)
+{
+    walOnly = false;
+    source = Source{path, SQLITE_OPEN_READONLY};
+    const auto readable = [&db, &source] {
+        Sqlite::Statement probe;
+        return db.open(source.name, source.flags) && probe.prepare(db, QStringLiteral("SELECT count(*) FROM sqlite_schema;"))
+            && probe.step() == Sqlite::Step::Row;
+    };
+    if (readable())
+        return true;
+    db.close();
+    // Bytes 18 and 19 of the header are 2 in WAL mode.
+    QFile file(path);
+    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(20) : QByteArray();
+    if (header.size() < 20 || header.at(18) != 2 || header.at(19) != 2)
+        return false;
+    struct stat wal;
+    if (DurableFile::lstatPath(path + QStringLiteral("-wal"), &wal) && (!S_ISREG(wal.st_mode) || wal.st_size > 0)) {
+        walOnly = true;
+        return false;
+    }
+    source = Source{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"),
+                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI};
+    if (readable())
+        return true;
+    db.close();
+    return false;
+}
+
+// A staging folder ".ov-backup-XXXXXX" that a backup holds while it runs:
+// the lock goes with the process, so one left by a killed backup is free.
+bool isStagingName(const QString& name)
+{
+    return name.size() == 17 && name.startsWith(QLatin1String(".ov-backup-"));
+}
+
+// Removes everything below the open folder dir, never following a link.
+bool removeContents(int dir)
+{
+    const int listed = ::dup(dir);
+    DIR* list = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!list) {
+        if (listed >= 0)
+            DurableFile::closeFd(listed);
+        return false;
+    }
+    bool ok = true;
+    while (const dirent* entry = ::readdir(list)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        struct stat st;
+        if (::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            ok = false;
+            continue;
+        }
+        if (S_ISDIR(st.st_mode)) {
+            const int sub = ::openat(dir, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            ok = sub >= 0 && removeContents(sub) && ok;
+            if (sub >= 0)
+                DurableFile::closeFd(sub);
+            ok = ::unlinkat(dir, name, AT_REMOVEDIR) == 0 && ok;
+        } else {
+            ok = ::unlinkat(dir, name, 0) == 0 && ok;
+        }
+    }
+    ::closedir(list);
+    return ok;
+}
+
+// Staging folders in destination that no running backup holds: a backup that
+// was killed leaves its whole copy of the workspace there, patient data
+// included, under a hidden name.
+void removeAbandonedStaging(const QString& destination)
+{
+    const QStringList names = QDir(destination).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        if (!isStagingName(name))
+            continue;
+        const QString path = destination + QLatin1Char('/') + name;
+        const int dir = DurableFile::openPath(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+        if (dir < 0)
+            continue;
+        if (::flock(dir, LOCK_EX | LOCK_NB) == 0 && removeContents(dir))
+            ::rmdir(DurableFile::native(path).constData());
+        DurableFile::closeFd(dir);
+    }
+}
+
+// Holds the lock on a backup's own staging folder until the backup ends.
+class StagingLock
+{
+public:
+    explicit StagingLock(const QString& path)
+    {
+        m_fd = DurableFile::openPath(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+        struct stat held;
+        struct stat named;
+        // Another backup may have taken the folder for abandoned between its
+        // creation and the lock; then it is no longer this one's.
+        m_held = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(m_fd, &held) == 0
+            && DurableFile::lstatPath(path, &named) && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    }
+    ~StagingLock()
+    {
+        if (m_fd >= 0)
+            DurableFile::closeFd(m_fd);
+    }
+    StagingLock(const StagingLock&) = delete;
+    StagingLock& operator=(const StagingLock&) = delete;
+    bool held() const { return m_held; }
+
+private:
+    int m_fd = -1;
+    bool m_held = false;
+};
+
 // Copies source to target through a temporary file beside it that is renamed
 // into place only when the copy is whole. The source is read once: its digest
 // is taken from the bytes as they are copied. With an expected digest the
@@ -211,7 +377,7 @@ bool sameFile(const struct stat& a, const struct stat& b)
 // for the caller to flush and close before the copy is relied on.
 bool copyVerified(const QString& source, const QString& target, const QByteArray& expected,
                   const WorkspaceBackup::Progress& progress, QByteArray* digestOut = nullptr, qint64* sizeOut = nullptr,
-                  int* syncLater = nullptr)
+                  int* syncLater = nullptr, std::atomic<bool>* full = nullptr)
 {
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
@@ -228,6 +394,8 @@ bool copyVerified(const QString& source, const QString& target, const QByteArray
     QByteArray pattern = DurableFile::native(folder + QStringLiteral("/.ov-copy-XXXXXX"));
     const int out = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (out < 0) {
+        if (full && noSpace(errno))
+            full->store(true);
         DurableFile::closeFd(in);
         return false;
     }
@@ -243,6 +411,8 @@ bool copyVerified(const QString& source, const QString& target, const QByteArray
         if (n <= 0)
             break;
         if (!DurableFile::writeAll(out, buffer.data(), size_t(n))) {
+            if (full && noSpace(errno))
+                full->store(true);
             ok = false;
             break;
         }
@@ -260,7 +430,12 @@ bool copyVerified(const QString& source, const QString& target, const QByteArray
     DurableFile::closeFd(in);
     const QByteArray hex = digest.hex();
     ok = ok && (expected.isEmpty() ? digestOut != nullptr : hex == expected);
-    ok = ok && ::fchmod(out, 0600) == 0 && (syncLater || DurableFile::fsyncFd(out));
+    ok = ok && ::fchmod(out, 0600) == 0;
+    if (ok && !syncLater && !DurableFile::fsyncFd(out)) {
+        if (full && noSpace(errno))
+            full->store(true);
+        ok = false;
+    }
     const bool handOver = syncLater && ok;
     if (!handOver)
         ok = DurableFile::closeFd(out) && ok;
@@ -414,13 +589,19 @@ QString WorkspaceBackup::create(const QString& workspaceFolder, const QString& d
         error = tr("Choose a backup folder outside the workspace.");
         return {};
     }
+    removeAbandonedStaging(destination);
     if (importPending(workspace)) {
         error = tr("Finish recovering the interrupted import before creating a backup.");
         return {};
     }
     Sqlite::Connection live;
-    if (!live.open(workspace + QStringLiteral("/Orvane.db"), SQLITE_OPEN_READONLY)) {
-        error = tr("The database snapshot could not be created.");
+    Source source;
+    bool walOnly = false;
+    if (!openSource(workspace + QStringLiteral("/Orvane.db"), live, source, walOnly)) {
+        error = walOnly ? tr("The workspace database cannot be read as it is: its latest changes are in Orvane.db-wal, which "
+                             "needs Orvane.db-shm beside it, and the workspace folder cannot be written. Open the workspace "
+                             "once with write access, then back it up.")
+                        : tr("The database snapshot could not be created.");
         return {};
     }
     const qint64 startVersion = dataVersion(live);
@@ -430,16 +611,58 @@ QString WorkspaceBackup::create(const QString& workspaceFolder, const QString& d
         error = tr("A workspace file could not be included safely.");
         return {};
     }
+    // What the copy takes, told before any of it is written: a backup that
+    // fills the disk halfway says less, and later.
+    qint64 block = 4096;
+    const qint64 freeAtStart = freeSpace(destination, &block);
+    // Each file takes whole blocks there; the manifest a line per file.
+    const auto blocks = [block](qint64 bytes) { return (bytes + block - 1) / block * block; };
+    qint64 needed = 0;
+    {
+        Sqlite::Statement pages;
+        Sqlite::Statement pageSize;
+        if (pages.prepare(live, QStringLiteral("PRAGMA page_count;")) && pages.step() == Sqlite::Step::Row
+            && pageSize.prepare(live, QStringLiteral("PRAGMA page_size;")) && pageSize.step() == Sqlite::Step::Row)
+            needed = blocks(pages.columnInt64(0) * pageSize.columnInt64(0));
+        qint64 manifest = 0;
+        for (const QString& name : files) {
+            needed += blocks(QFileInfo(workspace + QLatin1Char('/') + name).size());
+            manifest += 160 + name.size();
+        }
+        needed += blocks(manifest);
+    }
+    if (const qint64 free = freeAtStart; free >= 0 && free < needed) {
+        error = noSpaceText(needed, free);
+        return {};
+    }
     QTemporaryDir temp(destination + QStringLiteral("/.ov-backup-XXXXXX"));
     if (!temp.isValid()) {
         error = tr("The destination folder is not writable.");
         return {};
     }
     const QString staging = temp.path();
-    const QString dbCopy = staging + QStringLiteral("/Orvane.db");
-    if (!snapshot(workspace + QStringLiteral("/Orvane.db"), dbCopy, progress)) {
-        error = tr("The database snapshot could not be created.");
+    const StagingLock lock(staging);
+    if (!lock.held()) {
+        error = tr("The destination folder is not writable.");
         return {};
+    }
+    // A write that found the disk full makes any failure below say so, with
+    // the space free once the staging folder is gone again.
+    std::atomic<bool> full{false};
+    const auto failed = [&](const QString& text) {
+        if (full.load()) {
+            temp.remove();
+            error = noSpaceText(needed, freeSpace(destination));
+        } else {
+            error = text;
+        }
+        return QString();
+    };
+    const QString dbCopy = staging + QStringLiteral("/Orvane.db");
+    bool snapshotFull = false;
+    if (!snapshot(source, dbCopy, progress, &snapshotFull)) {
+        full = full || snapshotFull;
+        return failed(tr("The database snapshot could not be created."));
     }
     // Declared after the staging folder and the entry they fill, so they have
     // stopped before those go. The database's long check runs beside the
@@ -470,14 +693,16 @@ QString WorkspaceBackup::create(const QString& workspaceFolder, const QString& d
         qint64 size = 0;
         int written = -1;
         if (dbChecks.failed() || checks.failed()
-            || !copyVerified(workspace + QLatin1Char('/') + name, copy, QByteArray(), progress, &sha, &size, &written)) {
+            || !copyVerified(workspace + QLatin1Char('/') + name, copy, QByteArray(), progress, &sha, &size, &written, &full)) {
             copied = false;
             break;
         }
         // The copy is flushed, then read back once, so what the manifest
         // promises is what lies on disk.
-        checks.add([written, copy, sha](bool run) -> std::optional<QString> {
+        checks.add([written, copy, sha, &full](bool run) -> std::optional<QString> {
             const bool ok = !run || DurableFile::fsyncFd(written);
+            if (!ok && noSpace(errno))
+                full = true;
             DurableFile::closeFd(written);
             if (run && (!ok || hashFile(copy) != sha))
                 return tr("A workspace file changed or could not be copied.");
@@ -488,14 +713,10 @@ QString WorkspaceBackup::create(const QString& workspaceFolder, const QString& d
     // After a failed or stopped copy, checks not yet started are dropped.
     const std::optional<QString> dbFailure = dbChecks.finish(!copied);
     const std::optional<QString> fileFailure = checks.finish(!copied);
-    if (dbFailure || fileFailure) {
-        error = dbFailure ? *dbFailure : *fileFailure;
-        return {};
-    }
-    if (!copied) {
-        error = tr("A workspace file changed or could not be copied.");
-        return {};
-    }
+    if (dbFailure || fileFailure)
+        return failed(dbFailure ? *dbFailure : *fileFailure);
+    if (!copied)
+        return failed(tr("A workspace file changed or could not be copied."));
     QJsonArray entries{dbEntry};
     for (const QJsonValue& entry : std::as_const(fileEntries))
         entries.append(entry);
@@ -508,8 +729,9 @@ QString WorkspaceBackup::create(const QString& workspaceFolder, const QString& d
                                {QStringLiteral("kind"), QStringLiteral("orvane-workspace")},
                                {QStringLiteral("files"), entries}};
     if (!writeManifest(staging + QLatin1Char('/') + QLatin1String(kManifestName), manifest) || !syncTree(staging)) {
-        error = tr("The backup manifest could not be saved.");
-        return {};
+        if (noSpace(errno))
+            full = true;
+        return failed(tr("The backup manifest could not be saved."));
     }
     const QString final = destination + QStringLiteral("/Vantrel-%1-%2.ovbackup")
                                             .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss")),
@@ -535,6 +757,12 @@ QString WorkspaceBackup::restore(const QString& backupFolder, const QString& par
         return {};
     }
     const QString manifestPath = backupFolder + QLatin1Char('/') + QLatin1String(kManifestName);
+    // A backup's staging folder is never a backup, even with its manifest
+    // written: it was cut short before it was published.
+    if (isStagingName(QFileInfo(backupFolder).fileName()) || isStagingName(QFileInfo(backup).fileName())) {
+        error = tr("The backup manifest is missing or invalid.");
+        return {};
+    }
     QJsonObject manifest;
     {
         // A link or a pipe is never read.

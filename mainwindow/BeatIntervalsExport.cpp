@@ -1,6 +1,7 @@
 #include "mainwindow/BeatIntervalsExport.h"
 
 #include "clinic/store/Store.h"
+#include "common/OffGuiThread.h"
 #include "recording/DetectorLog.h"
 #include "training/BeatExport.h"
 #include "training/Record.h"
@@ -52,7 +53,8 @@ bool BeatIntervalsExport::save(int sessionId, const QString& path) const
     std::vector<HRVGraphPacket> beats;
     if (!m_database.GetHRVPackages(sessionId, beats))
         return false;
-    return Training::BeatExport::save(path, sessionId, beats, SensorModel(sessionId),
+    const QString model = runOffGuiThread([sessionId] { return SensorModel(sessionId); });
+    return Training::BeatExport::save(path, sessionId, beats, model,
                                       [](int id) { return Clinic::canSession(id, true); });
 }
 

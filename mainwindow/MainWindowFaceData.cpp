@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
+#include "common/OffGuiThread.h"
 #include "mainwindow/ReviewVideoDock.h"
 #include "mainwindow/FaceMonitor.h"
 #include "media/FaceEmotionReviewAdapter.h"
@@ -168,15 +169,13 @@ void MainWindow::LoadFaceEmotionData(int sessionId)
     // painting meanwhile, without taking input or a close in the middle of
     // the opening.
     const QString folder = QString::fromStdWString(m_sessionsFolder);
-    std::future<bool> reading = std::async(std::launch::async, [&] {
-        return FaceEmotionReviewAdapter::LoadSession(folder, sessionId, sampleCount, data, &error);
-    });
     const bool wasBusy = m_operationInProgress;
     m_operationInProgress = true;
-    while (reading.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    const bool read = runOffGuiThread([&] {
+        return FaceEmotionReviewAdapter::LoadSession(folder, sessionId, sampleCount, data, &error);
+    });
     m_operationInProgress = wasBusy;
-    if (!reading.get()) {
+    if (!read) {
         m_faceMonitor->ShowFaceStatus(error.isEmpty() ? tr("No detailed camera JSONL found for review session %1.").arg(sessionId) : error);
         return;
     }

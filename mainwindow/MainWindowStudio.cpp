@@ -2,6 +2,7 @@
 
 #include "clinic/store/Store.h"
 #include "common/Clock.h"
+#include "common/OffGuiThread.h"
 #include "mainwindow/StudioBridge.h"
 
 #include <QAction>
@@ -29,6 +30,13 @@ void MainWindow::WireStudioBridge()
     hooks.applyView = [this](const QList<QString>& names) { return ApplyGraphView(names); };
     hooks.exportBeats = [this](int sessionId, const QString& path) { return m_beatExport.save(sessionId, path); };
     hooks.activeDeviceModel = [this] { return m_deviceModel.active(); };
+    // As the face data: nothing starts while a long record is read.
+    hooks.runRead = [this](const std::function<void()>& work) {
+        const bool wasBusy = m_operationInProgress;
+        m_operationInProgress = true;
+        runOffGuiThread(work);
+        m_operationInProgress = wasBusy;
+    };
     Clock& clock = m_options.clock ? *m_options.clock : Clock::System();
     m_studio = new StudioBridge(this, m_settingsPath, clock, std::move(hooks));
     connect(m_studio->action(), &QAction::triggered, this, &MainWindow::ShowTrainingStudio);

@@ -66,6 +66,7 @@ void StudioBridge::buildSession(Clock& clock)
     m_timer->requestStop = m_hooks.requestStop;
     m_session->sampleCount = m_hooks.sampleCount;
     m_session->seekReview = m_hooks.seekReview;
+    m_session->runRead = m_hooks.runRead;
     // The studio warns from inside its tick and its writes; a nested event
     // loop there would let the recording guard stop the recording halfway
     // through a write, so the warning does not wait for the user.

@@ -43,6 +43,8 @@ public:
         std::function<bool(int sessionId, const QString& path)> exportBeats;
         // The sensor model a live beat is taken from.
         std::function<QString()> activeDeviceModel;
+        // Runs a read of the review's record files while the window answers.
+        std::function<void(const std::function<void()>& work)> runRead;
     };
 
     // Builds the action, the session with its record and countdown, then the

@@ -1,6 +1,7 @@
 #include "mainwindow/WorkspaceMenus.h"
 
 #include "clinic/store/Store.h"
+#include "common/OffGuiThread.h"
 #include "common/WorkingDir.h"
 #include "export/WorkspaceBackup.h"
 #include "recording/DetectorLog.h"
@@ -144,10 +145,22 @@ void WorkspaceMenus::on_actionexport_from_DB_triggered()
     // The package takes the studio record file alone: a journal beside it is
     // folded in first, or nothing leaves without it.
     const QString record = QDir(GetWorkingDirPath()).filePath(QStringLiteral("export/") + Training::recordFileName(session));
-    if (Training::settleRecord(record) && m_database.Export(session, m_sessionsFolder, folder.toStdString(), &package)) {
-        QMessageBox::information(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Export from DB")),
-                                 mainText(QT_TRANSLATE_NOOP("MainWindow", "Session was exported successfully!")) + QLatin1Char('\n')
-                                     + QString::fromStdString(package));
+    QString refused;
+    QString journalProblem;
+    if (!runOffGuiThread([&] { return Training::settleRecord(record, session, &refused, &journalProblem); })) {
+        // Said as the review says it: the package would carry a record the
+        // review itself refuses.
+        QMessageBox::warning(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Export from DB")),
+                             mainText(QT_TRANSLATE_NOOP("MainWindow", "Can't export session")) + QLatin1Char('\n')
+                                 + Training::recordUnreadableText(record, refused));
+        return;
+    }
+    if (m_database.Export(session, m_sessionsFolder, folder.toStdString(), &package)) {
+        QString text = mainText(QT_TRANSLATE_NOOP("MainWindow", "Session was exported successfully!")) + QLatin1Char('\n')
+            + QString::fromStdString(package);
+        if (!journalProblem.isEmpty())
+            text += QLatin1Char('\n') + Training::journalLeftOutText(record, journalProblem);
+        QMessageBox::information(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Export from DB")), text);
     } else {
         QMessageBox::warning(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Export from DB")),
                              mainText(QT_TRANSLATE_NOOP("MainWindow", "Can't export session")));

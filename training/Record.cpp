@@ -8,6 +8,8 @@
 #include "training/Plan.h"
 #include "training/RecoveryObservation.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMap>
@@ -485,18 +487,30 @@ bool readRecord(const QByteArray& text, QJsonObject& record, QString* error)
 
 namespace {
 
-// Each journal line repeats the small members that changed, so a day's
-// journal may hold a few times the record's bytes.
-constexpr qint64 maxJournalBytes = 4 * maxRecordBytes;
-
-// The journal of path, empty when there is none; false when one is there
-// but cannot be read.
-bool readJournal(const QString& recordPath, QByteArray& journal)
+// The journal of path, empty when there is none or when it cannot be read:
+// a journal that is not a regular file, is over its bounds or cannot be
+// opened leaves the record as it stands. problem then says why, and a log
+// line names the file.
+void readJournal(const QString& recordPath, QByteArray& journal, QString* problem)
 {
     journal.clear();
-    if (DurableFile::readBack(journalPath(recordPath), maxJournalBytes, journal))
-        return true;
-    return errno == ENOENT;
+    const QString path = journalPath(recordPath);
+    QString why;
+    if (!DurableFile::readBack(path, maxJournalBytes, journal)) {
+        if (errno == ENOENT)
+            return;
+        why = errno == EINVAL ? QStringLiteral("not a regular file")
+            : errno == EFBIG  ? QStringLiteral("larger than %1 bytes").arg(maxJournalBytes)
+                              : DurableFile::errorText(errno);
+    } else if (journal.count('\n') > maxJournalLines) {
+        why = QStringLiteral("more than %1 lines").arg(maxJournalLines);
+    } else {
+        return;
+    }
+    journal.clear();
+    qWarning("Training record journal %s left out: %s", qPrintable(path), qPrintable(why));
+    if (problem)
+        *problem = why;
 }
 
 QByteArray digestOf(const QByteArray& text)
@@ -508,7 +522,7 @@ QByteArray digestOf(const QByteArray& text)
 
 }
 
-bool loadRecord(const QString& path, int sessionId, QJsonObject& record, QString* error)
+bool loadRecord(const QString& path, int sessionId, QJsonObject& record, QString* error, QString* journalProblem)
 {
     const auto failed = [error](const QString& why) {
         if (error)
@@ -516,14 +530,15 @@ bool loadRecord(const QString& path, int sessionId, QJsonObject& record, QString
         return false;
     };
     QByteArray text;
-    QByteArray journal;
-    if (!DurableFile::readBack(path, maxRecordBytes, text) || !readJournal(path, journal)) {
+    if (!DurableFile::readBack(path, maxRecordBytes, text)) {
         if (errno == EINVAL)
             return failed(QStringLiteral("not a regular file"));
         if (errno == EFBIG)
             return failed(QStringLiteral("record larger than %1 bytes").arg(maxRecordBytes));
         return failed(DurableFile::errorText(errno));
     }
+    QByteArray journal;
+    readJournal(path, journal, journalProblem);
     QJsonObject parsed;
     if (journal.isEmpty()) {
         if (!readRecord(text, parsed, error))
@@ -561,29 +576,30 @@ bool writeText(const QString& path, const QByteArray& text, QString* error)
 const QLatin1String eventsKey("events");
 const QLatin1String timeMapKey("time_map");
 
-// list cut to its first `from` elements, then added to; false when from
-// does not fit the list.
-bool replay(QJsonObject& record, QLatin1String key, const QJsonObject& line, const char* fromKey, const char* addedKey)
+// Whether the list change of a line (from, added) fits a list of size
+// elements; true when the line changes nothing there.
+bool fits(const QJsonObject& line, const char* fromKey, const char* addedKey, qsizetype size)
 {
     const QJsonValue fromValue = line.value(QLatin1String(fromKey));
     const QJsonValue addedValue = line.value(QLatin1String(addedKey));
     if (fromValue.isUndefined() && addedValue.isUndefined())
         return true;
-    QJsonArray list = record.value(key).toArray();
     const double from = fromValue.toDouble(-1);
-    if (!addedValue.isArray() || !(from >= 0) || from > double(list.size()) || std::floor(from) != from)
-        return false;
-    const QJsonArray added = addedValue.toArray();
-    if (qsizetype(from) == 0) {
-        list = added;
-    } else {
-        while (list.size() > qsizetype(from))
-            list.removeLast();
-        for (const QJsonValue& value : added)
-            list.append(value);
-    }
-    record.insert(key, list);
-    return true;
+    return addedValue.isArray() && from >= 0 && from <= double(size) && std::floor(from) == from;
+}
+
+// list cut to its first `from` elements, then added to, in place: the list
+// is not shared, so neither step copies what stays.
+void replay(QJsonArray& list, const QJsonObject& line, const char* fromKey, const char* addedKey)
+{
+    const QJsonValue addedValue = line.value(QLatin1String(addedKey));
+    if (!addedValue.isArray())
+        return;
+    const qsizetype from = qsizetype(line.value(QLatin1String(fromKey)).toDouble());
+    while (list.size() > from)
+        list.removeLast();
+    for (const QJsonValue& value : addedValue.toArray())
+        list.append(value);
 }
 
 }
@@ -657,69 +673,96 @@ void applyJournal(QJsonObject& record, const QByteArray& recordText, const QByte
     const qsizetype firstEnd = journal.indexOf('\n');
     if (firstEnd < 0)
         return;
-    const QJsonObject head = QJsonDocument::fromJson(journal.left(firstEnd)).object();
-    if (head.value(QLatin1String("base")).toString().toLatin1() != digestOf(recordText))
+    QJsonObject head;
+    if (!StrictJson::parseObject(journal.left(firstEnd), head, maxDepth)
+        || head.value(QLatin1String("base")).toString().toLatin1() != digestOf(recordText))
         return;
-    qsizetype at = firstEnd + 1;
-    for (;;) {
+    // The two lists are taken out while the lines are replayed, so appending
+    // to them copies nothing: a replay that copied them once a line would
+    // take time growing with the square of the lines.
+    const bool hadEvents = record.contains(eventsKey);
+    const bool hadMap = record.contains(timeMapKey);
+    // A list that is not one is left for the check to refuse.
+    if ((hadEvents && !record.value(eventsKey).isArray()) || (hadMap && !record.value(timeMapKey).isArray()))
+        return;
+    QJsonArray events = record.take(eventsKey).toArray();
+    QJsonArray map = record.take(timeMapKey).toArray();
+    bool listsChanged = false;
+    // A line is the same strict JSON as the record, one level deeper.
+    const int lineDepth = maxDepth + 1;
+    int lines = 1;
+    for (qsizetype at = firstEnd + 1; lines < maxJournalLines; ++lines) {
         const qsizetype end = journal.indexOf('\n', at);
         // a line without its end was cut by a crash
         if (end < 0)
-            return;
-        QJsonParseError parseError;
-        const QJsonDocument document = QJsonDocument::fromJson(journal.mid(at, end - at), &parseError);
-        if (parseError.error != QJsonParseError::NoError || !document.isObject())
-            return;
-        const QJsonObject line = document.object();
-        QJsonObject next = record;
-        if (!replay(next, eventsKey, line, "events_from", "events")
-            || !replay(next, timeMapKey, line, "points_from", "points"))
-            return;
+            break;
+        QJsonObject line;
+        if (!StrictJson::parseObject(journal.mid(at, end - at), line, lineDepth)
+            || !fits(line, "events_from", "events", events.size()) || !fits(line, "points_from", "points", map.size()))
+            break;
+        replay(events, line, "events_from", "events");
+        replay(map, line, "points_from", "points");
+        listsChanged = listsChanged || line.contains(QLatin1String("events")) || line.contains(QLatin1String("points"));
         const QJsonObject set = line.value(QLatin1String("set")).toObject();
         for (auto it = set.begin(); it != set.end(); ++it) {
             if (it.key() != eventsKey && it.key() != timeMapKey)
-                next.insert(it.key(), it.value());
+                record.insert(it.key(), it.value());
         }
-        record = next;
         at = end + 1;
     }
+    if (hadEvents || listsChanged)
+        record.insert(eventsKey, events);
+    if (hadMap || listsChanged)
+        record.insert(timeMapKey, map);
 }
 
-bool readRecordText(const QString& path, qint64 maxBytes, QByteArray& text)
+bool readRecordText(const QString& path, qint64 maxBytes, QByteArray& text, QString* journalProblem)
 {
     QByteArray read;
-    QByteArray journal;
-    if (!DurableFile::readBack(path, maxBytes, read) || !readJournal(path, journal))
+    if (!DurableFile::readBack(path, maxBytes, read))
         return false;
-    if (!journal.isEmpty()) {
-        QJsonObject record = QJsonDocument::fromJson(read).object();
-        if (!record.isEmpty()) {
-            applyJournal(record, read, journal);
-            QByteArray folded = recordText(record);
-            if (folded.size() > maxBytes) {
-                errno = EFBIG;
-                return false;
-            }
-            read = folded;
+    QByteArray journal;
+    readJournal(path, journal, journalProblem);
+    QJsonObject record;
+    if (!journal.isEmpty() && StrictJson::parseObject(read, record, maxDepth)) {
+        applyJournal(record, read, journal);
+        QByteArray folded = recordText(record);
+        if (folded.size() > maxBytes) {
+            errno = EFBIG;
+            return false;
         }
+        read = folded;
     }
     text = read;
     return true;
 }
 
-
-bool settleRecord(const QString& path, QString* error)
+bool settleRecord(const QString& path, int sessionId, QString* error, QString* journalProblem)
 {
     if (!DurableFile::present(journalPath(path)) || !DurableFile::present(path))
         return true;
-    QByteArray text;
+    // What leaves is what the review reads: the same reader decides, and a
+    // journal it leaves out stays beside the record untouched.
     QJsonObject record;
-    if (!readRecordText(path, maxRecordBytes, text) || !readRecord(text, record, error)) {
-        if (error && error->isEmpty())
-            *error = QString::fromLocal8Bit(std::strerror(errno));
+    QString problem;
+    if (!loadRecord(path, sessionId, record, error, &problem))
         return false;
-    }
-    return writeRecordWhole(path, record, nullptr, error);
+    if (journalProblem)
+        *journalProblem = problem;
+    return !problem.isEmpty() || writeRecordWhole(path, record, nullptr, error);
+}
+
+QString recordUnreadableText(const QString& path, const QString& why)
+{
+    return QCoreApplication::translate("TrainingStudio", "The training record %1 could not be read: %2")
+        .arg(QFileInfo(path).fileName(), why);
+}
+
+QString journalLeftOutText(const QString& recordPath, const QString& why)
+{
+    return QCoreApplication::translate("TrainingStudio",
+                                       "The training journal %1 could not be read and was left out: %2. The record is shown as it was last saved whole.")
+        .arg(QFileInfo(journalPath(recordPath)).fileName(), why);
 }
 
 }

@@ -31,8 +31,11 @@ bool validRecord(const QJsonObject& record, QString* error = nullptr);
 // Parses and checks record text; record changes only on success.
 bool readRecord(const QByteArray& text, QJsonObject& record, QString* error = nullptr);
 // Reads the record file at path: a regular file of at most maxRecordBytes
-// whose session_id is sessionId. record changes only on success.
-bool loadRecord(const QString& path, int sessionId, QJsonObject& record, QString* error = nullptr);
+// whose session_id is sessionId, with its journal applied (below). record
+// changes only on success. A journal that cannot be read is left out: the
+// record is read as it stands and journalProblem says why.
+bool loadRecord(const QString& path, int sessionId, QJsonObject& record, QString* error = nullptr,
+                QString* journalProblem = nullptr);
 
 // The file's text: indented JSON, four spaces a level, keys sorted.
 QByteArray recordText(const QJsonObject& record);
@@ -47,6 +50,14 @@ bool writeRecord(const QString& path, const QJsonObject& record, QString* error 
 // earlier state of the record. The record file itself always keeps the
 // format above; readers apply the journal when it continues that very text,
 // so a crash loses no line that was synced, and a torn last line is left out.
+// Each line is read as strictly as the record; a journal of more than
+// maxJournalLines lines or maxJournalBytes bytes, or one that is not a
+// regular file, is not read at all. Writers start over with the record
+// written whole before they reach either bound.
+inline constexpr int maxJournalLines = 100000;
+// Each line repeats the small members that changed, so a day's journal may
+// hold a few times the record's bytes.
+inline constexpr qint64 maxJournalBytes = 4 * maxRecordBytes;
 QString journalPath(const QString& recordPath);
 // writeRecord, then the journal beside it removed; base gets the digest of
 // the text written.
@@ -57,15 +68,26 @@ bool writeRecordWhole(const QString& path, const QJsonObject& record, QByteArray
 bool appendJournal(const QString& recordPath, const QByteArray& base, bool fresh, const QJsonObject& change,
                    QString* error = nullptr);
 // Applies journal to record, parsed from recordText: nothing when the journal
-// continues another text; lines up to the first torn or unfitting one.
+// continues another text; lines up to the first torn, unfitting or not
+// strictly read one, and at most maxJournalLines. Takes time in proportion to
+// the journal's length.
 void applyJournal(QJsonObject& record, const QByteArray& recordText, const QByteArray& journal);
 // The record file's text as its readers must see it: with the changes of its
 // journal applied when one continues it, written as writeRecord would. Fails
-// as DurableFile::readBack does (errno set), EFBIG above maxBytes.
-bool readRecordText(const QString& path, qint64 maxBytes, QByteArray& text);
+// as DurableFile::readBack does (errno set), EFBIG above maxBytes. A journal
+// that cannot be read is left out, as loadRecord does.
+bool readRecordText(const QString& path, qint64 maxBytes, QByteArray& text, QString* journalProblem = nullptr);
 // Folds a journal into its record file and removes it, so the file alone
 // holds every synced change: for copies that take the file without the
-// journal (a session package). True when there is nothing to fold.
-bool settleRecord(const QString& path, QString* error = nullptr);
+// journal (a session package). True when there is nothing to fold. Refuses
+// whatever loadRecord refuses for sessionId, so the file is never rewritten
+// into a record its readers would not take; a journal loadRecord leaves out
+// stays as it is (journalProblem says why) and the record is not rewritten.
+bool settleRecord(const QString& path, int sessionId, QString* error = nullptr, QString* journalProblem = nullptr);
+
+// What the review and the package export say, translated, of a record file
+// they refuse and of a journal beside it that they leave out.
+QString recordUnreadableText(const QString& path, const QString& why);
+QString journalLeftOutText(const QString& recordPath, const QString& why);
 
 }

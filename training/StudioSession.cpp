@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QPointer>
 #include <QTimer>
@@ -314,11 +315,20 @@ void StudioSession::loadReview(const QString& dir, int sessionId)
     // A record that is there but refused is said as such: the operator must
     // not take a damaged file for a session recorded without a plan.
     if (sessionId >= 1 && DurableFile::present(path)) {
-        if (loadRecord(path, sessionId, record, &m_reviewError))
+        bool loaded = false;
+        QString error;
+        QString journalProblem;
+        const auto read = [&] { loaded = loadRecord(path, sessionId, record, &error, &journalProblem); };
+        if (runRead)
+            runRead(read);
+        else
+            read();
+        if (loaded)
             m_reviewRecord = record;
         else
-            m_reviewError = QCoreApplication::translate("TrainingStudio", "The training record %1 could not be read: %2")
-                                .arg(QFileInfo(path).fileName(), m_reviewError);
+            m_reviewError = recordUnreadableText(path, error);
+        if (loaded && !journalProblem.isEmpty())
+            m_reviewError = journalLeftOutText(path, journalProblem);
     }
     if (!m_reviewRecord.isEmpty()) {
         Plan plan;
@@ -341,7 +351,7 @@ void StudioSession::loadReview(const QString& dir, int sessionId)
                     continue;
             }
             displayEvent(static_cast<qint64>(ms), event.value(QStringLiteral("code")).toString(),
-                         event.value(QStringLiteral("text")).toString(), event);
+                         event.value(QStringLiteral("text")).toString(), event, false);
         }
     }
     m_view.eventsToolTip = !m_reviewRecord.isEmpty() && m_reviewTimeMap.isEmpty()
@@ -473,7 +483,8 @@ void StudioSession::addEvent(qint64 sessionMs, const QString& code, const QStrin
     displayEvent(sessionMs, code, text, event);
 }
 
-void StudioSession::displayEvent(qint64 sessionMs, const QString& code, const QString& text, const QJsonObject& event)
+void StudioSession::displayEvent(qint64 sessionMs, const QString& code, const QString& text, const QJsonObject& event,
+                                 bool show)
 {
     // Notes and step titles are stored as typed or imported; shown, they
     // must not reorder the time before them.
@@ -485,7 +496,8 @@ void StudioSession::displayEvent(qint64 sessionMs, const QString& code, const QS
     else
         label = phaseText(code);
     m_items.append({QStringLiteral("%1  %2").arg(duration(std::max<qint64>(sessionMs, 0) / 1000), label), event});
-    notify();
+    if (show)
+        notify();
 }
 
 bool StudioSession::addNote(const QString& text)
@@ -568,18 +580,20 @@ std::function<StudioSession::WriteResult()> StudioSession::nextWrite()
         m_writtenPoints = points.size();
         m_writtenLast = points.isEmpty() ? Timeline::Point{} : points.last();
     };
-    if (m_base.isEmpty()) {
+    const auto whole = [&] {
         markWritten();
         // Copies share their data with the originals until either changes,
         // so the thread works on the record as it is now.
-        return [record = m_liveRecord, map = m_timeMap, path]() mutable {
+        return std::function<WriteResult()>([record = m_liveRecord, map = m_timeMap, path]() mutable {
             record.insert(QStringLiteral("time_map"), map.json());
             WriteResult result;
             result.whole = true;
             result.ok = writeRecordWhole(path, record, &result.base);
             return result;
-        };
-    }
+        });
+    };
+    if (m_base.isEmpty())
+        return whole();
     QJsonObject change;
     QJsonObject set;
     for (auto it = m_liveRecord.begin(); it != m_liveRecord.end(); ++it) {
@@ -608,10 +622,21 @@ std::function<StudioSession::WriteResult()> StudioSession::nextWrite()
         change.insert(QStringLiteral("points_from"), double(from));
         change.insert(QStringLiteral("points"), added);
     }
-    markWritten();
-    if (change.isEmpty())
+    if (change.isEmpty()) {
+        markWritten();
         return {};
+    }
     const bool fresh = m_journalFresh;
+    // Readers leave out a journal past its bounds, so the record is written
+    // whole, and the journal starts over, before this one would reach them.
+    const qint64 headBytes = qint64(sizeof("{\"base\":\"\"}\n") - 1) + 64;
+    const qint64 lines = (fresh ? 1 : m_journalLines) + 1;
+    const qint64 bytes = (fresh ? headBytes : m_journalBytes) + QJsonDocument(change).toJson(QJsonDocument::Compact).size() + 1;
+    if (lines > maxJournalLines || bytes > maxJournalBytes)
+        return whole();
+    markWritten();
+    m_journalLines = lines;
+    m_journalBytes = bytes;
     m_journalFresh = false;
     return [path, base = m_base, fresh, change] {
         WriteResult result;

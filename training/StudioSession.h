@@ -90,6 +90,10 @@ public:
     // The form shows plan (review loading, leaving review).
     std::function<void(const Plan& plan, bool audioCues)> applyPlan;
     std::function<void()> changed;
+    // Runs the review's read of the record and its journal and returns when
+    // it is done; the window binds one that keeps answering meanwhile. The
+    // work touches nothing of this object but its own locals.
+    std::function<void(const std::function<void()>& work)> runRead;
     // The patient display's share of a tick, of the end of a plan and of a
     // cleared session; bound once the display exists.
     enum class PatientStep { Refresh, End, Clear };
@@ -121,7 +125,9 @@ public:
     // Waits until every write due is done and takes the results.
     void waitForWrite();
     void addEvent(qint64 sessionMs, const QString& code, const QString& text);
-    void displayEvent(qint64 sessionMs, const QString& code, const QString& text, const QJsonObject& event);
+    // show false: the caller notifies once after a run of events.
+    void displayEvent(qint64 sessionMs, const QString& code, const QString& text, const QJsonObject& event,
+                      bool show = true);
     // The operator's note ("Add event"); false when nothing was added.
     bool addNote(const QString& text);
     // Moves the review to an event of the list.
@@ -254,6 +260,9 @@ private:
     // continues; empty when the next write must be whole.
     QByteArray m_base;
     bool m_journalFresh = true;
+    // Lines and bytes the journal holds, its first line included.
+    qint64 m_journalLines = 0;
+    qint64 m_journalBytes = 0;
     bool m_compacting = false;
 };
 

@@ -4,6 +4,7 @@
 #include "clinic/store/Store.h"
 #include "clinic/records/ClinicalText.h"
 #include "clinic/records/ClinicalUiRepository.h"
+#include "common/OffGuiThread.h"
 #include "common/WorkingDir.h"
 #include "export/ReportPdf.h"
 #include "training/Comparison.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -416,8 +418,13 @@ QString ClinicalPatientDetailsWindow::buildProgressReportHtml()
         html += paragraph(tr("No sessions have been recorded for this patient."));
 
     const QString records = GetWorkingDirPath() + QStringLiteral("export");
-    html += SafeFragmentHtml(Training::Comparison::html(records, comparison));
-    html += SafeFragmentHtml(Training::TaskComparison::html(records, comparison));
+    // Every included session's record and journal are read: a window that
+    // keeps answering while they are, as the review does.
+    const auto sections = runOffGuiThread([&records, &comparison] {
+        return std::make_pair(Training::Comparison::html(records, comparison), Training::TaskComparison::html(records, comparison));
+    });
+    html += SafeFragmentHtml(sections.first);
+    html += SafeFragmentHtml(sections.second);
     html += QStringLiteral("</body></html>");
     return html;
 }

@@ -8688,6 +8688,11 @@ Draft summaries: %5; active goals due for review: %6</source>
         <source>The training record %1 could not be read: %2</source>
         <translation>تعذّرت قراءة سجل التدريب %1: %2</translation>
     </message>
+    <message>
+        <location filename="../../training/Record.cpp" line="1"/>
+        <source>The training journal %1 could not be read and was left out: %2. The record is shown as it was last saved whole.</source>
+        <translation>تعذّرت قراءة سجل التدريب %1 فتم تجاهله: %2. يُعرض السجل كما حُفظ كاملاً آخر مرة.</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
@@ -9070,6 +9075,16 @@ Open it with these videos?</source>
         <location line="+11"/>
         <source>Open restored workspace</source>
         <translation>فتح مساحة العمل المستعادة</translation>
+    </message>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="1"/>
+        <source>There is not enough free space in the backup folder: the backup needs about %1, %2 are free.</source>
+        <translation>لا توجد مساحة فارغة كافية في مجلد النسخ الاحتياطي: تحتاج النسخة إلى نحو %1، والمساحة الفارغة %2.</translation>
+    </message>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="1"/>
+        <source>The workspace database cannot be read as it is: its latest changes are in Orvane.db-wal, which needs Orvane.db-shm beside it, and the workspace folder cannot be written. Open the workspace once with write access, then back it up.</source>
+        <translation>لا يمكن قراءة قاعدة بيانات مساحة العمل كما هي: آخر تغييراتها موجودة في Orvane.db-wal الذي يحتاج إلى Orvane.db-shm بجانبه، ولا يمكن الكتابة في مجلد مساحة العمل. افتح مساحة العمل مرة واحدة بصلاحية الكتابة ثم أنشئ النسخة الاحتياطية.</translation>
     </message>
 </context>
 <context>

@@ -8629,6 +8629,11 @@ Draft summaries: %5; active goals due for review: %6</source>
         <source>The training record %1 could not be read: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../../training/Record.cpp" line="1"/>
+        <source>The training journal %1 could not be read and was left out: %2. The record is shown as it was last saved whole.</source>
+        <translation>The training journal %1 could not be read and was left out: %2. The record is shown as it was last saved whole.</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
@@ -9007,6 +9012,16 @@ Open it with these videos?</source>
         <location line="+11"/>
         <source>Open restored workspace</source>
         <translation>Open restored workspace</translation>
+    </message>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="1"/>
+        <source>There is not enough free space in the backup folder: the backup needs about %1, %2 are free.</source>
+        <translation>There is not enough free space in the backup folder: the backup needs about %1, %2 are free.</translation>
+    </message>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="1"/>
+        <source>The workspace database cannot be read as it is: its latest changes are in Orvane.db-wal, which needs Orvane.db-shm beside it, and the workspace folder cannot be written. Open the workspace once with write access, then back it up.</source>
+        <translation>The workspace database cannot be read as it is: its latest changes are in Orvane.db-wal, which needs Orvane.db-shm beside it, and the workspace folder cannot be written. Open the workspace once with write access, then back it up.</translation>
     </message>
 </context>
 <context>

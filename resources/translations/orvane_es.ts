@@ -8688,6 +8688,11 @@ Resúmenes en borrador: %5; objetivos activos pendientes de revisión: %6</trans
         <source>The training record %1 could not be read: %2</source>
         <translation>No se pudo leer el registro de entrenamiento %1: %2</translation>
     </message>
+    <message>
+        <location filename="../../training/Record.cpp" line="1"/>
+        <source>The training journal %1 could not be read and was left out: %2. The record is shown as it was last saved whole.</source>
+        <translation>No se pudo leer el diario de entrenamiento %1 y se ha omitido: %2. El registro se muestra tal como se guardó completo por última vez.</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
@@ -9070,6 +9075,16 @@ Open it with these videos?</source>
         <location line="+11"/>
         <source>Open restored workspace</source>
         <translation>Abrir el espacio de trabajo restaurado</translation>
+    </message>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="1"/>
+        <source>There is not enough free space in the backup folder: the backup needs about %1, %2 are free.</source>
+        <translation>No hay suficiente espacio libre en la carpeta de la copia de seguridad: la copia necesita unos %1 y hay %2 libres.</translation>
+    </message>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="1"/>
+        <source>The workspace database cannot be read as it is: its latest changes are in Orvane.db-wal, which needs Orvane.db-shm beside it, and the workspace folder cannot be written. Open the workspace once with write access, then back it up.</source>
+        <translation>No se puede leer la base de datos del espacio de trabajo tal como está: sus últimos cambios están en Orvane.db-wal, que necesita Orvane.db-shm a su lado, y no se puede escribir en la carpeta del espacio de trabajo. Abra una vez el espacio de trabajo con permiso de escritura y luego haga la copia de seguridad.</translation>
     </message>
 </context>
 <context>

@@ -8688,6 +8688,11 @@ Résumés en brouillon : %5 ; objectifs actifs à réviser : %6</translation>
         <source>The training record %1 could not be read: %2</source>
         <translation>Impossible de lire l&apos;enregistrement d&apos;entraînement %1 : %2</translation>
     </message>
+    <message>
+        <location filename="../../training/Record.cpp" line="1"/>
+        <source>The training journal %1 could not be read and was left out: %2. The record is shown as it was last saved whole.</source>
+        <translation>Le journal d&apos;entraînement %1 n&apos;a pas pu être lu et a été ignoré : %2. L&apos;enregistrement est affiché tel qu&apos;il a été enregistré en entier pour la dernière fois.</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
@@ -9070,6 +9075,16 @@ L&apos;ouvrir avec ces vidéos ?</translation>
         <location line="+11"/>
         <source>Open restored workspace</source>
         <translation>Ouvrir l&apos;espace de travail restauré</translation>
+    </message>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="1"/>
+        <source>There is not enough free space in the backup folder: the backup needs about %1, %2 are free.</source>
+        <translation>Il n&apos;y a pas assez d&apos;espace libre dans le dossier de sauvegarde : la sauvegarde nécessite environ %1, %2 sont libres.</translation>
+    </message>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="1"/>
+        <source>The workspace database cannot be read as it is: its latest changes are in Orvane.db-wal, which needs Orvane.db-shm beside it, and the workspace folder cannot be written. Open the workspace once with write access, then back it up.</source>
+        <translation>La base de données de l&apos;espace de travail ne peut pas être lue en l&apos;état : ses dernières modifications se trouvent dans Orvane.db-wal, qui a besoin de Orvane.db-shm à côté de lui, et le dossier de l&apos;espace de travail n&apos;est pas accessible en écriture. Ouvrez une fois l&apos;espace de travail avec un accès en écriture, puis sauvegardez-le.</translation>
     </message>
 </context>
 <context>

@@ -8688,6 +8688,11 @@ Draft summaries: %5; active goals due for review: %6</source>
         <source>The training record %1 could not be read: %2</source>
         <translation>לא ניתן לקרוא את רשומת האימון %1: %2</translation>
     </message>
+    <message>
+        <location filename="../../training/Record.cpp" line="1"/>
+        <source>The training journal %1 could not be read and was left out: %2. The record is shown as it was last saved whole.</source>
+        <translation>לא ניתן היה לקרוא את יומן האימון %1 והוא הושמט: %2. הרשומה מוצגת כפי שנשמרה לאחרונה במלואה.</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
@@ -9070,6 +9075,16 @@ Open it with these videos?</source>
         <location line="+11"/>
         <source>Open restored workspace</source>
         <translation>פתיחת סביבת העבודה המשוחזרת</translation>
+    </message>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="1"/>
+        <source>There is not enough free space in the backup folder: the backup needs about %1, %2 are free.</source>
+        <translation>אין מספיק מקום פנוי בתיקיית הגיבוי: הגיבוי צריך כ-%1, ופנויים %2.</translation>
+    </message>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="1"/>
+        <source>The workspace database cannot be read as it is: its latest changes are in Orvane.db-wal, which needs Orvane.db-shm beside it, and the workspace folder cannot be written. Open the workspace once with write access, then back it up.</source>
+        <translation>לא ניתן לקרוא את מסד הנתונים של סביבת העבודה כפי שהוא: השינויים האחרונים שלו נמצאים ב-Orvane.db-wal, שזקוק ל-Orvane.db-shm לצידו, ואין אפשרות לכתוב לתיקיית סביבת העבודה. פתחו את סביבת העבודה פעם אחת עם הרשאת כתיבה ולאחר מכן גבו אותה.</translation>
     </message>
 </context>
 <context>

@@ -8688,6 +8688,11 @@ Draft summaries: %5; active goals due for review: %6</source>
         <source>The training record %1 could not be read: %2</source>
         <translation>Не удалось прочитать запись тренировки %1: %2</translation>
     </message>
+    <message>
+        <location filename="../../training/Record.cpp" line="1"/>
+        <source>The training journal %1 could not be read and was left out: %2. The record is shown as it was last saved whole.</source>
+        <translation>Не удалось прочитать журнал тренировки %1, он пропущен: %2. Запись показана в том виде, в каком она последний раз была сохранена целиком.</translation>
+    </message>
 </context>
 <context>
     <name>WorkshopPanel</name>
@@ -9070,6 +9075,16 @@ Open it with these videos?</source>
         <location line="+11"/>
         <source>Open restored workspace</source>
         <translation>Открыть восстановленную рабочую папку</translation>
+    </message>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="1"/>
+        <source>There is not enough free space in the backup folder: the backup needs about %1, %2 are free.</source>
+        <translation>В папке резервной копии недостаточно свободного места: копии нужно около %1, свободно %2.</translation>
+    </message>
+    <message>
+        <location filename="../../export/WorkspaceBackup.cpp" line="1"/>
+        <source>The workspace database cannot be read as it is: its latest changes are in Orvane.db-wal, which needs Orvane.db-shm beside it, and the workspace folder cannot be written. Open the workspace once with write access, then back it up.</source>
+        <translation>Базу данных рабочей области нельзя прочитать в её нынешнем виде: последние изменения находятся в Orvane.db-wal, которому нужен Orvane.db-shm рядом, а в папку рабочей области нельзя записывать. Откройте рабочую область один раз с правом записи, затем создайте резервную копию.</translation>
     </message>
 </context>
 <context>

@@ -345,6 +345,71 @@ private slots:
         QCOMPARE(QDir("/proc/self/fd").entryList(QDir::System | QDir::NoDotAndDotDot).size(), openFiles);
     }
 
+    void refusalsSayWhatHappened_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message"); // empty: the backup is made
+        const QString full = "There is not enough free space in the backup folder: the backup needs about ";
+        QTest::newRow("destination smaller than the workspace") << "small destination" << full;
+        QTest::newRow("many small files fill its blocks") << "fills up" << full;
+        QTest::newRow("read-only WAL workspace") << "read-only wal" << QString();
+        QTest::newRow("read-only WAL workspace with its log") << "read-only wal log"
+                                                                << "The workspace database cannot be read as it is: ";
+    }
+    // A full disk and a workspace that cannot be written are said as such,
+    // not as a failed snapshot. Each runs in a mount namespace of its own: a
+    // small tmpfs as the destination, or the workspace mounted read-only.
+    void refusalsSayWhatHappened()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
+        QString ws = m_ws;
+        const QString dest = fresh("mounted");
+        QString mount = "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\"";
+        if (setup == "small destination") {
+            mount = "mount -t tmpfs -o size=1m tmpfs \"$2\"";
+        } else if (setup == "fills up") {
+            // Each one-byte file takes a page of its own: the bytes would fit, the pages do not.
+            ws = fresh("manyfiles");
+            Sql(ws + "/Orvane.db", "CREATE TABLE t(x);");
+            for (int i = 0; i < 100; ++i)
+                Write(QStringLiteral("%1/sessions/f%2").arg(ws).arg(i), "x");
+            mount = "mount -t tmpfs -o size=256k tmpfs \"$2\"";
+        } else {
+            ws = fresh("walro");
+            const QString live = fresh("walsource");
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open((live + "/Orvane.db").toUtf8().constData(), &db), SQLITE_OK);
+            auto closing = qScopeGuard([db] { sqlite3_close(db); });
+            QCOMPARE(sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE t(x);"
+                                      "INSERT INTO t VALUES (1), (2), (3);", nullptr, nullptr, nullptr), SQLITE_OK);
+            if (setup == "read-only wal") {
+                QCOMPARE(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, nullptr), SQLITE_OK);
+                QVERIFY(QFile::copy(live + "/Orvane.db", ws + "/Orvane.db"));
+            } else {
+                // Commits still in the log, and no "-shm" beside it.
+                QVERIFY(QFileInfo(live + "/Orvane.db-wal").size() > 0);
+                QVERIFY(QFile::copy(live + "/Orvane.db", ws + "/Orvane.db"));
+                QVERIFY(QFile::copy(live + "/Orvane.db-wal", ws + "/Orvane.db-wal"));
+            }
+            Write(ws + "/sessions/1", "raw");
+        }
+        QProcess p;
+        p.start("unshare", {"-rm", "sh", "-c", mount + " || exit 77; exec \"$0\" create \"$1\" \"$2\"", BACKUP_CHILD_PATH, ws, dest});
+        QVERIFY(p.waitForFinished(60000));
+        if (p.exitCode() == 77)
+            QSKIP("no mount namespace here");
+        const QString error = QString::fromUtf8(p.readAllStandardError()).trimmed();
+        if (message.isEmpty()) {
+            QVERIFY2(p.exitCode() == 0, qPrintable(error));
+            return;
+        }
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY2(error.startsWith("failed: " + message), qPrintable(error));
+        if (message.startsWith("There is not"))
+            QVERIFY2(error.contains(" are free."), qPrintable(error));
+    }
+
     void backupWhileAnotherConnectionWrites()
     {
         const QString ws = fresh("busy");
@@ -694,6 +759,19 @@ private slots:
                         QCOMPARE(HexOf(folder + "/" + v.toObject().value("name").toString()),
                                  v.toObject().value("sha256").toString().toLatin1());
                     ++complete;
+                }
+                if (operation == "create") {
+                    // What the killed backup left is never restored, and the
+                    // next backup to the same place takes it away.
+                    for (const QString& name : QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+                        if (!name.startsWith(".ov-backup-"))
+                            continue;
+                        QString error;
+                        QVERIFY(WorkspaceBackup::restore(dest + "/" + name, fresh("leftover"), {}, error).isEmpty());
+                    }
+                    QVERIFY(!run(dest, 0, false).first);
+                    for (const QString& name : QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                        QVERIFY2(!name.startsWith(".ov-"), qPrintable(name));
                 }
                 QDir(dest).removeRecursively();
             }

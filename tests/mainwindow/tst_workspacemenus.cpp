@@ -5,6 +5,10 @@
 #include "clinic/store/Store.h"
 #include "recording/DetectorLog.h"
 #include "tests/support/TestWorkspace.h"
+#include "training/Plan.h"
+#include "training/Record.h"
+#include "training/RecoveryObservation.h"
+#include "training/Summary.h"
 #include "DialogScript.h"
 
 #include <QAction>
@@ -12,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -164,6 +169,54 @@ private slots:
         QCOMPARE(text, QStringLiteral("Session was imported successfully!"));
         QVERIFY(processed > 1);
         QVERIFY(!busy);
+    }
+
+    // A journal line that makes the record another session's: the review
+    // refuses the record, so the export refuses it too and leaves the file
+    // and the destination as they were.
+    void exportRefusesARecordTheReviewRefuses()
+    {
+        QMainWindow window;
+        window.show();
+        DetectorLog log((m_ws + "/Orvane.db").toStdWString());
+        Training::Plan plan;
+        plan.baselineSeconds = 60;
+        plan.trainingSeconds = 60;
+        plan.recoverySeconds = 60;
+        const QJsonObject record{{"schema_version", 1}, {"session_id", 1}, {"started_utc_ms", 1.7e12},
+                                 {"plan", plan.json()}, {"status", "recording"},
+                                 {"statistics_method", "quality_gated_hr_coverage_v2"}, {"audio_cues", false},
+                                 {"plan_started_offset_ms", 0}, {"recovery_observation", Training::RecoveryObservation().json(plan)},
+                                 {"time_map", QJsonArray()}, {"events", QJsonArray()},
+                                 {"phase_statistics", Training::phaseStatisticsJson({})}};
+        const QString path = m_ws + "/export/" + Training::recordFileName(1);
+        QDir().mkpath(m_ws + "/export");
+        QByteArray base;
+        QVERIFY(Training::writeRecordWhole(path, record, &base));
+        auto removing = qScopeGuard([&path] {
+            QFile::remove(path);
+            QFile::remove(Training::journalPath(path));
+        });
+        QVERIFY(TestSupport::writeFile(Training::journalPath(path), "{\"base\":\"" + base + "\"}\n{\"set\":{\"session_id\":99}}\n"));
+        const QByteArray before = TestSupport::readFile(path);
+        const QString out = m_tmp.filePath("refused-packages");
+        QDir().mkpath(out);
+        WorkspaceMenus::Hooks hooks;
+        hooks.currentSession = [] { return 1; };
+        hooks.reviewing = [] { return true; };
+        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), hooks);
+        attachControls(menus, window);
+        QString title, text;
+        {
+            Script script({chooseFolder(out), readMessage(title, text)});
+            menus.exportAction()->trigger();
+            QCOMPARE(script.left(), 0);
+        }
+        QCOMPARE(title, QStringLiteral("Export from DB"));
+        QVERIFY2(text.startsWith("Can't export session\nThe training record session_1_training.json could not be read: "),
+                 qPrintable(text));
+        QCOMPARE(TestSupport::readFile(path), before);
+        QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     void backupAndRestoreThroughTheButton()

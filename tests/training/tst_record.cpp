@@ -1,10 +1,13 @@
 #include "RecordSamples.h"
+#include "common/DurableFile.h"
 #include "tests/support/FileFixtures.h"
 
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -370,24 +373,130 @@ private slots:
         const QJsonObject full = fullRecord();
         const int id = full.value("session_id").toInt();
         const QString path = dir.filePath(Training::recordFileName(id));
-        QVERIFY(Training::settleRecord(path)); // nothing there: nothing to do
+        QVERIFY(Training::settleRecord(path, id)); // nothing there: nothing to do
         QJsonObject start = full;
         start.insert("status", "recording");
         start.remove("ended_elapsed_ms");
         QByteArray base;
         QVERIFY(Training::writeRecordWhole(path, start, &base));
-        QVERIFY(Training::settleRecord(path));
+        QVERIFY(Training::settleRecord(path, id));
         QCOMPARE(fileText(path), Training::recordText(start));
         QVERIFY(Training::appendJournal(path, base, true,
                                         QJsonObject{{"set", QJsonObject{{"status", "stopped"},
                                                                         {"ended_elapsed_ms", full.value("ended_elapsed_ms")}}}}));
         QString error;
-        QVERIFY2(Training::settleRecord(path, &error), qPrintable(error));
+        QVERIFY2(Training::settleRecord(path, id, &error), qPrintable(error));
         QCOMPARE(fileText(path), Training::recordText(full));
         QCOMPARE(TestSupport::entries(dir.path()), QStringList{Training::recordFileName(id)});
         QJsonObject loaded;
         QVERIFY(Training::readRecord(fileText(path), loaded));
         QCOMPARE(loaded, full);
+    }
+
+    // Journals that a user, a sync tool or a damaged disk may leave beside a
+    // record. The review reads each the way settling folds it: a journal that
+    // cannot be read is left out (and said so) and the record read as it
+    // stands; a line read strictly; a fold the review refuses is never written.
+    void hostileJournals_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("outcome"); // "applied", "as it stands", "refused"
+        QTest::addColumn<bool>("leftOut");
+        QTest::newRow("many short lines at the bound") << "bound" << "applied" << false;
+        QTest::newRow("one line past the bound") << "past bound" << "as it stands" << true;
+        QTest::newRow("a repeated key") << "repeated key" << "applied" << false;
+        QTest::newRow("another session id") << "other session" << "refused" << false;
+        QTest::newRow("named pipe") << "fifo" << "as it stands" << true;
+        QTest::newRow("link to a device") << "device" << "as it stands" << true;
+        QTest::newRow("directory") << "directory" << "as it stands" << true;
+        QTest::newRow("oversized") << "oversized" << "as it stands" << true;
+    }
+    void hostileJournals()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, outcome);
+        QFETCH(bool, leftOut);
+        QTemporaryDir dir;
+        QJsonObject start = fullRecord();
+        start.insert("status", "recording");
+        start.remove("ended_elapsed_ms");
+        const int id = start.value("session_id").toInt();
+        const QString path = dir.filePath(Training::recordFileName(id));
+        const QString journal = Training::journalPath(path);
+        QByteArray base;
+        QVERIFY(Training::writeRecordWhole(path, start, &base));
+        const QByteArray head = "{\"base\":\"" + base + "\"}\n";
+        const qsizetype events = start.value("events").toArray().size();
+        QJsonObject applied = start;
+        const auto shortLines = [&](int count) {
+            QByteArray text = head;
+            text.reserve(count * 80);
+            for (int i = 0; i < count; ++i)
+                text += "{\"events_from\":" + QByteArray::number(events + i)
+                    + ",\"events\":[{\"code\":\"note\",\"elapsed_ms\":1000,\"text\":\"n\"}]}\n";
+            return text;
+        };
+        if (kind == "bound" || kind == "past bound") {
+            const int lines = Training::maxJournalLines - 1 + (kind == "past bound" ? 1 : 0);
+            TestSupport::writeAll(journal, shortLines(lines));
+            QJsonArray list = start.value("events").toArray();
+            for (int i = 0; i < lines; ++i)
+                list.append(QJsonObject{{"code", "note"}, {"elapsed_ms", 1000}, {"text", "n"}});
+            applied.insert("events", list);
+        } else if (kind == "repeated key") {
+            // A reader that keeps the last of two keys would take "B".
+            TestSupport::writeAll(journal, head + "{\"set\":{\"audio_cues\":" + (start.value("audio_cues").toBool() ? "false" : "true")
+                                               + "}}\n{\"set\":{\"hr_input_model\":\"A\",\"hr_input_model\":\"B\"}}\n");
+            applied.insert("audio_cues", !start.value("audio_cues").toBool());
+        } else if (kind == "other session") {
+            TestSupport::writeAll(journal, head + "{\"set\":{\"session_id\":99}}\n");
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(journal).constData(), 0600), 0);
+        } else if (kind == "device") {
+            QVERIFY(QFile::link("/dev/zero", journal));
+        } else if (kind == "directory") {
+            QVERIFY(QDir().mkpath(journal));
+        } else if (kind == "oversized") {
+            // 1 GiB beside a record of a few kilobytes, none of it on disk
+            QFile big(journal);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.write(head) == head.size() && big.resize(qint64(1) << 30));
+        }
+        const QJsonObject expected = outcome == "applied" ? applied : start;
+        const QByteArray fileBefore = fileText(path);
+
+        QJsonObject loaded;
+        QString error;
+        QString problem;
+        QCOMPARE(Training::loadRecord(path, id, loaded, &error, &problem), outcome != "refused");
+        QCOMPARE(!problem.isEmpty(), leftOut);
+        if (outcome != "refused")
+            QCOMPARE(loaded, expected);
+        else
+            QVERIFY(!error.isEmpty());
+        if (leftOut)
+            QVERIFY2(Training::journalLeftOutText(path, problem).contains(QFileInfo(journal).fileName()), qPrintable(problem));
+
+        // The readers that take the text read the same record.
+        QByteArray text;
+        QVERIFY(Training::readRecordText(path, Training::maxRecordBytes, text));
+        if (outcome != "refused")
+            QCOMPARE(text, Training::recordText(expected));
+
+        // Settling agrees with the review: it refuses what the review refuses
+        // and leaves the file as it was when it folds nothing in.
+        QString settleError;
+        QString settleProblem;
+        QCOMPARE(Training::settleRecord(path, id, &settleError, &settleProblem), outcome != "refused");
+        QCOMPARE(settleProblem, problem);
+        if (outcome == "applied") {
+            QCOMPARE(fileText(path), Training::recordText(expected));
+            QVERIFY(!DurableFile::present(journal));
+        } else {
+            QCOMPARE(fileText(path), fileBefore);
+            QVERIFY(DurableFile::present(journal));
+        }
+        QJsonObject again;
+        QCOMPARE(Training::loadRecord(path, id, again), outcome != "refused");
     }
 
     // Thinning rewrites the time map: a line from point 0 replaces it, and a

@@ -1,6 +1,7 @@
 #include "tests/support/ManualClock.h"
 #include "tests/support/TestWorkspace.h"
 #include "training/Record.h"
+#include "common/DurableFile.h"
 #include "training/StudioSession.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <thread>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -115,6 +117,7 @@ private slots:
     void reviewReadsLeniently_data();
     void reviewReadsLeniently();
     void reviewSeek();
+    void reviewLeavesOutABadJournal();
     void pythonReadsTheRecord();
 };
 
@@ -720,6 +723,33 @@ void TestStudioSession::reviewSeek()
     f.studio.seekEvent(QJsonObject{{"elapsed_ms", 1000}});
     QCOMPARE(seeks.at(0), (QList<qint64>{7, 1000, 77}));
     QCOMPARE(seeks.at(1), (QList<qint64>{7, 1000, f.studio.reviewTimeMap().sampleAt(1000)}));
+}
+
+// A journal that cannot be read hides nothing: the record shows as it was
+// last written whole, the label names the journal, and the read goes through
+// the window's hook (which runs it off the GUI thread).
+void TestStudioSession::reviewLeavesOutABadJournal()
+{
+    Fixture f;
+    f.studio.begin(f.dir.path(), 7, startUtc);
+    f.run(61000);
+    QVERIFY(f.studio.endForStop());
+    f.studio.waitForWrite();
+    const QString journal = Training::journalPath(f.path());
+    QVERIFY(!DurableFile::present(journal));
+    QVERIFY(QDir().mkpath(journal));
+    int reads = 0;
+    f.studio.runRead = [&reads](const std::function<void()>& work) {
+        ++reads;
+        std::thread(work).join();
+    };
+    f.studio.loadReview(f.dir.path(), 7);
+    QCOMPARE(reads, 1);
+    QVERIFY(!f.studio.reviewRecord().isEmpty());
+    QCOMPARE(f.studio.eventItems().size(), 2);
+    QCOMPARE(f.studio.view().phaseLabel,
+             QStringLiteral("The training journal session_7_training.journal could not be read and was left out: not a "
+                            "regular file. The record is shown as it was last saved whole."));
 }
 
 void TestStudioSession::pythonReadsTheRecord()

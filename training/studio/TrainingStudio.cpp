@@ -336,6 +336,8 @@ void TrainingStudio::buildToolsTab(QWidget* page)
     m_events = new QListWidget;
     m_events->setObjectName(QStringLiteral("trainingEvents"));
     m_events->setMinimumHeight(130);
+    // One line each: the list need not measure every item of a long record.
+    m_events->setUniformItemSizes(true);
     layout->addWidget(m_events, 1);
     m_exportReport = button(tr("Export plan report (PDF)"), "exportPlanReport");
     m_attention = button(tr("Attention exercises"), "attentionExercises");
@@ -761,8 +763,11 @@ void TrainingStudio::showEvents()
         m_events->clear();
         shown = 0;
     }
+    // Each item gets its data before it joins the list: data set on a listed
+    // item makes the list look the item up, row by row.
     for (int i = shown; i < items.size(); ++i) {
-        auto* item = new QListWidgetItem(items.at(i).text, m_events);
+        auto* item = new QListWidgetItem(items.at(i).text);
         item->setData(Qt::UserRole, items.at(i).event);
+        m_events->addItem(item);
     }
 }
