@@ -16,8 +16,10 @@ bool WriteDefaultSettings(const QString& iniPath, const QString& defaultUrl)
     if (QFileInfo::exists(iniPath))
         return false;
     QSettings s(iniPath, QSettings::IniFormat);
-    s.setValue(QStringLiteral("General/DeviceModel"), QStringLiteral("Tovra-1"));
-    s.setValue(QStringLiteral("General/LineThickness"), 1);
+    // Keys without a group land in the file's [General] section, where the
+    // main window reads them; "General/..." would make a group of its own.
+    s.setValue(QStringLiteral("DeviceModel"), QStringLiteral("Tovra-1"));
+    s.setValue(QStringLiteral("LineThickness"), 1);
     s.setValue(QStringLiteral("Setting/Port"), 720);
     s.setValue(QStringLiteral("Setting/Url"), defaultUrl);
     s.setValue(QStringLiteral("Setting/Lang"), QStringLiteral("English"));

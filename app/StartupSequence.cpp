@@ -181,6 +181,7 @@ bool StartupSequence::ensureSchema()
 void StartupSequence::readSettings(const QByteArray& defaultServerAddress)
 {
     m_settings = WorkspaceSettings::Read(m_workingDir + QStringLiteral("Orvane_Mac.ini"), defaultServerAddress.toStdString());
+    Logger::SetLogsOn(m_settings.logs > 0);
 }
 
 bool StartupSequence::loadLanguage(LanguageManager& languages)

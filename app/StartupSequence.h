@@ -48,6 +48,7 @@ public:
     void provision(const QByteArray& defaultServerAddress);
     // Legacy tables, clinical and post-analysis schema; one schema log line.
     bool ensureSchema();
+    // Also switches the text logs on or off (Setting/Logs).
     void readSettings(const QByteArray& defaultServerAddress);
     bool loadLanguage(LanguageManager& languages);
     // Asks the data server of the settings for its notice on this version,

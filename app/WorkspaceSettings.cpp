@@ -2,6 +2,7 @@
 
 #include "common/ConfigReader.h"
 #include "common/DurableFile.h"
+#include "ui/LanguageManager.h"
 
 #include <QSettings>
 
@@ -17,7 +18,7 @@ WorkspaceSettings WorkspaceSettings::Read(const QString& iniPath, const std::str
     const QSettings ini(iniPath, QSettings::IniFormat);
     s.serverPort = ConfigReader::ReadInteger(ini, "Setting", "Port", 720);
     s.serverUrl = ConfigReader::ReadStdString(ini, "Setting", "Url", defaultServerUrl.c_str());
-    s.language = ini.value(QStringLiteral("Setting/lang"), ini.value(QStringLiteral("Setting/Lang"), QStringLiteral("en"))).toString();
+    s.language = LanguageManager::storedLanguage(ini);
     s.dataFile = ConfigReader::ReadStdString(ini, "Setting", "DataFile", "");
     s.logs = ConfigReader::ReadInteger(ini, "Setting", "Logs", 0);
     s.localPort = ConfigReader::ReadInteger(ini, "Setting", "Local_Port", 8080);

@@ -10,7 +10,8 @@ struct WorkspaceSettings
 {
     int serverPort = 720;
     std::string serverUrl;
-    // Setting/lang, or the older Setting/Lang; "en" when neither is there.
+    // LanguageManager::storedLanguage: Setting/Lang, or an older Setting/lang
+    // beside it; "en" when neither is there.
     QString language = QStringLiteral("en");
     // A replay file in place of a sensor; empty for a real sensor.
     std::string dataFile;

@@ -29,7 +29,7 @@ QStringList DataServerAllowedHosts()
 
 QString DefaultExecutePage()
 {
-    return Value("Server/ExecutePage", "https://www.orvane.invalid/");
+    return Value("Server/ExecutePage", "");
 }
 
 QString HelpHost()

@@ -11,7 +11,9 @@ QString DataServerHost();
 // Further data-server hosts the server may move the link to (comma-separated
 // Server/AllowedHosts); none by default, so the link stays on its own host.
 QStringList DataServerAllowedHosts();
-// The page written as Commands/Execute into a new workspace settings file.
+// The page written as Commands/Execute into a new workspace settings file
+// (Server/ExecutePage); empty by default, so a new workspace opens nothing
+// when a recording starts.
 QString DefaultExecutePage();
 // Host of the online handbook; the default is a reserved name that never resolves.
 QString HelpHost();

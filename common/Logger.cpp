@@ -2,10 +2,12 @@
 
 #include "common/WinShims.h"
 
+#include <atomic>
 #include <cstring>
 #include <ctime>
 
 namespace {
+std::atomic<bool> g_logsOn{false};
 bool HasFile(FILE* f) { return !IsNoFile(f); }
 // Lines reach the disk as they are written, so a log survives a crash or a kill.
 void Flush(FILE* f) { std::fflush(f); }
@@ -56,4 +58,14 @@ void Logger::LogPacket(int value)
         std::fprintf(file, "%d\n", value);
         Flush(file);
     }
+}
+
+void Logger::SetLogsOn(bool on)
+{
+    g_logsOn.store(on);
+}
+
+bool Logger::LogsOn()
+{
+    return g_logsOn.load();
 }

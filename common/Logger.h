@@ -20,4 +20,9 @@ struct Logger
 
     // Local time as dd/mm/yyyy hh:mm:ss and a blank; empty when the time is unknown.
     static std::string TimeStamp(std::time_t when);
+
+    // Setting/Logs above 0, as start-up read it; off until then. Logs that
+    // open their own file (the face log) write only while it is on.
+    static void SetLogsOn(bool on);
+    static bool LogsOn();
 };

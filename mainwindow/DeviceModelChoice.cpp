@@ -10,14 +10,31 @@ const char* const kDefaultDeviceModel = "Pellan-A";
 
 }
 
+QVariant TakeFirstStartGeneral(QSettings& settings, const QString& key)
+{
+    const QString grouped = QStringLiteral("General/") + key;
+    const QVariant value = settings.value(grouped);
+    if (value.isValid())
+        settings.remove(grouped);
+    return value;
+}
+
 void DeviceModelChoice::read(QComboBox* list, const QString& settingsPath, const QString& deviceText)
 {
     m_list = list;
+    const auto listed = [list](const QString& model) {
+        return !model.isEmpty() && list->findText(model, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+    };
     QSettings settings(settingsPath, QSettings::IniFormat);
     QString model = settings.value(QStringLiteral("DeviceModel")).toString().trimmed();
     if (model.isEmpty())
         model = settings.value(QStringLiteral("DeviceMode")).toString().trimmed();
-    if (model.isEmpty() || list->findText(model, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+    // The older window wrote its default back whenever it found no model of
+    // its own, so that default beside a first-start model was nobody's choice.
+    const QString firstStart = TakeFirstStartGeneral(settings, QStringLiteral("DeviceModel")).toString().trimmed();
+    if (listed(firstStart) && (!listed(model) || model == QLatin1String(kDefaultDeviceModel)))
+        model = firstStart;
+    if (!listed(model))
         model = QString::fromLatin1(kDefaultDeviceModel);
     settings.setValue(QStringLiteral("DeviceModel"), model);
     settings.remove(QStringLiteral("DeviceMode"));

@@ -251,6 +251,9 @@ public:
     void UpdateReviewReplayState();
     void StopReviewReplay(bool resetCursor);
     void SeekReviewSample(int sample);
+    // The transport's slider and time label at the cursor: every move of the
+    // cursor but hovering the plot ends here.
+    void ShowReviewCursor();
     void EnsureReviewTransport();
     // The points of the review timeline (the recording clock file).
     void SetReviewTimeline(std::vector<ReviewTimePoint> points, qint64 finalMs);

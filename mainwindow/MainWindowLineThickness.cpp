@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "common/WorkingDir.h"
+#include "mainwindow/DeviceModelChoice.h"
 #include "mainwindow/GraphsScene.h"
 #include "mainwindow/TrainingToolbar.h"
 
@@ -15,8 +16,13 @@
 void MainWindow::ReadLineThickness()
 {
     QSettings settings(m_settingsPath, QSettings::IniFormat);
+    QVariant stored = settings.value(QStringLiteral("LineThickness"));
+    // As with the device model: the 1 the older window wrote back was its default.
+    const QVariant firstStart = TakeFirstStartGeneral(settings, QStringLiteral("LineThickness"));
+    if (firstStart.isValid() && (!stored.isValid() || stored.toString().trimmed() == QLatin1String("1")))
+        stored = firstStart;
     bool ok = false;
-    double thickness = settings.value(QStringLiteral("LineThickness"), 1).toDouble(&ok);
+    double thickness = (stored.isValid() ? stored : QVariant(1)).toDouble(&ok);
     if (!ok || std::isnan(thickness) || thickness <= 0)
         thickness = 1;
     lineThickness = std::clamp(std::round(thickness), 1.0, 5.0);

@@ -165,13 +165,10 @@ void MainWindow::UpdateReviewReplayState()
     }
     const long long n = static_cast<long long>(m_replay.sampleCount());
     const ReviewReplay::Step step = m_replay.advance();
-    const qint64 endTime = step.endTime;
 
     const long long s = step.sample;
     ApplyReviewReplaySample(static_cast<unsigned long>(s + 1));
     m_currentSampleIndex = static_cast<uint64_t>(s);
-    if (m_reviewTransport)
-        m_reviewTransport->showSample(static_cast<int>(s));
 
     const int width = m_mainPlot ? m_mainPlot->width() : ui->mainGraphics->width();
     const long long page = std::max<long long>(1, static_cast<long long>(ui->zoomSpinBox->value() * width));
@@ -183,8 +180,7 @@ void MainWindow::UpdateReviewReplayState()
     m_scrollPosition = static_cast<int>(start);
     m_cursorX = -1;
 
-    if (m_reviewTransport)
-        m_reviewTransport->showTime(m_replay.cursorTime(), endTime);
+    ShowReviewCursor();
     if (step.ended)
         StopReviewReplay(false);
     UpdateReviewVideoPreview();
@@ -206,8 +202,7 @@ void MainWindow::StopReviewReplay(bool resetCursor)
         m_scrollPosition = 0;
         m_currentSampleIndex = 0;
         m_cursorX = -1;
-        if (m_reviewTransport)
-            m_reviewTransport->showSample(0);
+        ShowReviewCursor();
     }
 }
 
@@ -227,10 +222,17 @@ void MainWindow::SeekReviewSample(int sample)
     m_scrollPosition = std::max(0, s - page + 1);
     m_cursorX = -1;
     ApplyReviewReplaySample(static_cast<unsigned long>(s) + 1);
-    if (m_reviewTransport)
-        m_reviewTransport->showSample(s);
+    ShowReviewCursor();
     UpdateReviewVideoPreview();
     repaint();
+}
+
+void MainWindow::ShowReviewCursor()
+{
+    if (!m_reviewTransport)
+        return;
+    m_reviewTransport->showSample(static_cast<int>(m_currentSampleIndex));
+    m_reviewTransport->showTime(m_replay.cursorTime(), m_replay.endTime());
 }
 
 void MainWindow::EnsureReviewTransport()
@@ -261,6 +263,9 @@ void MainWindow::ApplyReviewMode(bool review)
     EnsureReviewTransport();
     m_reviewTransport->setVisible(review);
     m_reviewTransport->setLast(std::max(0, static_cast<int>(m_replay.sampleCount()) - 1));
+    // A newly opened review shows its own position and length, not the last one's.
+    if (review)
+        ShowReviewCursor();
     m_videoDock->ensure();
     EnsureReviewReplayAction();
     if (review)

@@ -23,6 +23,7 @@ void MainWindow::WireStudioBridge()
             return;
         SeekReviewSample(sample);
         m_replay.placeCursor(ms < 1 ? 0 : ms);
+        ShowReviewCursor();
         UpdateReviewVideoPreview();
     };
     hooks.canUseSession = [this](int sessionId) { return m_beatExport.canUse(sessionId); };

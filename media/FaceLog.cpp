@@ -1,12 +1,14 @@
 #include "media/FaceLog.h"
 
+#include "common/Logger.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 
 void AppendFaceLog(const QString& sessionsFolder, const QString& text)
 {
-    if (sessionsFolder.isEmpty())
+    if (sessionsFolder.isEmpty() || !Logger::LogsOn())
         return;
     QFile file(QDir(sessionsFolder).filePath(QStringLiteral("MainLog.log")));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))

@@ -178,13 +178,18 @@ QString LanguageManager::nativeName(const QString& code)
     return Languages::nativeName(code);
 }
 
+QString LanguageManager::storedLanguage(const QSettings& settings)
+{
+    return settings.value(QStringLiteral("Setting/lang"), settings.value(QStringLiteral("Setting/Lang"), QStringLiteral("en"))).toString();
+}
+
 bool LanguageManager::initialize(const QString& iniPath, const QString& language)
 {
     m_iniPath = iniPath;
     QString requested = language;
     if (requested.isEmpty() && DurableFile::isRegularFile(iniPath)) {
-        QSettings settings(iniPath, QSettings::IniFormat);
-        requested = settings.value(QStringLiteral("Setting/lang"), QStringLiteral("en")).toString();
+        const QSettings settings(iniPath, QSettings::IniFormat);
+        requested = storedLanguage(settings);
     }
     m_currentLanguage = normalizeLanguage(requested);
 
@@ -220,7 +225,8 @@ bool LanguageManager::saveLanguage(const QString& code)
     if (QFileInfo::exists(m_iniPath) && !DurableFile::isRegularFile(m_iniPath))
         return false;
     QSettings settings(m_iniPath, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("Setting/lang"), code);
+    settings.setValue(QStringLiteral("Setting/Lang"), code);
+    settings.remove(QStringLiteral("Setting/lang"));
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

@@ -11,6 +11,7 @@
 class QAction;
 class QActionGroup;
 class QCloseEvent;
+class QSettings;
 class QToolBar;
 class QToolButton;
 
@@ -51,13 +52,19 @@ public:
     static QString normalizeLanguage(const QString& language);
     static QString nativeName(const QString& code);
 
-    // Loads the translations of language (read from Setting/lang of iniPath when
+    // The language the settings file names: Setting/Lang, the key the first
+    // start writes; a Setting/lang that older choices wrote beside it wins,
+    // being the later choice. "en" when neither is there.
+    static QString storedLanguage(const QSettings& settings);
+
+    // Loads the translations of language (storedLanguage of iniPath when
     // empty). False when a translation cannot be loaded: the program cannot run.
     bool initialize(const QString& iniPath, const QString& language);
 
     bool isRightToLeft() const;
 
-    // Writes code as Setting/lang; does not change the running language.
+    // Writes code as Setting/Lang, the file's one language key, and drops an
+    // older Setting/lang; does not change the running language.
     bool saveLanguage(const QString& code);
 
     void addLanguageButton(QToolBar* toolbar);

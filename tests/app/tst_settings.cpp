@@ -11,7 +11,13 @@
 class TstSettings : public QObject
 {
     Q_OBJECT
+    // Server/ExecutePage of the user running the tests must not decide what
+    // a new workspace gets.
+    QTemporaryDir m_config;
+
 private slots:
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8()); }
+
     void newFileHasTheTwentyEntriesInOrder()
     {
         QTemporaryDir dir;
@@ -19,7 +25,7 @@ private slots:
         QVERIFY(Provisioning::WriteDefaultSettings(ini, "192.0.2.7"));
         QSettings s(ini, QSettings::IniFormat);
         const QStringList expected{
-            "General/DeviceModel", "General/LineThickness", "Setting/Port", "Setting/Url", "Setting/Lang",
+            "DeviceModel", "LineThickness", "Setting/Port", "Setting/Url", "Setting/Lang",
             "Setting/DataFile", "Setting/Logs", "Setting/Local_Port", "Setting/Auto_export_csv",
             "Setting/Execute_on_stop", "Setting/Minimized_on_start", "Setting/Minimized_on_stop",
             "Commands/Execute", "FaceHelper/CameraIndex", "FaceHelper/CameraName", "FaceHelper/FpsLimit",
@@ -30,7 +36,32 @@ private slots:
             QVERIFY2(keys.contains(key), qPrintable(key));
         QCOMPARE(s.value("Setting/Url").toString(), QString("192.0.2.7"));
         QCOMPARE(s.value("Setting/Minimized_on_start").toString(), QString("true"));
-        QCOMPARE(s.value("General/DeviceModel").toString(), QString("Tovra-1"));
+        QCOMPARE(s.value("DeviceModel").toString(), QString("Tovra-1"));
+        // A new workspace opens no page at Start.
+        QVERIFY(s.contains("Commands/Execute"));
+        QCOMPARE(s.value("Commands/Execute").toString(), QString());
+        // The window's keys without a group: the file's [General] section,
+        // not a group named General of its own.
+        const QByteArray text = TestSupport::readFile(ini);
+        QVERIFY2(text.contains("[General]\nDeviceModel=Tovra-1\nLineThickness=1\n"), text.constData());
+        QVERIFY(!text.contains("%General"));
+        QVERIFY(text.contains("[Setting]") && text.contains("\nLang=English\n"));
+        QVERIFY(!text.contains("\nlang="));
+    }
+
+    // A page chosen for new workspaces in the user's own settings is written
+    // into each new one.
+    void executePageOfTheUsersSettings()
+    {
+        QSettings user(QSettings::NativeFormat, QSettings::UserScope, "Vantrel", "Orvane");
+        user.setValue("Server/ExecutePage", "https://example.org/start");
+        user.sync();
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("Orvane_Mac.ini");
+        QVERIFY(Provisioning::WriteDefaultSettings(ini, ""));
+        user.remove("Server/ExecutePage");
+        user.sync();
+        QCOMPARE(QSettings(ini, QSettings::IniFormat).value("Commands/Execute").toString(), QString("https://example.org/start"));
     }
 
     void existingFileIsNeverRewritten()

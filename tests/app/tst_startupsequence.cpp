@@ -5,6 +5,7 @@
 #include "common/AppSettings.h"
 #include "clinic/store/Store.h"
 #include "common/Clock.h"
+#include "common/Logger.h"
 #include "device/DeviceEngine.h"
 #include "mainwindow/MainWindow.h"
 #include "recording/DetectorLog.h"
@@ -379,6 +380,8 @@ private slots:
         QVERIFY(watch.closed);
         QApplication::setQuitOnLastWindowClosed(false);
 
+        // The logs that open their own file (the face log) follow the setting too.
+        QCOMPARE(Logger::LogsOn(), logs > 0);
         const QByteArray log = TestSupport::readFile(dir + "MainLog.log");
         if (logs > 0) {
             QCOMPARE(log, QByteArray("Application started\nDevice connected\nGot user ID\n-1\n"

@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "tests/support/WhenModal.h"
 
+#include "common/Logger.h"
 #include "common/WorkingDir.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "media/FaceEmotionBuffer.h"
@@ -127,6 +128,8 @@ class TestFaceData : public QObject
 private slots:
     void initTestCase()
     {
+        // The face log is read back here; a workspace writes it with its text logs on.
+        Logger::SetLogsOn(true);
         QDir().mkpath(m_app.filePath(QStringLiteral("face_tracking_helper")));
         QVERIFY(QFile::copy(qEnvironmentVariable("FAKE_HELPER"), m_app.filePath(QStringLiteral("face_tracking_helper/main.py"))));
     }

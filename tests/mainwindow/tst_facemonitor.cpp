@@ -2,6 +2,7 @@
 #include "tests/support/WhenModal.h"
 
 #include "clinic/store/Store.h"
+#include "common/Logger.h"
 #include "common/WorkingDir.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "media/FaceEmotionBuffer.h"
@@ -151,6 +152,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        // The face log is read back here; a workspace writes it with its text logs on.
+        Logger::SetLogsOn(true);
         m_clip = m_dir.filePath(QStringLiteral("face.mp4"));
         QProcess ffmpeg;
         ffmpeg.start(QStringLiteral("ffmpeg"),

@@ -1,5 +1,6 @@
 #include "WindowFixture.h"
 
+#include "app/Provisioning.h"
 #include "clinic/store/Store.h"
 #include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "clinical/processing/ClinicalSchema.h"
@@ -167,6 +168,51 @@ private slots:
         QCOMPARE(written.value("LineThickness").toDouble(), thickness);
         QVERIFY(!written.contains("DeviceMode"));
         QVERIFY(TestSupport::readFile(f.ini()).contains("[General]"));
+    }
+
+    // The model and thickness a first start writes are the ones the window
+    // shows, kept as one key each in [General]. A file an older first start
+    // wrote (both in a group of their own, "[%General]") keeps them, also
+    // beside the defaults the older window wrote back, but not over a
+    // model the user chose there.
+    void firstStartSettingsAreShown_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<double>("thickness");
+        QTest::newRow("new workspace") << QByteArray() << "Tovra-1" << 1.0;
+        QTest::newRow("older first start") << QByteArray("[%General]\nDeviceModel=Tessan\nLineThickness=3\n") << "Tessan" << 3.0;
+        QTest::newRow("older window's defaults beside it")
+            << QByteArray("[%General]\nDeviceModel=Tessan\nLineThickness=3\n\n[General]\nDeviceModel=Pellan-A\nLineThickness=1\n")
+            << "Tessan" << 3.0;
+        QTest::newRow("choice made in the older window")
+            << QByteArray("[%General]\nDeviceModel=Tovra-1\nLineThickness=1\n\n[General]\nDeviceModel=Pellan-C\nLineThickness=2\n")
+            << "Pellan-C" << 2.0;
+    }
+    void firstStartSettingsAreShown()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, model);
+        QFETCH(double, thickness);
+        WindowFixture f;
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        if (ini.isEmpty())
+            QVERIFY(Provisioning::WriteDefaultSettings(f.ini(), QString()));
+        else
+            QVERIFY(TestSupport::writeFile(f.ini(), ini));
+        auto window = f.makeWindow();
+        QCOMPARE(window->findChild<QComboBox*>("deviceModelComboBox")->currentText(), model);
+        QCOMPARE(window->ActiveDeviceModel(), model);
+        QCOMPARE(window->LineThickness(), thickness);
+
+        const QByteArray text = TestSupport::readFile(f.ini());
+        QVERIFY2(!text.contains("[%General]"), text.constData());
+        QCOMPARE(text.count("[General]"), 1);
+        QCOMPARE(text.count("DeviceModel="), 1);
+        QCOMPARE(text.count("LineThickness="), 1);
+        QSettings written(f.ini(), QSettings::IniFormat);
+        QCOMPARE(written.value("DeviceModel").toString(), model);
+        QCOMPARE(written.value("LineThickness").toDouble(), thickness);
     }
 
     // The user's choice of model goes straight to the settings file.

@@ -18,6 +18,8 @@
 #include "recording/GraphPacket.h"
 #include "recording/SQLlite.h"
 #include "recording/SaverEngine.h"
+#include "training/StudioSession.h"
+#include "training/studio/TrainingStudio.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -778,6 +780,45 @@ private slots:
         window->findChild<QAction*>(QStringLiteral("reviewForward"))->trigger();
         QCOMPARE(window->CurrentSampleIndex(), uint64_t(0));
         QVERIFY(window->ReviewReplayRunning());
+    }
+
+    // The transport's time label tells where the cursor is: a review opened
+    // over another shows its own start and length, and every seek (the
+    // slider, the studio's event list) and every replay step moves it.
+    void timeLabelFollowsTheCursor()
+    {
+        TestSupport::ManualClock clock(1000);
+        WindowFixture f;
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = f.makeWindow(optionsFor(f, &clock));
+        window->show();
+        const int first = openReview(f, *window, 600); // 10 s
+        QVERIFY(window->IsReviewing());
+        auto* label = window->findChild<QLabel*>(QStringLiteral("replayTimeLabel"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), QStringLiteral("0.0 / 10.0 s"));
+
+        window->findChild<QAction*>(QStringLiteral("reviewReplayAction"))->trigger();
+        clock.Advance(2000);
+        window->UpdateReviewReplayState();
+        QCOMPARE(label->text(), QStringLiteral("2.0 / 10.0 s"));
+        window->findChild<QSlider*>(QStringLiteral("reviewSeek"))->setValue(300);
+        QCOMPARE(label->text(), QStringLiteral("5.0 / 10.0 s"));
+        // Where a click in the studio's event list ends: the event's own time.
+        window->TrainingStudioDialog()->session().seekReview(first, 7500, 450);
+        QCOMPARE(window->CurrentSampleIndex(), uint64_t(450));
+        QCOMPARE(label->text(), QStringLiteral("7.5 / 10.0 s"));
+        clock.Advance(1000);
+        window->UpdateReviewReplayState();
+        QCOMPARE(label->text(), QStringLiteral("8.5 / 10.0 s"));
+
+        const int second = openReview(f, *window, 1200); // 20 s
+        QVERIFY(second != first);
+        QVERIFY(window->IsReviewing());
+        QCOMPARE(window->ReviewSampleCount(), std::size_t(1200));
+        QCOMPARE(label->text(), QStringLiteral("0.0 / 20.0 s"));
+        window->findChild<QSlider*>(QStringLiteral("reviewSeek"))->setValue(900);
+        QCOMPARE(label->text(), QStringLiteral("15.0 / 20.0 s"));
     }
 
     // A seek ends the window at the cursor; a replay keeps the window's start

@@ -2,9 +2,13 @@
 
 #include "tests/support/FakeDeviceThread.h"
 #include "tests/support/SqliteTool.h"
+#include "tests/support/TestWorkspace.h"
 #include "tests/support/WhenModal.h"
 
+#include "app/Provisioning.h"
+#include "app/StartupSequence.h"
 #include "common/FileNames.h"
+#include "common/Logger.h"
 #include "device/DeviceEngine.h"
 #include "legacy/Questions.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
@@ -17,6 +21,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QUrl>
@@ -80,14 +86,51 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
+// The settings file as the workspace's first start writes it, then `changes`,
+// read the way start-up reads it (which also switches the text logs).
+WorkspaceSettings firstStartSettings(const WindowFixture& f, const QList<std::pair<QString, QVariant>>& changes)
+{
+    Provisioning::WriteDefaultSettings(f.ini(), QString());
+    {
+        QSettings ini(f.ini(), QSettings::IniFormat);
+        for (const auto& [key, value] : changes)
+            ini.setValue(key, value);
+    }
+    StartupSequence startup({QStringLiteral("orvane"), QStringLiteral("--workspace-root"), f.dir.path()});
+    if (!startup.applyWorkspaceRoot(*QCoreApplication::instance()))
+        qWarning() << startup.error();
+    startup.readSettings(QByteArray());
+    return startup.settings();
+}
+
+// One recording of the first patient through Start and Stop.
+bool recordOnce(MainWindow& window)
+{
+    pickFirstPatient();
+    window.on_actionStart_New_Session_triggered();
+    if (!window.IsRecording())
+        return false;
+    window.on_actionStop_triggered();
+    return window.CurrentSessionId() == -1;
+}
+
 }
 
 class TstSession : public QObject
 {
     Q_OBJECT
+    // Server/ExecutePage of the user running the tests must not decide what
+    // a new workspace gets.
+    QTemporaryDir m_config;
+
 private slots:
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8()); }
     void init() { TestSupport::cancelPendingModals(); }
-    void cleanup() { TestSupport::cancelPendingModals(); }
+    void cleanup()
+    {
+        TestSupport::cancelPendingModals();
+        Logger::SetLogsOn(false);
+    }
 
     // Every export names its files by this base name; whatever the
     // customer's name holds, it is one file name that fits the file system.
@@ -153,6 +196,74 @@ private slots:
         QCOMPARE(catcher.urls.size(), 2);
         QCOMPARE(catcher.urls[0], QUrl(QStringLiteral("https://example.org/after-session")));
         QCOMPARE(catcher.urls[1], QUrl::fromLocalFile(QStringLiteral("/tmp/some file.txt")));
+    }
+
+    // A new workspace opens no page when a recording starts; the page an
+    // existing workspace names still opens at Start.
+    void pageOfTheWorkspaceOpensAtStart_data()
+    {
+        QTest::addColumn<QString>("execute");
+        QTest::addColumn<QList<QUrl>>("opened");
+        QTest::newRow("new workspace") << QString() << QList<QUrl>{};
+        QTest::newRow("page of an existing workspace")
+            << "https://example.org/start" << QList<QUrl>{QUrl(QStringLiteral("https://example.org/start"))};
+    }
+    void pageOfTheWorkspaceOpensAtStart()
+    {
+        QFETCH(QString, execute);
+        QFETCH(QList<QUrl>, opened);
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Page", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        QList<std::pair<QString, QVariant>> changes;
+        if (!execute.isNull())
+            changes.append({QStringLiteral("Commands/Execute"), execute});
+        MainWindowOptions options;
+        options.autoExportCsv = false;
+        options.executeOnStart = firstStartSettings(f, changes).executeOnStart;
+        auto window = f.makeWindow(options);
+        window->show();
+        LaunchCatcher catcher;
+        const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")};
+        for (const QString& scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+        const bool recorded = recordOnce(*window);
+        for (const QString& scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+        QVERIFY(recorded);
+        QCOMPARE(catcher.urls, opened);
+    }
+
+    // The camera diagnostics every Stop writes ("face flush: ...") go to
+    // sessions/MainLog.log only while the workspace has its text logs on.
+    void faceLogFollowsTheLogsSetting_data()
+    {
+        QTest::addColumn<int>("logs");
+        QTest::newRow("new workspace: logs off") << -1;
+        QTest::newRow("logs at 0") << 0;
+        QTest::newRow("logs on") << 1;
+    }
+    void faceLogFollowsTheLogsSetting()
+    {
+        QFETCH(int, logs);
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Logs", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        QList<std::pair<QString, QVariant>> changes;
+        if (logs >= 0)
+            changes.append({QStringLiteral("Setting/Logs"), logs});
+        firstStartSettings(f, changes);
+        MainWindowOptions options;
+        options.autoExportCsv = false;
+        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        auto window = f.makeWindow(options);
+        window->show();
+        QVERIFY(recordOnce(*window));
+        const QString log = f.path(QStringLiteral("sessions/MainLog.log"));
+        if (logs > 0)
+            QVERIFY(TestSupport::readFile(log).contains(" [FaceEmotionClient] Session "));
+        else
+            QVERIFY2(!QFileInfo::exists(log), TestSupport::readFile(log).constData());
     }
 
     void idleToolbarByObjectName()

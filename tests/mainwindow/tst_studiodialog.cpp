@@ -7,10 +7,13 @@
 #include "training/studio/GraphViewsPanel.h"
 #include "training/studio/PatientDisplay.h"
 #include "training/studio/TrainingStudio.h"
+#include "ui/LanguageManager.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QDateTime>
 #include <QSettings>
@@ -35,6 +38,26 @@ void check(QListWidget* list, const QStringList& channels)
         QListWidgetItem* item = list->item(i);
         item->setCheckState(channels.contains(item->data(Qt::UserRole).toString()) ? Qt::Checked : Qt::Unchecked);
     }
+}
+
+// Pixels of the bar as drawn that its text changes, against the same bar
+// drawn without a text: the text shows where it stands out from what lies
+// under it, empty groove or fill.
+int textPixels(QProgressBar* bar)
+{
+    const QImage withText = bar->grab().toImage();
+    const QString format = bar->format();
+    bar->setFormat(QString());
+    const QImage without = bar->grab().toImage();
+    bar->setFormat(format);
+    int changed = 0;
+    for (int y = 0; y < withText.height() && y < without.height(); ++y) {
+        for (int x = 0; x < withText.width() && x < without.width(); ++x) {
+            if (std::abs(qGray(withText.pixel(x, y)) - qGray(without.pixel(x, y))) > 80)
+                ++changed;
+        }
+    }
+    return changed;
 }
 
 }
@@ -98,6 +121,55 @@ private slots:
         exercises->click();
         QTRY_VERIFY(studio->findChild<AttentionTask*>() && studio->findChild<AttentionTask*>()->isVisible());
         studio->session().end();
+    }
+
+    // The breathing guide and the heart-rate target bars of the studio and of
+    // the patient display show their texts in every language, right to left
+    // too: empty, partly filled and full.
+    void feedbackBarsShowTheirTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Hebrew") << "he";
+        QTest::newRow("Arabic") << "ar";
+    }
+    void feedbackBarsShowTheirTexts()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir settings;
+        LanguageManager languages;
+        QVERIFY(languages.initialize(settings.filePath("Orvane_Mac.ini"), language));
+        WindowFixture f;
+        QVERIFY(f.clinic().ready);
+        auto window = f.makeWindow();
+        TrainingStudio* studio = window->TrainingStudioDialog();
+        window->findChild<QAction*>("trainingStudioAction")->trigger();
+        QVERIFY(studio->isVisible());
+        QCOMPARE(studio->layoutDirection(), languages.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        studio->findChild<QPushButton*>("openPatientDisplay")->click();
+        const auto displays = studio->findChildren<PatientDisplay*>();
+        QCOMPARE(displays.size(), 1);
+        QTRY_VERIFY(displays.first()->isVisible());
+
+        QList<QProgressBar*> bars{studio->findChild<QProgressBar*>("trainingBreathingGuide"),
+                                  studio->findChild<QProgressBar*>("trainingTargetProgress")};
+        bars += displays.first()->findChildren<QProgressBar*>();
+        QCOMPARE(bars.size(), 4);
+        const QString english[] = {QStringLiteral("Breathing guide"), QStringLiteral("No current HR data")};
+        for (int i = 0; i < bars.size(); ++i) {
+            QProgressBar* bar = bars.at(i);
+            QVERIFY(bar);
+            QCOMPARE(bar->layoutDirection(), studio->layoutDirection());
+            QCOMPARE(bar->format(), QCoreApplication::translate("TrainingStudio", qPrintable(english[i % 2])));
+            QCOMPARE(bar->format() == english[i % 2], language == QLatin1String("en"));
+            for (int value : {0, 40, 100}) {
+                bar->setValue(value);
+                const int shown = textPixels(bar);
+                QVERIFY2(shown > 20, qPrintable(QStringLiteral("bar %1 at %2: %3 pixels").arg(i).arg(value).arg(shown)));
+            }
+        }
+        displays.first()->close();
+        QVERIFY(languages.initialize(settings.filePath("Orvane_Mac.ini"), "en"));
     }
 
     // The graph views panel offers the window's graphs and switches them.

@@ -1,3 +1,4 @@
+#include "common/Logger.h"
 #include "media/FaceHelperHost.h"
 #include "media/FaceHelperToken.h"
 
@@ -98,6 +99,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        // The face log is read back here; a workspace writes it with its text logs on.
+        Logger::SetLogsOn(true);
         QVERIFY2(PortFree(), "port 8765 is taken by another program");
         // A real face, panned and zoomed: skimage's astronaut photograph.
         m_clip = path(QStringLiteral("face clip.mp4"));

@@ -366,7 +366,9 @@ private slots:
         QTest::newRow("alias") << QByteArray("[Setting]\nlang=Hebrew\n") << "he";
         QTest::newRow("region form") << QByteArray("[Setting]\nlang=ru_RU\n") << "ru";
         QTest::newRow("unknown") << QByteArray("[Setting]\nlang=Deutsch\n") << "en";
-        QTest::newRow("only the older key") << QByteArray("[Setting]\nLang=French\n") << "en";
+        QTest::newRow("the first start's key") << QByteArray("[Setting]\nLang=English\n") << "en";
+        QTest::newRow("the first start's key, a name") << QByteArray("[Setting]\nLang=French\n") << "fr";
+        QTest::newRow("an older choice beside it") << QByteArray("[Setting]\nLang=English\nlang=he\n") << "he";
         QTest::newRow("no key") << QByteArray("[General]\nx=1\n") << "en";
         QTest::newRow("no file") << QByteArray() << "en";
     }
@@ -409,9 +411,11 @@ private slots:
         QVERIFY(manager.initialize(iniPath(), QString()));
         QCOMPARE(manager.saveLanguage(code), saved);
         QCOMPARE(manager.currentLanguage(), QString("he"));
+        // One language key: the first start's, which the older choice beside it joins.
         QSettings settings(iniPath(), QSettings::IniFormat);
-        QCOMPARE(settings.value("Setting/lang").toString(), saved ? code : QString("he"));
-        QCOMPARE(settings.value("Setting/Lang").toString(), QString("English"));
+        QCOMPARE(settings.value("Setting/Lang").toString(), saved ? code : QString("English"));
+        QCOMPARE(settings.contains("Setting/lang"), !saved);
+        QCOMPARE(LanguageManager::storedLanguage(settings), saved ? code : QString("he"));
     }
 
     void saveLanguageNeedsAPath()

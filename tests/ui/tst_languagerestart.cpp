@@ -55,7 +55,8 @@ private slots:
                  (QVariantList{"--workspace-root", "/w", "--restart-after", QString::number(firstPid)}));
         QCOMPARE(QDir(report["workingDir"].toString()).canonicalPath(), QDir(workDir).canonicalPath());
         QCOMPARE(report["lang"].toString(), QString("fr"));
-        QCOMPARE(QSettings(ini, QSettings::IniFormat).value("Setting/lang").toString(), QString("fr"));
+        QCOMPARE(QSettings(ini, QSettings::IniFormat).value("Setting/Lang").toString(), QString("fr"));
+        QVERIFY(!QSettings(ini, QSettings::IniFormat).contains("Setting/lang"));
     }
 };
 

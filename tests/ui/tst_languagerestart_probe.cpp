@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
         report["handedOver"] = handedOver;
         report["arguments"] = QJsonArray::fromStringList(QCoreApplication::arguments().mid(1));
         report["workingDir"] = QDir::currentPath();
-        report["lang"] = QSettings(qEnvironmentVariable("PROBE_INI"), QSettings::IniFormat).value("Setting/lang").toString();
+        report["lang"] = QSettings(qEnvironmentVariable("PROBE_INI"), QSettings::IniFormat).value("Setting/Lang").toString();
         QFile marker(qEnvironmentVariable("PROBE_MARKER"));
         if (!marker.open(QIODevice::WriteOnly))
             return 1;

@@ -3,6 +3,7 @@
 #include "training/studio/PatientDisplay.h"
 #include "training/studio/PatientScreenChoice.h"
 #include "training/studio/PatientScreens.h"
+#include "training/studio/ProgressTextStyle.h"
 #include "training/studio/TrainingExperience.h"
 #include "ui/LanguageManager.h"
 
@@ -94,6 +95,8 @@ void PatientDisplayController::open()
         m_breathing->setRange(0, 100);
         m_target = new QProgressBar(m_display);
         m_target->setRange(0, 100);
+        ProgressTextStyle::apply(m_breathing);
+        ProgressTextStyle::apply(m_target);
         m_feedback = new TrainingExperience(m_settingsPath, m_display);
         m_fullScreen = new QPushButton(studioText(QT_TRANSLATE_NOOP("TrainingStudio", "Full screen")), m_display);
         m_fullScreen->setObjectName(QStringLiteral("patientFullScreenToggle"));

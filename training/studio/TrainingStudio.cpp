@@ -4,6 +4,7 @@
 #include "training/StudioSession.h"
 #include "training/studio/DurationEdit.h"
 #include "training/studio/GraphViewsPanel.h"
+#include "training/studio/ProgressTextStyle.h"
 #include "ui/LanguageManager.h"
 #include "ui/OnlineHelp.h"
 
@@ -290,6 +291,8 @@ void TrainingStudio::buildPlanTab(QWidget* page)
     m_target->setObjectName(QStringLiteral("trainingTargetProgress"));
     m_target->setRange(0, 100);
     m_target->setValue(0);
+    ProgressTextStyle::apply(m_breathing);
+    ProgressTextStyle::apply(m_target);
     layout->addWidget(m_breathing);
     layout->addWidget(m_target);
     layout->addWidget(note(tr("HR target feedback is task progress, not a clinical score. The breathing guide does not measure breathing.")));
