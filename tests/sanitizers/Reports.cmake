@@ -1,0 +1,16 @@
+# MODE=clear empties the sanitizer report folder LOGS; MODE=check fails when
+# a report is there, printing each one.
+if(MODE STREQUAL "clear")
+    file(REMOVE_RECURSE "${LOGS}")
+    file(MAKE_DIRECTORY "${LOGS}")
+    return()
+endif()
+file(GLOB reports "${LOGS}/*")
+if(reports)
+    foreach(report IN LISTS reports)
+        file(READ "${report}" text)
+        message("== ${report}\n${text}")
+    endforeach()
+    list(LENGTH reports count)
+    message(FATAL_ERROR "${count} sanitizer report(s) in ${LOGS}")
+endif()
