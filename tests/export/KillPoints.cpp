@@ -6,7 +6,6 @@
 // thread whatever the other threads are doing.
 #include "KillPoints.h"
 
-#include <atomic>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <pthread.h>
@@ -26,25 +25,28 @@ namespace {
 // Threads past the last share its counter; a child starts only a few.
 constexpr int kThreads = 16;
 
-std::atomic<bool> armed{false};
+// Shared between threads through the compiler's atomic built-ins: the
+// library's atomic types are inline code the sanitizers would check.
+bool armed = false;
 bool killAfter = false;
 bool trace = false;
 long killAt = 0;
 int killThread = 0;
-std::atomic<long> counters[kThreads];
-std::atomic<int> threadsStarted{0};
-std::atomic<int> highestCaller{-1};
+long counters[kThreads];
+int threadsStarted = 0;
+int highestCaller = -1;
 thread_local int ordinal = 0;
 
 KP_UNCHECKED long enter(const char* name)
 {
-    if (!armed.load())
+    if (!__atomic_load_n(&armed, __ATOMIC_ACQUIRE))
         return 0;
     const int thread = ordinal < kThreads ? ordinal : kThreads - 1;
-    int highest = highestCaller.load();
-    while (thread > highest && !highestCaller.compare_exchange_weak(highest, thread)) {
+    int highest = __atomic_load_n(&highestCaller, __ATOMIC_RELAXED);
+    while (thread > highest
+           && !__atomic_compare_exchange_n(&highestCaller, &highest, thread, true, __ATOMIC_RELAXED, __ATOMIC_RELAXED)) {
     }
-    const long n = ++counters[thread];
+    const long n = __atomic_add_fetch(&counters[thread], 1, __ATOMIC_SEQ_CST);
     if (trace)
         dprintf(2, "event %d.%ld %s\n", thread, n, name);
     if (thread != killThread)
@@ -94,33 +96,33 @@ void arm()
     killThread = thread ? atoi(thread) : 0;
     killAfter = when && strcmp(when, "after") == 0;
     trace = getenv("OV_CSV_TRACE") != nullptr;
-    for (auto& counter : counters)
-        counter = 0;
-    highestCaller = -1;
-    armed = true;
+    for (long& counter : counters)
+        __atomic_store_n(&counter, 0, __ATOMIC_RELAXED);
+    __atomic_store_n(&highestCaller, -1, __ATOMIC_RELAXED);
+    __atomic_store_n(&armed, true, __ATOMIC_RELEASE);
 }
 
 void disarm()
 {
-    armed = false;
+    __atomic_store_n(&armed, false, __ATOMIC_RELEASE);
 }
 
 long count()
 {
     long total = 0;
-    for (const auto& counter : counters)
-        total += counter.load();
+    for (long& counter : counters)
+        total += __atomic_load_n(&counter, __ATOMIC_SEQ_CST);
     return total;
 }
 
 long count(int thread)
 {
-    return thread >= 0 && thread < kThreads ? counters[thread].load() : 0;
+    return thread >= 0 && thread < kThreads ? __atomic_load_n(&counters[thread], __ATOMIC_SEQ_CST) : 0;
 }
 
 int threads()
 {
-    return highestCaller.load() + 1;
+    return __atomic_load_n(&highestCaller, __ATOMIC_SEQ_CST) + 1;
 }
 
 }
@@ -130,7 +132,7 @@ extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attribute
                               void* argument) noexcept
 {
     static auto fn = real<int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*)>("pthread_create");
-    auto* start = new ThreadStart{routine, argument, ++threadsStarted};
+    auto* start = new ThreadStart{routine, argument, __atomic_add_fetch(&threadsStarted, 1, __ATOMIC_SEQ_CST)};
     const int result = fn(thread, attributes, startThread, start);
     if (result != 0)
         delete start;
