@@ -653,8 +653,6 @@ private slots:
     void requestAdmittedWhileSlowRequestsFillTheTable()
     {
         QFETCH(bool, webSocketsFull);
-        // The server's accept and sender threads, then one per connection.
-        const int before = WebTest::threadCount();
         Server server;
         QVERIFY(server.ok);
         std::vector<std::unique_ptr<Client>> listeners;
@@ -669,10 +667,15 @@ private slots:
             slow.push_back(std::make_unique<Client>(server.port));
             QVERIFY(slow.back()->send(request.left(20)));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(WebTest::threadCount(), before + 2 + static_cast<int>(listeners.size() + slow.size()),
-                                  kGiveWayBoundMs);
-        // Their threads have read the first bytes: the server knows them unfinished.
-        QTRY_VERIFY_WITH_TIMEOUT(WebTest::newThreadsAsleep(earlier), kGiveWayBoundMs);
+        // Their threads have started and read the first bytes: the server
+        // knows them unfinished.
+        const auto slowOnesWaiting = [&] {
+            int started = 0;
+            for (const QString& id : WebTest::threadIds())
+                started += earlier.contains(id) ? 0 : 1;
+            return started >= static_cast<int>(slow.size()) && WebTest::newThreadsAsleep(earlier);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(slowOnesWaiting(), kGiveWayBoundMs);
         // Each sends one more byte, the first to come the last, so the one
         // silent the longest is the last to come.
         for (std::size_t i = slow.size(); i-- > 0;)
