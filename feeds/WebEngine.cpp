@@ -17,7 +17,6 @@
 #include <poll.h>
 #include <system_error>
 #include <sys/eventfd.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -55,6 +54,20 @@ public:
 
     // When the peer last sent something (steady-clock ticks).
     int64_t LastActivity() const { return m_lastActivity.load(); }
+    // Set by the serving thread once the bytes it read did not make a whole
+    // request.
+    bool SeenUnfinished() const { return m_seenUnfinished.load(); }
+    void MarkUnfinished() { m_seenUnfinished = true; }
+    // Whole headers wait unread, or the serving thread has taken bytes it
+    // has not yet found unfinished. Bytes leave the socket only after that
+    // thread has noted them, so looking at the socket first and at the note
+    // second never misses them.
+    bool MayHoldWholeRequest()
+    {
+        if (SeenUnfinished())
+            return false;
+        return HasUnreadHeaders() || m_bytesNoted.load();
+    }
     void Touch() { m_lastActivity = std::chrono::steady_clock::now().time_since_epoch().count(); }
 
     bool Write(const char* data, std::size_t size)
@@ -76,12 +89,16 @@ public:
     }
     bool Write(const std::string& text) { return Write(text.data(), text.size()); }
 
-    // Bytes that arrived and that the serving thread has not read yet.
-    bool HasUnreadBytes()
+    // The end of the headers is among the bytes not read yet.
+    bool HasUnreadHeaders()
     {
+        static constexpr char kEnd[] = "\r\n\r\n";
+        char peeked[kMaxHeaderBytes];
         std::lock_guard<std::mutex> state(m_stateMutex);
-        int unread = 0;
-        return !m_closed && ::ioctl(m_socket, FIONREAD, &unread) == 0 && unread > 0;
+        if (m_closed)
+            return false;
+        const ssize_t got = ::recv(m_socket, peeked, sizeof peeked, MSG_PEEK | MSG_DONTWAIT);
+        return got >= 4 && std::search(peeked, peeked + got, kEnd, kEnd + 4) != peeked + got;
     }
 
     // Wakes a blocked read or write of any thread; the socket stays open.
@@ -117,6 +134,7 @@ public:
                 if (ready < 0)
                     return 0;
             }
+            m_bytesNoted = true;
             const ssize_t got = ::recv(m_socket, buffer, size, 0);
             if (got < 0 && errno == EINTR)
                 continue;
@@ -206,6 +224,8 @@ private:
     const int m_socket;
     int m_wake = -1;
     std::atomic<int64_t> m_lastActivity{0};
+    std::atomic<bool> m_seenUnfinished{false};
+    std::atomic<bool> m_bytesNoted{false};
     std::mutex m_writeMutex;
     std::mutex m_stateMutex;
     bool m_closed = false;
@@ -374,6 +394,11 @@ void WebEngine::Stop()
             ::shutdown(m_listenSocket, SHUT_RDWR);
     }
     CloseWebSocketClients();
+    {
+        // An accept thread waiting for room sees the stop.
+        std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
+    }
+    m_clientEnded.notify_all();
     if (m_acceptThread.joinable())
         m_acceptThread.join();
     // No connection is accepted any more: wake every one still reading,
@@ -484,35 +509,28 @@ void WebEngine::StartClient(int socket)
     ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
     auto connection = std::make_shared<Connection>(socket);
 
-    ReapClientThreads();
     uint64_t id = 0;
-    {
-        std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
-        // Refused connections close as they go out of scope.
-        if (m_clientThreads.size() >= kMaxPendingRequests + kMaxWebSocketClients)
+    bool madeWay = false;
+    for (;;) {
+        ReapClientThreads();
+        std::unique_lock<std::mutex> lock(m_clientThreadsMutex);
+        // The connection closes as it goes out of scope.
+        if (m_stop)
             return;
-        std::size_t pending = 0;
-        Connection* quietest = nullptr;
-        for (const auto& [other, slot] : m_clientThreads) {
-            Connection* c = slot.connection.get();
-            if (!c || c->state == Connection::Upgraded || c->state == Connection::Evicted)
-                continue;
-            ++pending;
-            // One whose bytes wait for its thread is busy, not silent.
-            if (c->state == Connection::Reading && (!quietest || c->LastActivity() < quietest->LastActivity())
-                && !c->HasUnreadBytes())
-                quietest = c;
+        if (!madeWay) {
+            MakeWayForRequest();
+            madeWay = true;
         }
-        if (pending >= kMaxPendingRequests) {
-            // Requests that never finish must not lock everyone else out: the
-            // one silent the longest makes way.
-            if (!quietest)
-                return;
-            quietest->state = Connection::Evicted;
-            quietest->ShutDown();
+        if (m_clientThreads.size() < kMaxConnectionThreads) {
+            id = m_nextClientId++;
+            m_clientThreads[id].connection = connection;
+            break;
         }
-        id = m_nextClientId++;
-        m_clientThreads[id].connection = connection;
+        // Only threads already ending fill the table (those that gave way,
+        // answered or finished): the newcomer waits for them instead of
+        // being refused, and meanwhile the next ones wait in the backlog.
+        m_clientEnded.wait_for(lock, std::chrono::milliseconds(250),
+                               [this] { return m_stop || !m_finishedClients.empty(); });
     }
     // Started outside the lock: finishing threads need it, and a thread start
     // can take a while on a busy machine.
@@ -527,6 +545,35 @@ void WebEngine::StartClient(int socket)
     }
     std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
     m_clientThreads[id].thread = std::move(thread);
+}
+
+void WebEngine::MakeWayForRequest()
+{
+    // Requests that never finish, however they trickle, must not lock anyone
+    // out: at the cap the unfinished request that came first gives way. One
+    // whose bytes its thread has not yet found unfinished may be a whole
+    // request, so it goes only when every unfinished one is such. The map is
+    // in arrival order; answered and closing connections do not count.
+    std::size_t pending = 0;
+    Connection* first = nullptr;
+    Connection* firstUnknown = nullptr;
+    for (const auto& [other, slot] : m_clientThreads) {
+        Connection* c = slot.connection.get();
+        if (!c || c->state != Connection::Reading)
+            continue;
+        ++pending;
+        if (first)
+            continue;
+        if (!c->MayHoldWholeRequest())
+            first = c;
+        else if (!firstUnknown)
+            firstUnknown = c;
+    }
+    if (pending < kMaxPendingRequests)
+        return;
+    Connection* way = first ? first : firstUnknown;
+    way->state = Connection::Evicted;
+    way->ShutDown();
 }
 
 void WebEngine::ReapClientThreads()
@@ -594,6 +641,7 @@ void WebEngine::HandleClient(uint64_t id, ConnectionPtr connection)
     if (it != m_clientThreads.end())
         it->second.connection.reset();
     m_finishedClients.push_back(id);
+    m_clientEnded.notify_all();
 }
 
 bool WebEngine::ReadRequest(Connection& connection, RequestInfo& info)
@@ -605,6 +653,8 @@ bool WebEngine::ReadRequest(Connection& connection, RequestInfo& info)
     for (;;) {
         if (CheckHttp(text, info))
             return true;
+        if (!text.empty())
+            connection.MarkUnfinished();
         if (info.oversized || m_stop)
             return false;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();

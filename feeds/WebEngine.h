@@ -31,7 +31,9 @@
 // dropped once its writes make no progress for kSendTimeoutMs or its queue
 // is full.
 // Connections still sending their request are capped at kMaxPendingRequests;
-// one more makes the one silent the longest give way. Upgraded clients are
+// one more makes the unfinished request that came first give way (see
+// MakeWayForRequest). Connection threads are capped at kMaxConnectionThreads;
+// past that a newcomer waits for ending ones. Upgraded clients are
 // capped at kMaxWebSocketClients and pinged after kPingIntervalMs of silence;
 // one that sends nothing, not even a pong, for kIdleTimeoutMs is closed. When
 // the table is full a new client takes the place of the one that has sent no
@@ -64,6 +66,8 @@ public:
     static constexpr int kSendTimeoutMs = 2000;
     static constexpr std::size_t kMaxPendingRequests = 32;
     static constexpr std::size_t kMaxWebSocketClients = 128;
+    // Threads serving connections, those still ending included.
+    static constexpr std::size_t kMaxConnectionThreads = kMaxPendingRequests + kMaxWebSocketClients;
     // Frames one client may have waiting: the one being written, the newest
     // document, and the answers to its own pings.
     static constexpr std::size_t kMaxQueuedFrames = 64;
@@ -108,6 +112,9 @@ private:
     void Run();
     void RunSender();
     void StartClient(int socket);
+    // At kMaxPendingRequests unfinished requests one is closed; under the
+    // client-threads mutex.
+    void MakeWayForRequest();
     void HandleClient(uint64_t id, ConnectionPtr connection);
     bool ReadRequest(Connection& connection, RequestInfo& info);
     bool CheckHttp(const std::string& text, RequestInfo& info) const;
@@ -143,6 +150,8 @@ private:
     std::thread m_senderThread;
 
     std::mutex m_clientThreadsMutex;
+    // Signalled with that mutex when a connection's thread finishes.
+    std::condition_variable m_clientEnded;
     std::map<uint64_t, ClientSlot> m_clientThreads;
     std::vector<uint64_t> m_finishedClients;
     uint64_t m_nextClientId = 0;

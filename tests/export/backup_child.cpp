@@ -19,7 +19,10 @@ int main(int argc, char* argv[])
         ? WorkspaceBackup::create(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), {}, error)
         : WorkspaceBackup::restore(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), {}, error);
     KillPoints::disarm();
-    std::printf("events %ld\n", KillPoints::count());
+    std::printf("events %ld\nthreads", KillPoints::count());
+    for (int thread = 0; thread < KillPoints::threads(); ++thread)
+        std::printf(" %ld", KillPoints::count(thread));
+    std::printf("\n");
     if (result.isEmpty())
         std::fprintf(stderr, "failed: %s\n", qPrintable(error));
     return result.isEmpty() ? 2 : 0;

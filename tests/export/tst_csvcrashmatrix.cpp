@@ -43,7 +43,7 @@ Run runProgram(const QString& program, const QStringList& args, long killAt = 0,
     // The leak checker of a sanitizer build stops the world with ptrace,
     // which a child already traced by strace cannot take.
     if (program == QLatin1String("strace"))
-        env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(program, args);

@@ -727,56 +727,77 @@ private slots:
     {
         QFETCH(QString, operation);
         const QString source = operation == "create" ? m_ws : m_backup;
-        auto run = [&](const QString& dest, long at, bool after) {
+        // Kill points name one call of one thread (the backup checks its
+        // copies on threads of its own), so each run kills at the same call.
+        struct Run
+        {
+            bool killed = false;
+            long events = 0;
+            QList<long> perThread;
+        };
+        auto run = [&](const QString& dest, int thread, long at, bool after) {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert("OV_CSV_KILL_AT", QString::number(at));
+            env.insert("OV_CSV_KILL_THREAD", QString::number(thread));
             env.insert("OV_CSV_KILL_WHEN", after ? "after" : "before");
             QProcess p;
             p.setProcessEnvironment(env);
             p.start(BACKUP_CHILD_PATH, {operation, source, dest});
             p.waitForFinished(60000);
-            return std::make_pair(p.exitStatus() == QProcess::CrashExit,
-                                  p.readAllStandardOutput().split('\n').value(0).mid(7).toLong());
+            Run result;
+            result.killed = p.exitStatus() == QProcess::CrashExit;
+            const QList<QByteArray> lines = p.readAllStandardOutput().split('\n');
+            result.events = lines.value(0).mid(7).toLong();
+            for (const QByteArray& count : lines.value(1).split(' ').mid(1))
+                result.perThread.append(count.toLong());
+            return result;
         };
-        const auto full = run(fresh("probe"), 0, false);
-        QVERIFY(!full.first);
-        QVERIFY(full.second > 10);
+        const Run full = run(fresh("probe"), 0, 0, false);
+        QVERIFY(!full.killed);
+        QVERIFY(full.events > 10);
+        long perThreadTotal = 0;
+        for (const long count : full.perThread)
+            perThreadTotal += count;
+        QCOMPARE(perThreadTotal, full.events);
         const QString prefix = operation == "create" ? "Vantrel-" : "Vantrel-restored-";
         int complete = 0;
-        for (long at = 1; at <= full.second; ++at) {
-            for (bool after : {false, true}) {
-                const QString dest = fresh("kill");
-                QVERIFY(run(dest, at, after).first);
-                for (const QString& name : QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-                    if (name.startsWith(".ov-"))
-                        continue;
-                    // A folder under a final name is a whole one.
-                    QVERIFY2(name.startsWith(prefix), qPrintable(name));
-                    const QString folder = dest + "/" + name;
-                    const QJsonArray files = (operation == "create" ? ReadManifest(folder) : ReadManifest(m_backup)).value("files").toArray();
-                    QVERIFY(!files.isEmpty());
-                    for (const QJsonValue& v : files)
-                        QCOMPARE(HexOf(folder + "/" + v.toObject().value("name").toString()),
-                                 v.toObject().value("sha256").toString().toLatin1());
-                    ++complete;
-                }
-                if (operation == "create") {
-                    // What the killed backup left is never restored, and the
-                    // next backup to the same place takes it away.
+        for (int thread = 0; thread < full.perThread.size(); ++thread) {
+            for (long at = 1; at <= full.perThread.at(thread); ++at) {
+                for (bool after : {false, true}) {
+                    const QString dest = fresh("kill");
+                    QVERIFY2(run(dest, thread, at, after).killed, qPrintable(QStringLiteral("thread %1 call %2").arg(thread).arg(at)));
                     for (const QString& name : QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-                        if (!name.startsWith(".ov-backup-"))
+                        if (name.startsWith(".ov-"))
                             continue;
-                        QString error;
-                        QVERIFY(WorkspaceBackup::restore(dest + "/" + name, fresh("leftover"), {}, error).isEmpty());
+                        // A folder under a final name is a whole one.
+                        QVERIFY2(name.startsWith(prefix), qPrintable(name));
+                        const QString folder = dest + "/" + name;
+                        const QJsonArray files = (operation == "create" ? ReadManifest(folder) : ReadManifest(m_backup)).value("files").toArray();
+                        QVERIFY(!files.isEmpty());
+                        for (const QJsonValue& v : files)
+                            QCOMPARE(HexOf(folder + "/" + v.toObject().value("name").toString()),
+                                     v.toObject().value("sha256").toString().toLatin1());
+                        ++complete;
                     }
-                    QVERIFY(!run(dest, 0, false).first);
-                    for (const QString& name : QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
-                        QVERIFY2(!name.startsWith(".ov-"), qPrintable(name));
+                    if (operation == "create") {
+                        // What the killed backup left is never restored, and the
+                        // next backup to the same place takes it away.
+                        for (const QString& name : QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+                            if (!name.startsWith(".ov-backup-"))
+                                continue;
+                            QString error;
+                            QVERIFY(WorkspaceBackup::restore(dest + "/" + name, fresh("leftover"), {}, error).isEmpty());
+                        }
+                        QVERIFY(!run(dest, 0, 0, false).killed);
+                        for (const QString& name : QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+                            QVERIFY2(!name.startsWith(".ov-"), qPrintable(name));
+                    }
+                    QDir(dest).removeRecursively();
                 }
-                QDir(dest).removeRecursively();
             }
         }
-        qInfo("%ld file calls, %d killed runs left a complete folder", full.second, complete);
+        qInfo("%ld file calls on %lld threads, %d killed runs left a complete folder", full.events,
+              static_cast<long long>(full.perThread.size()), complete);
     }
 };
 

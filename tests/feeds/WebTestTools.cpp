@@ -1,5 +1,6 @@
 #include "WebTestTools.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -276,6 +277,30 @@ long statusField(const char* name)
 int threadCount()
 {
     return static_cast<int>(statusField("Threads:"));
+}
+
+QStringList threadIds()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+bool newThreadsAsleep(const QStringList& earlier)
+{
+    const QString self = QString::number(::gettid());
+    for (const QString& task : threadIds()) {
+        if (task == self || earlier.contains(task))
+            continue;
+        QFile file(QStringLiteral("/proc/self/task/") + task + QStringLiteral("/stat"));
+        // A thread that ended meanwhile is asleep enough.
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = file.readAll();
+        // The state follows the name, which may hold blanks and parentheses.
+        const qsizetype end = stat.lastIndexOf(')');
+        if (end < 0 || end + 2 >= stat.size() || stat.at(end + 2) != 'S')
+            return false;
+    }
+    return true;
 }
 
 long residentKb()

@@ -67,6 +67,11 @@ QByteArray bodyOf(const QByteArray& answer);
 
 // Threads and resident memory (kB) of this process, from /proc/self/status.
 int threadCount();
+// The process's threads, and whether each one started since earlier (but the
+// caller's) sleeps: a server thread waiting in poll() has taken what its
+// peer sent.
+QStringList threadIds();
+bool newThreadsAsleep(const QStringList& earlier);
 long residentKb();
 
 QString python();

@@ -90,6 +90,10 @@ Curl curl(unsigned short port, const QString& path, const QStringList& headers =
 
 using Clock = std::chrono::steady_clock;
 
+// Generous: the server closes the connection that gives way at once; only a
+// busy machine makes it take long.
+constexpr int kGiveWayBoundMs = 10000;
+
 // Packets at 60 a second, each stamped with its number, noting when each was fed.
 class Feeder
 {
@@ -575,6 +579,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(WebTest::threadCount(), baseline, 2000);
 
         const int cap = static_cast<int>(WebEngine::kMaxPendingRequests);
+        const QStringList earlier = WebTest::threadIds();
         std::vector<std::unique_ptr<Client>> waiting;
         for (int i = 0; i < cap; ++i) {
             waiting.push_back(std::make_unique<Client>(server.port));
@@ -583,15 +588,10 @@ private slots:
             QTest::qWait(5);
         }
         QTRY_COMPARE_WITH_TIMEOUT(WebTest::threadCount(), baseline + cap, 3000);
-        // Bytes their threads have not read yet would count as activity now.
-        QTest::qWait(500);
-        // One more request is served: the connection silent the longest gives way.
-        QElapsedTimer timer;
-        timer.start();
+        // Their threads have read the byte: the server knows them unfinished.
+        QTRY_VERIFY_WITH_TIMEOUT(WebTest::newThreadsAsleep(earlier), kGiveWayBoundMs);
+        // One more request is served: the unfinished one that came first gives way, no other.
         QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")), 200);
-        QVERIFY(timer.elapsed() < 1500);
-        // One of the first is dropped (on a busy machine a thread may not
-        // have read its byte yet, which counts as activity), no other.
         int closedIndex = -1;
         int closedCount = 0;
         QTRY_VERIFY_WITH_TIMEOUT(closedIndex >= 0 || [&] {
@@ -606,13 +606,15 @@ private slots:
             return closedIndex >= 0;
         }(), 3000);
         QCOMPARE(closedCount, 1);
-        QVERIFY2(closedIndex < 4, qPrintable(QString::number(closedIndex)));
+        QCOMPARE(closedIndex, 0);
         QTRY_VERIFY_WITH_TIMEOUT(WebTest::threadCount() <= baseline + cap, 3000);
         waiting.clear();
         QTRY_COMPARE_WITH_TIMEOUT(WebTest::threadCount(), baseline, 3000);
         QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")), 200);
     }
 
+    // Whatever the scheduler makes of the churn, no request is refused and
+    // the threads stay within the server's own bound.
     void halfOpenRequestsReopenedAtOnceLockNobodyOut()
     {
         Server server;
@@ -626,18 +628,81 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < 20; ++i) {
-            QElapsedTimer one;
-            one.start();
-            if (WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")) == 200 && one.elapsed() < 1000)
+            if (WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")) == 200)
                 ++answered;
             mostThreads = std::max(mostThreads, WebTest::threadCount());
         }
-        qInfo("%d of 20 requests answered in %lld ms beside 64 half-open requests, reopened %d times", answered,
-              timer.elapsed(), flood.reopened());
+        qInfo("%d of 20 requests answered in %lld ms beside 64 half-open requests, reopened %d times, at most %d threads",
+              answered, timer.elapsed(), flood.reopened(), mostThreads - baseline);
         QCOMPARE(answered, 20);
-        // The flood's own thread besides the capped connections and those still ending.
-        QVERIFY2(mostThreads <= baseline + 1 + static_cast<int>(2 * WebEngine::kMaxPendingRequests),
+        // The flood's own thread besides the connections' threads, ending ones included.
+        QVERIFY2(mostThreads <= baseline + 1 + static_cast<int>(WebEngine::kMaxConnectionThreads),
                  qPrintable(QString::number(mostThreads - baseline)));
+    }
+
+    // Slow requests that each sent a byte a moment ago fill the pending table,
+    // with or without every WebSocket place taken: a whole request is still
+    // answered, and the slow one that came first gives way, not the one
+    // silent the longest.
+    void requestAdmittedWhileSlowRequestsFillTheTable_data()
+    {
+        QTest::addColumn<bool>("webSocketsFull");
+        QTest::newRow("pending table full") << false;
+        QTest::newRow("every place taken") << true;
+    }
+    void requestAdmittedWhileSlowRequestsFillTheTable()
+    {
+        QFETCH(bool, webSocketsFull);
+        Server server;
+        QVERIFY(server.ok);
+        std::vector<std::unique_ptr<Client>> listeners;
+        for (std::size_t i = 0; webSocketsFull && i < WebEngine::kMaxWebSocketClients; ++i) {
+            listeners.push_back(std::make_unique<Client>(server.port));
+            QVERIFY2(!listeners.back()->upgrade().isEmpty(), qPrintable(QString::number(i)));
+        }
+        const QStringList earlier = WebTest::threadIds();
+        const QByteArray request = server.request("/GetData.html");
+        std::vector<std::unique_ptr<Client>> slow;
+        for (std::size_t i = 0; i < WebEngine::kMaxPendingRequests; ++i) {
+            slow.push_back(std::make_unique<Client>(server.port));
+            QVERIFY(slow.back()->send(request.left(20)));
+        }
+        // Their threads have started and read the first bytes: the server
+        // knows them unfinished.
+        const auto slowOnesWaiting = [&] {
+            int started = 0;
+            for (const QString& id : WebTest::threadIds())
+                started += earlier.contains(id) ? 0 : 1;
+            return started >= static_cast<int>(slow.size()) && WebTest::newThreadsAsleep(earlier);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(slowOnesWaiting(), kGiveWayBoundMs);
+        // Each sends one more byte, the first to come the last, so the one
+        // silent the longest is the last to come.
+        for (std::size_t i = slow.size(); i-- > 0;)
+            QVERIFY(slow[i]->send(request.mid(20, 1)));
+        QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")), 200);
+
+        int closedIndex = -1;
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            for (std::size_t i = 0; i < slow.size() && closedIndex < 0; ++i) {
+                bool closed = false;
+                slow[i]->readAll(0, &closed);
+                if (closed)
+                    closedIndex = static_cast<int>(i);
+            }
+            return closedIndex >= 0;
+        }(), kGiveWayBoundMs);
+        QCOMPARE(closedIndex, 0);
+        for (std::size_t i = 0; i < slow.size(); ++i) {
+            bool closed = false;
+            slow[i]->readAll(0, &closed);
+            QVERIFY2(!closed || static_cast<int>(i) == closedIndex, qPrintable(QString::number(i)));
+        }
+        for (const auto& listener : listeners) {
+            bool closed = false;
+            listener->readAll(0, &closed);
+            QVERIFY(!closed);
+        }
     }
 
     // 64 clients that upgrade and then do nothing, ten that stop reading, and

@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -36,6 +38,16 @@ HRVGraphPacket coherenceBeat(int time, float peak, float vlf, float lf, float hf
 }
 
 const auto kLimit1000 = [] { return std::size_t(1000); };
+
+// Bits, so that equal traces compare equal whatever values they hold.
+std::vector<uint32_t> bitsOf(const std::vector<float>& series)
+{
+    std::vector<uint32_t> bits;
+    bits.reserve(series.size());
+    for (const float value : series)
+        bits.push_back(std::bit_cast<uint32_t>(value));
+    return bits;
+}
 
 }
 
@@ -106,9 +118,7 @@ private slots:
         std::sort(done.begin(), done.end());
         QCOMPARE(done, std::vector<int>({0, 1, 2, 3, 4, 5, 6}));
         for (int trace = 0; trace < DerivedHrvTraces::Count; ++trace) {
-            QCOMPARE(all.series(trace).size(), one.series(trace).size());
-            QVERIFY(std::memcmp(all.series(trace).data(), one.series(trace).data(),
-                                one.series(trace).size() * sizeof(float)) == 0);
+            QCOMPARE(bitsOf(all.series(trace)), bitsOf(one.series(trace)));
         }
         const double a = all.coherenceState(), b = one.coherenceState();
         QVERIFY(std::memcmp(&a, &b, sizeof a) == 0);

@@ -42,6 +42,11 @@ using TestSupport::whenModal;
 
 namespace {
 
+// The face helper (Python with OpenCV) listens within seconds on an idle
+// machine and has taken over 30 s on a loaded one; what the tests wait for
+// follows from it, so every wait has this generous bound.
+constexpr int kHelperBoundMs = 180000;
+
 QString replayFile()
 {
     return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat");
@@ -144,8 +149,8 @@ class TestFaceMonitor : public QObject
         window->show();
         host = attachHost(f, *window);
         action(*window, "actionCamera")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(host->helperRunning() && host->listenerAvailable(200), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera connected."), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(host->helperRunning() && host->listenerAvailable(200), kHelperBoundMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera connected."), kHelperBoundMs);
     }
 
 private slots:
@@ -190,15 +195,15 @@ private slots:
 
         // The window handles its actions from the event loop.
         action(*window, "actionCamera")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Connecting to the camera..."), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(host->listenerAvailable(200), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Connecting to the camera..."), kHelperBoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(host->listenerAvailable(200), kHelperBoundMs);
         QVERIFY(action(*window, "actionCamera")->isChecked());
         QVERIFY(host->helperRunning());
         QVERIFY(window->findChild<QToolBar*>(QStringLiteral("cameraSignals"))->isVisible());
 
         whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
         action(*window, "actionStart_New_Session")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), kHelperBoundMs);
         const int session = window->CurrentSessionId();
         QCOMPARE(host->recordingReplySessionId(), session);
         QVERIFY(host->recordingReplyOk());
@@ -206,7 +211,7 @@ private slots:
         const int hold = qEnvironmentVariableIntValue("ORVANE_FACE_MONITOR_HOLD_MS");
         QTest::qWait(hold > 0 ? hold : 3000);
         // The face graphs run live on the recorded samples.
-        QTRY_VERIFY_WITH_TIMEOUT(window->FaceBuffer().frameCount() >= 5, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->FaceBuffer().frameCount() >= 5, kHelperBoundMs);
         const std::vector<float> liveYaw = window->FaceSeriesCopy(4);
         QVERIFY(std::any_of(liveYaw.begin(), liveYaw.end(), [](float v) { return std::isfinite(v); }));
         // The helper names engagement, stress, valence and arousal as not
@@ -217,7 +222,7 @@ private slots:
         }
         const qint64 recordingHelper = host->helperProcessId();
         action(*window, "actionStop")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(window->CurrentSessionId() == -1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->CurrentSessionId() == -1, kHelperBoundMs);
         QVERIFY(window->waitForSessionAnalysis());
 
         // Stopping finished the video; the monitor runs on a fresh helper.
@@ -332,7 +337,7 @@ private slots:
         QTRY_VERIFY(!window->IsReviewing());
 
         action(*window, "actionCamera")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera stopped."), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera stopped."), kHelperBoundMs);
         QVERIFY(!host->helperRunning());
     }
 
@@ -347,9 +352,9 @@ private slots:
         QVERIFY(host && !QTest::currentTestFailed());
         const qint64 first = host->helperProcessId();
         QCOMPARE(::kill(pid_t(first), SIGKILL), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(host->helperRunning() && host->helperProcessId() != first, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(host->helperRunning() && host->helperProcessId() != first, kHelperBoundMs);
         QVERIFY(action(*window, "actionCamera")->isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera connected."), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera connected."), kHelperBoundMs);
         QString blocked;
         QVERIFY2(ToolbarButtonsClickable(*window, &blocked), qPrintable(blocked));
         QVERIFY(LostReason(*window).isEmpty());
@@ -371,7 +376,7 @@ private slots:
             settings.setValue(QStringLiteral("FaceHelper/CameraUid"), m_dir.filePath(QStringLiteral("gone.mp4")));
         }
         QCOMPARE(::kill(pid_t(host->helperProcessId()), SIGKILL), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!action(*window, "actionCamera")->isChecked(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!action(*window, "actionCamera")->isChecked(), kHelperBoundMs);
         QVERIFY(!host->helperRunning());
         const QString reason = QStringLiteral("The camera helper stopped and could not be restarted. The camera monitor is off.");
         QCOMPARE(LostReason(*window), reason);
@@ -445,7 +450,7 @@ private slots:
             QThread::msleep(100);
         }
         QVERIFY(standIn.state() == QProcess::Running);
-        QTRY_VERIFY_WITH_TIMEOUT(!action(*window, "actionCamera")->isChecked(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!action(*window, "actionCamera")->isChecked(), kHelperBoundMs);
         QCOMPARE(LostReason(*window), QStringLiteral("The camera helper stopped and could not be restarted. The camera monitor is off."));
         for (const QList<QVariant>& args : frames)
             QVERIFY(args.at(0).value<FaceEmotionFrame>().mode != QStringLiteral("stand_in"));
@@ -467,10 +472,10 @@ private slots:
         QVERIFY(host && !QTest::currentTestFailed());
         whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
         action(*window, "actionStart_New_Session")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->FaceBuffer().frameCount() >= 3, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), kHelperBoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->FaceBuffer().frameCount() >= 3, kHelperBoundMs);
         QCOMPARE(::kill(pid_t(host->helperProcessId()), SIGKILL), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->IsRecording() && window->CurrentSessionId() == -1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsRecording() && window->CurrentSessionId() == -1, kHelperBoundMs);
         QVERIFY(window->waitForSessionAnalysis());
         const QString reason = QStringLiteral("The recording was stopped because the camera helper stopped unexpectedly.");
         QCOMPARE(LostReason(*window), reason);

@@ -3,6 +3,7 @@
 #include "tests/support/FileFixtures.h"
 #include "tests/support/ManualClock.h"
 #include "tests/support/SqliteTool.h"
+#include "tests/support/TestShards.h"
 #include "tests/support/WhenModal.h"
 
 #include "clinical/processing/ClinicalProcessor.h"
@@ -1187,5 +1188,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstReview)
+ORVANE_SHARDED_TEST_MAIN(TstReview)
 #include "tst_review.moc"

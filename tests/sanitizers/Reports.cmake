@@ -1,0 +1,20 @@
+# MODE=clear empties the sanitizer report folder LOGS; MODE=check fails when
+# a report is there, printing each one.
+if(MODE STREQUAL "clear")
+    file(REMOVE_RECURSE "${LOGS}")
+    file(MAKE_DIRECTORY "${LOGS}")
+    return()
+endif()
+file(GLOB logs "${LOGS}/*")
+set(count 0)
+foreach(log IN LISTS logs)
+    file(READ "${log}" text)
+    # A log without an error holds only a summary, such as the suppressions used.
+    if(text MATCHES "ERROR: |runtime error: ")
+        message("== ${log}\n${text}")
+        math(EXPR count "${count} + 1")
+    endif()
+endforeach()
+if(count GREATER 0)
+    message(FATAL_ERROR "${count} sanitizer report(s) in ${LOGS}")
+endif()
