@@ -17,7 +17,9 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QWidgetAction>
@@ -26,6 +28,7 @@
 #include <bit>
 #include <csignal>
 #include <ctime>
+#include <functional>
 #include <sys/resource.h>
 
 using TestSupport::whenModal;
@@ -447,6 +450,55 @@ private slots:
             QVERIFY2(window->BlockSeries(i)->capacity() < 1000,
                      qPrintable(QString::number(i) + QLatin1Char(' ') + QString::number(window->BlockSeries(i)->capacity())));
         }
+    }
+
+    // Stop's CSV export is written beside the window: its timers keep running
+    // meanwhile, and the window cannot be closed until Stop has finished.
+    void stopExportsBesideTheWindow()
+    {
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Beside", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        MainWindowOptions options;
+        options.autoExportCsv = true;
+        auto window = f.makeWindow(options);
+        window->show();
+        pickFirstPatient();
+        window->on_actionStart_New_Session_triggered();
+        QVERIFY(window->IsRecording());
+        {
+            TestSupport::FakeDeviceThread device(*window);
+            device.start(20000, true, 0.0);
+            QVERIFY(device.wait());
+        }
+
+        auto* status = window->findChild<QStatusBar*>();
+        QVERIFY(status);
+        int ticksDuringExport = 0;
+        int closesRefused = 0;
+        bool stopReturned = false;
+        std::function<void()> watch = [&] {
+            if (stopReturned)
+                return;
+            if (status->currentMessage().startsWith(QStringLiteral("Exporting data ... "))) {
+                ++ticksDuringExport;
+                if (!window->close())
+                    ++closesRefused;
+            }
+            QTimer::singleShot(0, window.get(), watch);
+        };
+        QTimer::singleShot(0, window.get(), watch);
+        window->on_actionStop_triggered();
+        stopReturned = true;
+        QCOMPARE(window->CurrentSessionId(), -1);
+        QVERIFY(ticksDuringExport > 0);
+        QCOMPARE(closesRefused, ticksDuringExport);
+        QVERIFY(window->isVisible());
+        QCOMPARE(status->currentMessage(), QStringLiteral("Ready."));
+        const QStringList csv = QDir(f.path(QStringLiteral("export"))).entryList({QStringLiteral("*.csv")}, QDir::Files);
+        QCOMPARE(csv.size(), 3);
+        QVERIFY(window->waitForSessionAnalysis());
+        QVERIFY(window->close());
     }
 };
 
