@@ -1,19 +1,17 @@
+#include "tests/support/PrivateDisplay.h"
 #include "tests/support/TestWorkspace.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QScopeGuard>
-#include <QStandardPaths>
-#include <QThread>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
+using TestSupport::PrivateDisplay;
 using TestSupport::TestWorkspace;
+using TestSupport::waitUntil;
 
 namespace {
 
@@ -28,52 +26,6 @@ constexpr qint64 kRawRecordBytes = 26;
 constexpr qint64 kCameraRecordBytes = 80;
 const QByteArray kPassword = "first secret";
 
-bool waitFor(const std::function<bool()>& ready, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < timeoutMs) {
-        if (ready())
-            return true;
-        QThread::msleep(100);
-    }
-    return ready();
-}
-
-// A private X server; ending it is what the program must survive.
-class XServer
-{
-public:
-    bool start()
-    {
-        m_x.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
-        if (!m_x.waitForStarted(10000))
-            return false;
-        if (!waitFor([&] {
-                m_x.waitForReadyRead(100);
-                return m_x.canReadLine();
-            }, 20000))
-            return false;
-        display = ":" + QString::fromLatin1(m_x.readLine()).trimmed();
-        return true;
-    }
-    void kill()
-    {
-        m_x.kill();
-        m_x.waitForFinished(10000);
-    }
-    ~XServer()
-    {
-        if (m_x.state() != QProcess::NotRunning)
-            kill();
-    }
-
-    QString display;
-
-private:
-    QProcess m_x;
-};
-
 }
 
 // The real program losing its display: Qt's X11 plugin ends it with exit(1)
@@ -85,43 +37,30 @@ class TstDisplayLoss : public QObject
 {
     Q_OBJECT
 
-    QString m_display;
+    // The display of the program under test; each program gets its own.
+    std::unique_ptr<PrivateDisplay> m_x;
 
-    QString xdotool(const QStringList& args)
+    // A running orvane, ended when the scope is left.
+    struct Program
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_display);
-        p.setProcessEnvironment(env);
-        p.start("xdotool", args);
-        if (!p.waitForFinished(10000))
-            p.kill();
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
+        QProcess process;
+        ~Program()
+        {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    };
 
-    // The visible window whose title matches pattern, waiting up to timeoutMs.
-    QString window(const QString& pattern, int timeoutMs)
-    {
-        QString found;
-        waitFor([&] {
-            found = xdotool({"search", "--onlyvisible", "--name", pattern}).section('\n', 0, 0);
-            return !found.isEmpty();
-        }, timeoutMs);
-        return found;
-    }
+    QString window(const QString& pattern, int timeoutMs) { return m_x->window(pattern, timeoutMs); }
 
-    QMap<QString, int> geometry(const QString& id)
+    bool startOrvane(Program& orvane, const TestWorkspace& ws)
     {
-        QMap<QString, int> g;
-        for (const QString& line : xdotool({"getwindowgeometry", "--shell", id}).split('\n'))
-            g.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
-        return g;
-    }
-
-    void click(int x, int y)
-    {
-        xdotool({"mousemove", "--sync", QString::number(x), QString::number(y)});
-        xdotool({"click", "1"});
+        m_x = std::make_unique<PrivateDisplay>();
+        if (!m_x->start())
+            return false;
+        orvane.process.setProcessEnvironment(m_x->programEnvironment(ws.environment()));
+        orvane.process.start(TestSupport::orvaneExecutable(), {});
+        return orvane.process.waitForStarted(10000);
     }
 
     // Types the fields of the sign-in window one after another; Enter presses OK.
@@ -130,14 +69,14 @@ class TstDisplayLoss : public QObject
         const QString id = window("^Clinic sign in$", kWindowWaitMs);
         if (id.isEmpty())
             return false;
-        xdotool({"windowfocus", "--sync", id});
+        m_x->xdotool({"windowfocus", "--sync", id});
         for (int i = 0; i < fields.size(); ++i) {
             if (i > 0)
-                xdotool({"key", "Tab"});
-            xdotool({"type", "--delay", "20", fields.at(i)});
+                m_x->xdotool({"key", "Tab"});
+            m_x->xdotool({"type", "--delay", "20", fields.at(i)});
         }
-        xdotool({"key", "Return"});
-        return waitFor([&] { return window("^Clinic sign in$", 0).isEmpty(); }, kWindowWaitMs);
+        m_x->xdotool({"key", "Return"});
+        return waitUntil([&] { return window("^Clinic sign in$", 0).isEmpty(); }, kWindowWaitMs);
     }
 
     // From the clinic window to the training window.
@@ -146,21 +85,12 @@ class TstDisplayLoss : public QObject
         const QString clinic = window("^Biofeedback Clinic$", kWindowWaitMs);
         if (clinic.isEmpty())
             return false;
-        const QMap<QString, int> g = geometry(clinic);
+        const QMap<QString, int> g = m_x->geometry(clinic);
         // "Open training workspace" is the last button of the top row.
-        click(g.value("X") + g.value("WIDTH") - 40, g.value("Y") + 24);
-        return waitFor([&] { return TestSupport::readFile(folder + "MainLog.log").contains("Prepare to the main window\n"); },
+        m_x->click(g.value("X") + g.value("WIDTH") - 40, g.value("Y") + 24);
+        return waitUntil([&] { return TestSupport::readFile(folder + "MainLog.log").contains("Prepare to the main window\n"); },
                        kWindowWaitMs)
             && !window("^Orvane_Mac", kWindowWaitMs).isEmpty();
-    }
-
-    QProcessEnvironment displayEnvironment(const TestWorkspace& ws) const
-    {
-        QProcessEnvironment env = ws.environment();
-        env.insert("DISPLAY", m_display);
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.remove("WAYLAND_DISPLAY");
-        return env;
     }
 
     static void writeSettings(const QString& folder)
@@ -175,10 +105,11 @@ class TstDisplayLoss : public QObject
     // Kills the X server under a running program and checks that the program
     // ended as Qt ends it then: exit code 1, no abort, no sanitizer report.
     // endedAt receives the wall-clock time at which the end was seen.
-    void loseDisplay(XServer& x, QProcess& orvane, qint64* endedAt = nullptr)
+    void loseDisplay(Program& program, qint64* endedAt = nullptr)
     {
+        QProcess& orvane = program.process;
         QCOMPARE(orvane.state(), QProcess::Running);
-        x.kill();
+        m_x->kill();
         QVERIFY2(orvane.waitForFinished(kEndWaitMs), "the program did not end without its display");
         if (endedAt)
             *endedAt = QDateTime::currentMSecsSinceEpoch();
@@ -191,13 +122,6 @@ class TstDisplayLoss : public QObject
         QCOMPARE(orvane.exitCode(), 1);
     }
 
-    void startOrvane(QProcess& orvane, const TestWorkspace& ws)
-    {
-        orvane.setProcessEnvironment(displayEnvironment(ws));
-        orvane.start(TestSupport::orvaneExecutable(), {});
-        QVERIFY(orvane.waitForStarted(10000));
-    }
-
     static int count(const QString& db, const QString& sql)
     {
         return TestSupport::sqlite3(db, sql).trimmed().toInt();
@@ -206,7 +130,7 @@ class TstDisplayLoss : public QObject
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+        if (!PrivateDisplay::available())
             QSKIP("Xvfb and xdotool are needed (build.sh test installs both)");
     }
 
@@ -215,17 +139,10 @@ private slots:
     void atTheSignInWindow()
     {
         TestWorkspace ws;
-        XServer x;
-        QVERIFY(x.start());
-        m_display = x.display;
-        QProcess orvane;
-        const auto stop = qScopeGuard([&] {
-            orvane.kill();
-            orvane.waitForFinished(5000);
-        });
-        startOrvane(orvane, ws);
+        Program orvane;
+        QVERIFY(startOrvane(orvane, ws));
         QVERIFY2(!window("^Clinic sign in$", kWindowWaitMs).isEmpty(), "no sign-in window");
-        loseDisplay(x, orvane);
+        loseDisplay(orvane);
     }
 
     // Signed in, a replay standing in for the sensor, a recording running.
@@ -252,31 +169,24 @@ private slots:
         qint64 sizeBeforeKill = 0;
         qint64 endedAt = 0;
         {
-            XServer x;
-            QVERIFY(x.start());
-            m_display = x.display;
-            QProcess orvane;
-            const auto stop = qScopeGuard([&] {
-                orvane.kill();
-                orvane.waitForFinished(5000);
-            });
-            startOrvane(orvane, ws);
+            Program orvane;
+            QVERIFY(startOrvane(orvane, ws));
             QVERIFY2(signIn({"Ada Admin", "ada", kPassword, kPassword}), "the first administrator was not created");
             QVERIFY2(openTraining(folder), TestSupport::readFile(folder + "MainLog.log").constData());
 
             // "Start Session" is the first button of the training window's toolbar.
-            const QMap<QString, int> g = geometry(window("^Orvane_Mac", 0));
-            click(g.value("X") + 60, g.value("Y") + 45);
+            const QMap<QString, int> g = m_x->geometry(window("^Orvane_Mac", 0));
+            m_x->click(g.value("X") + 60, g.value("Y") + 45);
             const QString picker = window("^Select Clinical Patient$", kWindowWaitMs);
             QVERIFY2(!picker.isEmpty(), "Start did not ask for the patient");
-            xdotool({"windowfocus", "--sync", picker});
+            m_x->xdotool({"windowfocus", "--sync", picker});
             // The only patient is selected; Enter presses "Select Patient".
-            xdotool({"key", "Return"});
-            QVERIFY2(waitFor([&] { return QFileInfo(raw).size() >= kRecordedBeforeKill * kRawRecordBytes; }, kRecordingWaitMs),
+            m_x->xdotool({"key", "Return"});
+            QVERIFY2(waitUntil([&] { return QFileInfo(raw).size() >= kRecordedBeforeKill * kRawRecordBytes; }, kRecordingWaitMs),
                      "the recording did not start");
             QCOMPARE(count(db, "SELECT count(*) FROM sessions WHERE id=1;"), 1);
             sizeBeforeKill = QFileInfo(raw).size();
-            loseDisplay(x, orvane, &endedAt);
+            loseDisplay(orvane, &endedAt);
         }
 
         // Whole records only, and nothing taken back of what was written.
@@ -297,22 +207,15 @@ private slots:
         // The next start takes the workspace over and processes the session
         // the lost display cut short, as it does for any unprocessed session.
         {
-            XServer x;
-            QVERIFY(x.start());
-            m_display = x.display;
-            QProcess orvane;
-            const auto stop = qScopeGuard([&] {
-                orvane.kill();
-                orvane.waitForFinished(5000);
-            });
-            startOrvane(orvane, ws);
+            Program orvane;
+            QVERIFY(startOrvane(orvane, ws));
             QVERIFY2(signIn({"ada", kPassword}), "the administrator could not sign in again");
             QVERIFY2(openTraining(folder), TestSupport::readFile(folder + "MainLog.log").constData());
-            QVERIFY2(waitFor([&] { return count(db, "SELECT count(*) FROM legacy_session_mapping WHERE legacy_session_id=1;") == 1; },
+            QVERIFY2(waitUntil([&] { return count(db, "SELECT count(*) FROM legacy_session_mapping WHERE legacy_session_id=1;") == 1; },
                              kWindowWaitMs),
                      "the session was not processed at the next start");
             QCOMPARE(QFileInfo(raw).size(), rawFile.size());
-            loseDisplay(x, orvane);
+            loseDisplay(orvane);
         }
         QCOMPARE(TestSupport::sqlite3(db, "PRAGMA integrity_check;").trimmed(), QByteArray("ok"));
     }

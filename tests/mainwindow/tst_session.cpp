@@ -69,6 +69,25 @@ void pickFirstPatient()
     whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
 }
 
+// A recording of one patient started through the window, with a burst of
+// samples straight into it.
+void recordBurst(WindowFixture& f, const wchar_t* patient, bool autoExport, std::size_t samples,
+                 std::unique_ptr<MainWindow>& window)
+{
+    QVERIFY(f.database->AddCustomer(patient, L""));
+    QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+    MainWindowOptions options;
+    options.autoExportCsv = autoExport;
+    window = f.makeWindow(options);
+    window->show();
+    pickFirstPatient();
+    window->on_actionStart_New_Session_triggered();
+    QVERIFY(window->IsRecording());
+    TestSupport::FakeDeviceThread device(*window);
+    device.start(samples, true, 0.0);
+    QVERIFY(device.wait());
+}
+
 int sessionRows(const WindowFixture& f)
 {
     return TestSupport::query(f.db(), QStringLiteral("SELECT count(*) FROM sessions;")).trimmed().toInt();
@@ -417,21 +436,11 @@ private slots:
     void stoppedRecordingReleasesItsSeries()
     {
         WindowFixture f(replayFile().toStdString());
-        QVERIFY(f.database->AddCustomer(L"Released", L""));
-        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
-        MainWindowOptions options;
-        options.autoExportCsv = false;
-        auto window = f.makeWindow(options);
-        window->show();
-        pickFirstPatient();
-        window->on_actionStart_New_Session_triggered();
-        QVERIFY(window->IsRecording());
         constexpr std::size_t burst = 30000;
-        {
-            TestSupport::FakeDeviceThread device(*window);
-            device.start(burst, true, 0.0);
-            QVERIFY(device.wait());
-        }
+        std::unique_ptr<MainWindow> window;
+        recordBurst(f, L"Released", false, burst, window);
+        if (QTest::currentTestFailed())
+            return;
         window->timer_overflow();
         QVERIFY(window->DisplaySampleCount() >= burst);
         QVERIFY(window->BlockSeries(0)->capacity() >= burst);
@@ -457,20 +466,10 @@ private slots:
     void stopExportsBesideTheWindow()
     {
         WindowFixture f(replayFile().toStdString());
-        QVERIFY(f.database->AddCustomer(L"Beside", L""));
-        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
-        MainWindowOptions options;
-        options.autoExportCsv = true;
-        auto window = f.makeWindow(options);
-        window->show();
-        pickFirstPatient();
-        window->on_actionStart_New_Session_triggered();
-        QVERIFY(window->IsRecording());
-        {
-            TestSupport::FakeDeviceThread device(*window);
-            device.start(20000, true, 0.0);
-            QVERIFY(device.wait());
-        }
+        std::unique_ptr<MainWindow> window;
+        recordBurst(f, L"Beside", true, 20000, window);
+        if (QTest::currentTestFailed())
+            return;
 
         auto* status = window->findChild<QStatusBar*>();
         QVERIFY(status);
