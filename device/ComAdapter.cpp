@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
-std::map<int, std::string> g_serialPorts;
+// Never destroyed: the device thread looks a port up when it reopens its
+// link, which may happen while exit() runs the static destructors.
+std::map<int, std::string>& g_serialPorts = *new std::map<int, std::string>;
 std::mutex g_serialMutex;
 
 namespace {

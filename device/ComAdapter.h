@@ -7,7 +7,7 @@
 
 // Serial ports of the machine, numbered from 1000 in byte order of their paths.
 // The numbers stay valid until the next enumeration.
-extern std::map<int, std::string> g_serialPorts;
+extern std::map<int, std::string>& g_serialPorts;
 extern std::mutex g_serialMutex;
 
 // USB serial adapters (ttyUSB*, ttyACM*) found in folder; tests point it at a

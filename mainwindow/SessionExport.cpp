@@ -16,7 +16,12 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include <chrono>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -63,6 +68,70 @@ bool MayExportSession(int legacySessionId, bool automatic)
 {
     return Clinic::canSession(legacySessionId, true) || Clinic::canRecordSession(legacySessionId)
         || (automatic && Clinic::recordedSession(legacySessionId));
+}
+
+// The export on a thread of its own, so that the window keeps drawing while
+// the rows are formed and the files synced. keepGoing is answered on the
+// window's thread, where the rights are read; progress is shown there too.
+// User input waits meanwhile, as during the beat drain: the window's session
+// must not change under the export.
+CsvSessionExport::Result RunBesideTheWindow(CsvSessionExport::Request request, const SessionSnapshot& snapshot,
+                                            const std::function<void(int)>& progress,
+                                            const std::function<bool()>& keepGoing)
+{
+    // Guards every field; each change is followed by changed.notify_all().
+    std::mutex mutex;
+    std::condition_variable changed;
+    int percent = -1;
+    bool asked = false;
+    bool answered = false;
+    bool answer = false;
+    bool done = false;
+    CsvSessionExport::Result result = CsvSessionExport::Result::NotSaved;
+
+    std::thread worker([&] {
+        const auto reportProgress = [&](int value) {
+            std::lock_guard<std::mutex> lock(mutex);
+            percent = value;
+            changed.notify_all();
+        };
+        const auto ask = [&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            asked = true;
+            answered = false;
+            changed.notify_all();
+            changed.wait(lock, [&] { return answered; });
+            asked = false;
+            return answer;
+        };
+        const CsvSessionExport::Result outcome = CsvSessionExport::run(std::move(request), snapshot, reportProgress, ask);
+        std::lock_guard<std::mutex> lock(mutex);
+        result = outcome;
+        done = true;
+        changed.notify_all();
+    });
+
+    std::unique_lock<std::mutex> lock(mutex);
+    while (!done) {
+        changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return done || (asked && !answered) || percent >= 0; });
+        const bool question = asked && !answered;
+        const int shown = std::exchange(percent, -1);
+        lock.unlock();
+        if (shown >= 0)
+            progress(shown);
+        if (question) {
+            const bool going = keepGoing();
+            std::lock_guard<std::mutex> answerLock(mutex);
+            answer = going;
+            answered = true;
+            changed.notify_all();
+        }
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        lock.lock();
+    }
+    lock.unlock();
+    worker.join();
+    return result;
 }
 
 // An export the user asked for and may not have must not just do nothing.
@@ -206,9 +275,8 @@ void SessionExport::ExportData(bool automatic)
     request.newerDevice = newerDevice;
     const auto progress = [&](int percent) {
         showStatus(QCoreApplication::translate("MainWindow", "Exporting data ... ") + QString::number(percent) + QStringLiteral("%"));
-        QCoreApplication::processEvents();
     };
-    switch (CsvSessionExport::run(std::move(request), snapshot, progress, stillAllowed)) {
+    switch (RunBesideTheWindow(std::move(request), snapshot, progress, stillAllowed)) {
     case CsvSessionExport::Result::Finished:
         showStatus(QCoreApplication::translate("MainWindow", "Export process is finished."));
         break;

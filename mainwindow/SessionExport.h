@@ -15,10 +15,11 @@ class QStatusBar;
 class QWidget;
 
 // The main window's CSV and PNG exports of the recorded or reviewed session.
-// Both run on the GUI thread and keep the window alive by processing events
-// at their progress steps; the CSV export gives up, leaving the old files,
-// once the window's session changes or the signed-in user loses the right
-// to it.
+// The CSV files are written on a thread of their own while the GUI thread
+// waits, drawing but taking no user input; the picture is drawn on the GUI
+// thread, which processes events at its progress steps. The CSV export gives
+// up, leaving the old files, once the window's session changes or the
+// signed-in user loses the right to it.
 class SessionExport
 {
 public:

@@ -19,6 +19,8 @@ constexpr int kFitSide = 32;
 constexpr int kSampleSide = 96;
 constexpr int kLineWidth = 112;
 constexpr int kVisibleAlpha = 33;
+// The cache key of the icon polish made uniform, kept on the action.
+const char* const kUniformIconKey = "trainingToolbarUniformIcon";
 
 const char* const kStyleSheet =
     "QToolBar { spacing: 3px; padding: 3px; background: #f4f7fb; border-bottom: 1px solid #d6deea; }"
@@ -48,13 +50,25 @@ void polish(QToolBar* bar)
     bar->setIconSize(QSize(kIconSide, kIconSide));
     const QFont font = toolbarFont();
     bar->setFont(font);
-    bar->setStyleSheet(QString::fromLatin1(kStyleSheet));
+    // Every mode switch polishes the bar again. Setting a style sheet
+    // repolishes each button even when it is the same text, and an icon
+    // made uniform before would only be redrawn from itself: both are done
+    // once, so a switch costs what changed.
+    const QString sheet = QString::fromLatin1(kStyleSheet);
+    if (bar->styleSheet() != sheet)
+        bar->setStyleSheet(sheet);
     for (QAction* action : bar->actions()) {
         if (action->isSeparator() || qobject_cast<QWidgetAction*>(action))
             continue;
-        action->setFont(font);
-        action->setIcon(uniformIcon(action->icon()));
-        action->setIconText(wrappedLabel(action->text(), font));
+        if (action->font() != font)
+            action->setFont(font);
+        if (action->icon().cacheKey() != action->property(kUniformIconKey).toLongLong()) {
+            action->setIcon(uniformIcon(action->icon()));
+            action->setProperty(kUniformIconKey, action->icon().cacheKey());
+        }
+        const QString label = wrappedLabel(action->text(), font);
+        if (action->iconText() != label)
+            action->setIconText(label);
     }
 }
 

@@ -544,35 +544,60 @@ void VantrelBleDelegate::didUpdateValueForCharacteristic(const BlePeripheralPtr&
     scanner.cv.notify_all();
 }
 
-std::mutex g_scannerMutex;
-std::shared_ptr<MacBleScanner> g_scanner;
+// The process-wide scanner. Built on first use and never destroyed: an
+// exit() that ends the program from anywhere (Qt's display plugin does so
+// when the X connection breaks) would run its destructor among the static
+// destructors of other files, whose order is undefined, while the device
+// thread may still poll it. The central is shut down in a defined order
+// instead: by UseBleCentral, or as the application object goes (the Qt
+// central's post routine).
+struct Layer
+{
+    std::mutex mutex;
+    std::shared_ptr<MacBleScanner> scanner;
+};
+
+Layer& TheLayer()
+{
+    static Layer* const layer = new Layer;
+    return *layer;
+}
+
+std::shared_ptr<MacBleScanner> CurrentScanner()
+{
+    Layer& layer = TheLayer();
+    std::lock_guard lock(layer.mutex);
+    return layer.scanner;
+}
 
 std::shared_ptr<MacBleScanner> GetScanner()
 {
-    std::lock_guard lock(g_scannerMutex);
-    if (!g_scanner) {
-        g_scanner = std::make_shared<MacBleScanner>(CreateDefaultBleCentral());
-        g_scanner->Start();
+    Layer& layer = TheLayer();
+    std::lock_guard lock(layer.mutex);
+    if (!layer.scanner) {
+        layer.scanner = std::make_shared<MacBleScanner>(CreateDefaultBleCentral());
+        layer.scanner->Start();
     }
-    return g_scanner;
+    return layer.scanner;
 }
 
 }
 
 void UseBleCentral(std::shared_ptr<BleCentral> central)
 {
+    Layer& layer = TheLayer();
     std::shared_ptr<MacBleScanner> old;
     {
-        std::lock_guard lock(g_scannerMutex);
-        old = std::move(g_scanner);
+        std::lock_guard lock(layer.mutex);
+        old = std::move(layer.scanner);
     }
     old.reset();
     if (!central)
         return;
     auto scanner = std::make_shared<MacBleScanner>(std::move(central));
     scanner->Start();
-    std::lock_guard lock(g_scannerMutex);
-    g_scanner = std::move(scanner);
+    std::lock_guard lock(layer.mutex);
+    layer.scanner = std::move(scanner);
 }
 
 void StartDeviceScan() { GetScanner()->StartScan(); }
@@ -597,11 +622,7 @@ bool IsBleSessionActive(const wchar_t* deviceId)
 {
     // Without a scanner there is no session; building one here would only
     // start the stack to answer no.
-    std::shared_ptr<MacBleScanner> scanner;
-    {
-        std::lock_guard lock(g_scannerMutex);
-        scanner = g_scanner;
-    }
+    const std::shared_ptr<MacBleScanner> scanner = CurrentScanner();
     return scanner && scanner->IsSessionActive(deviceId);
 }
 
@@ -609,11 +630,6 @@ void Quit()
 {
     // Nothing to stop or wake when the layer was never used; building the
     // scanner at shutdown would only start the stack to tear it down again.
-    std::shared_ptr<MacBleScanner> scanner;
-    {
-        std::lock_guard lock(g_scannerMutex);
-        scanner = g_scanner;
-    }
-    if (scanner)
+    if (const std::shared_ptr<MacBleScanner> scanner = CurrentScanner())
         scanner->StopScan();
 }

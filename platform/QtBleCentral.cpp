@@ -33,16 +33,27 @@ struct QtCharacteristic : BleCharacteristic {
 };
 
 // Centrals still running when the application object goes away are shut
-// down then: Qt Bluetooth objects must not outlive it.
-std::mutex g_liveMutex;
-std::set<QtBleCentral*> g_live;
+// down then: Qt Bluetooth objects must not outlive it. Never destroyed: an
+// owner may shut its central down while exit() runs the static destructors,
+// after this file's would have gone.
+struct LiveCentrals
+{
+    std::mutex mutex;
+    std::set<QtBleCentral*> centrals;
+};
+
+LiveCentrals& Live()
+{
+    static LiveCentrals* const live = new LiveCentrals;
+    return *live;
+}
 
 void ShutdownLiveCentrals()
 {
     std::set<QtBleCentral*> live;
     {
-        std::lock_guard lock(g_liveMutex);
-        live.swap(g_live);
+        std::lock_guard lock(Live().mutex);
+        live.swap(Live().centrals);
     }
     for (QtBleCentral* central : live)
         central->shutdown();
@@ -399,8 +410,8 @@ void QtBleCentral::start(BleCentralDelegate* delegate)
         return;
     }
     {
-        std::lock_guard liveLock(g_liveMutex);
-        g_live.insert(this);
+        std::lock_guard liveLock(Live().mutex);
+        Live().centrals.insert(this);
     }
     qAddPostRoutine(ShutdownLiveCentrals);
 
@@ -415,8 +426,8 @@ void QtBleCentral::start(BleCentralDelegate* delegate)
 void QtBleCentral::shutdown()
 {
     {
-        std::lock_guard liveLock(g_liveMutex);
-        g_live.erase(this);
+        std::lock_guard liveLock(Live().mutex);
+        Live().centrals.erase(this);
     }
     {
         std::lock_guard lock(lifeMutex);

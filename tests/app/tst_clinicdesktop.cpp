@@ -1,10 +1,9 @@
+#include "tests/support/PrivateDisplay.h"
 #include "tests/support/TestWorkspace.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QThread>
 #include <QtTest>
 
@@ -19,77 +18,18 @@ class TstClinicDesktop : public QObject
 {
     Q_OBJECT
 
-    QProcess m_x;
-    QString m_display;
+    TestSupport::PrivateDisplay m_x;
 
-    QProcessEnvironment displayEnvironment(const TestWorkspace& ws) const
-    {
-        QProcessEnvironment env = ws.environment();
-        env.insert("DISPLAY", m_display);
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.remove("WAYLAND_DISPLAY");
-        return env;
-    }
-
-    QString xdotool(const QStringList& args)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("DISPLAY", m_display);
-        p.setProcessEnvironment(env);
-        p.start("xdotool", args);
-        if (!p.waitForFinished(10000))
-            p.kill();
-        return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    }
-
-    // The id of the visible window titled exactly title, waiting up to timeoutMs.
-    QString window(const QString& title, int timeoutMs)
-    {
-        QElapsedTimer t;
-        t.start();
-        do {
-            const QString found = xdotool({"search", "--onlyvisible", "--name", "^" + title + "$"});
-            if (!found.isEmpty())
-                return found.split('\n').first();
-            QThread::msleep(200);
-        } while (t.elapsed() < timeoutMs);
-        return {};
-    }
-
-    bool waitFor(const std::function<bool()>& ready, int timeoutMs)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < timeoutMs) {
-            if (ready())
-                return true;
-            QThread::msleep(200);
-        }
-        return false;
-    }
+    QString xdotool(const QStringList& args) { return m_x.xdotool(args); }
+    QString window(const QString& title, int timeoutMs) { return m_x.window("^" + title + "$", timeoutMs); }
+    static bool waitFor(const std::function<bool()>& ready, int timeoutMs) { return TestSupport::waitUntil(ready, timeoutMs); }
 
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty() || QStandardPaths::findExecutable("xdotool").isEmpty())
+        if (!TestSupport::PrivateDisplay::available())
             QSKIP("Xvfb and xdotool are needed (build.sh installs both)");
-        // Xvfb picks a free display and writes its number to the descriptor given.
-        m_x.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"});
-        QVERIFY(m_x.waitForStarted(10000));
-        QVERIFY(waitFor([&] {
-            m_x.waitForReadyRead(100);
-            return m_x.canReadLine();
-        }, 20000));
-        m_display = ":" + QString::fromLatin1(m_x.readLine()).trimmed();
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_x.state() != QProcess::NotRunning) {
-            m_x.terminate();
-            m_x.waitForFinished(5000);
-        }
+        QVERIFY(m_x.start());
     }
 
     void firstStartReachesTheTrainingWindow()
@@ -107,7 +47,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder + "Orvane.db"));
 
         QProcess orvane;
-        orvane.setProcessEnvironment(displayEnvironment(ws));
+        orvane.setProcessEnvironment(m_x.programEnvironment(ws.environment()));
         orvane.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         orvane.start(TestSupport::orvaneExecutable(), {});
         QVERIFY(orvane.waitForStarted(10000));
@@ -138,14 +78,9 @@ private slots:
         QVERIFY2(!clinic.isEmpty(), "no clinic window");
         QVERIFY(waitFor([&] { return window("Clinic sign in", 0).isEmpty(); }, 10000));
         // "Open training workspace" is the last button of the top row.
-        QMap<QString, int> geometry;
-        for (const QString& line : xdotool({"getwindowgeometry", "--shell", clinic}).split('\n'))
-            geometry.insert(line.section('=', 0, 0), line.section('=', 1).toInt());
+        const QMap<QString, int> geometry = m_x.geometry(clinic);
         QVERIFY(geometry.value("WIDTH") >= 1000);
-        const int x = geometry.value("X") + geometry.value("WIDTH") - 40;
-        const int y = geometry.value("Y") + 24;
-        xdotool({"mousemove", "--sync", QString::number(x), QString::number(y)});
-        xdotool({"click", "1"});
+        m_x.click(geometry.value("X") + geometry.value("WIDTH") - 40, geometry.value("Y") + 24);
 
         QVERIFY2(waitFor([&] { return TestSupport::readFile(folder + "MainLog.log").contains("Prepare to the main window\n"); }, 60000),
                  TestSupport::readFile(folder + "MainLog.log").constData());

@@ -22,8 +22,10 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 #include <QWidgetAction>
@@ -32,6 +34,7 @@
 #include <bit>
 #include <csignal>
 #include <ctime>
+#include <functional>
 #include <sys/resource.h>
 
 using TestSupport::whenModal;
@@ -70,6 +73,25 @@ QStringList toolbarNames(MainWindow& window)
 void pickFirstPatient()
 {
     whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+}
+
+// A recording of one patient started through the window, with a burst of
+// samples straight into it.
+void recordBurst(WindowFixture& f, const wchar_t* patient, bool autoExport, std::size_t samples,
+                 std::unique_ptr<MainWindow>& window)
+{
+    QVERIFY(f.database->AddCustomer(patient, L""));
+    QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+    MainWindowOptions options;
+    options.autoExportCsv = autoExport;
+    window = f.makeWindow(options);
+    window->show();
+    pickFirstPatient();
+    window->on_actionStart_New_Session_triggered();
+    QVERIFY(window->IsRecording());
+    TestSupport::FakeDeviceThread device(*window);
+    device.start(samples, true, 0.0);
+    QVERIFY(device.wait());
 }
 
 int sessionRows(const WindowFixture& f)
@@ -525,21 +547,11 @@ private slots:
     void stoppedRecordingReleasesItsSeries()
     {
         WindowFixture f(replayFile().toStdString());
-        QVERIFY(f.database->AddCustomer(L"Released", L""));
-        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
-        MainWindowOptions options;
-        options.autoExportCsv = false;
-        auto window = f.makeWindow(options);
-        window->show();
-        pickFirstPatient();
-        window->on_actionStart_New_Session_triggered();
-        QVERIFY(window->IsRecording());
         constexpr std::size_t burst = 30000;
-        {
-            TestSupport::FakeDeviceThread device(*window);
-            device.start(burst, true, 0.0);
-            QVERIFY(device.wait());
-        }
+        std::unique_ptr<MainWindow> window;
+        recordBurst(f, L"Released", false, burst, window);
+        if (QTest::currentTestFailed())
+            return;
         window->timer_overflow();
         QVERIFY(window->DisplaySampleCount() >= burst);
         QVERIFY(window->BlockSeries(0)->capacity() >= burst);
@@ -558,6 +570,45 @@ private slots:
             QVERIFY2(window->BlockSeries(i)->capacity() < 1000,
                      qPrintable(QString::number(i) + QLatin1Char(' ') + QString::number(window->BlockSeries(i)->capacity())));
         }
+    }
+
+    // Stop's CSV export is written beside the window: its timers keep running
+    // meanwhile, and the window cannot be closed until Stop has finished.
+    void stopExportsBesideTheWindow()
+    {
+        WindowFixture f(replayFile().toStdString());
+        std::unique_ptr<MainWindow> window;
+        recordBurst(f, L"Beside", true, 20000, window);
+        if (QTest::currentTestFailed())
+            return;
+
+        auto* status = window->findChild<QStatusBar*>();
+        QVERIFY(status);
+        int ticksDuringExport = 0;
+        int closesRefused = 0;
+        bool stopReturned = false;
+        std::function<void()> watch = [&] {
+            if (stopReturned)
+                return;
+            if (status->currentMessage().startsWith(QStringLiteral("Exporting data ... "))) {
+                ++ticksDuringExport;
+                if (!window->close())
+                    ++closesRefused;
+            }
+            QTimer::singleShot(0, window.get(), watch);
+        };
+        QTimer::singleShot(0, window.get(), watch);
+        window->on_actionStop_triggered();
+        stopReturned = true;
+        QCOMPARE(window->CurrentSessionId(), -1);
+        QVERIFY(ticksDuringExport > 0);
+        QCOMPARE(closesRefused, ticksDuringExport);
+        QVERIFY(window->isVisible());
+        QCOMPARE(status->currentMessage(), QStringLiteral("Ready."));
+        const QStringList csv = QDir(f.path(QStringLiteral("export"))).entryList({QStringLiteral("*.csv")}, QDir::Files);
+        QCOMPARE(csv.size(), 3);
+        QVERIFY(window->waitForSessionAnalysis());
+        QVERIFY(window->close());
     }
 };
 

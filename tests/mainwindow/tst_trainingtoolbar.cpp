@@ -97,7 +97,13 @@ private slots:
         const QFont widgetFont = widgetAction->font();
 
         TrainingToolbar::polish(&bar);
+        const qint64 polished = plain.icon().cacheKey();
+        const QImage polishedImage = plain.icon().pixmap(36, 36).toImage();
         TrainingToolbar::polish(&bar);
+        // Polished again (every mode switch does), the uniform icon is kept
+        // as it is, not redrawn from itself.
+        QCOMPARE(plain.icon().cacheKey(), polished);
+        QCOMPARE(plain.icon().pixmap(36, 36).toImage(), polishedImage);
         QCOMPARE(bar.toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
         QCOMPARE(bar.iconSize(), QSize(36, 36));
         QCOMPARE(bar.font().pixelSize(), 13);
@@ -107,6 +113,12 @@ private slots:
         QVERIFY(separator->isSeparator());
         QCOMPARE(widgetAction->font(), widgetFont);
         QCOMPARE(widgetAction->iconText(), QStringLiteral("control"));
+
+        // An icon given after the polish is made uniform at the next one.
+        plain.setIcon(iconWith(QRect(30, 20, 10, 40), 255));
+        TrainingToolbar::polish(&bar);
+        QCOMPARE(plain.icon().availableSizes(), QList<QSize>{QSize(36, 36)});
+        QCOMPARE(visibleRect(plain.icon().pixmap(36, 36).toImage()), QRect(14, 2, 8, 32));
     }
 
     void lineThicknessControl()
