@@ -288,11 +288,13 @@ Listing Store::trainingList(int patientId, int therapistId) const
     list.from = QStringLiteral(" FROM clinical_sessions cs JOIN patients p ON p.patient_id=cs.patient_id "
                                "LEFT JOIN clinic_session_operators so ON so.legacy_session_id=cs.legacy_session_id "
                                "LEFT JOIN clinic_users u ON u.id=so.user_id WHERE ");
-    // The operators and their names decide no row's membership, unless the list is one therapist's.
-    list.members = QStringLiteral(" FROM clinical_sessions cs JOIN patients p ON p.patient_id=cs.patient_id ")
+    // The operators and their names decide no row's membership, unless the
+    // list is one therapist's; the patient's only by existing, which SQLite
+    // tests at less than half the cost of the join when it counts.
+    list.members = QStringLiteral(" FROM clinical_sessions cs ")
                    + (therapistId != 0 ? QStringLiteral("JOIN clinic_session_operators so ON so.legacy_session_id=cs.legacy_session_id ")
                                        : QString())
-                   + QStringLiteral("WHERE ");
+                   + QStringLiteral("WHERE cs.patient_id IN(SELECT patient_id FROM patients) AND ");
     list.scopeColumn = QStringLiteral("cs.patient_id");
     list.where = PatientFilter(QStringLiteral("cs"), patientId);
     if (patientId != 0)

@@ -135,12 +135,14 @@ private slots:
         WindowFixture f(replayFile().toStdString());
         QVERIFY(f.database->AddCustomer(L"Ann", L""));
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = liveWindow(f, false);
+        QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
+        // The clinical tables exist once the window stands.
         TestSupport::sqlTool(f.db(), QStringLiteral("INSERT INTO patients(first_name,last_name,display_name) VALUES('%1','%2','')")
                                          .arg(first, last));
         const int patient = count(f, QStringLiteral("SELECT max(patient_id) FROM patients"));
+        QVERIFY(patient > 1);
         shown = shown.arg(patient);
-        auto window = liveWindow(f, false);
-        QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
         Messages messages;
         QString listed;
         whenModal<ClinicalCustomersWindow>([&listed, patient](ClinicalCustomersWindow* browser) {
