@@ -1,8 +1,10 @@
-// What the clinic lists cost on a large clinic: 10,000 patients, 50 staff,
-// 100,000 appointments and 20,000 recordings, first from the store alone,
-// then through the clinic window as a user changes its filters. Target:
-// under 50 ms for each keystroke and each change of the day, under 100 ms to
-// open or reload the window.
+// What the clinic lists cost on a large clinic: by default 10,000 patients,
+// 50 staff, 100,000 appointments and 20,000 recordings (--patients N
+// --recordings M for others), first from the store alone, then through the
+// clinic window as a user changes its filters. Targets: under 50 ms for each
+// keystroke and each change of the day, under 100 ms to open or reload the
+// window; at 50,000 patients and 500,000 recordings under 150 ms to open or
+// reload and under 50 ms to refresh a search.
 // Prints one line per figure: name, value, unit; and one digest of every
 // table's cells as shown (every row, in order) at each step that changes a
 // list, so that two builds can be compared row for row.
@@ -37,10 +39,10 @@
 
 namespace {
 
-constexpr int kPatients = 10000;
+int g_patients = 10000;
 constexpr int kStaff = 50;
 constexpr int kAppointments = 100000;
-constexpr int kRecordings = 20000;
+int g_recordings = 20000;
 const QString kPassword = QStringLiteral("bench password");
 
 double medianMs(int runs, const std::function<void()>& work)
@@ -93,20 +95,20 @@ bool fill(Clinic::Store& store)
     std::mt19937 random(42);
     if (!store.begin())
         return false;
-    for (int i = 1; i <= kPatients; ++i)
+    for (int i = 1; i <= g_patients; ++i)
         if (!store.exec(QStringLiteral("INSERT INTO patients(patient_id,first_name,display_name) VALUES(?,'P',?)"),
                         {i, QStringLiteral("Patient %1").arg(random() % 100000)}))
             return store.rollback();
     if (!store.commit())
         return false;
-    for (int i = 1; i <= kPatients; ++i)
+    for (int i = 1; i <= g_patients; ++i)
         if (!store.assign(i, primaryOf(i), true, true) || !store.assign(i, 2 + (i + 7) % (kStaff - 1), true, false))
             return false;
 
     // Every ten minutes around the clock over two years from 2023-06-01; the
     // neighbours that overlap have other therapists and other patients.
     const QDateTime origin(QDate(2023, 6, 1), QTime(0, 0), Qt::UTC);
-    const int perTherapist = kPatients / (kStaff - 1);
+    const int perTherapist = g_patients / (kStaff - 1);
     for (int i = 0; i < kAppointments; ++i) {
         const int residue = i % (kStaff - 1);
         int patient = residue + (kStaff - 1) * ((i / (kStaff - 1)) % perTherapist);
@@ -120,8 +122,8 @@ bool fill(Clinic::Store& store)
 
     if (!store.begin())
         return false;
-    for (int i = 1; i <= kRecordings; ++i) {
-        const int patient = 1 + int(random() % kPatients);
+    for (int i = 1; i <= g_recordings; ++i) {
+        const int patient = 1 + int(random() % g_patients);
         const QString when = origin.addSecs(qint64(random() % (730 * 24)) * 3600).toString(Qt::ISODate);
         if (!store.exec(QStringLiteral("INSERT INTO clinical_sessions(legacy_session_id,patient_id,started_at) VALUES(?,?,?)"),
                         {i, patient, when})
@@ -332,8 +334,34 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // An existing folder given as the argument keeps the workspace (built
     // there on the first run), so that two builds compare on the same data.
+    QString folder;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        const bool counted = argument == QLatin1String("--patients") || argument == QLatin1String("--recordings");
+        bool ok = false;
+        const int count = counted && i + 1 < arguments.size() ? arguments.at(i + 1).toInt(&ok) : 0;
+        if (counted && (!ok || count < 1)) {
+            std::fprintf(stderr, "%s needs a count of at least 1\n", qPrintable(argument));
+            return 2;
+        }
+        if (argument == QLatin1String("--patients"))
+            g_patients = count;
+        else if (argument == QLatin1String("--recordings"))
+            g_recordings = count;
+        else
+            folder = argument;
+        if (counted)
+            ++i;
+    }
+    // The appointments give every therapist's patients a turn.
+    if (g_patients < kStaff - 1) {
+        std::fprintf(stderr, "--patients needs at least %d\n", kStaff - 1);
+        return 2;
+    }
     QTemporaryDir temporary;
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
+    if (folder.isEmpty())
+        folder = temporary.path();
     const QString path = folder + QStringLiteral("/Orvane.db");
     if (!QFileInfo::exists(path)) {
         {
@@ -357,7 +385,7 @@ int main(int argc, char* argv[])
     }
 
     Clinic::Store store(path);
-    const int patient = 4242;
+    const int patient = std::min(4242, g_patients);
     const QDate day(2024, 6, 3);
     std::size_t sink = 0;
     const auto dayList = [&] { sink += store.meetings(0, day).size(); };

@@ -9,7 +9,7 @@ struct ClinicalPatientListItem
 {
     int patient_id = -1;
     QString status;
-    QString display_name;
+    QString display_name; // the name shown (PatientNames::shown), never empty
     QString mobile_phone;
     QString email;
     int total_sessions = 0;

@@ -2,6 +2,7 @@
 
 #include "clinic/store/Store.h"
 #include "common/DurableFile.h"
+#include "common/PatientNames.h"
 #include "common/WorkingDir.h"
 
 #include <QCoreApplication>
@@ -232,18 +233,20 @@ QList<ClinicalPatientListItem> ClinicalUiRepository::loadPatients(const QString&
         rights = store.scope(QStringLiteral("p.patient_id"));
     }
     sqlite3_stmt* raw = nullptr;
-    if (!prepare(QStringLiteral("SELECT p.patient_id, p.status, p.display_name, p.mobile_phone, p.email, ")
+    const QString shownName = PatientNames::sql(QStringLiteral("p"));
+    if (!prepare(QStringLiteral("SELECT p.patient_id, p.status, ") + shownName + QStringLiteral(", p.mobile_phone, p.email, ")
                      + SessionAggregates()
                      + QStringLiteral(
                      ", pps.overall_progress_class "
                      "FROM patients p "
                      "LEFT JOIN patient_progress_summary pps ON pps.patient_id = p.patient_id "
                      "WHERE (?1 = '' OR p.display_name LIKE ?2 OR p.first_name LIKE ?2 OR p.last_name LIKE ?2 "
-                     "OR p.email LIKE ?2 OR p.mobile_phone LIKE ?2) "
+                     "OR p.email LIKE ?2 OR p.mobile_phone LIKE ?2 "
+                     "OR COALESCE(p.first_name, '') || ' ' || COALESCE(p.last_name, '') LIKE ?2) "
                      "AND (?3 = 'all' OR (?3 = 'archived' AND p.status = 'archived') "
                      "OR (?3 = 'active' AND COALESCE(p.status, 'active') <> 'archived')) "
-                     "AND (") + rights + QStringLiteral(") "
-                     "ORDER BY p.display_name COLLATE NOCASE ASC, p.patient_id ASC;"),
+                     "AND (") + rights + QStringLiteral(") ORDER BY ") + shownName
+                     + QStringLiteral(" COLLATE NOCASE ASC, p.patient_id ASC;"),
                  &raw))
         return items;
     Sqlite::Statement statement(raw);
@@ -498,11 +501,7 @@ bool ClinicalUiRepository::ensureLegacyCustomerLink(ClinicalPatientRecord& recor
     if (record.legacy_customer_id > 0)
         return true;
 
-    QString name = record.display_name.trimmed();
-    if (name.isEmpty())
-        name = QStringLiteral("%1 %2").arg(record.first_name.trimmed(), record.last_name.trimmed()).trimmed();
-    if (name.isEmpty())
-        name = QStringLiteral("Patient %1").arg(record.patient_id);
+    const QString name = PatientNames::shown(record.display_name, record.first_name, record.last_name, record.patient_id);
     const QString note = QStringLiteral("Auto-linked from clinical patient %1.").arg(record.patient_id);
     const auto sqliteMessage = [this] {
         const char* message = sqlite3_errmsg(db.handle());

@@ -47,8 +47,8 @@ public:
     static void logMessage(const QString& message);
 
     // search: matched anywhere in the names, e-mail and phone; status: "all",
-    // "active" (everything not archived) or "archived". Ordered by name
-    // without regard to case, then id. Only the patients the signed-in user
+    // "active" (everything not archived) or "archived". Ordered by the name
+    // shown, without regard to case, then id. Only the patients the signed-in user
     // may see.
     QList<ClinicalPatientListItem> loadPatients(const QString& search, const QString& status);
     bool loadPatient(int patientId, ClinicalPatientRecord& record);

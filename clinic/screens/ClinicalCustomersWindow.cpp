@@ -4,6 +4,7 @@
 #include "clinic/screens/Editing.h"
 #include "clinic/records/ClinicalText.h"
 #include "clinic/records/ClinicalUiRepository.h"
+#include "common/PatientNames.h"
 #include "common/WorkingDir.h"
 
 #include <QComboBox>
@@ -370,8 +371,7 @@ void ClinicalCustomersWindow::acceptSelectedPatient()
         return;
     }
     m_customerId = record.legacy_customer_id;
-    const QString name = record.display_name.trimmed();
-    m_displayName = name.isEmpty() ? tr("Patient %1").arg(patientId) : name;
+    m_displayName = PatientNames::shown(record.display_name, record.first_name, record.last_name, patientId);
     if (reviewMode) {
         m_sessionId = selectedSessionLegacyId();
         if (m_sessionId < 1) {

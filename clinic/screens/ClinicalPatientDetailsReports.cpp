@@ -5,6 +5,7 @@
 #include "clinic/records/ClinicalText.h"
 #include "clinic/records/ClinicalUiRepository.h"
 #include "common/OffGuiThread.h"
+#include "common/PatientNames.h"
 #include "common/WorkingDir.h"
 #include "export/ReportPdf.h"
 #include "training/Comparison.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMarginsF>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -365,7 +367,8 @@ QString ClinicalPatientDetailsWindow::buildProgressReportHtml()
     const auto paragraph = [](const QString& text) { return QStringLiteral("<p>%1</p>").arg(EscapeHtml(text)); };
     const auto one = [](double value) { return QString::number(value, 'f', 1); };
     QString html = QStringLiteral("<html><body dir='%1' style='font-size:10pt'><h1>%2</h1><h2>%3</h2>")
-                       .arg(Direction(), EscapeHtml(tr("All Sessions Progress Report")), stored(displayNameValue()));
+                       .arg(Direction(), EscapeHtml(tr("All Sessions Progress Report")),
+                            stored(PatientNames::shown(displayNameValue(), firstNameEdit->text(), lastNameEdit->text(), patientId)));
     html += paragraph(tr("Generated: %1").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
     html += paragraph(tr("Total sessions: %1 | Analyzed: %2 | Included in score comparison: %3 | Excluded: %4")
                           .arg(sessions.size())

@@ -10,29 +10,28 @@
 
 namespace Clinic {
 
-// A long clinic list as its table shows it. The keys of every row come at
-// once; the texts of a page of rows are read through the store and turned
-// into cells only when something first asks for a row of that page, so a
-// list of 20,000 recordings costs its key read and the rows on the screen.
-// Row i is the row of key i, so a view's row number indexes the list.
+// A long clinic list as its table shows it. Its rows are counted at once;
+// a page of rows is read through the store in the list's order, and turned
+// into cells, only when something first asks for a row of that page, so
+// showing the first rows of a list costs the same at 20,000 recordings and
+// at 500,000. A page is read from the place where a page already read
+// beside it ends, or else by its distance from the nearer end of the list.
+// Row i is the list's row i, so a view's row number indexes the list.
 class ShownList : public QAbstractTableModel
 {
 public:
-    // The texts of some rows, one row per key in the keys' order, a gone row
-    // all null texts (the store's ...Of reads).
-    using Read = std::function<Table(const QList<qint64>& keys)>;
     // The cells one row shows, one per label.
     using Cells = std::function<QStringList(const Table& rows, qsizetype row)>;
 
-    ShownList(const QStringList& labels, QObject* parent);
+    ShownList(Store& store, const QStringList& labels, QObject* parent);
     ~ShownList() override;
 
     // New rows, changed as QTableWidget::setRowCount and setItem change a
     // table: rows go or come at the end and the others change in place, so
     // the current row and the selection keep their row numbers.
-    void show(const QList<qint64>& keys, Read read, Cells cells);
+    void show(const Listing& list, Cells cells);
     // The list's row as the store gave it; an empty row when out of range or
-    // gone since the keys were read.
+    // gone since the rows were counted.
     Row at(qsizetype row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -45,14 +44,16 @@ private:
     struct Page
     {
         Table rows;
-        QStringList cells; // row after row, one per label; empty texts for a gone row
-        QList<bool> gone;
+        QList<qsizetype> rowOf; // per row of the page: its row in rows, -1 for a gone row
+        QStringList cells;      // row after row, one per label; empty texts for a gone row
     };
-    const Page& page(qsizetype row) const;
+    const Page& page(qsizetype number) const;
+    PageStart startOf(qsizetype number, qsizetype size) const;
 
+    Store& m_store;
     QStringList m_labels;
-    QList<qint64> m_keys;
-    Read m_read;
+    Listing m_list;
+    qsizetype m_count = 0;
     Cells m_cells;
     mutable QHash<qsizetype, Page> m_pages; // page number: its rows, read at first use
 };

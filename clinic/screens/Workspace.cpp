@@ -156,7 +156,7 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     meetingsBar->addWidget(editMeetingButton);
     meetingsBar->addStretch();
     meetingsLayout->addLayout(meetingsBar);
-    m_meetingRows = new ShownList({Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Time")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")),
+    m_meetingRows = new ShownList(store, {Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Time")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")),
                                    Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist")),
                                    Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Duration (minutes)")),
                                    Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Status")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Purpose"))},
@@ -182,7 +182,7 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     m_assign = button(patientsTab, Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Assign therapists")), "clinicAssign");
     patientsBar->addWidget(m_assign);
     patientsLayout->addLayout(patientsBar);
-    m_patientRows = new ShownList({Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient number")),
+    m_patientRows = new ShownList(store, {Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient number")),
                                    Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")),
                                    Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Responsible therapist")),
                                    Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Status"))},
@@ -215,7 +215,7 @@ Workspace::Workspace(const QString& databasePath, QWidget* parent) : QDialog(par
     m_therapistFilter->setObjectName(QStringLiteral("clinicTherapistFilter"));
     boundNames(m_therapistFilter);
     trainingLayout->addWidget(m_therapistFilter);
-    m_trainingRows = new ShownList({Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Session Number")),
+    m_trainingRows = new ShownList(store, {Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Session Number")),
                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Patient")), Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Date")),
                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist")),
                                     Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Duration (HH:MM:SS)"))},
@@ -407,8 +407,7 @@ void Workspace::showPatients()
     const QString inactive = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Inactive"));
     const QString active = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Active"));
     m_patientRows->show(
-        store.patientKeys(m_search->text()), [this](const QList<qint64>& keys) { return store.patientsOf(keys); },
-        [archived, inactive, active](const Table& list, qsizetype r) {
+        store.patientList(m_search->text()), [archived, inactive, active](const Table& list, qsizetype r) {
             const QString status = list.text(r, list.column(QStringLiteral("status")));
             return QStringList{list.text(r, list.column(QStringLiteral("id"))),
                                shown(list.text(r, list.column(QStringLiteral("display_name")))),
@@ -447,9 +446,7 @@ void Workspace::showMeetings()
 {
     // Only the days shown are read, latest first, in one read for the week.
     m_meetingRows->show(
-        store.meetingKeys(m_day->date(), m_week->isChecked() ? 7 : 1),
-        [this](const QList<qint64>& keys) { return store.meetingsOf(keys); },
-        [date = Dates()](const Table& list, qsizetype r) mutable {
+        store.meetingList(0, m_day->date(), m_week->isChecked() ? 7 : 1), [date = Dates()](const Table& list, qsizetype r) mutable {
             return QStringList{date(list.text(r, list.column(QStringLiteral("scheduled_at")))),
                                shown(list.text(r, list.column(QStringLiteral("display_name")))),
                                shown(list.text(r, list.column(QStringLiteral("therapist")))),
@@ -464,9 +461,7 @@ void Workspace::showTraining()
     // Only the chosen therapist's recordings are read.
     const QString undocumented = Tr(QT_TRANSLATE_NOOP("ClinicWorkspace", "Therapist not documented"));
     m_trainingRows->show(
-        store.trainingKeys(m_therapistFilter->currentData().toInt()),
-        [this](const QList<qint64>& keys) { return store.trainingOf(keys); },
-        [undocumented, date = Dates()](const Table& list, qsizetype r) mutable {
+        store.trainingList(0, m_therapistFilter->currentData().toInt()), [undocumented, date = Dates()](const Table& list, qsizetype r) mutable {
             bool isNumber = false;
             const QVariant seconds(list.text(r, list.column(QStringLiteral("duration_seconds"))));
             const qlonglong count = seconds.toLongLong(&isNumber);

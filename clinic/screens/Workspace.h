@@ -29,7 +29,7 @@ class ShownList;
 // Row i of each table shows element i of the row list beside it; the tables
 // never sort, so the current row indexes the list directly. The patients,
 // appointments and recordings are listed through ShownList: every row is
-// counted and ordered at once, its texts are read when it is first shown.
+// counted at once, a page of rows is read when one of them is first shown.
 class Workspace : public QDialog
 {
 public:

@@ -39,12 +39,6 @@ Rows Store::meetings(int patientId, const QDate& day)
 
 namespace {
 
-// The appointment list's columns and joins, shared by its whole read, its
-// key read and its read by keys.
-const QString kMeetingFrom = QStringLiteral(" FROM clinic_meetings m JOIN patients p ON p.patient_id=m.patient_id "
-                                            "JOIN clinic_users u ON u.id=m.user_id WHERE ");
-const QString kMeetingOrder = QStringLiteral(" ORDER BY m.scheduled_at DESC,m.id DESC");
-
 // Local days as UTC bounds: the stored instants compare as text.
 QString DayFilter(const QDate& from, int days, QList<QVariant>& values)
 {
@@ -57,37 +51,27 @@ QString DayFilter(const QDate& from, int days, QList<QVariant>& values)
 
 }
 
+Listing Store::meetingList(int patientId, const QDate& from, int days) const
+{
+    Listing list;
+    list.columns = QStringLiteral("m.*,") + shownName() + QStringLiteral(" AS display_name,u.name AS therapist");
+    list.from = QStringLiteral(" FROM clinic_meetings m JOIN patients p ON p.patient_id=m.patient_id "
+                               "JOIN clinic_users u ON u.id=m.user_id WHERE ");
+    list.members = list.from;
+    list.scopeColumn = QStringLiteral("m.patient_id");
+    if (patientId != 0)
+        list.values << patientId;
+    list.where = PatientFilter(QStringLiteral("m"), patientId) + DayFilter(from, days, list.values);
+    list.order = QStringList{QStringLiteral("m.scheduled_at"), QStringLiteral("m.id")};
+    list.descending = true;
+    return list;
+}
+
 Table Store::meetingTable(int patientId, const QDate& from, int days)
 {
     if (!permission(authenticated() && (patientId <= 0 || allowed(patientId))))
         return {};
-    QList<QVariant> values;
-    if (patientId != 0)
-        values << patientId;
-    const QString dayFilter = DayFilter(from, days, values);
-    const QString sql = QStringLiteral("SELECT m.*,p.display_name,u.name AS therapist") + kMeetingFrom
-                        + scope(QStringLiteral("m.patient_id")) + PatientFilter(QStringLiteral("m"), patientId) + dayFilter
-                        + kMeetingOrder;
-    return table(sql, values);
-}
-
-QList<qint64> Store::meetingKeys(const QDate& from, int days)
-{
-    if (!permission(authenticated()))
-        return {};
-    QList<QVariant> values;
-    const QString dayFilter = DayFilter(from, days, values);
-    return keys(QStringLiteral("SELECT m.id") + kMeetingFrom + scope(QStringLiteral("m.patient_id")) + dayFilter + kMeetingOrder,
-                values);
-}
-
-Table Store::meetingsOf(const QList<qint64>& keys)
-{
-    if (!permission(authenticated()))
-        return {};
-    return keyed(QStringLiteral("SELECT m.*,p.display_name,u.name AS therapist,m.id") + kMeetingFrom
-                     + scope(QStringLiteral("m.patient_id")) + QStringLiteral(" AND m.id IN(%1)"),
-                 keys);
+    return all(meetingList(patientId, from, days));
 }
 
 bool Store::saveMeeting(int id, int patientId, int therapistId, const QString& start, int minutes, const QString& status,
@@ -295,50 +279,41 @@ Rows Store::training(int patientId, int therapistId)
     return trainingTable(patientId, therapistId).rows();
 }
 
-namespace {
-
-const QString kTrainingColumns =
-    QStringLiteral("cs.legacy_session_id AS id,cs.patient_id,cs.session_number_for_patient,cs.started_at,"
-                   "cs.duration_seconds,p.display_name,so.user_id AS therapist_id,COALESCE(u.name,'') AS therapist");
-const QString kTrainingFrom = QStringLiteral(" FROM clinical_sessions cs JOIN patients p ON p.patient_id=cs.patient_id "
-                                             "LEFT JOIN clinic_session_operators so ON so.legacy_session_id=cs.legacy_session_id "
-                                             "LEFT JOIN clinic_users u ON u.id=so.user_id WHERE ");
-const QString kTrainingOrder = QStringLiteral(" ORDER BY cs.started_at DESC,cs.clinical_session_id DESC");
-
+Listing Store::trainingList(int patientId, int therapistId) const
+{
+    Listing list;
+    list.columns = QStringLiteral("cs.legacy_session_id AS id,cs.patient_id,cs.session_number_for_patient,cs.started_at,"
+                                  "cs.duration_seconds,")
+                   + shownName() + QStringLiteral(" AS display_name,so.user_id AS therapist_id,COALESCE(u.name,'') AS therapist");
+    list.from = QStringLiteral(" FROM clinical_sessions cs JOIN patients p ON p.patient_id=cs.patient_id "
+                               "LEFT JOIN clinic_session_operators so ON so.legacy_session_id=cs.legacy_session_id "
+                               "LEFT JOIN clinic_users u ON u.id=so.user_id WHERE ");
+    // The operators and their names decide no row's membership, unless the
+    // list is one therapist's; the patient's only by existing, which SQLite
+    // tests at less than half the cost of the join when it counts.
+    list.members = QStringLiteral(" FROM clinical_sessions cs ")
+                   + (therapistId != 0 ? QStringLiteral("JOIN clinic_session_operators so ON so.legacy_session_id=cs.legacy_session_id ")
+                                       : QString())
+                   + QStringLiteral("WHERE cs.patient_id IN(SELECT patient_id FROM patients) AND ");
+    list.scopeColumn = QStringLiteral("cs.patient_id");
+    list.where = PatientFilter(QStringLiteral("cs"), patientId);
+    if (patientId != 0)
+        list.values << patientId;
+    if (therapistId != 0) {
+        list.where += QStringLiteral(" AND so.user_id=?");
+        list.values << therapistId;
+    }
+    // A recording's place is its clinical session: the legacy id shown may repeat.
+    list.order = QStringList{QStringLiteral("cs.started_at"), QStringLiteral("cs.clinical_session_id")};
+    list.descending = true;
+    return list;
 }
 
 Table Store::trainingTable(int patientId, int therapistId)
 {
     if (!permission(authenticated() && (patientId <= 0 || allowed(patientId))))
         return {};
-    const QString sql = QStringLiteral("SELECT ") + kTrainingColumns + kTrainingFrom + scope(QStringLiteral("cs.patient_id"))
-                        + PatientFilter(QStringLiteral("cs"), patientId)
-                        + (therapistId != 0 ? QStringLiteral(" AND so.user_id=?") : QString()) + kTrainingOrder;
-    QList<QVariant> values;
-    if (patientId != 0)
-        values << patientId;
-    if (therapistId != 0)
-        values << therapistId;
-    return table(sql, values);
-}
-
-QList<qint64> Store::trainingKeys(int therapistId)
-{
-    if (!permission(authenticated()))
-        return {};
-    // A recording's key is its clinical session: the legacy id shown may repeat.
-    const QString sql = QStringLiteral("SELECT cs.clinical_session_id") + kTrainingFrom + scope(QStringLiteral("cs.patient_id"))
-                        + (therapistId != 0 ? QStringLiteral(" AND so.user_id=?") : QString()) + kTrainingOrder;
-    return therapistId != 0 ? keys(sql, {therapistId}) : keys(sql);
-}
-
-Table Store::trainingOf(const QList<qint64>& keys)
-{
-    if (!permission(authenticated()))
-        return {};
-    return keyed(QStringLiteral("SELECT ") + kTrainingColumns + QStringLiteral(",cs.clinical_session_id") + kTrainingFrom
-                     + scope(QStringLiteral("cs.patient_id")) + QStringLiteral(" AND cs.clinical_session_id IN(%1)"),
-                 keys);
+    return all(trainingList(patientId, therapistId));
 }
 
 bool Store::recordOperator(int legacySessionId, int legacyCustomerId)

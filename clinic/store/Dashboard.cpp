@@ -1,4 +1,5 @@
 #include "clinic/store/Store.h"
+#include "clinic/store/StoreText.h"
 
 #include <QDate>
 #include <QVariantList>
@@ -76,7 +77,8 @@ Rows Store::draftSummaries()
 {
     if (!permission(authenticated()))
         return {};
-    return rows(QStringLiteral("SELECT n.id,n.patient_id,n.meeting_at,n.user_id,n.author_id,p.display_name,u.name AS therapist "
+    return rows(QStringLiteral("SELECT n.id,n.patient_id,n.meeting_at,n.user_id,n.author_id,") + shownName()
+                + QStringLiteral(" AS display_name,u.name AS therapist "
                                "FROM clinic_notes n JOIN patients p ON p.patient_id=n.patient_id JOIN clinic_users u ON u.id=n.user_id WHERE ")
                 + scope(QStringLiteral("n.patient_id")) + QStringLiteral(" AND n.final=0 ORDER BY n.meeting_at DESC,n.id DESC"));
 }
@@ -89,7 +91,7 @@ Rows Store::auditTrail(int patientId, int limit)
         return {};
     const int clamped = limit < 2 ? 1 : limit > 1000 ? 1000 : limit;
     return rows(QStringLiteral("SELECT a.id,a.patient_id,a.action,a.object_id,a.created_at,u.name AS actor,"
-                               "COALESCE(p.display_name,'') AS patient FROM clinic_audit a JOIN clinic_users u ON u.id=a.actor_id "
+                               "COALESCE(") + shownName() + QStringLiteral(",'') AS patient FROM clinic_audit a JOIN clinic_users u ON u.id=a.actor_id "
                                "LEFT JOIN patients p ON p.patient_id=a.patient_id WHERE (?=0 OR a.patient_id=?) "
                                "ORDER BY a.id DESC LIMIT ?"),
                 {patientId, patientId, clamped});
@@ -115,7 +117,9 @@ Row Store::patientSummary(int patientId, bool history, bool notes)
     };
     // Every part runs even after one failed; a summary with a part missing is never returned.
     {
-        const Rows patient = rows(QStringLiteral("SELECT patient_id,display_name,status FROM patients WHERE patient_id=?"), {patientId});
+        const Rows patient = rows(QStringLiteral("SELECT p.patient_id,") + shownName()
+                                      + QStringLiteral(" AS display_name,p.status FROM patients p WHERE p.patient_id=?"),
+                                  {patientId});
         keep(QStringLiteral("patient"), List(patient));
     }
     {

@@ -224,8 +224,9 @@ Rows Store::followupTasks(int patientId)
 {
     if (!permission(authenticated() && (patientId == 0 || allowed(patientId))))
         return {};
-    return rows(QStringLiteral("SELECT t.*,p.display_name,u.name AS therapist FROM clinic_followup_tasks t "
-                               "JOIN patients p ON p.patient_id=t.patient_id JOIN clinic_users u ON u.id=t.user_id WHERE ")
+    return rows(QStringLiteral("SELECT t.*,") + shownName()
+                    + QStringLiteral(" AS display_name,u.name AS therapist FROM clinic_followup_tasks t "
+                                     "JOIN patients p ON p.patient_id=t.patient_id JOIN clinic_users u ON u.id=t.user_id WHERE ")
                     + scope(QStringLiteral("t.patient_id"))
                     + QStringLiteral(" AND (?=0 OR t.patient_id=?) ORDER BY CASE WHEN t.status='open' THEN 0 ELSE 1 END,"
                                      "t.due_day,t.id DESC"),
@@ -253,8 +254,9 @@ Rows Store::waitingList(int patientId)
 {
     if (!permission(authenticated() && (patientId == 0 || allowed(patientId))))
         return {};
-    return rows(QStringLiteral("SELECT w.*,p.display_name,u.name AS therapist FROM clinic_waiting_list w "
-                               "JOIN patients p ON p.patient_id=w.patient_id JOIN clinic_users u ON u.id=w.user_id WHERE ")
+    return rows(QStringLiteral("SELECT w.*,") + shownName()
+                    + QStringLiteral(" AS display_name,u.name AS therapist FROM clinic_waiting_list w "
+                                     "JOIN patients p ON p.patient_id=w.patient_id JOIN clinic_users u ON u.id=w.user_id WHERE ")
                     + scope(QStringLiteral("w.patient_id"))
                     + QStringLiteral(" AND (?=0 OR w.patient_id=?) ORDER BY CASE WHEN w.status='closed' THEN 1 ELSE 0 END,"
                                      "w.from_day,w.id"),

@@ -21,44 +21,33 @@ Rows Store::patients(const QString& filter)
     return patientTable(filter).rows();
 }
 
-namespace {
-
-// The patient list's columns, shared by its whole read and its read by keys.
-// The order ends in the patient id, so that names equal but for case keep
-// one order in every read.
-const QString kPatientColumns =
-    QStringLiteral("p.patient_id AS id,p.display_name,p.status,COALESCE((SELECT u.name FROM clinic_assignments a "
-                   "JOIN clinic_users u ON u.id=a.user_id WHERE a.patient_id=p.patient_id AND a.active=1 AND a.is_primary=1 "
-                   "LIMIT 1),'') AS responsible");
-const QString kPatientFilter = QStringLiteral(" AND (?='' OR p.display_name LIKE ?) ORDER BY p.display_name COLLATE NOCASE,p.patient_id");
-
+Listing Store::patientList(const QString& filter) const
+{
+    // The order ends in the patient id, so that names equal but for case keep
+    // one order in every read. The search finds a patient by the display name
+    // or by the first and last name, also typed as "first last".
+    Listing list;
+    list.columns = QStringLiteral("p.patient_id AS id,") + shownName()
+                   + QStringLiteral(" AS display_name,p.status,COALESCE((SELECT u.name FROM clinic_assignments a "
+                                    "JOIN clinic_users u ON u.id=a.user_id WHERE a.patient_id=p.patient_id AND a.active=1 "
+                                    "AND a.is_primary=1 LIMIT 1),'') AS responsible");
+    list.from = QStringLiteral(" FROM patients p WHERE ");
+    list.members = list.from;
+    list.scopeColumn = QStringLiteral("p.patient_id");
+    if (!filter.isEmpty()) {
+        list.where = QStringLiteral(" AND (p.display_name LIKE ? OR COALESCE(p.first_name,'')||' '||COALESCE(p.last_name,'') LIKE ?)");
+        const QString pattern = QStringLiteral("%") + filter + QStringLiteral("%");
+        list.values = {pattern, pattern};
+    }
+    list.order = QStringList{shownName() + QStringLiteral(" COLLATE NOCASE"), QStringLiteral("p.patient_id")};
+    return list;
 }
 
 Table Store::patientTable(const QString& filter)
 {
     if (!permission(authenticated()))
         return {};
-    const QString sql = QStringLiteral("SELECT ") + kPatientColumns + QStringLiteral(" FROM patients p WHERE ")
-                        + scope(QStringLiteral("p.patient_id")) + kPatientFilter;
-    return table(sql, {filter, QStringLiteral("%") + filter + QStringLiteral("%")});
-}
-
-QList<qint64> Store::patientKeys(const QString& filter)
-{
-    if (!permission(authenticated()))
-        return {};
-    const QString sql = QStringLiteral("SELECT p.patient_id FROM patients p WHERE ") + scope(QStringLiteral("p.patient_id"))
-                        + kPatientFilter;
-    return keys(sql, {filter, QStringLiteral("%") + filter + QStringLiteral("%")});
-}
-
-Table Store::patientsOf(const QList<qint64>& keys)
-{
-    if (!permission(authenticated()))
-        return {};
-    return keyed(QStringLiteral("SELECT ") + kPatientColumns + QStringLiteral(",p.patient_id FROM patients p WHERE ")
-                     + scope(QStringLiteral("p.patient_id")) + QStringLiteral(" AND p.patient_id IN(%1)"),
-                 keys);
+    return all(patientList(filter));
 }
 
 Rows Store::therapists(bool activeOnly)

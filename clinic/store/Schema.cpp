@@ -1,4 +1,5 @@
 #include "clinic/store/Store.h"
+#include "common/PatientNames.h"
 
 namespace Clinic {
 
@@ -130,9 +131,21 @@ bool Store::initialize()
     if (!begin())
         return false;
     if (!RunAll(*this, kCoreStatements) || !initializeCare() || !initializeOperations() || !initializeNoteTemplates()
-        || !exec(QStringLiteral("INSERT OR IGNORE INTO clinic_schema VALUES(2)")))
+        || !initializeShownNames() || !exec(QStringLiteral("INSERT OR IGNORE INTO clinic_schema VALUES(2)")))
         return rollback();
     return commit();
+}
+
+bool Store::initializeShownNames()
+{
+    // The patient lists are read a page at a time in the order of the shown
+    // name; without this index every page would sort every patient.
+    const Rows patients = rows(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type='table' AND name='patients'"));
+    if (!error.isEmpty())
+        return false;
+    return patients.isEmpty()
+           || exec(QStringLiteral("CREATE INDEX IF NOT EXISTS clinic_patients_shown ON patients(") + PatientNames::sql(QString())
+                   + QStringLiteral(" COLLATE NOCASE)"));
 }
 
 bool Store::initializeCare()

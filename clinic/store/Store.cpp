@@ -2,7 +2,6 @@
 #include "clinic/store/StoreText.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -183,39 +182,115 @@ QList<qint64> Store::keys(const QString& sql, const QList<QVariant>& values)
     return result;
 }
 
-Table Store::keyed(const QString& sql, const QList<qint64>& keys)
+QList<QVariant> Listing::place(const Table& rows, qsizetype row) const
 {
-    // Well below SQLite's limit of bound values per statement.
-    constexpr qsizetype kChunk = 500;
-    Table read;
-    for (qsizetype first = 0; first < keys.size(); first += kChunk) {
-        const QList<qint64> chunk = keys.mid(first, kChunk);
-        QList<QVariant> values;
-        values.reserve(chunk.size());
-        for (const qint64 key : chunk)
-            values.append(key);
-        const Table part = table(sql.arg(QStringList(chunk.size(), QStringLiteral("?")).join(QLatin1Char(','))), values);
-        if (!error.isEmpty())
+    // A page ends in the order's values; the last is the row's integer key.
+    QList<QVariant> values;
+    const qsizetype first = rows.names.size() - order.size();
+    for (qsizetype c = first; c >= 0 && c < rows.names.size(); ++c) {
+        const QString text = rows.text(row, int(c));
+        values.append(c + 1 == rows.names.size() ? QVariant(text.toLongLong()) : QVariant(text));
+    }
+    return values;
+}
+
+namespace {
+
+QString Ordered(const Listing& list, bool backwards)
+{
+    const QString direction = list.descending != backwards ? QStringLiteral(" DESC") : QString();
+    QStringList terms;
+    for (const QString& term : list.order)
+        terms << term + direction;
+    return QStringLiteral(" ORDER BY ") + terms.join(QLatin1Char(','));
+}
+
+// The order's terms as the columns that end a page's row.
+QString Places(const Listing& list)
+{
+    QStringList terms;
+    for (qsizetype i = 0; i < list.order.size(); ++i)
+        terms << list.order.at(i) + QStringLiteral(" AS order_%1").arg(i);
+    return terms.join(QLatin1Char(','));
+}
+
+// The rows after place (before it, backwards) in the order, written so that
+// SQLite finds the first of them through the index of the order's first
+// term: a row value or an OR of the terms alone would read the index from
+// its start.
+QString After(const Listing& list, const QList<QVariant>& place, bool backwards, QList<QVariant>& values)
+{
+    const bool later = list.descending == backwards;
+    const QString beyond = later ? QStringLiteral(">") : QStringLiteral("<");
+    QString sql = QStringLiteral(" AND ") + list.order.first() + beyond + QStringLiteral("=? AND (");
+    values << place.first();
+    for (qsizetype i = 0; i < list.order.size() && i < place.size(); ++i) {
+        if (i > 0)
+            sql += QStringLiteral(" OR ");
+        sql += QLatin1Char('(');
+        for (qsizetype j = 0; j < i; ++j) {
+            sql += list.order.at(j) + QStringLiteral("=? AND ");
+            values << place.at(j);
+        }
+        sql += list.order.at(i) + beyond + QStringLiteral("?)");
+        values << place.at(i);
+    }
+    return sql + QLatin1Char(')');
+}
+
+}
+
+qint64 Store::count(const Listing& list)
+{
+    if (!permission(authenticated()))
+        return -1;
+    const QList<qint64> counted = keys(QStringLiteral("SELECT count(*)") + list.members + scope(list.scopeColumn) + list.where,
+                                       list.values);
+    return error.isEmpty() && counted.size() == 1 ? counted.first() : -1;
+}
+
+Table Store::all(const Listing& list)
+{
+    return table(QStringLiteral("SELECT ") + list.columns + list.from + scope(list.scopeColumn) + list.where
+                     + Ordered(list, false),
+                 list.values);
+}
+
+Table Store::page(const Listing& list, const PageStart& start, qsizetype rows)
+{
+    if (!permission(authenticated()))
+        return {};
+    QString sql = QStringLiteral("SELECT ") + list.columns + QLatin1Char(',') + Places(list) + list.from + scope(list.scopeColumn)
+                  + list.where;
+    QList<QVariant> values = list.values;
+    QList<QVariant> place = start.place;
+    if (place.isEmpty() && start.skip > 0) {
+        // Far from any page read: the place of the row before the page, found
+        // with the joins that decide the list's rows and nothing else.
+        const Table before = table(QStringLiteral("SELECT ") + Places(list) + list.members + scope(list.scopeColumn)
+                                       + list.where + Ordered(list, start.backwards) + QStringLiteral(" LIMIT 1 OFFSET ?"),
+                                   list.values + QList<QVariant>{start.skip - 1});
+        if (!error.isEmpty() || before.isEmpty())
             return Table();
-        read.names = part.names;
-        read.cells.append(part.cells);
+        place = list.place(before, 0);
     }
-    Table result;
-    const int width = int(read.names.size()) - 1;
-    if (width < 1)
-        return result;
-    QHash<qint64, qsizetype> found;
-    found.reserve(read.size());
-    for (qsizetype r = 0; r < read.size(); ++r)
-        found.insert(read.text(r, width).toLongLong(), r);
-    result.names = read.names.mid(0, width);
-    result.cells.reserve(keys.size() * width);
-    for (const qint64 key : keys) {
-        const auto at = found.constFind(key);
-        for (int c = 0; c < width; ++c)
-            result.cells.append(at == found.cend() ? QString() : read.text(*at, c));
+    if (!place.isEmpty())
+        sql += After(list, place, start.backwards, values);
+    sql += Ordered(list, start.backwards) + QStringLiteral(" LIMIT ?");
+    values << qint64(rows);
+    Table read = table(sql, values);
+    if (!error.isEmpty())
+        return Table();
+    if (start.backwards) {
+        // Read from the far side; given in the list's order all the same.
+        const qsizetype width = read.names.size();
+        QList<QString> cells;
+        cells.reserve(read.cells.size());
+        for (qsizetype r = read.size() - 1; r >= 0; --r)
+            cells.append(read.cells.mid(r * width, width));
+        read.cells = std::move(cells);
     }
-    return result;
+    return read;
 }
 
 bool Store::exec(const QString& sql, const QList<QVariant>& values)

@@ -42,6 +42,38 @@ struct Table
     Rows rows() const;
 };
 
+// A long list of the clinic window, read a page at a time in its own order
+// (keyset paging on the order's terms), so that reading the first rows costs
+// the same however long the list is. The signed-in account's scope is
+// applied at every read.
+struct Listing
+{
+    QString columns;      // the select list
+    QString from;         // " FROM ... WHERE ", followed by the scope condition
+    QString members;      // the same with only the joins that decide which rows are listed
+    QString scopeColumn;  // the patient id column the scope condition keeps
+    QString where;        // further conditions (" AND ..."), values bound in order
+    QList<QVariant> values;
+    // The order's terms, all ascending or all descending; the last one is the
+    // row's unique integer key, so that no two rows share a place.
+    QStringList order;
+    bool descending = false;
+
+    // Where the row of a page (Store::page) stands in the order.
+    QList<QVariant> place(const Table& page, qsizetype row) const;
+};
+
+// Where a page starts: just after a row's place (a page's first or last
+// row, Listing::place), or before it when backwards; without a place, after
+// skipping that many rows from the list's start, or from its end when
+// backwards.
+struct PageStart
+{
+    QList<QVariant> place;
+    qint64 skip = 0;
+    bool backwards = false;
+};
+
 struct Identity
 {
     int id = 0;      // 0 nobody signed in; -1 only while the first administrator is created
@@ -108,6 +140,7 @@ public:
     bool initializeCare();
     bool initializeOperations();
     bool initializeNoteTemplates();
+    bool initializeShownNames();
 
     // One clinic_audit row with the signed-in account as actor; a patient id
     // below 1 is stored as NULL.
@@ -180,18 +213,18 @@ public:
     // id only those that account recorded.
     Rows training(int patientId, int therapistId = 0);
     Table trainingTable(int patientId, int therapistId = 0);
-    // The long lists of the clinic window, read as they are shown: the keys
-    // of every row in the list's order in one read (the same rows in the same
-    // order as the Table forms above), then the texts of some of those rows.
-    // The texts come one row per key in the keys' order, with the columns of
-    // the Table forms; a key whose row is gone or out of the account's scope
-    // by then gives a row of null texts.
-    QList<qint64> patientKeys(const QString& filter);
-    Table patientsOf(const QList<qint64>& keys);
-    QList<qint64> meetingKeys(const QDate& from, int days);
-    Table meetingsOf(const QList<qint64>& keys);
-    QList<qint64> trainingKeys(int therapistId);
-    Table trainingOf(const QList<qint64>& keys);
+    // The same lists as the Table forms above (a patient id of 0: all in
+    // scope), for reading a page at a time: the rows of the whole list as
+    // one count, and the rows of a page, in the list's order with the columns
+    // of the Table forms, each followed by its place in the order. A row that
+    // is gone or out of the account's scope by the page's read is not in it.
+    Listing patientList(const QString& filter) const;
+    Listing meetingList(int patientId, const QDate& from, int days) const;
+    Listing trainingList(int patientId, int therapistId) const;
+    // -1 when the count failed (or nobody is signed in), error saying why.
+    qint64 count(const Listing& list);
+    // At most rows rows; none when the read failed, error saying why.
+    Table page(const Listing& list, const PageStart& start, qsizetype rows);
     bool recordOperator(int legacySessionId, int legacyCustomerId);
 
     Sqlite::Connection db;
@@ -245,9 +278,8 @@ public:
     bool operatedRecording(int legacySessionId);
 
 private:
-    // The rows of sql for keys, aligned with keys as the ...Of reads give
-    // them: sql holds "%1" where the bound keys go and ends with the key column.
-    Table keyed(const QString& sql, const QList<qint64>& keys);
+    // Every row of the list in its order, with the columns alone.
+    Table all(const Listing& list);
 
     // The connection's set-up statements; run again before the next
     // statement while they have not succeeded.

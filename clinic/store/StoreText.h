@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/PatientNames.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +19,13 @@ inline QString Tr(const char* text)
 inline QString Stale()
 {
     return Tr(QT_TRANSLATE_NOOP("ClinicStore", "This record changed. Reload it before saving again."));
+}
+
+// The patient's shown name over the patients row "p" of a statement.
+inline const QString& shownName()
+{
+    static const QString expression = PatientNames::sql(QStringLiteral("p"));
+    return expression;
 }
 
 // JSON content as the clinic tables store it.

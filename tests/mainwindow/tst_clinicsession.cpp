@@ -119,6 +119,54 @@ private slots:
         QTest::newRow("assigned therapist") << true;
     }
 
+    void titleNamesAPatientWithoutDisplayName_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("first and last name") << "Jane" << "Doe" << "Jane Doe";
+        QTest::newRow("no name") << "" << "" << "Patient %1";
+    }
+
+    // A patient saved without a display name names the recording window by
+    // the first and last name (else the number), as the patient lists do.
+    void titleNamesAPatientWithoutDisplayName()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, shown);
+        WindowFixture f(replayFile().toStdString());
+        QVERIFY(f.database->AddCustomer(L"Ann", L""));
+        QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
+        auto window = liveWindow(f, false);
+        QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
+        // The clinical tables exist once the window stands.
+        TestSupport::sqlTool(f.db(), QStringLiteral("INSERT INTO patients(first_name,last_name,display_name) VALUES('%1','%2','')")
+                                         .arg(first, last));
+        const int patient = count(f, QStringLiteral("SELECT max(patient_id) FROM patients"));
+        QVERIFY(patient > 1);
+        shown = shown.arg(patient);
+        Messages messages;
+        QString listed;
+        whenModal<ClinicalCustomersWindow>([&listed, patient](ClinicalCustomersWindow* browser) {
+            auto* patients = browser->findChild<QTableWidget*>(QStringLiteral("clinicalPatientTable"));
+            for (int r = 0; r < patients->rowCount(); ++r) {
+                if (patients->item(r, 0)->data(Qt::UserRole).toInt() == patient) {
+                    patients->selectRow(r);
+                    listed = patients->item(r, 1)->text();
+                }
+            }
+            browser->accept();
+        });
+        action(*window, "actionStart_New_Session")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), 10000);
+        QCOMPARE(listed, shown);
+        QVERIFY2(window->windowTitle().endsWith(QStringLiteral(", customer(%1)").arg(shown)), qPrintable(window->windowTitle()));
+        QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join('\n')));
+        window->on_actionStop_triggered();
+        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 20000);
+    }
+
     // Start, Pause, Stop with the automatic export, then the review of what
     // was recorded, by the operator signed in.
     void recordExportAndReview()
