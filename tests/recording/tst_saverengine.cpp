@@ -9,10 +9,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -105,19 +107,34 @@ std::chrono::nanoseconds RunQueueDelay()
 class Producer
 {
 public:
-    Producer(SaverEngine& saver, int count)
+    // holdAt: the producer waits before that packet until release(), so a
+    // test can act while packets are still to come however late it runs.
+    Producer(SaverEngine& saver, int count, int holdAt = -1)
         : m_saver(saver)
         , m_count(count)
+        , m_holdAt(holdAt)
     {
         m_thread = std::thread([this] { run(); });
     }
-    ~Producer() { join(); }
+    ~Producer()
+    {
+        release();
+        join();
+    }
     void join()
     {
         if (m_thread.joinable())
             m_thread.join();
     }
     int appended() const { return m_appended.load(); }
+    void release()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_holdMutex);
+            m_released = true;
+        }
+        m_holdChanged.notify_all();
+    }
     // Wall time of the slowest call.
     std::chrono::nanoseconds longest() const { return m_longest; }
     // The slowest call less the time the thread stood ready but waiting for a
@@ -152,6 +169,10 @@ private:
         const auto period = std::chrono::microseconds(16667);
         const auto start = Clock::now();
         for (int i = 0; i < m_count; ++i) {
+            if (i == m_holdAt) {
+                std::unique_lock<std::mutex> lock(m_holdMutex);
+                m_holdChanged.wait(lock, [this] { return m_released; });
+            }
             std::this_thread::sleep_until(start + i * period);
             CameraInfo face = Face(static_cast<float>(i));
             RawPackage old = OldPacket(uint16_t(i));
@@ -172,6 +193,10 @@ private:
 
     SaverEngine& m_saver;
     const int m_count;
+    const int m_holdAt;
+    std::mutex m_holdMutex;
+    std::condition_variable m_holdChanged;
+    bool m_released = false;
     std::thread m_thread;
     std::atomic<int> m_appended{0};
     std::chrono::nanoseconds m_longest{0};
@@ -182,6 +207,8 @@ private:
 // slack covers the saver thread being preempted inside its short hold of the
 // mutex on a loaded machine; waiting for the disk here takes a second or more.
 constexpr auto kAppendLimit = std::chrono::milliseconds(5);
+// How long a loaded machine may take to run three seconds of packets.
+constexpr int kProducerBoundMs = 60000;
 
 }
 
@@ -428,12 +455,15 @@ private slots:
         TestSupport::SlowDisk disk;
         QVERIFY2(disk.attach(sessions() + "22"), qPrintable(disk.error()));
         const int n = 240;
-        Producer producer(saver, n);
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        // The switch comes after three seconds of packets and before the last
+        // forty, however late a loaded machine runs the test's thread.
+        Producer producer(saver, n, 200);
+        QTRY_VERIFY_WITH_TIMEOUT(producer.appended() >= 180, kProducerBoundMs);
         disk.setPace(520, std::chrono::milliseconds(100));
         const int beforeSwitch = producer.appended();
         QVERIFY(saver.StartSession(23));
         const int afterSwitch = producer.appended();
+        producer.release();
         QVERIFY(disk.waitForClose(10000));
         producer.join();
         QVERIFY(saver.StopSession());
