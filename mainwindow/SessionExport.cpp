@@ -2,6 +2,7 @@
 
 #include "clinic/store/Store.h"
 #include "common/FileNames.h"
+#include "common/OffGuiThread.h"
 #include "common/WorkingDir.h"
 #include "export/CsvColumns.h"
 #include "export/CsvSessionExport.h"
@@ -16,11 +17,7 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
-#include <chrono>
-#include <condition_variable>
 #include <ctime>
-#include <mutex>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -79,59 +76,19 @@ CsvSessionExport::Result RunBesideTheWindow(CsvSessionExport::Request request, c
                                             const std::function<void(int)>& progress,
                                             const std::function<bool()>& keepGoing)
 {
-    // Guards every field; each change is followed by changed.notify_all().
-    std::mutex mutex;
-    std::condition_variable changed;
-    int percent = -1;
-    bool asked = false;
-    bool answered = false;
-    bool answer = false;
-    bool done = false;
-    CsvSessionExport::Result result = CsvSessionExport::Result::NotSaved;
-
-    std::thread worker([&] {
-        const auto reportProgress = [&](int value) {
-            std::lock_guard<std::mutex> lock(mutex);
-            percent = value;
-            changed.notify_all();
-        };
-        const auto ask = [&] {
-            std::unique_lock<std::mutex> lock(mutex);
-            asked = true;
-            answered = false;
-            changed.notify_all();
-            changed.wait(lock, [&] { return answered; });
-            asked = false;
-            return answer;
-        };
-        const CsvSessionExport::Result outcome = CsvSessionExport::run(std::move(request), snapshot, reportProgress, ask);
-        std::lock_guard<std::mutex> lock(mutex);
-        result = outcome;
-        done = true;
-        changed.notify_all();
+    // The window's thread runs these while runOffGuiThread pumps its events.
+    const auto onWindowThread = [](const std::function<void()>& call) {
+        QMetaObject::invokeMethod(qApp, call, Qt::BlockingQueuedConnection);
+    };
+    return runOffGuiThread([&] {
+        return CsvSessionExport::run(
+            std::move(request), snapshot, [&](int percent) { onWindowThread([&] { progress(percent); }); },
+            [&] {
+                bool going = false;
+                onWindowThread([&] { going = keepGoing(); });
+                return going;
+            });
     });
-
-    std::unique_lock<std::mutex> lock(mutex);
-    while (!done) {
-        changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return done || (asked && !answered) || percent >= 0; });
-        const bool question = asked && !answered;
-        const int shown = std::exchange(percent, -1);
-        lock.unlock();
-        if (shown >= 0)
-            progress(shown);
-        if (question) {
-            const bool going = keepGoing();
-            std::lock_guard<std::mutex> answerLock(mutex);
-            answer = going;
-            answered = true;
-            changed.notify_all();
-        }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        lock.lock();
-    }
-    lock.unlock();
-    worker.join();
-    return result;
 }
 
 // An export the user asked for and may not have must not just do nothing.
