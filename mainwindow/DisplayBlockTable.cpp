@@ -1,6 +1,6 @@
 #include "mainwindow/DisplayBlockTable.h"
 
-#include "mainwindow/ZeroRunSeries.h"
+#include "mainwindow/live/ZeroRunSeries.h"
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>

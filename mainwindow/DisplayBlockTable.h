@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/DerivedHrvTraces.h"
+#include "mainwindow/live/DerivedHrvTraces.h"
 
 #include <QPen>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/FaceMonitor.h"
-#include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/face/FaceMonitor.h"
+#include "mainwindow/plots/MainQwtPlot.h"
 #include "ui_MainWindow.h"
 
 #include <QGraphicsScene>

@@ -9,18 +9,18 @@
 #include "feeds/DataUpdater.h"
 #include "mainwindow/BeatIntervalsExport.h"
 #include "mainwindow/BvpAmplitudeIndicator.h"
-#include "mainwindow/DerivedHrvTraces.h"
+#include "mainwindow/live/DerivedHrvTraces.h"
 #include "mainwindow/DeviceModelChoice.h"
 #include "mainwindow/DisplayBlockTable.h"
 #include "mainwindow/MainWindowOptions.h"
-#include "mainwindow/OverviewSummary.h"
-#include "mainwindow/PlotRecords.h"
+#include "mainwindow/plots/OverviewSummary.h"
+#include "mainwindow/plots/PlotRecords.h"
 #include "mainwindow/PostSessionTasks.h"
 #include "mainwindow/RecordingSideFiles.h"
-#include "mainwindow/ReviewReplay.h"
+#include "mainwindow/review/ReviewReplay.h"
 #include "mainwindow/StatusLine.h"
 #include "mainwindow/ValueNotes.h"
-#include "mainwindow/ZeroRunSeries.h"
+#include "mainwindow/live/ZeroRunSeries.h"
 #include "media/RecordingTimeline.h"
 #include "media/FaceEmotionFrame.h"
 #include "recording/HRVGraphPacket.h"
@@ -99,6 +99,9 @@ public:
     void EndOfPresavedData() override;
 
     const MainWindowOptions& options() const { return m_options; }
+    // Tests reach the window's parts through this (MainWindowParts.h).
+    struct Parts;
+    Parts parts();
     // Device packets accepted since the last clearing.
     long long PacketCount() const { return static_cast<long long>(m_packetCount.load()); }
     // Samples merged into the display series so far.

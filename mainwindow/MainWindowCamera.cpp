@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/CameraChooser.h"
-#include "mainwindow/FaceMonitor.h"
+#include "mainwindow/face/CameraChooser.h"
+#include "mainwindow/face/FaceMonitor.h"
 #include "ui_MainWindow.h"
 
 #include <QComboBox>

@@ -1,8 +1,9 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include "mainwindow/SessionMediaBar.h"
 #include "mainwindow/StudioBridge.h"
-#include "mainwindow/FaceMonitor.h"
+#include "mainwindow/face/FaceMonitor.h"
 
 #include "clinic/store/Store.h"
 #include "device/DeviceEngine.h"
@@ -46,6 +47,11 @@ MainWindow::~MainWindow()
     // Each future waits for its task, so the window outlives every analysis
     // that still writes to the workspace.
     m_postSession.Finish();
+}
+
+MainWindow::Parts MainWindow::parts()
+{
+    return Parts{m_blocks, m_derived, m_replay, m_plot, m_overviewSummary, m_beatExport};
 }
 
 void MainWindow::StartPostSessionProcessing(int legacySessionId)

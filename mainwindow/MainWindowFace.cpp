@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/FaceMonitor.h"
+#include "mainwindow/face/FaceMonitor.h"
 #include "recording/SaverEngine.h"
 #include "ui_MainWindow.h"
 

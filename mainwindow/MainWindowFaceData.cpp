@@ -1,8 +1,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "common/OffGuiThread.h"
-#include "mainwindow/ReviewVideoDock.h"
-#include "mainwindow/FaceMonitor.h"
+#include "mainwindow/review/ReviewVideoDock.h"
+#include "mainwindow/face/FaceMonitor.h"
 #include "media/FaceEmotionReviewAdapter.h"
 #include "media/FaceValues.h"
 #include "recording/DetectorLog.h"

@@ -2,8 +2,8 @@
 
 #include "common/WorkingDir.h"
 #include "mainwindow/DeviceModelChoice.h"
-#include "mainwindow/GraphsScene.h"
-#include "mainwindow/TrainingToolbar.h"
+#include "mainwindow/plots/GraphsScene.h"
+#include "ui/TrainingToolbar.h"
 
 #include <QComboBox>
 #include <QGraphicsScene>

@@ -1,9 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ColumnSummaries.h"
-#include "mainwindow/FaceMonitor.h"
-#include "mainwindow/GraphsScene.h"
-#include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/plots/ColumnSummaries.h"
+#include "mainwindow/face/FaceMonitor.h"
+#include "mainwindow/plots/GraphsScene.h"
+#include "mainwindow/plots/MainQwtPlot.h"
 #include "ui_MainWindow.h"
 
 #include <QCursor>

@@ -2,11 +2,11 @@
 
 #include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
-#include "mainwindow/MainQwtPlot.h"
-#include "mainwindow/ReviewTransportBar.h"
-#include "mainwindow/ReviewVideoDock.h"
-#include "mainwindow/ReviewVideoPanel.h"
-#include "mainwindow/TrainingToolbar.h"
+#include "mainwindow/plots/MainQwtPlot.h"
+#include "mainwindow/review/ReviewTransportBar.h"
+#include "mainwindow/review/ReviewVideoDock.h"
+#include "mainwindow/review/ReviewVideoPanel.h"
+#include "ui/TrainingToolbar.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>

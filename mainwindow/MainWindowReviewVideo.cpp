@@ -2,7 +2,7 @@
 
 #include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
-#include "mainwindow/ReviewVideoDock.h"
+#include "mainwindow/review/ReviewVideoDock.h"
 
 void MainWindow::ResetReviewVideoPreview()
 {

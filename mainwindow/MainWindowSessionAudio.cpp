@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/ReviewVideoDock.h"
+#include "mainwindow/review/ReviewVideoDock.h"
 #include "clinic/store/Store.h"
 #include "mainwindow/SessionMediaBar.h"
 

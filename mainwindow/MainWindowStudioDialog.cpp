@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "clinic/store/Store.h"
-#include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/plots/MainQwtPlot.h"
 #include "mainwindow/StudioBridge.h"
 #include "training/studio/TrainingStudio.h"
 #include "ui_MainWindow.h"

@@ -7,7 +7,7 @@
 #include "clinical/processing/ClinicalProcessor.h"
 #include "clinical/processing/ClinicalSchema.h"
 #include "common/WorkingDir.h"
-#include "mainwindow/RecordingMemory.h"
+#include "common/RecordingMemory.h"
 
 #include <QApplication>
 #include <QCoreApplication>

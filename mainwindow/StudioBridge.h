@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/ReviewTimeMap.h"
+#include "mainwindow/review/ReviewTimeMap.h"
 #include "training/studio/GraphViews.h"
 
 #include <QList>

@@ -9,7 +9,7 @@
 // window paints them, taken every 50th tick outside the timed part, shows
 // that two builds draw the same pictures.
 #include "app/Engines.h"
-#include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/plots/MainQwtPlot.h"
 #include "mainwindow/MainWindow.h"
 #include "recording/DetectorLog.h"
 

@@ -5,7 +5,7 @@
 #include "tests/support/WhenModal.h"
 
 #include "clinic/screens/ClinicalCustomersWindow.h"
-#include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/plots/MainQwtPlot.h"
 #include "recording/GraphPacket.h"
 #include "recording/SaverEngine.h"
 

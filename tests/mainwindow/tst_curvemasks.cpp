@@ -1,4 +1,4 @@
-#include "mainwindow/CurveMasks.h"
+#include "mainwindow/plots/CurveMasks.h"
 
 #include <QPainter>
 #include <QtTest>

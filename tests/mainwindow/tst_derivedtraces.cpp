@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "mainwindow/DerivedHrvTraces.h"
+#include "mainwindow/live/DerivedHrvTraces.h"
 #include "tests/support/FakeDeviceThread.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "mainwindow/PixelBlend.h"
+#include "mainwindow/plots/PixelBlend.h"
 
 #include <QtTest>
 

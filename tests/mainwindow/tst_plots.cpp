@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
-#include "mainwindow/GraphsScene.h"
-#include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/plots/GraphsScene.h"
+#include "mainwindow/plots/MainQwtPlot.h"
 #include "tests/support/FakeDeviceThread.h"
 
 #include <QAction>

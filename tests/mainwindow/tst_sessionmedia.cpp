@@ -7,7 +7,7 @@
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "clinical/processing/ClinicalProcessor.h"
 #include "mainwindow/ExportSessionMedia.h"
-#include "mainwindow/ReviewVideoPanel.h"
+#include "mainwindow/review/ReviewVideoPanel.h"
 #include "recording/GraphPacket.h"
 
 #include <QAudioOutput>

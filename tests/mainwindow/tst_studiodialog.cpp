@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/plots/MainQwtPlot.h"
 #include "training/StudioSession.h"
 #include "training/studio/GraphViews.h"
 #include "training/studio/AttentionTask.h"

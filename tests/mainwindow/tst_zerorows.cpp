@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
 
-#include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/plots/MainQwtPlot.h"
 #include "recording/GraphPacket.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainwindow/DerivedHrvTraces.h"
-#include "mainwindow/OverviewSummary.h"
-#include "mainwindow/ZeroRunSeries.h"
+#include "mainwindow/live/DerivedHrvTraces.h"
+#include "mainwindow/plots/OverviewSummary.h"
+#include "mainwindow/live/ZeroRunSeries.h"
 #include "recording/HRVGraphPacket.h"
 
 #include <array>

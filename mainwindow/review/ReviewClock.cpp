@@ -1,4 +1,4 @@
-#include "mainwindow/ReviewClock.h"
+#include "mainwindow/review/ReviewClock.h"
 
 #include "common/Clock.h"
 

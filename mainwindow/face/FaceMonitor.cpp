@@ -1,7 +1,7 @@
-#include "mainwindow/FaceMonitor.h"
+#include "mainwindow/face/FaceMonitor.h"
 
-#include "mainwindow/CameraChooser.h"
-#include "mainwindow/TrainingToolbar.h"
+#include "mainwindow/face/CameraChooser.h"
+#include "ui/TrainingToolbar.h"
 #include "media/FaceEmotionClient.h"
 #include "media/FaceHelperHost.h"
 #include "media/FaceLog.h"

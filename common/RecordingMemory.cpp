@@ -1,4 +1,4 @@
-#include "mainwindow/RecordingMemory.h"
+#include "common/RecordingMemory.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>

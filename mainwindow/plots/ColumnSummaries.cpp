@@ -1,4 +1,4 @@
-#include "mainwindow/ColumnSummaries.h"
+#include "mainwindow/plots/ColumnSummaries.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "mainwindow/GraphsScene.h"
+#include "mainwindow/plots/GraphsScene.h"
 
-#include "mainwindow/BackgroundGrid.h"
+#include "mainwindow/plots/BackgroundGrid.h"
 
 GraphsScene::GraphsScene(QObject* parent) : QGraphicsScene(parent)
 {

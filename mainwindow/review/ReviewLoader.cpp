@@ -1,4 +1,4 @@
-#include "mainwindow/ReviewLoader.h"
+#include "mainwindow/review/ReviewLoader.h"
 
 #include "common/CameraInfo.h"
 #include "common/LargeReserve.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/BackgroundGrid.h"
+#include "mainwindow/plots/BackgroundGrid.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "mainwindow/ReviewVideoPanel.h"
+#include "mainwindow/review/ReviewVideoPanel.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "mainwindow/ReviewVideoDock.h"
+#include "mainwindow/review/ReviewVideoDock.h"
 
-#include "mainwindow/ReviewVideoPanel.h"
+#include "mainwindow/review/ReviewVideoPanel.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/QwtPlotSpecs.h"
+#include "mainwindow/plots/QwtPlotSpecs.h"
 
 #include <QList>
 #include <qcustomplot.h>

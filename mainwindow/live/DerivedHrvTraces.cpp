@@ -1,4 +1,4 @@
-#include "mainwindow/DerivedHrvTraces.h"
+#include "mainwindow/live/DerivedHrvTraces.h"
 
 #include "common/SideBySide.h"
 

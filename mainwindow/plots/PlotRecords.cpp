@@ -1,4 +1,4 @@
-#include "mainwindow/PlotRecords.h"
+#include "mainwindow/plots/PlotRecords.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "mainwindow/ReviewTransportBar.h"
+#include "mainwindow/review/ReviewTransportBar.h"
 
 #include <QAction>
 #include <QComboBox>

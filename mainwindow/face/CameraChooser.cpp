@@ -1,4 +1,4 @@
-#include "mainwindow/CameraChooser.h"
+#include "mainwindow/face/CameraChooser.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "mainwindow/ReviewTimeMap.h"
+#include "mainwindow/review/ReviewTimeMap.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "mainwindow/MainQwtPlot.h"
+#include "mainwindow/plots/MainQwtPlot.h"
 
-#include "mainwindow/BackgroundGrid.h"
-#include "mainwindow/CurveMasks.h"
-#include "mainwindow/PixelBlend.h"
+#include "mainwindow/plots/BackgroundGrid.h"
+#include "mainwindow/plots/CurveMasks.h"
+#include "mainwindow/plots/PixelBlend.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/TrainingToolbar.h"
+#include "ui/TrainingToolbar.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "mainwindow/ReviewReplay.h"
+#include "mainwindow/review/ReviewReplay.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/ColumnSummaries.h"
-#include "mainwindow/QwtPlotSpecs.h"
+#include "mainwindow/plots/ColumnSummaries.h"
+#include "mainwindow/plots/QwtPlotSpecs.h"
 
 #include <QList>
 #include <QPolygonF>

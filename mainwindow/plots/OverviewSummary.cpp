@@ -1,4 +1,4 @@
-#include "mainwindow/OverviewSummary.h"
+#include "mainwindow/plots/OverviewSummary.h"
 
 #include <algorithm>
 

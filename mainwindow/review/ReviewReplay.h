@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainwindow/DerivedHrvTraces.h"
-#include "mainwindow/ReviewClock.h"
-#include "mainwindow/ReviewTimeMap.h"
+#include "mainwindow/live/DerivedHrvTraces.h"
+#include "mainwindow/review/ReviewClock.h"
+#include "mainwindow/review/ReviewTimeMap.h"
 #include "recording/HRVGraphPacket.h"
 
 #include <QtGlobal>
