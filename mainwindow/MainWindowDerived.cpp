@@ -48,9 +48,13 @@ void MainWindow::SyncDerivedSignalsToolbar()
         m_derivedSignalsBar->setMovable(false);
         addToolBar(Qt::TopToolBarArea, m_derivedSignalsBar);
     }
-    m_derivedSignalsBar->clear();
-    for (QAction* action : m_derivedActions)
-        m_derivedSignalsBar->addAction(action);
+    // Each mode change comes here; buttons made anew cost the window a
+    // layout and their deletion.
+    const QList<QAction*> wanted(m_derivedActions.begin(), m_derivedActions.end());
+    if (m_derivedSignalsBar->actions() != wanted) {
+        m_derivedSignalsBar->clear();
+        m_derivedSignalsBar->addActions(wanted);
+    }
     m_derivedSignalsBar->setFont(ui->signalsButtons->font());
     m_derivedSignalsBar->setToolButtonStyle(ui->signalsButtons->toolButtonStyle());
     for (QAction* action : m_derivedActions) {

@@ -309,12 +309,15 @@ void MainWindow::ClearOldData()
     m_hrvScene->clear();
     m_overviewScene->clear();
     m_labelsScene->clear();
+    // Queued: a Stop changes the window's mode right after and the plots'
+    // sizes with it, so a picture drawn now would be drawn again at once.
+    // The grid stays at the zoom the next tick draws it at.
     if (m_mainPlot)
         m_mainPlot->UpdatePlot(std::max(1, m_mainPlot->width()), std::max(1, m_mainPlot->height()), {}, {}, {},
-                               false, 0, 1.0);
+                               false, 0, m_mainPlot->GridScale(), QCustomPlot::rpQueuedReplot);
     if (m_hrvPlot)
         m_hrvPlot->UpdatePlot(std::max(1, m_hrvPlot->width()), std::max(1, m_hrvPlot->height()), {}, {}, {},
-                              lineThickness);
+                              lineThickness, QCustomPlot::rpQueuedReplot);
     // The plots' band images are canvas-sized; the next session paints new ones.
     if (m_mainPlot)
         m_mainPlot->ReleaseBandImage();

@@ -5,6 +5,7 @@
 #include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
 #include "common/DurableFile.h"
+#include "common/OffGuiThread.h"
 #include "common/FileNames.h"
 #include "common/WinShims.h"
 #include "common/WorkingDir.h"
@@ -311,7 +312,8 @@ void MainWindow::on_actionStop_triggered()
     StopReviewReplay(wasReviewing);
 
     m_recording.store(false);
-    const bool filesSaved = m_saverEngine.StopSession();
+    // Its files are synced to the disk, which a busy disk makes slow.
+    const bool filesSaved = runOffGuiThread([this] { return m_saverEngine.StopSession(); });
     bool clockSaved = true;
     if (!wasReviewing && m_recordingTimeline.hasPath())
         clockSaved = m_recordingTimeline.finish(m_saverEngine.GetPacketCount());

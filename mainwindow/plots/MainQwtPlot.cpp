@@ -115,14 +115,14 @@ public:
     }
 
     // Gives back the canvas-sized image while no band is left (the window
-    // after Stop); the next band paints a new one.
+    // after Stop); the next band paints a new one. What the canvas shows
+    // stays known, so a replot still to come clears it.
     void ReleaseImage()
     {
         if (!m_bands.isEmpty())
             return;
         m_image = QImage();
         m_painted = QRect();
-        m_shown = QRect();
     }
 
     // Brings the picture up to the bands for a canvas; gives the part of
@@ -747,6 +747,16 @@ PixelCanvasPlot::PixelCanvasPlot(QWidget* parent) : QCustomPlot(parent)
     mPaintBuffers.append(buffer);
 }
 
+// The base class replots at once on a resize. With the ranges of the old
+// size that picture is stretched and every pixel of it differs from the next
+// tick's, which then draws the whole canvas a second time; with the ranges
+// of the new size the tick draws only what moved.
+void PixelCanvasPlot::resizeEvent(QResizeEvent* event)
+{
+    SetPixelRanges(this, std::max(width(), 1), std::max(height(), 1));
+    QCustomPlot::resizeEvent(event);
+}
+
 const OpaqueCanvasBuffer* PixelCanvasPlot::CanvasBuffer() const
 {
     // The list of buffers holds it while the plot paints into it.
@@ -829,7 +839,7 @@ void HrvQwtPlot::ReleaseBandImage()
 
 void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSpec>& curves,
                              const QList<QwtBandRectSpec>& bands, const QList<QwtKeyMarkerSpec>& keys, bool showCursor,
-                             double cursorX, double gridScale)
+                             double cursorX, double gridScale, QCustomPlot::RefreshPriority when)
 {
     if (width < 1 || height < 1)
         return;
@@ -868,7 +878,7 @@ void MainQwtPlot::UpdatePlot(int width, int height, const QList<QwtSignalCurveSp
     if (showCursor)
         PlaceLine(m_cursorLine, true, cursorX);
 
-    replot();
+    replot(when);
 }
 
 HrvQwtPlot::HrvQwtPlot(QWidget* parent) : PixelCanvasPlot(parent)
@@ -882,7 +892,7 @@ HrvQwtPlot::HrvQwtPlot(QWidget* parent) : PixelCanvasPlot(parent)
 HrvQwtPlot::~HrvQwtPlot() = default;
 
 void HrvQwtPlot::UpdatePlot(int width, int height, const QList<QwtBandRectSpec>& bands, const QPolygonF& hr,
-                            const QPolygonF& p1, double lineWidth)
+                            const QPolygonF& p1, double lineWidth, QCustomPlot::RefreshPriority when)
 {
     if (width < 1 || height < 1)
         return;
@@ -897,5 +907,5 @@ void HrvQwtPlot::UpdatePlot(int width, int height, const QList<QwtBandRectSpec>&
     SetCurvePoints(m_p1Curve, p1);
     m_hrCurve->setVisible(!hr.isEmpty());
     m_p1Curve->setVisible(!p1.isEmpty());
-    replot();
+    replot(when);
 }

@@ -27,6 +27,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWeakPointer<QCPAbstractPaintBuffer> m_buffer;
@@ -41,8 +42,11 @@ public:
     explicit MainQwtPlot(QWidget* parent = nullptr);
     ~MainQwtPlot() override;
 
+    // A queued replot draws when control returns to the event loop, once,
+    // however often the plot is changed or resized before that.
     void UpdatePlot(int width, int height, const QList<QwtSignalCurveSpec>& curves, const QList<QwtBandRectSpec>& bands,
-                    const QList<QwtKeyMarkerSpec>& keys, bool showCursor, double cursorX, double gridScale);
+                    const QList<QwtKeyMarkerSpec>& keys, bool showCursor, double cursorX, double gridScale,
+                    QCustomPlot::RefreshPriority when = QCustomPlot::rpRefreshHint);
     // Recording memory: the band image goes while no band is shown.
     void ReleaseBandImage();
 
@@ -74,7 +78,7 @@ public:
     ~HrvQwtPlot() override;
 
     void UpdatePlot(int width, int height, const QList<QwtBandRectSpec>& bands, const QPolygonF& hr,
-                    const QPolygonF& p1, double lineWidth);
+                    const QPolygonF& p1, double lineWidth, QCustomPlot::RefreshPriority when = QCustomPlot::rpRefreshHint);
     // Recording memory: the band image goes while no band is shown.
     void ReleaseBandImage();
 

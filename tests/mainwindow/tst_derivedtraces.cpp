@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QToolBar>
+#include <QPointer>
 #include <QtTest>
 
 #include <algorithm>
@@ -269,9 +270,15 @@ private slots:
         window->SetRecording(true);
         window->UpdateDerivedSignalsVisibility();
         QVERIFY(!bar->isHidden());
+        // A mode change keeps the bar's buttons instead of making them anew.
+        const QPointer<QWidget> button = bar->widgetForAction(window->DerivedAction(0));
+        QVERIFY(button);
         window->SetRecording(false);
         window->SyncDerivedSignalsToolbar();
         QCOMPARE(bar->actions().size(), 7);
+        for (int i = 0; i < DerivedHrvTraces::Count; ++i)
+            QCOMPARE(bar->actions().at(i), window->DerivedAction(i));
+        QCOMPARE(bar->widgetForAction(window->DerivedAction(0)), button.data());
         QVERIFY(bar->isHidden());
 
         window->RebuildDerivedSignalsFromPackets();

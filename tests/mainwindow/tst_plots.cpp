@@ -21,6 +21,9 @@ namespace {
 // A grid line of the finest level: (200, 200, 255) at alpha 60 over white.
 const QColor kFineGrid(242, 242, 255);
 
+// What the event loop is given to deliver a queued replot or a resize.
+constexpr int kEventBoundMs = 10000;
+
 QImage render(QCustomPlot& plot)
 {
     return plot.toPixmap(plot.width(), plot.height(), 1.0).toImage().convertToFormat(QImage::Format_RGB32);
@@ -46,6 +49,20 @@ QString firstDifference(const QImage& a, const QImage& b)
         }
     }
     return QString();
+}
+
+// A shown 400 x 300 plot with one band drawn, at 100..150 x 70..170.
+bool showWithBand(MainQwtPlot& plot)
+{
+    plot.resize(400, 300);
+    plot.show();
+    if (!QTest::qWaitForWindowExposed(&plot))
+        return false;
+    QwtBandRectSpec band;
+    band.rect = QRectF(100, 70, 50, 100);
+    band.fill = QColor(0, 255, 0, 50);
+    plot.UpdatePlot(plot.width(), plot.height(), {}, {band}, {}, false, 0, 1.0);
+    return plot.CanvasImage().size() == QSize(400, 300) && near(plot.CanvasImage().pixel(125, 100), QColor(205, 255, 205));
 }
 
 IBIHRVPackage beatAt(uint32_t stamp, uint16_t p1 = 400)
@@ -344,6 +361,39 @@ private slots:
                      qPrintable(QString::number(at) + describe(image.pixel(at, 100))));
         QVERIFY(near(image.pixel(31, 100), Qt::white, 0));
         QVERIFY(near(image.pixel(45, 100), Qt::white, 0));
+    }
+
+    // The window empties its plots at Stop with a queued replot and gives
+    // the band image back before that replot runs; the bands still leave
+    // the canvas.
+    void queuedClearRemovesTheBands()
+    {
+        MainQwtPlot plot;
+        QVERIFY(showWithBand(plot));
+        int replots = 0;
+        connect(&plot, &QCustomPlot::afterReplot, this, [&] { ++replots; });
+        plot.UpdatePlot(plot.width(), plot.height(), {}, {}, {}, false, 0, 1.0, QCustomPlot::rpQueuedReplot);
+        plot.ReleaseBandImage();
+        QCOMPARE(replots, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(replots > 0, kEventBoundMs);
+        QVERIFY2(near(plot.CanvasImage().pixel(125, 100), Qt::white, 0),
+                 qPrintable(describe(plot.CanvasImage().pixel(125, 100))));
+        QCOMPARE(plot.CanvasImage(), plot.RedrawnCanvasImage());
+    }
+
+    // A resize replots at once, at one canvas pixel per unit of the new
+    // size, as the next tick draws: nothing is stretched in between.
+    void resizeDrawsAtTheNewSize()
+    {
+        MainQwtPlot plot;
+        QVERIFY(showWithBand(plot));
+        plot.resize(400, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(plot.CanvasImage().size(), QSize(400, 200), kEventBoundMs);
+        const QImage image = plot.CanvasImage();
+        for (int y : {80, 140, 165})
+            QVERIFY2(near(image.pixel(125, y), QColor(205, 255, 205)), qPrintable(QString::number(y) + describe(image.pixel(125, y))));
+        for (int y : {50, 175})
+            QVERIFY2(near(image.pixel(125, y), Qt::white, 0), qPrintable(QString::number(y) + describe(image.pixel(125, y))));
     }
 
     void graphSceneDrawsTheSameGrid()
