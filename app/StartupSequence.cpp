@@ -2,10 +2,10 @@
 
 #include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "app/Engines.h"
+#include "app/PostSessionTasks.h"
 #include "app/Provisioning.h"
 #include "app/Startup.h"
 #include "clinic/screens/Workspace.h"
-#include "clinical/processing/ClinicalProcessor.h"
 #include "clinical/processing/ClinicalSchema.h"
 #include "common/AppSettings.h"
 #include "common/DurableFile.h"
@@ -52,21 +52,6 @@ std::wstring WideNative(const QString& path)
 {
     return QDir::toNativeSeparators(path).toStdWString();
 }
-
-// The main window asks for the clinical rows of finished sessions through its
-// own small interface; this is the real processor behind it.
-class ClinicalSessionEnd : public SessionEndProcessor
-{
-public:
-    ClinicalSessionEnd(const std::wstring& databasePath, const std::wstring& workingFolder)
-        : m_processor(databasePath, workingFolder)
-    {
-    }
-    bool ProcessSessionEndSafe(int legacySessionId) override { return m_processor.ProcessSessionEndSafe(legacySessionId); }
-
-private:
-    ClinicalProcessor m_processor;
-};
 
 }
 
@@ -390,9 +375,9 @@ int StartupSequence::runTraining(QApplication& app)
     options.minimizeOnStop = s.minimizedOnStop;
     options.sessionsFolder = sessionsPath;
     options.serverLink = &serverLink;
-    options.clinicalProcessor = [](const std::wstring& databasePath, const std::wstring& workingFolder) {
-        return std::make_unique<ClinicalSessionEnd>(databasePath, workingFolder);
-    };
+    // Outlives the window, which waits for its tasks before it is destroyed.
+    PostSessionTasks postSession(PostSessionTasks::ClinicalProcessing());
+    options.postSession = &postSession;
 
     {
         MainWindow window(deviceEngine, *engines.saver(), *engines.hrv(), detectorLog, options);

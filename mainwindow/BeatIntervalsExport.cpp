@@ -2,6 +2,7 @@
 
 #include "clinic/store/Store.h"
 #include "common/OffGuiThread.h"
+#include "mainwindow/RuntimeTargets.h"
 #include "recording/DetectorLog.h"
 #include "training/BeatExport.h"
 #include "training/Record.h"
@@ -12,8 +13,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
-
-QString RuntimeExportDirPath();
 
 namespace {
 

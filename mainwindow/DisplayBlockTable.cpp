@@ -90,7 +90,7 @@ QPen channelPen(const char* colour)
 
 }
 
-void DisplayBlockTable::BuildBlocks(const Sources& sources, bool newer)
+void DisplayBlockTable::BuildBlocks(const Sources& sources, bool newer, double lineWidth)
 {
     m_newerDeviceBlocks = newer;
 
@@ -127,7 +127,7 @@ void DisplayBlockTable::BuildBlocks(const Sources& sources, bool newer)
 
     const auto at = static_cast<std::ptrdiff_t>(m_sensorBlockCount);
     std::vector<QAction*> actions(sources.derivedActions.begin(), sources.derivedActions.end());
-    std::vector<std::vector<float>*> series;
+    std::vector<const std::vector<float>*> series;
     std::vector<QString> names;
     std::vector<QPen> pens;
     for (int i = 0; i < DerivedHrvTraces::Count; ++i) {
@@ -139,6 +139,30 @@ void DisplayBlockTable::BuildBlocks(const Sources& sources, bool newer)
     m_blockSeries.insert(m_blockSeries.begin() + at, series.begin(), series.end());
     m_blockNames.insert(m_blockNames.begin() + at, names.begin(), names.end());
     m_blockPens.insert(m_blockPens.begin() + at, pens.begin(), pens.end());
+    SetLineWidth(lineWidth);
+    m_blocksBuilt = true;
+}
+
+void DisplayBlockTable::SetLineWidth(double width)
+{
+    for (QPen& pen : m_blockPens)
+        pen.setWidthF(width);
+}
+
+void DisplayBlockTable::RecountVisible(const std::function<bool(const QAction*)>& hidden)
+{
+    int count = 0;
+    for (QAction* action : m_blockActions) {
+        if (action && action->isChecked() && !hidden(action))
+            ++count;
+    }
+    m_visibleBlockCount = count;
+}
+
+void DisplayBlockTable::EnsureOneVisible()
+{
+    if (m_visibleBlockCount <= 0)
+        m_visibleBlockCount = 1;
 }
 
 void DisplayBlockTable::ClearBlocks()

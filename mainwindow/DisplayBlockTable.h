@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -15,7 +16,9 @@ class ZeroRunSeries;
 
 // The display blocks, one row each: its toggle, series, name and pen. The
 // sensor channels come first (the newer device kind has five more), then the
-// derived traces, the camera metrics and the face series. GUI thread only.
+// derived traces, the camera metrics and the face series. The table is
+// changed only through its own operations; it reads the series it points
+// at and never writes them. GUI thread only.
 class DisplayBlockTable
 {
 public:
@@ -29,14 +32,15 @@ public:
     bool NewerDeviceBlocks() const { return m_newerDeviceBlocks; }
     int VisibleBlockCount() const { return m_visibleBlockCount; }
     const std::vector<QAction*>& actions() const { return m_blockActions; }
-    const std::vector<std::vector<float>*>& series() const { return m_blockSeries; }
+    const std::vector<const std::vector<float>*>& series() const { return m_blockSeries; }
     const std::vector<QString>& names() const { return m_blockNames; }
     const std::vector<QPen>& pens() const { return m_blockPens; }
-    // The window's line width is applied to the pens in place.
-    std::vector<QPen>& pens() { return m_blockPens; }
-    void setVisibleBlockCount(int count) { m_visibleBlockCount = count; }
-    // Set once the window has applied its line width to a new build.
-    void markBuilt() { m_blocksBuilt = true; }
+    // The window's line width, applied to every pen.
+    void SetLineWidth(double width);
+    // Counts the checked rows `hidden` does not exclude.
+    void RecountVisible(const std::function<bool(const QAction*)>& hidden);
+    // The rows share the canvas' height: never fewer than one.
+    void EnsureOneVisible();
     // The counts and flags stay: they describe the last build until the next one.
     void ClearBlocks();
     // The value note of block `index`: the derived traces in their own units
@@ -54,13 +58,14 @@ public:
         const std::array<QAction*, DerivedHrvTraces::Count>& derivedActions;
         DerivedHrvTraces& derived;
     };
-    // Builds the tables for the device kind `newer`; the pens are one pixel wide.
-    void BuildBlocks(const Sources& sources, bool newer);
+    // Builds the tables for the device kind `newer` with pens `lineWidth`
+    // pixels wide; the table counts as built from then on.
+    void BuildBlocks(const Sources& sources, bool newer, double lineWidth = 1.0);
 
 private:
 
     std::vector<QAction*> m_blockActions;
-    std::vector<std::vector<float>*> m_blockSeries;
+    std::vector<const std::vector<float>*> m_blockSeries;
     std::vector<QString> m_blockNames;
     std::vector<QPen> m_blockPens;
     std::size_t m_sensorBlockCount = 0;

@@ -25,19 +25,14 @@ void MainWindow::FillBlocks(bool newer)
     EnsureDerivedSignalActions();
     m_blocks.BuildBlocks({*ui, m_faceMonitor->faceActions(), m_displaySeries, m_cameraSeries, m_faceSeries, m_derivedActions,
                  m_derived},
-                newer);
+                newer, lineThickness);
     ApplyLineThickness();
-    m_blocks.markBuilt();
 }
 
 void MainWindow::RecalculateVidibleBlocks()
 {
-    int count = 0;
-    for (QAction* action : m_blocks.actions()) {
-        if (action && action->isChecked() && !m_faceMonitor->IsFaceEmotionStatusAction(action))
-            ++count;
-    }
-    m_blocks.setVisibleBlockCount(count);
+    m_blocks.RecountVisible(
+        [this](const QAction* action) { return m_faceMonitor->IsFaceEmotionStatusAction(action); });
 }
 
 void MainWindow::DrawNote(const QString& name, int y, const QColor& color, bool withValue, float value, int xOffset,

@@ -14,8 +14,7 @@
 #include "mainwindow/DisplayBlockTable.h"
 #include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/plots/OverviewSummary.h"
-#include "mainwindow/plots/PlotRecords.h"
-#include "mainwindow/PostSessionTasks.h"
+#include "mainwindow/plots/PlotFrame.h"
 #include "mainwindow/RecordingSideFiles.h"
 #include "mainwindow/review/ReviewReplay.h"
 #include "mainwindow/StatusLine.h"
@@ -67,11 +66,6 @@ class TrainingRecordWriter;
 class TrainingSessionAudio;
 class TrainingStudio;
 class Ui_MainWindow;
-
-// The working folder's "export" folder: exports and the recording's side files.
-QString RuntimeExportDirPath();
-// Opens a configured command's text as a URL or file; nothing is reported.
-void LaunchConfiguredTarget(const std::string& target);
 
 // The single top-level window of a training session and the hub of the live
 // data. The device thread calls the PackageNotify operations and the HRV
@@ -145,34 +139,20 @@ public:
     QString SessionAudioPath() const;
     qint64 ReviewAudioOffset() const;
 
-    // The first sample the display shows of a series of n samples on a canvas
-    // `width` pixels wide; the main plot, the HRV plot and the tick share it.
-    static long long VisibleWindowStart(std::size_t n, double width, double pixelsPerSample, bool smooth,
-                                        int scrollPosition);
     MainQwtPlot* MainPlot() const { return m_mainPlot; }
     HrvQwtPlot* HrvPlot() const { return m_hrvPlot; }
     int ScrollPosition() const { return m_scrollPosition; }
-    // The plots' records, built from the window's series for the visible window.
-    // The polygon of a series of n zeros, as BuildFloatGraphPolygon draws it.
-    QPolygonF BuildZeroGraphPolygon(std::size_t n, int width, double pixelsPerSample, int top, int bottom,
-                                    int& levelLineY, int level) const;
+    // The plots' specs, built from the window's series for the visible window.
     QPolygonF BuildFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample, int top,
                                      int bottom, int& levelLineY, int level) const;
     QList<QwtBandRectSpec> BuildIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample);
     QList<QwtKeyMarkerSpec> BuildKeySpecs(int width, int unused, double pixelsPerSample) const;
-    // The main plot's curves as the last tick handed them over.
-    const QList<QwtSignalCurveSpec>& PlotCurves() const { return m_plot.curves; }
     // Curve `curve` of the last tick drawn afresh from its series, nothing kept.
     QPolygonF FreshCurvePolygon(std::size_t curve, int& levelLineY);
     // Every change of a displayed series other than appending samples calls
     // this, so no summary of what was there before is drawn again.
     void SeriesChanged() { ++m_seriesGeneration; }
     std::uint64_t SeriesGeneration() const { return m_seriesGeneration + m_derived.generation(); }
-    // As FillFloatGraphPolygon, taking the complete columns `kept` holds from
-    // the last call on the same series where they still hold.
-    void FillFloatGraphPolygonKept(const std::vector<float>& series, SeriesColumns& kept, int width,
-                                   double pixelsPerSample, int top, int bottom, int& levelLineY, int level,
-                                   QPolygonF& points);
 
     // Live hand-over. The web feed's stamp of the n-th accepted sample, in ms.
     static uint64_t SampleStampMs(uint64_t n) { return n * 1000 / 60; }
@@ -202,13 +182,6 @@ public:
     QString FormatBlockValue(unsigned long index, float value) const { return m_blocks.FormatBlockValue(index, value); }
     std::size_t BlockCount() const { return m_blocks.BlockCount(); }
     QAction* BlockAction(std::size_t i) const { return m_blocks.BlockAction(i); }
-    const std::vector<float>* BlockSeries(std::size_t i) const { return m_blocks.BlockSeries(i); }
-    const QString& BlockName(std::size_t i) const { return m_blocks.BlockName(i); }
-    const QPen& BlockPen(std::size_t i) const { return m_blocks.BlockPen(i); }
-    std::size_t SensorBlockCount() const { return m_blocks.SensorBlockCount(); }
-    bool BlocksBuilt() const { return m_blocks.BlocksBuilt(); }
-    bool NewerDeviceBlocks() const { return m_blocks.NewerDeviceBlocks(); }
-    int VisibleBlockCount() const { return m_blocks.VisibleBlockCount(); }
     void DrawNote(const QString& name, int y, const QColor& color, bool withValue, float value, int xOffset,
                   const QString& valueText);
 
@@ -220,7 +193,6 @@ public:
     void AppendDerivedSignalsFromPacket(const HRVGraphPacket& beat);
     void RebuildDerivedSignalsFromPackets();
     const DerivedHrvTraces& DerivedSignals() const { return m_derived; }
-    QAction* DerivedAction(int trace) const { return m_derivedActions.at(static_cast<std::size_t>(trace)); }
 
     // GUI thread: what an export copies, under the session HRV and display
     // mutexes in that order.
@@ -356,9 +328,6 @@ private:
     void UpdateMainQwtPlot(int width, int height, double pixelsPerSample, int rowHeight, double rowOverlap,
                            bool trackCursor);
     void UpdateHrvQwtPlot(double pixelsPerSample);
-    // The builders above, filling records the caller keeps from tick to tick.
-    void FillIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample, QList<QwtBandRectSpec>& bands);
-    void FillKeySpecs(int width, int unused, double pixelsPerSample, QList<QwtKeyMarkerSpec>& keys) const;
     long long VisibleStart(std::size_t n, int width, double pixelsPerSample) const;
     void DrawScroll(double scale);
 
@@ -490,9 +459,7 @@ private:
 
     MainQwtPlot* m_mainPlot = nullptr;
     HrvQwtPlot* m_hrvPlot = nullptr;
-    // Signal level handed to every curve; nothing sets it, so no level line shows.
-    int m_controlLevel = -1;
-    PlotRecords m_plot;
+    PlotFrame m_plot;
 
     RecordingTimeline m_recordingTimeline;
     SessionAudioRecorder* m_sessionAudio = nullptr;
@@ -502,7 +469,7 @@ private:
     void WireCameraChooser(QComboBox* combo);
     class CameraChooser* m_cameraChooser = nullptr;
 
-    PostSessionTasks m_postSession{m_options.clinicalProcessor};
+    PostSessionWork* m_postSession{m_options.postSession};
     QTimer* m_displayTimer = nullptr;
     Ui_MainWindow* ui = nullptr;
     GraphsScene* m_mainScene = nullptr;

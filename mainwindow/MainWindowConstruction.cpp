@@ -14,7 +14,7 @@
 #include "mainwindow/face/FaceMonitor.h"
 #include "mainwindow/FormSetup.h"
 #include "mainwindow/plots/GraphsScene.h"
-#include "mainwindow/PostSessionTasks.h"
+#include "mainwindow/PostSessionWork.h"
 #include "common/RecordingMemory.h"
 #include "ui/TrainingToolbar.h"
 #include "mainwindow/WorkspaceMenus.h"
@@ -70,8 +70,8 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
         ui->actionUpdate_Customers->setText(tr("Clinic"));
 
     RewireQueuedActions();
-    PostSessionTasks::EnsureSchemas();
-    m_postSession.RunCatchUp();
+    if (m_postSession)
+        m_postSession->RunCatchUp();
 
     m_settingsPath = GetWorkingDirPath() + QStringLiteral("Orvane_Mac.ini");
 
@@ -130,7 +130,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
                        static_cast<QWidget*>(ui->yesButton), static_cast<QWidget*>(ui->noButton)})
         w->hide();
 
-    m_blocks.setVisibleBlockCount(1);
+    m_blocks.EnsureOneVisible();
 
     // Not a child: the destructor deletes it at its own step, after the form.
     m_displayTimer = new QTimer;

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PostSessionWork.h"
 #include "mainwindow/MainWindowParts.h"
 
 #include "mainwindow/SessionMediaBar.h"
@@ -46,17 +47,19 @@ MainWindow::~MainWindow()
 
     // Each future waits for its task, so the window outlives every analysis
     // that still writes to the workspace.
-    m_postSession.Finish();
+    if (m_postSession)
+        m_postSession->Finish();
 }
 
 MainWindow::Parts MainWindow::parts()
 {
-    return Parts{m_blocks, m_derived, m_replay, m_plot, m_overviewSummary, m_beatExport};
+    return Parts{m_blocks, m_derived, m_derivedActions, m_replay, m_plot, m_overviewSummary, m_beatExport};
 }
 
 void MainWindow::StartPostSessionProcessing(int legacySessionId)
 {
-    m_postSession.StartProcessing(legacySessionId);
+    if (m_postSession)
+        m_postSession->StartProcessing(legacySessionId);
 }
 
 std::size_t MainWindow::DisplaySampleCount()

@@ -72,8 +72,7 @@ void MainWindow::EnsureLineThicknessControl()
 
 void MainWindow::ApplyLineThickness()
 {
-    for (QPen& pen : m_blocks.pens())
-        pen.setWidthF(lineThickness);
+    m_blocks.SetLineWidth(lineThickness);
     m_displayScale = -1.0;
     for (QGraphicsScene* scene :
          {static_cast<QGraphicsScene*>(m_mainScene), m_overviewScene, static_cast<QGraphicsScene*>(m_hrvScene)}) {

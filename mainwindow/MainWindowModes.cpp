@@ -327,10 +327,7 @@ void MainWindow::ClearOldData()
         std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
         std::vector<HRVGraphPacket>().swap(m_storedBeats);
     }
-    m_plot.curves = {};
-    m_plot.ReleaseKeptColumns();
-    m_plot.bands = {};
-    m_plot.keys = {};
+    m_plot.Release();
     m_overviewSummary.release();
     m_database.Activator().ReleaseCache();
     RecordingMemory::ReleaseFreedMemory();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mainwindow/SessionEndProcessor.h"
 #include "media/CameraDevices.h"
 
 #include <QString>
@@ -10,6 +9,7 @@
 
 class Clock;
 class Communication;
+class PostSessionWork;
 
 // What start-up hands the main window besides the engines and the database,
 // in the order the window takes them.
@@ -27,10 +27,10 @@ struct MainWindowOptions
     bool minimizeOnStop = false;
     // Where session files go; ends with a separator.
     std::wstring sessionsFolder;
-    // Builds the processor that derives the clinical rows of a finished
-    // session. Used by the catch-up at construction and after each recording;
-    // when empty, nothing is processed.
-    SessionEndProcessorFactory clinicalProcessor;
+    // The work that follows each recording and the catch-up at construction,
+    // owned by start-up and outliving the window; without it nothing runs
+    // after a recording.
+    PostSessionWork* postSession = nullptr;
     // The data-server link, owned by start-up and outliving the window.
     Communication* serverLink = nullptr;
     // Milliseconds of the review replay's wall clock; the steady clock when empty.

@@ -8,8 +8,9 @@ struct MainWindow::Parts
 {
     DisplayBlockTable& blocks;
     DerivedHrvTraces& derived;
+    const std::array<QAction*, DerivedHrvTraces::Count>& derivedActions;
     ReviewReplay& replay;
-    PlotRecords& plot;
+    PlotFrame& plot;
     OverviewSummary& overview;
     BeatIntervalsExport& beatExport;
 };

@@ -8,7 +8,6 @@
 
 #include <QCursor>
 #include <QLayout>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <array>
@@ -27,48 +26,12 @@ bool ReplaceInLayout(QLayout* layout, QWidget* from, QWidget* to)
     return replaced != nullptr;
 }
 
-// Heart-rate labels repeat from band to band; each text is made once.
-QString HeartRateLabel(long bpm)
-{
-    static std::array<QString, 400> texts;
-    if (bpm < 0 || bpm >= static_cast<long>(texts.size()))
-        return QString::number(bpm);
-    QString& text = texts[static_cast<std::size_t>(bpm)];
-    if (text.isEmpty())
-        text = QString::number(bpm);
-    return text;
-}
-
-// First beat at or after sample `start`; beats are stored in time order.
-std::size_t FirstBeatFrom(const std::vector<HRVGraphPacket>& beats, long long start)
-{
-    return static_cast<std::size_t>(
-        std::lower_bound(beats.begin(), beats.end(), start,
-                         [](const HRVGraphPacket& beat, long long s) { return static_cast<long long>(beat.time) < s; })
-        - beats.begin());
-}
-
-}
-
-long long MainWindow::VisibleWindowStart(std::size_t n, double width, double pixelsPerSample, bool smooth,
-                                         int scrollPosition)
-{
-    const double span = width / pixelsPerSample;
-    long long start;
-    if (smooth) {
-        start = static_cast<long long>(static_cast<double>(n) - span);
-    } else {
-        const long long page = std::max<long long>(1, static_cast<long long>(span));
-        start = static_cast<long long>(n) - 1 - static_cast<long long>(n) % page;
-    }
-    if (scrollPosition >= 0)
-        start = scrollPosition;
-    return std::max<long long>(start, 0);
 }
 
 long long MainWindow::VisibleStart(std::size_t n, int width, double pixelsPerSample) const
 {
-    return VisibleWindowStart(n, width, pixelsPerSample, ui->actionSmoothScrolliing->isChecked(), m_scrollPosition);
+    return PlotFrame::VisibleWindowStart(n, width, pixelsPerSample, ui->actionSmoothScrolliing->isChecked(),
+                                         m_scrollPosition);
 }
 
 void MainWindow::SetupQwtPlots()
@@ -98,18 +61,11 @@ QPolygonF MainWindow::BuildFloatGraphPolygon(const std::vector<float>& series, i
     return points;
 }
 
-void MainWindow::FillFloatGraphPolygonKept(const std::vector<float>& series, SeriesColumns& kept, int width,
-                                           double pixelsPerSample, int top, int bottom, int& levelLineY, int level,
-                                           QPolygonF& points)
-{
-    m_plot.FillFloatGraphPolygonKept(series, kept, width, pixelsPerSample, top, bottom, levelLineY, level, points);
-}
-
 QPolygonF MainWindow::FreshCurvePolygon(std::size_t curve, int& levelLineY)
 {
     std::lock_guard<std::mutex> lock(m_displayMutex);
     levelLineY = -1;
-    const SeriesColumns& kept = m_plot.keptColumns.at(curve);
+    const SeriesColumns& kept = m_plot.Kept(curve);
     QPolygonF points;
     const std::vector<float>* series = m_blocks.series().at(kept.block);
     // A camera row that stores nothing is checked against its zeros stored.
@@ -120,92 +76,23 @@ QPolygonF MainWindow::FreshCurvePolygon(std::size_t curve, int& levelLineY)
         series = &stored;
     if (series)
         m_plot.FillFloatGraphPolygon(*series, kept.drawnWidth, kept.drawnPixelsPerSample, kept.top, kept.bottom, levelLineY,
-                              kept.level, points);
+                                     -1, points);
     return points;
 }
 
 QList<QwtBandRectSpec> MainWindow::BuildIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample)
 {
     QList<QwtBandRectSpec> bands;
-    FillIbiBandSpecs(width, top, bottom, pixelsPerSample, bands);
+    std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
+    m_plot.FillIbiBandSpecs(m_storedBeats, m_displaySeries[0].size(), width, top, bottom, pixelsPerSample, bands);
     return bands;
 }
 
-void MainWindow::FillIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample,
-                                  QList<QwtBandRectSpec>& bands)
-{
-    qsizetype used = 0;
-    // Trailing records go when the list is done; the ones kept are refilled.
-    const auto done = qScopeGuard([&] { bands.resize(used); });
-    const std::vector<float>& bvp = m_displaySeries[0];
-    if (pixelsPerSample <= 0 || width < 1 || bvp.empty())
-        return;
-    const long long start = VisibleStart(bvp.size(), width, pixelsPerSample);
-
-    std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-    long long u = 0;
-    for (std::size_t j = FirstBeatFrom(m_storedBeats, start); j < m_storedBeats.size(); ++j) {
-        const HRVGraphPacket& beat = m_storedBeats[j];
-        const long long t = beat.time;
-        const long long v = t - start;
-        if (v < 0)
-            continue;
-        // Bands wholly right of the canvas would only be clipped.
-        if (u * pixelsPerSample > width)
-            break;
-        if (used == bands.size())
-            bands.append(QwtBandRectSpec());
-        QwtBandRectSpec& band = bands[used++];
-        band.rect = QRectF(u * pixelsPerSample, top, (v - u) * pixelsPerSample, bottom - top);
-        if (beat.fake)
-            band.fill = QColor(180, 180, 180, 50);
-        else if (j % 2 == 0)
-            band.fill = QColor(0, 255, 0, 50);
-        else
-            band.fill = QColor(255, 0, 0, 50);
-        band.labelBackground = band.fill;
-        band.labelColour = Qt::black;
-        if (j > 0 && static_cast<long long>(m_storedBeats[j - 1].time) < t) {
-            const long long previous = m_storedBeats[j - 1].time;
-            band.label = HeartRateLabel(std::lround(3599.2801439712052 / static_cast<double>(t - previous)));
-            band.labelPosition = QPointF(band.rect.center().x(), top + std::max(0.12 * (bottom - top), 10.0));
-        } else {
-            band.label.clear();
-            band.labelPosition = QPointF();
-        }
-        u = v;
-    }
-}
-
-QList<QwtKeyMarkerSpec> MainWindow::BuildKeySpecs(int width, int unused, double pixelsPerSample) const
+QList<QwtKeyMarkerSpec> MainWindow::BuildKeySpecs(int width, int, double pixelsPerSample) const
 {
     QList<QwtKeyMarkerSpec> keys;
-    FillKeySpecs(width, unused, pixelsPerSample, keys);
+    m_plot.FillKeySpecs(m_eventMarkers, width, pixelsPerSample, keys);
     return keys;
-}
-
-void MainWindow::FillKeySpecs(int width, int, double pixelsPerSample, QList<QwtKeyMarkerSpec>& keys) const
-{
-    keys.clear();
-    const std::size_t n = m_eventMarkers.size();
-    if (pixelsPerSample <= 0 || width <= 0 || n == 0)
-        return;
-    const long long start = VisibleStart(n, width, pixelsPerSample);
-    signed char lastKey = 0;
-    double lastX = -1000;
-    for (long long i = 0; start + i < static_cast<long long>(n); ++i) {
-        const signed char k = static_cast<signed char>(m_eventMarkers[start + i]);
-        if (k <= 0)
-            continue;
-        const double x = i * pixelsPerSample;
-        if (x > width)
-            break;
-        if (k != lastKey || x - 20 > lastX) {
-            keys.append({x, QString(QLatin1Char(static_cast<char>(k)))});
-            lastKey = k;
-            lastX = x;
-        }
-    }
 }
 
 void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample, int rowHeight, double rowOverlap,
@@ -213,16 +100,9 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
 {
     if (!m_mainPlot)
         return;
-    // The records live from tick to tick so that each tick refills their storage.
-    QList<QwtKeyMarkerSpec>& keys = m_plot.keys;
-    FillKeySpecs(width, height, pixelsPerSample, keys);
+    const QList<QwtKeyMarkerSpec>& keys = m_plot.UpdateKeys(m_eventMarkers, width, pixelsPerSample);
 
-    // The plot keeps the last tick's curves until it is handed new ones;
-    // filling the other set leaves it unshared, so its polygons are refilled
-    // in place instead of being copied or allocated anew every tick.
-    m_plot.curves.swap(m_plot.curvesSpare);
-    QList<QwtSignalCurveSpec>& curves = m_plot.curves;
-    qsizetype used = 0;
+    m_plot.BeginCurves();
     {
         // Camera series grow on the device thread.
         std::lock_guard<std::mutex> lock(m_displayMutex);
@@ -232,47 +112,22 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
             QAction* action = m_blocks.actions()[i];
             if (!action || !action->isChecked() || m_faceMonitor->IsFaceEmotionStatusAction(action))
                 continue;
-            if (used == curves.size())
-                curves.append(QwtSignalCurveSpec());
-            QwtSignalCurveSpec& curve = curves[used++];
-            if (!(curve.pen == m_blocks.pens()[i]))
-                curve.pen = m_blocks.pens()[i];
-            curve.levelLineY = -1;
-            if (m_plot.keptColumns.size() < static_cast<std::size_t>(used))
-                m_plot.keptColumns.resize(static_cast<std::size_t>(used));
-            SeriesColumns& kept = m_plot.keptColumns[static_cast<std::size_t>(used - 1)];
-            kept.block = i;
             const int bottom = top + rowHeight + static_cast<int>(rowHeight * rowOverlap);
-            const ZeroRunSeries* zeros = CameraRowBehind(m_blocks.series()[i]);
-            if (zeros && zeros->onlyZeros()) {
-                // A camera row without data is drawn from its length; nothing is kept for it.
-                kept.series = nullptr;
-                kept.drawnWidth = width;
-                kept.drawnPixelsPerSample = pixelsPerSample;
-                kept.top = top;
-                kept.bottom = bottom;
-                kept.level = m_controlLevel;
-                curve.points.clear();
-                m_plot.FillZeroGraphPolygon(zeros->size(), width, pixelsPerSample, top, bottom, curve.levelLineY,
-                                            m_controlLevel, curve.points);
-            } else if (m_blocks.series()[i]) {
-                FillFloatGraphPolygonKept(*m_blocks.series()[i], kept, width, pixelsPerSample, top, bottom,
-                                          curve.levelLineY, m_controlLevel, curve.points);
-            } else {
-                kept.series = nullptr;
-                curve.points.clear();
-            }
+            const std::vector<float>* series = m_blocks.series()[i];
+            m_plot.AddCurve(i, m_blocks.pens()[i], series, CameraRowBehind(series), width, pixelsPerSample, top,
+                            bottom);
             top += rowHeight;
         }
     }
-    curves.resize(used);
+    const QList<QwtSignalCurveSpec>& curves = m_plot.EndCurves();
 
-    QList<QwtBandRectSpec>& bands = m_plot.bands;
+    const QList<QwtBandRectSpec>* bands = nullptr;
     if (ui->actionBVP->isChecked() && ui->actionDraw_IBI->isChecked()) {
         const int bottom = m_blocks.VisibleBlockCount() == 1 ? height : rowHeight + static_cast<int>(rowHeight * rowOverlap) + 20;
-        FillIbiBandSpecs(width, 0, bottom, pixelsPerSample, bands);
+        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
+        bands = &m_plot.UpdateBands(m_storedBeats, m_displaySeries[0].size(), width, 0, bottom, pixelsPerSample);
     } else {
-        bands.clear();
+        bands = &m_plot.ClearBands();
     }
 
     bool showCursor = false;
@@ -297,7 +152,7 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
             }
         }
     }
-    m_mainPlot->UpdatePlot(width, height, curves, bands, keys, showCursor, showCursor ? cursorX : 0, pixelsPerSample);
+    m_mainPlot->UpdatePlot(width, height, curves, *bands, keys, showCursor, showCursor ? cursorX : 0, pixelsPerSample);
 }
 
 void MainWindow::UpdateHrvQwtPlot(double pixelsPerSample)
@@ -313,70 +168,9 @@ void MainWindow::UpdateHrvQwtPlot(double pixelsPerSample)
     }
     const long long start = VisibleStart(bvp.size(), w, pixelsPerSample);
 
-    QList<QwtBandRectSpec>& bands = m_plot.hrvBands;
-    QPolygonF& hrPoints = m_plot.hrvHrPoints;
-    QPolygonF& p1Points = m_plot.hrvP1Points;
-    qsizetype used = 0;
-    const auto band = [&](const QRectF& rect, const QColor& fill) {
-        if (used == bands.size())
-            bands.append(QwtBandRectSpec());
-        QwtBandRectSpec& spec = bands[used++];
-        spec.rect = rect;
-        spec.fill = fill;
-    };
-    hrPoints.clear();
-    p1Points.clear();
     {
         std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-        if (!m_storedBeats.empty()) {
-            const std::size_t first = FirstBeatFrom(m_storedBeats, start);
-            float hrMin = m_storedBeats.front().hr, hrMax = hrMin;
-            float p1Min = m_storedBeats.front().p1_inverse, p1Max = p1Min;
-            for (std::size_t j = first; j < m_storedBeats.size(); ++j) {
-                const float hr = m_storedBeats[j].hr;
-                const float p1 = m_storedBeats[j].p1_inverse;
-                hrMin = std::min(hrMin, hr);
-                hrMax = std::max(hrMax, hr);
-                p1Min = std::min(p1Min, p1);
-                p1Max = std::max(p1Max, p1);
-            }
-            const double hrScale = hrMax == hrMin ? 0 : (h - 20) / (static_cast<double>(hrMax) - hrMin);
-            const double p1Scale = p1Max == p1Min ? 0 : (h - 20) / (static_cast<double>(p1Max) - p1Min);
-            const bool hrFlat = hrMax == hrMin || hrScale == 0;
-            const bool p1Flat = p1Max == p1Min || p1Scale == 0;
-
-            int previousX = 0;
-            for (std::size_t j = first; j < m_storedBeats.size(); ++j) {
-                const HRVGraphPacket& beat = m_storedBeats[j];
-                const int x = static_cast<int>((static_cast<long long>(beat.time) - start) * pixelsPerSample);
-                if (x < 0)
-                    continue;
-                const float vlf = beat.vlf_power_epoch, lf = beat.lf_power_epoch, hf = beat.hf_power_epoch;
-                const float sum = vlf + lf + hf;
-                float hfShare = 0, lfShare = 0, vlfShare = 0;
-                if (sum > 0) {
-                    hfShare = hf * 100 / sum;
-                    lfShare = lf * 100 / sum;
-                    vlfShare = vlf * 100 / sum;
-                }
-                if (x > previousX) {
-                    const float hHf = std::round(hfShare * h / 100.0f);
-                    const float hLf = std::round(lfShare * h / 100.0f);
-                    const float hVlf = std::round(vlfShare * h / 100.0f);
-                    band(QRectF(previousX, 0, x - previousX, hHf), QColor(255, 0, 0, 50));
-                    band(QRectF(previousX, hHf, x - previousX, hLf), QColor(0, 255, 0, 50));
-                    band(QRectF(previousX, hHf + hLf, x - previousX, hVlf), QColor(0, 0, 255, 50));
-                }
-                hrPoints.append(QPointF(x, hrFlat ? h / 2 : (h - 10) - static_cast<int>((beat.hr - hrMin) * hrScale)));
-                p1Points.append(
-                    QPointF(x, p1Flat ? h / 2 : (h - 10) - static_cast<int>((beat.p1_inverse - p1Min) * p1Scale)));
-                previousX = x;
-                // One point past the right edge keeps the lines running to it.
-                if (x > w)
-                    break;
-            }
-        }
+        m_plot.UpdateHrv(m_storedBeats, start, w, h, pixelsPerSample);
     }
-    bands.resize(used);
-    m_hrvPlot->UpdatePlot(w, h, bands, hrPoints, p1Points, lineThickness);
+    m_hrvPlot->UpdatePlot(w, h, m_plot.HrvBands(), m_plot.HrvHrPoints(), m_plot.HrvP1Points(), lineThickness);
 }

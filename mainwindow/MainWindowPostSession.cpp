@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/RuntimeTargets.h"
 
 #include "clinic/screens/Workspace.h"
 #include "clinic/store/Store.h"
@@ -7,16 +8,21 @@
 #include "legacy/Questions.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/SessionExport.h"
+#include "mainwindow/PostSessionWork.h"
 #include "ui_MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <QUrl>
+
+#include <chrono>
 
 namespace {
 
@@ -49,12 +55,28 @@ SessionExport& MainWindow::SessionExports()
 
 void MainWindow::processSessionEndClinicalSafe(int sessionId)
 {
-    m_postSession.Start(sessionId);
+    if (m_postSession)
+        m_postSession->Start(sessionId);
 }
 
 bool MainWindow::waitForSessionAnalysis()
 {
-    return m_postSession.Wait(this);
+    if (!m_postSession || !m_postSession->Pending())
+        return true;
+    QProgressDialog dialog(QCoreApplication::translate("MainWindow", "Finalizing session analysis..."),
+                           QCoreApplication::translate("TrainingSessionAudio", "Cancel"), 0, 0, this);
+    dialog.setObjectName(QStringLiteral("sessionAnalysisWait"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setMinimumDuration(200);
+    while (!m_postSession->WaitFor(std::chrono::milliseconds(20))) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (dialog.wasCanceled()) {
+            dialog.close();
+            return false;
+        }
+    }
+    dialog.close();
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -70,7 +92,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     SavedFlag busy(m_operationInProgress);
     // A long analysis catch-up finishes its current session only; the rest
     // waits for the next start.
-    m_postSession.SetClosing();
+    if (m_postSession)
+        m_postSession->SetClosing();
     if (!waitForSessionAnalysis())
         return;
     EndUpload();

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/RuntimeTargets.h"
 
 #include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"

@@ -14,6 +14,7 @@
 #include "hrv/HRVEngine.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/RecordingSideFiles.h"
+#include "mainwindow/RuntimeTargets.h"
 #include "mainwindow/review/ReviewLoader.h"
 #include "media/RecordingTimeline.h"
 #include "media/SessionAudioFile.h"
@@ -50,27 +51,6 @@ struct FlagScope
     ~FlagScope() { flag = false; }
 };
 
-}
-
-QString RuntimeExportDirPath()
-{
-    return QDir(GetWorkingDirPath()).filePath(QStringLiteral("export"));
-}
-
-void LaunchConfiguredTarget(const std::string& target)
-{
-    const QString text = QString::fromUtf8(target.c_str()).trimmed();
-    if (text.isEmpty())
-        return;
-    const QUrl url = QUrl::fromUserInput(text);
-    if (!url.isValid())
-        return;
-    if (QDesktopServices::openUrl(url))
-        return;
-    // Never through a shell, and never as an option of the opener.
-    if (text.startsWith(QLatin1Char('-')))
-        return;
-    QProcess::startDetached(QStringLiteral("xdg-open"), {text});
 }
 
 QString MainWindow::BuildSessionExportBaseName(int sessionId) const

@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/RuntimeTargets.h"
 
 #include "clinic/store/Store.h"
 #include "common/Clock.h"

@@ -131,15 +131,14 @@ void MainWindow::timer_overflow()
     const double overlap = ui->actionMixMode->isChecked() ? 0.5 : 0.0;
 
     RecalculateVidibleBlocks();
-    if (m_blocks.VisibleBlockCount() <= 0)
-        m_blocks.setVisibleBlockCount(1);
+    m_blocks.EnsureOneVisible();
 
     const std::vector<float>& bvp = m_displaySeries[0];
     if (bvp.empty())
         return;
 
     const std::size_t N = bvp.size();
-    long long m = VisibleWindowStart(N, W, scale, ui->actionSmoothScrolliing->isChecked(), m_scrollPosition);
+    long long m = PlotFrame::VisibleWindowStart(N, W, scale, ui->actionSmoothScrolliing->isChecked(), m_scrollPosition);
     if (m_cursorX > 0)
         m = static_cast<long long>(m + m_cursorX / scale);
 

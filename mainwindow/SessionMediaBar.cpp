@@ -2,6 +2,7 @@
 
 #include "mainwindow/ExportSessionMedia.h"
 #include "mainwindow/RecordingSideFiles.h"
+#include "mainwindow/RuntimeTargets.h"
 #include "mainwindow/TrainingSessionAudio.h"
 
 #include <QAction>
@@ -9,8 +10,6 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QToolBar>
-
-QString RuntimeExportDirPath();
 
 namespace {
 

@@ -16,11 +16,3 @@ const ZeroRunSeries* MainWindow::CameraRowBehind(const std::vector<float>* block
     }
     return nullptr;
 }
-
-QPolygonF MainWindow::BuildZeroGraphPolygon(std::size_t n, int width, double pixelsPerSample, int top, int bottom,
-                                            int& levelLineY, int level) const
-{
-    QPolygonF points;
-    m_plot.FillZeroGraphPolygon(n, width, pixelsPerSample, top, bottom, levelLineY, level, points);
-    return points;
-}

@@ -10,6 +10,7 @@
 // that two builds draw the same pictures.
 #include "app/Engines.h"
 #include "mainwindow/plots/MainQwtPlot.h"
+#include "app/PostSessionTasks.h"
 #include "mainwindow/MainWindow.h"
 #include "recording/DetectorLog.h"
 
@@ -136,6 +137,9 @@ int main(int argc, char** argv)
         engines.startDevice(DeviceDescriptor{}, std::string(), false);
         engines.startRecording(database, (dir.path() + QStringLiteral("/sessions/")).toStdWString());
         MainWindowOptions options;
+        // As start-up gives it: the tasks outlive the window.
+        PostSessionTasks postSession{SessionEndProcessorFactory()};
+        options.postSession = &postSession;
         options.webPort = 0;
         MainWindow window(*engines.device(), *engines.saver(), *engines.hrv(), database, options);
         window.resize(1920, 1080);

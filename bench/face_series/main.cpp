@@ -5,6 +5,7 @@
 // keeps five minutes; the face series must stay within the same bound.
 #include "app/Engines.h"
 #include "common/WorkingDir.h"
+#include "app/PostSessionTasks.h"
 #include "mainwindow/MainWindow.h"
 #include "media/FaceHelperHost.h"
 #include "recording/DetectorLog.h"
@@ -52,6 +53,9 @@ int main(int argc, char** argv)
     engines.startRecording(database, (dir.path() + QStringLiteral("/sessions/")).toStdWString());
     qint64 now = 1700000000000;
     MainWindowOptions options;
+    // As start-up gives it: the tasks outlive the window.
+    PostSessionTasks postSession{SessionEndProcessorFactory()};
+    options.postSession = &postSession;
     options.webPort = 0;
     options.sessionsFolder = (dir.path() + QStringLiteral("/sessions/")).toStdWString();
     options.faceClock = [&now] { return now; };

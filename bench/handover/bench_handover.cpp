@@ -5,6 +5,7 @@
 // wait for the mutex.
 #include "app/Engines.h"
 #include "device/DeviceEngine.h"
+#include "app/PostSessionTasks.h"
 #include "mainwindow/MainWindow.h"
 #include "recording/DetectorLog.h"
 #include "tests/support/FakeDeviceThread.h"
@@ -108,6 +109,9 @@ int main(int argc, char** argv)
         engines.startDevice(DeviceDescriptor{}, std::string(), false);
         engines.startRecording(database, (dir.path() + QStringLiteral("/sessions/")).toStdWString());
         MainWindowOptions options;
+        // As start-up gives it: the tasks outlive the window.
+        PostSessionTasks postSession{SessionEndProcessorFactory()};
+        options.postSession = &postSession;
         options.webPort = 0;
         MainWindow window(*engines.device(), *engines.saver(), *engines.hrv(), database, options);
 

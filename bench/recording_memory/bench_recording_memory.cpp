@@ -10,6 +10,7 @@
 // history), at the end of the recording and after Stop.
 #include "app/Engines.h"
 #include "device/DeviceEngine.h"
+#include "app/PostSessionTasks.h"
 #include "mainwindow/MainWindow.h"
 #include "recording/DetectorLog.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
@@ -123,6 +124,9 @@ int main(int argc, char** argv)
         engines.startDevice(DeviceDescriptor{}, ORVANE_REPLAY_FILE, false);
         engines.startRecording(database, (dir.path() + QStringLiteral("/sessions/")).toStdWString());
         MainWindowOptions options;
+        // As start-up gives it: the tasks outlive the window.
+        PostSessionTasks postSession{SessionEndProcessorFactory()};
+        options.postSession = &postSession;
         options.webPort = 0;
         // The export after Stop asks where to write; it is not measured here.
         options.autoExportCsv = false;

@@ -12,6 +12,7 @@
 #include "app/Engines.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "common/CameraInfo.h"
+#include "app/PostSessionTasks.h"
 #include "mainwindow/MainWindow.h"
 #include "recording/DetectorLog.h"
 #include "recording/GraphPacket.h"
@@ -205,6 +206,9 @@ int runLoad(QApplication& app, int beats, int step)
     engines.startDevice(DeviceDescriptor{}, std::string(), false);
     engines.startRecording(database, sessions.toStdWString());
     MainWindowOptions options;
+    // As start-up gives it: the tasks outlive the window.
+    PostSessionTasks postSession{SessionEndProcessorFactory()};
+    options.postSession = &postSession;
     options.webPort = 0;
     options.sessionsFolder = sessions.toStdWString();
     options.autoExportCsv = false;
@@ -295,6 +299,9 @@ int main(int argc, char** argv)
         engines.startRecording(database, sessions.toStdWString());
         qint64 now = 0;
         MainWindowOptions options;
+        // As start-up gives it: the tasks outlive the window.
+        PostSessionTasks postSession{SessionEndProcessorFactory()};
+        options.postSession = &postSession;
         options.webPort = 0;
         options.sessionsFolder = sessions.toStdWString();
         options.reviewClock = [&now] { return now; };

@@ -24,10 +24,10 @@
 #include "app/StartupSequence.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "clinic/store/Store.h"
-#include "clinical/processing/ClinicalProcessor.h"
 #include "device/DeviceEngine.h"
+#include "app/PostSessionTasks.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/SessionEndProcessor.h"
+#include "mainwindow/RuntimeTargets.h"
 #include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
 #include "tests/support/ClinicUsers.h"
@@ -405,19 +405,6 @@ bool csvWritten(const QStringList& before)
     return false;
 }
 
-class ClinicalSessionEnd : public SessionEndProcessor
-{
-public:
-    ClinicalSessionEnd(const std::wstring& databasePath, const std::wstring& workingFolder)
-        : m_processor(databasePath, workingFolder)
-    {
-    }
-    bool ProcessSessionEndSafe(int legacySessionId) override { return m_processor.ProcessSessionEndSafe(legacySessionId); }
-
-private:
-    ClinicalProcessor m_processor;
-};
-
 // One start of the program after its sign-in, wired as start-up wires it:
 // the device engine on the configured replay, the saver and HRV engines, the
 // training window with the workspace's options and the real post-session
@@ -450,9 +437,7 @@ public:
         options.minimizeOnStart = s.minimizedOnStart;
         options.minimizeOnStop = s.minimizedOnStop;
         options.sessionsFolder = (workingDir + QStringLiteral("sessions/")).toStdWString();
-        options.clinicalProcessor = [](const std::wstring& databasePath, const std::wstring& workingFolder) {
-            return std::make_unique<ClinicalSessionEnd>(databasePath, workingFolder);
-        };
+        options.postSession = &postSession;
         window = std::make_unique<MainWindow>(device, *m_engines.saver(), *m_engines.hrv(), m_log, options);
         window->resize(1920, 1080);
         window->show();
@@ -474,6 +459,7 @@ public:
     QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
 
     QString error;
+    PostSessionTasks postSession{PostSessionTasks::ClinicalProcessing()};
     std::unique_ptr<MainWindow> window;
     // Replay samples this start has read so far, as far as they were counted.
     qint64 samplesUsed = 0;

@@ -22,48 +22,71 @@ double FirstLine(double edge, double d)
     return first - d;
 }
 
-}
-
-void DrawBackgroundGrid(QPainter* painter, const QRectF& rect, double base, bool integerLines)
-{
-    int drawn = 0;
-    for (int level = 0; level < 4; ++level) {
-        const double d = base / std::pow(10.0, 3 - level);
-        if (!(d >= 5))
-            continue;
-        ++drawn;
-        QPen pen(QColor(200, 200, 255, 60 + 65 * level));
-        pen.setWidth(drawn);
-        painter->setPen(pen);
-
-        double y = FirstLine(rect.top(), d);
-        while (rect.top() + rect.height() > y) {
-            y += d;
-            if (integerLines)
-                painter->drawLine(static_cast<int>(rect.left()), static_cast<int>(y),
-                                  static_cast<int>(rect.left() + rect.width()), static_cast<int>(y));
-            else
-                painter->drawLine(QLineF(rect.left(), y, rect.left() + rect.width(), y));
-        }
-        double x = FirstLine(rect.left(), d);
-        while (rect.left() + rect.width() > x) {
-            x += d;
-            if (integerLines)
-                painter->drawLine(static_cast<int>(x), static_cast<int>(rect.top()), static_cast<int>(x),
-                                  static_cast<int>(rect.top() + rect.height()));
-            else
-                painter->drawLine(QLineF(x, rect.top(), x, rect.top() + rect.height()));
-        }
-    }
-}
-
-namespace {
-
-// The first pixel row or column of an aliased line `width` pixels wide at c.
+// The first pixel row or column a grid line `width` pixels wide at c covers.
 int FirstPixel(double c, int width)
 {
     return static_cast<int>(std::lround(c - (width - 1) / 2.0));
 }
+
+// The grid's one rule, for the painter and the pixel blend alike: which
+// lines, where, how wide and how opaque. `level(width, alpha)` starts each
+// level drawn; `line(vertical, c)` follows for each of its lines, the rows
+// first, then the columns.
+template <typename Level, typename Line>
+void ForEachGridLine(const QRectF& rect, double base, Level&& level, Line&& line)
+{
+    int drawn = 0;
+    for (int l = 0; l < 4; ++l) {
+        const double d = base / std::pow(10.0, 3 - l);
+        if (!(d >= 5))
+            continue;
+        ++drawn;
+        level(drawn, 60 + 65 * l);
+        double y = FirstLine(rect.top(), d);
+        while (rect.top() + rect.height() > y) {
+            y += d;
+            line(false, y);
+        }
+        double x = FirstLine(rect.left(), d);
+        while (rect.left() + rect.width() > x) {
+            x += d;
+            line(true, x);
+        }
+    }
+}
+
+}
+
+void DrawBackgroundGrid(QPainter* painter, const QRectF& rect, double base, bool integerLines)
+{
+    int width = 1;
+    QColor colour;
+    ForEachGridLine(
+        rect, base,
+        [&](int lineWidth, int alpha) {
+            width = lineWidth;
+            colour = QColor(200, 200, 255, alpha);
+            QPen pen(colour);
+            pen.setWidth(lineWidth);
+            painter->setPen(pen);
+        },
+        [&](bool vertical, double c) {
+            // The pixels the blend covers, so painted and blended pictures agree.
+            const int first = FirstPixel(c, width);
+            if (vertical && integerLines)
+                painter->drawLine(static_cast<int>(c), static_cast<int>(rect.top()), static_cast<int>(c),
+                                  static_cast<int>(rect.top() + rect.height()));
+            else if (vertical)
+                painter->fillRect(QRectF(first, rect.top(), width, rect.height()), colour);
+            else if (integerLines)
+                painter->drawLine(static_cast<int>(rect.left()), static_cast<int>(c),
+                                  static_cast<int>(rect.left() + rect.width()), static_cast<int>(c));
+            else
+                painter->fillRect(QRectF(rect.left(), first, rect.width(), width), colour);
+        });
+}
+
+namespace {
 
 void BlendPixel(QRgb& pixel, QRgb colour, int alpha)
 {
@@ -83,33 +106,29 @@ void BlendBackgroundGrid(QImage& image, double base)
     const qsizetype stride = image.bytesPerLine();
     const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(y) * stride); };
     int drawn = 0;
-    for (int level = 0; level < 4; ++level) {
-        const double d = base / std::pow(10.0, 3 - level);
-        if (!(d >= 5))
-            continue;
-        ++drawn;
-        const int alpha = 60 + 65 * level;
-
-        double y = FirstLine(0, d);
-        while (h > y) {
-            y += d;
-            const int first = FirstPixel(y, drawn);
-            for (int r = std::max(0, first); r < std::min(h, first + drawn); ++r) {
+    int alpha = 0;
+    ForEachGridLine(
+        QRectF(0, 0, w, h), base,
+        [&](int width, int levelAlpha) {
+            drawn = width;
+            alpha = levelAlpha;
+        },
+        [&](bool vertical, double c) {
+            const int first = FirstPixel(c, drawn);
+            if (!vertical) {
+                for (int r = std::max(0, first); r < std::min(h, first + drawn); ++r) {
+                    QRgb* line = row(r);
+                    for (int x = 0; x < w; ++x)
+                        BlendPixel(line[x], colour, alpha);
+                }
+                return;
+            }
+            const int from = std::max(0, first);
+            const int to = std::min(w, first + drawn);
+            for (int r = 0; r < h && from < to; ++r) {
                 QRgb* line = row(r);
-                for (int x = 0; x < w; ++x)
+                for (int x = from; x < to; ++x)
                     BlendPixel(line[x], colour, alpha);
             }
-        }
-        double x = FirstLine(0, d);
-        while (w > x) {
-            x += d;
-            const int first = std::max(0, FirstPixel(x, drawn));
-            const int last = std::min(w, FirstPixel(x, drawn) + drawn);
-            for (int r = 0; r < h && first < last; ++r) {
-                QRgb* line = row(r);
-                for (int c = first; c < last; ++c)
-                    BlendPixel(line[c], colour, alpha);
-            }
-        }
-    }
+        });
 }

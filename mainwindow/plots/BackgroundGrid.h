@@ -7,8 +7,10 @@ class QPainter;
 
 // The session-time grid under the plots: lines every 1 s, 10 s, 100 s and
 // 1000 s of samples at 60 per second, `scale` pixels per sample. Levels
-// closer than 5 pixels are left out. With integerLines the coordinates are
-// truncated, as a graphics scene draws them.
+// closer than 5 pixels are left out. Without integerLines it paints the
+// pixels BlendBackgroundGrid blends; with it the coordinates are truncated
+// and the lines drawn as a graphics scene draws them, so a line two or four
+// pixels wide sits one pixel further left.
 void DrawBackgroundGrid(QPainter* painter, const QRectF& rect, double base, bool integerLines);
 
 // The same grid blended straight into an opaque picture (RGB32 or

@@ -114,7 +114,7 @@ struct SeriesColumns
     std::size_t block = 0;
     int drawnWidth = 0;
     double drawnPixelsPerSample = 0;
-    int top = 0, bottom = 0, level = 0;
+    int top = 0, bottom = 0;
 
     void Reset()
     {

@@ -1,28 +1,9 @@
 #include "WindowFixture.h"
 
-#include "clinical/processing/ClinicalProcessor.h"
 #include "device/DeviceEngine.h"
-#include "mainwindow/SessionEndProcessor.h"
 
 #include <QCoreApplication>
 #include <QDir>
-
-namespace {
-
-class ClinicalSessionEnd : public SessionEndProcessor
-{
-public:
-    ClinicalSessionEnd(const std::wstring& databasePath, const std::wstring& workingFolder)
-        : m_processor(databasePath, workingFolder)
-    {
-    }
-    bool ProcessSessionEndSafe(int legacySessionId) override { return m_processor.ProcessSessionEndSafe(legacySessionId); }
-
-private:
-    ClinicalProcessor m_processor;
-};
-
-}
 
 WindowFixture::WindowFixture(const std::string& dataFile)
 {
@@ -52,16 +33,15 @@ WindowFixture::~WindowFixture()
     QCoreApplication::instance()->setProperty("workspaceRoot", QVariant());
 }
 
-std::unique_ptr<MainWindow> WindowFixture::makeWindow(MainWindowOptions options)
+std::unique_ptr<MainWindow> WindowFixture::makeWindow(MainWindowOptions options,
+                                                     SessionEndProcessorFactory clinicalProcessing)
 {
     // Port 0 lets the system choose, so windows of parallel tests never meet.
     if (options.webPort == MainWindowOptions{}.webPort)
         options.webPort = 0;
-    if (clinicUsers && !options.clinicalProcessor) {
-        options.clinicalProcessor = [](const std::wstring& databasePath, const std::wstring& workingFolder) {
-            return std::make_unique<ClinicalSessionEnd>(databasePath, workingFolder);
-        };
-    }
+    if (clinicUsers && !clinicalProcessing)
+        clinicalProcessing = PostSessionTasks::ClinicalProcessing();
+    options.postSession = &postSessions.emplace_back(std::move(clinicalProcessing));
     return std::make_unique<MainWindow>(*engines.device(), *engines.saver(), *engines.hrv(), *database, options);
 }
 

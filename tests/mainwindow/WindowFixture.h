@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/Engines.h"
+#include "app/PostSessionTasks.h"
 #include "mainwindow/MainWindow.h"
 #include "recording/DetectorLog.h"
 #include "tests/support/ClinicUsers.h"
 
 #include <QTemporaryDir>
 
+#include <list>
 #include <memory>
 
 // A workspace in a temporary folder with the engines running and no sensor:
@@ -24,7 +26,10 @@ struct WindowFixture
     QString path(const QString& name) const { return dir.filePath(name); }
     QString ini() const { return path(QStringLiteral("Orvane_Mac.ini")); }
     QString db() const { return path(QStringLiteral("Orvane.db")); }
-    std::unique_ptr<MainWindow> makeWindow(MainWindowOptions options = {});
+    // Each window gets the post-session tasks start-up would give it, built
+    // with `clinicalProcessing` when given.
+    std::unique_ptr<MainWindow> makeWindow(MainWindowOptions options = {},
+                                           SessionEndProcessorFactory clinicalProcessing = {});
     // The clinic as the program runs it: switch on, an administrator signed
     // in, a therapist ready (created on first use, before makeWindow). Its
     // windows then also get the real clinical processing of finished
@@ -35,4 +40,6 @@ struct WindowFixture
     std::unique_ptr<DetectorLog> database;
     Engines engines;
     std::unique_ptr<TestSupport::ClinicUsers> clinicUsers;
+    // One per window made, outliving it as start-up's does.
+    std::list<PostSessionTasks> postSessions;
 };

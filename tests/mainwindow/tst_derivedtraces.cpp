@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include "mainwindow/live/DerivedHrvTraces.h"
 #include "tests/support/FakeDeviceThread.h"
@@ -252,7 +253,7 @@ private slots:
                                 "derivedHFPercent", "derivedLFPercent", "derivedCoherence"};
         const QStringList texts{"S", "HR", "RMSSD", "LF/HF", "HF%", "LF%", "Coherence"};
         for (int i = 0; i < DerivedHrvTraces::Count; ++i) {
-            QAction* action = window->DerivedAction(i);
+            QAction* action = window->parts().derivedActions.at(i);
             QCOMPARE(action->objectName(), names[i]);
             QCOMPARE(action->text(), texts[i]);
             QVERIFY(action->isCheckable());

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
@@ -91,23 +92,23 @@ private slots:
         rows.insert(rows.end(), std::begin(kRest), std::end(kRest));
         QCOMPARE(rows.size(), std::size_t(newer ? 62 : 58));
         QCOMPARE(window->BlockCount(), rows.size());
-        QCOMPARE(window->SensorBlockCount(), std::size_t(newer ? 12 : 8));
-        QCOMPARE(window->NewerDeviceBlocks(), newer);
-        QVERIFY(window->BlocksBuilt());
+        QCOMPARE(window->parts().blocks.SensorBlockCount(), std::size_t(newer ? 12 : 8));
+        QCOMPARE(window->parts().blocks.NewerDeviceBlocks(), newer);
+        QVERIFY(window->parts().blocks.BlocksBuilt());
         for (std::size_t i = 0; i < rows.size(); ++i) {
             QVERIFY(window->BlockAction(i));
             QCOMPARE(actionKey(window->BlockAction(i)), QString::fromLatin1(rows[i].action));
-            QCOMPARE(window->BlockName(i), QString::fromLatin1(rows[i].label));
-            QCOMPARE(window->BlockPen(i).color(), QColor(QString::fromLatin1(rows[i].colour)));
-            QCOMPARE(window->BlockPen(i).widthF(), window->LineThickness());
-            QVERIFY(window->BlockSeries(i));
+            QCOMPARE(window->parts().blocks.BlockName(i), QString::fromLatin1(rows[i].label));
+            QCOMPARE(window->parts().blocks.BlockPen(i).color(), QColor(QString::fromLatin1(rows[i].colour)));
+            QCOMPARE(window->parts().blocks.BlockPen(i).widthF(), window->LineThickness());
+            QVERIFY(window->parts().blocks.BlockSeries(i));
         }
         // Sensor pens: square caps, bevel joins; derived pens are plain.
-        QCOMPARE(window->BlockPen(0).capStyle(), Qt::SquareCap);
-        QCOMPARE(window->BlockPen(0).joinStyle(), Qt::BevelJoin);
-        const std::size_t derived = window->SensorBlockCount();
-        QCOMPARE(window->BlockSeries(derived + 1), &window->DerivedSignals().series(DerivedHrvTraces::HeartRate));
-        QCOMPARE(window->BlockAction(derived + 6), window->DerivedAction(DerivedHrvTraces::Coherence));
+        QCOMPARE(window->parts().blocks.BlockPen(0).capStyle(), Qt::SquareCap);
+        QCOMPARE(window->parts().blocks.BlockPen(0).joinStyle(), Qt::BevelJoin);
+        const std::size_t derived = window->parts().blocks.SensorBlockCount();
+        QCOMPARE(window->parts().blocks.BlockSeries(derived + 1), &window->DerivedSignals().series(DerivedHrvTraces::HeartRate));
+        QCOMPARE(window->BlockAction(derived + 6), window->parts().derivedActions.at(DerivedHrvTraces::Coherence));
     }
 
     void firstKindWins()
@@ -117,11 +118,11 @@ private slots:
         window->FillBlocks(false);
         window->FillBlocks(true);
         QCOMPARE(window->BlockCount(), std::size_t(58));
-        QVERIFY(!window->NewerDeviceBlocks());
+        QVERIFY(!window->parts().blocks.NewerDeviceBlocks());
         window->ClearBlocks();
         QCOMPARE(window->BlockCount(), std::size_t(0));
-        QCOMPARE(window->SensorBlockCount(), std::size_t(8));
-        QVERIFY(window->BlocksBuilt());
+        QCOMPARE(window->parts().blocks.SensorBlockCount(), std::size_t(8));
+        QVERIFY(window->parts().blocks.BlocksBuilt());
         window->FillBlocks(true);
         QCOMPARE(window->BlockCount(), std::size_t(62));
         // The derived and face actions are made once and reused.
@@ -155,14 +156,14 @@ private slots:
         // A trigger toggles: GSR goes off and the slot recounts.
         window->findChild<QAction*>("actionGSR")->setChecked(true);
         window->findChild<QAction*>("actionGSR")->trigger();
-        QCOMPARE(window->VisibleBlockCount(), 0);
+        QCOMPARE(window->parts().blocks.VisibleBlockCount(), 0);
 
         window->findChild<QAction*>("actionGSR")->trigger(); // checked again
-        QCOMPARE(window->VisibleBlockCount(), 1);
-        window->DerivedAction(DerivedHrvTraces::Rmssd)->setChecked(true);
-        QCOMPARE(window->VisibleBlockCount(), 2);
+        QCOMPARE(window->parts().blocks.VisibleBlockCount(), 1);
+        window->parts().derivedActions.at(DerivedHrvTraces::Rmssd)->setChecked(true);
+        QCOMPARE(window->parts().blocks.VisibleBlockCount(), 2);
         window->findChild<QAction*>("actionYaw")->trigger();
-        QCOMPARE(window->VisibleBlockCount(), 3);
+        QCOMPARE(window->parts().blocks.VisibleBlockCount(), 3);
     }
 
     void valueText_data()
@@ -248,7 +249,7 @@ private slots:
             std::thread([&] { window->NewNewRawPackage(p, nullptr); }).join();
         }
         // The first packet's block layout reaches the GUI thread as a posted call.
-        QTRY_VERIFY(window->BlocksBuilt());
+        QTRY_VERIFY(window->parts().blocks.BlocksBuilt());
         QGraphicsScene* scene = window->findChild<QGraphicsView*>("labelsView")->scene();
         auto shown = [&] {
             QStringList texts;

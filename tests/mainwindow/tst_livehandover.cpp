@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include "hrv/HRVEngine.h"
 #include "recording/SaverEngine.h"
@@ -251,7 +252,7 @@ private slots:
         QCOMPARE(device.sent(), quint64(90));
         QCOMPARE(window->PacketCount(), 90LL);
         QTRY_COMPARE(window->DisplaySampleCount(), std::size_t(90));
-        QTRY_VERIFY(window->BlocksBuilt());
+        QTRY_VERIFY(window->parts().blocks.BlocksBuilt());
         QCOMPARE(window->BlockCount(), std::size_t(62));
     }
 
@@ -269,10 +270,10 @@ private slots:
         QCOMPARE(device.sent(), quint64(600));
         QCOMPARE(window->PacketCount(), 600LL);
         QCOMPARE(window->CameraSampleCount(), std::size_t(600));
-        QVERIFY(!window->BlocksBuilt());
+        QVERIFY(!window->parts().blocks.BlocksBuilt());
         QVERIFY(device.wait());
         QTRY_COMPARE(window->DisplaySampleCount(), std::size_t(600));
-        QVERIFY(window->BlocksBuilt());
+        QVERIFY(window->parts().blocks.BlocksBuilt());
     }
 
     // While nothing records only the recent samples stay; a recording keeps all.
@@ -314,19 +315,19 @@ private slots:
         WindowFixture f;
         auto window = f.makeWindow();
         sendPackets(*window, 3, false);
-        QTRY_VERIFY(window->BlocksBuilt());
+        QTRY_VERIFY(window->parts().blocks.BlocksBuilt());
         QCOMPARE(window->BlockCount(), std::size_t(58));
         sendPackets(*window, 3, true);
         QTest::qWait(100);
         QCOMPARE(window->BlockCount(), std::size_t(58));
-        QVERIFY(!window->NewerDeviceBlocks());
+        QVERIFY(!window->parts().blocks.NewerDeviceBlocks());
 
         window->PrepareRecordingBlocks();
         QCOMPARE(window->BlockCount(), std::size_t(0));
         sendPackets(*window, 3, true);
         QTRY_COMPARE(window->BlockCount(), std::size_t(62));
-        QVERIFY(window->NewerDeviceBlocks());
-        QCOMPARE(window->SensorBlockCount(), std::size_t(12));
+        QVERIFY(window->parts().blocks.NewerDeviceBlocks());
+        QCOMPARE(window->parts().blocks.SensorBlockCount(), std::size_t(12));
         QCOMPARE(window->BlockAction(12)->objectName(), QStringLiteral("derivedBreathing"));
     }
 

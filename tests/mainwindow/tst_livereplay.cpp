@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include "device/DeviceEngine.h"
 #include "hrv/HRVEngine.h"
@@ -65,14 +66,14 @@ private slots:
             byTime[time] = beat;
         }
 
-        QVERIFY(window->BlocksBuilt());
-        const std::size_t hrBlock = window->SensorBlockCount() + DerivedHrvTraces::HeartRate;
-        const std::size_t rmssdBlock = window->SensorBlockCount() + DerivedHrvTraces::Rmssd;
-        const std::size_t lfhfBlock = window->SensorBlockCount() + DerivedHrvTraces::LfHf;
-        QCOMPARE(window->BlockName(hrBlock), QStringLiteral("HR"));
-        const std::vector<float>& hr = *window->BlockSeries(hrBlock);
-        const std::vector<float>& rmssd = *window->BlockSeries(rmssdBlock);
-        const std::vector<float>& lfhf = *window->BlockSeries(lfhfBlock);
+        QVERIFY(window->parts().blocks.BlocksBuilt());
+        const std::size_t hrBlock = window->parts().blocks.SensorBlockCount() + DerivedHrvTraces::HeartRate;
+        const std::size_t rmssdBlock = window->parts().blocks.SensorBlockCount() + DerivedHrvTraces::Rmssd;
+        const std::size_t lfhfBlock = window->parts().blocks.SensorBlockCount() + DerivedHrvTraces::LfHf;
+        QCOMPARE(window->parts().blocks.BlockName(hrBlock), QStringLiteral("HR"));
+        const std::vector<float>& hr = *window->parts().blocks.BlockSeries(hrBlock);
+        const std::vector<float>& rmssd = *window->parts().blocks.BlockSeries(rmssdBlock);
+        const std::vector<float>& lfhf = *window->parts().blocks.BlockSeries(lfhfBlock);
 
         int real = 0;
         for (const QString& line : lines) {
@@ -98,7 +99,7 @@ private slots:
         const QString last = lines.last().split(QLatin1Char('|')).at(1);
         QGraphicsScene* labels = window->findChild<QGraphicsView*>("labelsView")->scene();
         labels->clear();
-        window->DrawNote(window->BlockName(hrBlock), 0, window->BlockPen(hrBlock).color(), true, hr.back(), 0,
+        window->DrawNote(window->parts().blocks.BlockName(hrBlock), 0, window->parts().blocks.BlockPen(hrBlock).color(), true, hr.back(), 0,
                          window->FormatBlockValue(hrBlock, hr.back()));
         QStringList shown;
         for (QGraphicsItem* item : labels->items())

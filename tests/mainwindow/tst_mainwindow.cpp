@@ -270,8 +270,7 @@ private slots:
 
         Processed log;
         MainWindowOptions options;
-        options.clinicalProcessor = factoryFor(log);
-        auto window = f.makeWindow(options);
+        auto window = f.makeWindow(options, factoryFor(log));
         QCOMPARE(log.built, 1);
         QStringList got;
         for (int id : log.ids)
@@ -302,8 +301,7 @@ private slots:
 
         Processed log;
         MainWindowOptions options;
-        options.clinicalProcessor = factoryFor(log);
-        auto window = f.makeWindow(options);
+        auto window = f.makeWindow(options, factoryFor(log));
         QCOMPARE(log.ids, std::vector<int>{3});
         QVERIFY(window->waitForSessionAnalysis());
         // Session 3 has its clinical session from the schema step, as the
@@ -336,8 +334,7 @@ private slots:
         QVERIFY(TestSupport::sqlTool(f.db(), kCatchUpQuery).trimmed().isEmpty());
         Processed log;
         MainWindowOptions options;
-        options.clinicalProcessor = factoryFor(log);
-        auto window = f.makeWindow(options);
+        auto window = f.makeWindow(options, factoryFor(log));
         QCOMPARE(log.built, 0);
     }
 
@@ -380,8 +377,7 @@ private slots:
         Processed log;
         log.sleepMs = 500;
         MainWindowOptions options;
-        options.clinicalProcessor = factoryFor(log);
-        auto window = f.makeWindow(options);
+        auto window = f.makeWindow(options, factoryFor(log));
         window->StartPostSessionProcessing(7);
         window.reset();
         QVERIFY(log.finished.load());

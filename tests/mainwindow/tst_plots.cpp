@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include "mainwindow/plots/GraphsScene.h"
 #include "mainwindow/plots/MainQwtPlot.h"
@@ -145,7 +146,7 @@ void MainPolygon(const std::vector<float>& series, int width, double pixelsPerSa
     if (pixelsPerSample <= 0 || width <= 0 || series.empty())
         return;
     const std::size_t n = series.size();
-    const long long start = MainWindow::VisibleWindowStart(n, width, pixelsPerSample, smooth, scroll);
+    const long long start = PlotFrame::VisibleWindowStart(n, width, pixelsPerSample, smooth, scroll);
     const long long end = std::min<long long>(static_cast<long long>(start + width / pixelsPerSample),
                                               static_cast<long long>(n));
     if (end <= start)
@@ -318,7 +319,7 @@ private slots:
         QFETCH(bool, smooth);
         QFETCH(int, scroll);
         QFETCH(int, start);
-        QCOMPARE(MainWindow::VisibleWindowStart(static_cast<std::size_t>(n), width, pixelsPerSample, smooth, scroll),
+        QCOMPARE(PlotFrame::VisibleWindowStart(static_cast<std::size_t>(n), width, pixelsPerSample, smooth, scroll),
                  static_cast<long long>(start));
     }
 
@@ -639,17 +640,18 @@ private slots:
         // Refilled like the tick's own polygons, over what the last step left.
         QPolygonF keptPoints;
         const auto compare = [&](const QString& step) {
-            int keptLevel = 0, freshLevel = 0;
-            window->FillFloatGraphPolygonKept(series, kept, width, pixelsPerSample, 20, 173, keptLevel, 30, keptPoints);
+            // The tick hands no signal level to a curve: the kept fill draws none.
+            int keptLevel = -1, freshLevel = 0;
+            window->parts().plot.FillFloatGraphPolygonKept(series, kept, width, pixelsPerSample, 20, 173, keptPoints);
             const QPolygonF freshPoints =
-                window->BuildFloatGraphPolygon(series, width, pixelsPerSample, 20, 173, freshLevel, 30);
+                window->BuildFloatGraphPolygon(series, width, pixelsPerSample, 20, 173, freshLevel, -1);
             QVERIFY2(keptPoints == freshPoints,
                      qPrintable(QStringLiteral("after %1 at %2 samples").arg(step).arg(series.size())));
             QCOMPARE(keptLevel, freshLevel);
             int mainLevel = 0;
             QPolygonF mainPoints;
             MainPolygon(series, width, pixelsPerSample, smooth->isChecked(), window->ScrollPosition(), 20, 173,
-                        mainLevel, 30, mainPoints);
+                        mainLevel, -1, mainPoints);
             QString where;
             for (qsizetype i = 0; i < std::min(keptPoints.size(), mainPoints.size()) && where.isEmpty(); ++i) {
                 if (keptPoints[i] != mainPoints[i])
@@ -727,7 +729,7 @@ private slots:
             for (std::size_t i = 0; i < window->BlockCount(); ++i)
                 window->BlockAction(i)->setChecked(true);
             window->timer_overflow();
-            const QList<QwtSignalCurveSpec>& curves = window->PlotCurves();
+            const QList<QwtSignalCurveSpec>& curves = window->parts().plot.Curves();
             if (window->DisplaySampleCount() > 0)
                 QVERIFY(curves.size() > 20);
             for (qsizetype c = 0; c < curves.size(); ++c) {
@@ -842,7 +844,7 @@ private slots:
             tick(step);
         }
         QVERIFY(checked > 100);
-        QVERIFY(window->PlotCurves().size() > 20);
+        QVERIFY(window->parts().plot.Curves().size() > 20);
     }
 
     // The widget shows the buffer the replots keep, into which only what

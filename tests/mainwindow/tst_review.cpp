@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include "tests/support/FileFixtures.h"
 #include "tests/support/ManualClock.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/plots/MainQwtPlot.h"
 #include "mainwindow/review/ReviewTimeMap.h"
 #include "mainwindow/review/ReviewVideoPanel.h"
+#include "mainwindow/RuntimeTargets.h"
 #include "mainwindow/SessionSourceRecord.h"
 #include "media/RecordingTimeline.h"
 #include "media/SessionAudioFile.h"
@@ -235,7 +237,7 @@ void checkReviewShows(WindowFixture& f, MainWindow& window, int session, int n)
         QVERIFY2(window.DerivedSignals().series(t) == derived.series(t), qPrintable(QString::number(t)));
     QCOMPARE(window.DerivedSignals().coherenceState(), derived.coherenceState());
     QCOMPARE(window.ReviewSampleCount(), std::size_t(n));
-    QVERIFY(window.BlocksBuilt());
+    QVERIFY(window.parts().blocks.BlocksBuilt());
 }
 
 void touch(const QString& path, const QByteArray& content = QByteArray("x"))
@@ -335,7 +337,7 @@ private slots:
             QCOMPARE(int(beats[i].time), c[0].toInt());
             QCOMPARE(int(beats[i].hr), c[1].toInt());
         }
-        QVERIFY(window->BlocksBuilt());
+        QVERIFY(window->parts().blocks.BlocksBuilt());
         QVERIFY(window->findChild<QToolBar*>(QStringLiteral("recordingReviewToolbar"))->isVisible());
         QCOMPARE(window->findChild<QSlider*>(QStringLiteral("reviewSeek"))->maximum(), n - 1);
         // The recording's clock file maps the review's time.

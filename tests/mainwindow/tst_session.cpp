@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include "tests/support/FakeDeviceThread.h"
 #include "tests/support/SqliteTool.h"
@@ -11,6 +12,7 @@
 #include "common/Logger.h"
 #include "device/DeviceEngine.h"
 #include "legacy/Questions.h"
+#include "mainwindow/RuntimeTargets.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "recording/GraphPacket.h"
 #include "recording/SaverEngine.h"
@@ -554,7 +556,7 @@ private slots:
             return;
         window->timer_overflow();
         QVERIFY(window->DisplaySampleCount() >= burst);
-        QVERIFY(window->BlockSeries(0)->capacity() >= burst);
+        QVERIFY(window->parts().blocks.BlockSeries(0)->capacity() >= burst);
         // Without a camera its rows are zeros that take no memory.
         for (std::size_t i = 0; i < 20; ++i) {
             QCOMPARE(window->CameraStoredSamples(i), std::size_t(0));
@@ -567,8 +569,8 @@ private slots:
         QVERIFY(window->StoredBeats().capacity() == 0);
         for (std::size_t i = 0; i < window->BlockCount(); ++i) {
             // The replay goes on; only what came since the stop may be held.
-            QVERIFY2(window->BlockSeries(i)->capacity() < 1000,
-                     qPrintable(QString::number(i) + QLatin1Char(' ') + QString::number(window->BlockSeries(i)->capacity())));
+            QVERIFY2(window->parts().blocks.BlockSeries(i)->capacity() < 1000,
+                     qPrintable(QString::number(i) + QLatin1Char(' ') + QString::number(window->parts().blocks.BlockSeries(i)->capacity())));
         }
     }
 

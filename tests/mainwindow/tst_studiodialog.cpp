@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include "mainwindow/plots/MainQwtPlot.h"
 #include "training/StudioSession.h"
@@ -206,7 +207,7 @@ private slots:
         QTest::mouseClick(panel->findChild<QPushButton*>("graphViewApply"), Qt::LeftButton);
         QCOMPARE(panel->status(), QStringLiteral("Graph view applied."));
         QCOMPARE(checkedNames(bindings), QStringList({"actionBVP", "actionHRV", "derivedHR"}));
-        QCOMPARE(window->VisibleBlockCount(), 2);
+        QCOMPARE(window->parts().blocks.VisibleBlockCount(), 2);
         QVERIFY(window->HrvPlot() == nullptr || window->HrvPlot()->isVisibleTo(window.get()));
 
         // Saved, then a view naming a graph the window does not offer: nothing changes.
@@ -216,7 +217,7 @@ private slots:
         QVERIFY(!window->ApplyGraphView({"actionBVP", "actionEDA"}));
         QVERIFY(!window->ApplyGraphView({}));
         QCOMPARE(checkedNames(bindings), QStringList({"actionBVP", "actionHRV", "derivedHR"}));
-        QCOMPARE(window->VisibleBlockCount(), 2);
+        QCOMPARE(window->parts().blocks.VisibleBlockCount(), 2);
 
         // After the recording the derived traces are no longer offered: the
         // saved view shows them as unavailable and cannot be applied.

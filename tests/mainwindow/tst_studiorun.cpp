@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include "tests/support/ManualClock.h"
 #include "tests/support/PtySensor.h"
@@ -456,7 +457,7 @@ private slots:
         QVERIFY(sample > 600);
         QCOMPARE(qint64(rig.window->CurrentSampleIndex()), sample);
         rig.window->timer_overflow();
-        const QList<QwtSignalCurveSpec> fromList = rig.window->PlotCurves();
+        const QList<QwtSignalCurveSpec> fromList = rig.window->parts().plot.Curves();
         const int shownStart = rig.window->ScrollPosition();
         QVERIFY2(shownStart < sample - 60 && shownStart >= 0, qPrintable(QString::number(shownStart)));
         QCOMPARE(rig.window->DisplaySeriesCopy(0).size(), std::size_t(sample + 1));
@@ -468,9 +469,9 @@ private slots:
         seekBar->setValue(int(sample));
         rig.window->timer_overflow();
         QCOMPARE(rig.window->ScrollPosition(), shownStart);
-        QCOMPARE(rig.window->PlotCurves().size(), fromList.size());
+        QCOMPARE(rig.window->parts().plot.Curves().size(), fromList.size());
         for (qsizetype c = 0; c < fromList.size(); ++c)
-            QCOMPARE(rig.window->PlotCurves().at(c).points, fromList.at(c).points);
+            QCOMPARE(rig.window->parts().plot.Curves().at(c).points, fromList.at(c).points);
 
         shoot(QStringLiteral("studio-record-review"));
 

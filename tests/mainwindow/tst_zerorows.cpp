@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include "mainwindow/plots/MainQwtPlot.h"
 #include "recording/GraphPacket.h"
@@ -90,38 +91,37 @@ private slots:
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("width");
         QTest::addColumn<double>("pixelsPerSample");
-        QTest::addColumn<int>("level");
         QTest::addColumn<bool>("smooth");
         for (int n : {1, 2, 7, 1830, 20000, 216001}) {
             for (double pps : {3.0, 1.0, 0.75, 0.5, 0.4999, 0.1, 0.037}) {
                 for (bool smooth : {false, true}) {
                     const QByteArray name = QByteArray::number(n) + " samples at " + QByteArray::number(pps)
                         + (smooth ? " smooth" : " paged");
-                    QTest::newRow(name.constData()) << n << 1830 << pps << (n % 2 ? 5 : -1) << smooth;
+                    QTest::newRow(name.constData()) << n << 1830 << pps << smooth;
                 }
             }
         }
-        QTest::newRow("narrow") << 100 << 1 << 0.1 << 3 << false;
-        QTest::newRow("none") << 0 << 400 << 1.0 << 5 << false;
+        QTest::newRow("narrow") << 100 << 1 << 0.1 << false;
+        QTest::newRow("none") << 0 << 400 << 1.0 << false;
     }
     void zeroPolygonIsTheStoredZerosPolygon()
     {
         QFETCH(int, n);
         QFETCH(int, width);
         QFETCH(double, pixelsPerSample);
-        QFETCH(int, level);
         QFETCH(bool, smooth);
         WindowFixture f;
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = f.makeWindow();
         window->findChild<QAction*>(QStringLiteral("actionSmoothScrolliing"))->setChecked(smooth);
-        int storedLevel = 7, zeroLevel = 9;
+        // The tick hands no signal level to a row: no level line.
+        int storedLevel = 7;
         const QPolygonF stored = window->BuildFloatGraphPolygon(std::vector<float>(std::size_t(n), 0.0f), width,
-                                                                pixelsPerSample, 40, 173, storedLevel, level);
-        const QPolygonF zeros = window->BuildZeroGraphPolygon(std::size_t(n), width, pixelsPerSample, 40, 173,
-                                                              zeroLevel, level);
+                                                                pixelsPerSample, 40, 173, storedLevel, -1);
+        QPolygonF zeros;
+        window->parts().plot.FillZeroGraphPolygon(std::size_t(n), width, pixelsPerSample, 40, 173, zeros);
         QCOMPARE(zeros, stored);
-        QCOMPARE(zeroLevel, storedLevel);
+        QCOMPARE(storedLevel, -1);
     }
 
     // A session without a camera (its camera file all zeros) against the

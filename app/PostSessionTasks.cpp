@@ -1,4 +1,4 @@
-#include "mainwindow/PostSessionTasks.h"
+#include "app/PostSessionTasks.h"
 
 #include "analysis/AnalysisCatchUp.h"
 #include "analysis/SessionDeepAnalysisEngine.h"
@@ -9,12 +9,9 @@
 #include "common/WorkingDir.h"
 #include "common/RecordingMemory.h"
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QProgressDialog>
 
 #include <chrono>
 
@@ -27,6 +24,26 @@ void LogUnhandled(const std::wstring& workingFolder, int sessionId)
                                      + QString::number(sessionId));
 }
 
+class ClinicalSessionEnd : public SessionEndProcessor
+{
+public:
+    ClinicalSessionEnd(const std::wstring& databasePath, const std::wstring& workingFolder)
+        : m_processor(databasePath, workingFolder)
+    {
+    }
+    bool ProcessSessionEndSafe(int legacySessionId) override { return m_processor.ProcessSessionEndSafe(legacySessionId); }
+
+private:
+    ClinicalProcessor m_processor;
+};
+
+}
+
+SessionEndProcessorFactory PostSessionTasks::ClinicalProcessing()
+{
+    return [](const std::wstring& databasePath, const std::wstring& workingFolder) {
+        return std::make_unique<ClinicalSessionEnd>(databasePath, workingFolder);
+    };
 }
 
 PostSessionTasks::PostSessionTasks(SessionEndProcessorFactory factory) : m_factory(std::move(factory)) {}
@@ -49,6 +66,7 @@ void PostSessionTasks::EnsureSchemas()
 
 void PostSessionTasks::RunCatchUp()
 {
+    EnsureSchemas();
     const QString folder = GetWorkingDirPath();
     const QString dbPath = QDir::toNativeSeparators(folder + QStringLiteral("Orvane.db"));
     if (!m_factory)
@@ -129,28 +147,13 @@ void PostSessionTasks::StartProcessing(int legacySessionId)
     }));
 }
 
-bool PostSessionTasks::Wait(QWidget* parent)
+bool PostSessionTasks::WaitFor(std::chrono::milliseconds bound)
 {
-    if (m_pending.empty())
-        return true;
-    QProgressDialog dialog(QCoreApplication::translate("MainWindow", "Finalizing session analysis..."),
-                           QCoreApplication::translate("TrainingSessionAudio", "Cancel"), 0, 0, parent);
-    dialog.setObjectName(QStringLiteral("sessionAnalysisWait"));
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setMinimumDuration(200);
     for (std::future<void>& task : m_pending) {
-        if (!task.valid())
-            continue;
-        while (task.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-            QApplication::processEvents(QEventLoop::AllEvents, 10);
-            if (dialog.wasCanceled()) {
-                dialog.close();
-                return false;
-            }
-        }
+        if (task.valid() && task.wait_for(bound) != std::future_status::ready)
+            return false;
     }
     m_pending.clear();
-    dialog.close();
     return true;
 }
 
