@@ -272,14 +272,14 @@ private slots:
         window->UpdateDerivedSignalsVisibility();
         QVERIFY(!bar->isHidden());
         // A mode change keeps the bar's buttons instead of making them anew.
-        const QPointer<QWidget> button = bar->widgetForAction(window->DerivedAction(0));
+        const QPointer<QWidget> button = bar->widgetForAction(window->parts().derivedActions.at(0));
         QVERIFY(button);
         window->SetRecording(false);
         window->SyncDerivedSignalsToolbar();
         QCOMPARE(bar->actions().size(), 7);
         for (int i = 0; i < DerivedHrvTraces::Count; ++i)
-            QCOMPARE(bar->actions().at(i), window->DerivedAction(i));
-        QCOMPARE(bar->widgetForAction(window->DerivedAction(0)), button.data());
+            QCOMPARE(bar->actions().at(i), window->parts().derivedActions.at(i));
+        QCOMPARE(bar->widgetForAction(window->parts().derivedActions.at(0)), button.data());
         QVERIFY(bar->isHidden());
 
         window->RebuildDerivedSignalsFromPackets();
