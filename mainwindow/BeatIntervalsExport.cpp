@@ -1,8 +1,8 @@
 #include "mainwindow/BeatIntervalsExport.h"
 
-#include "clinic/store/Store.h"
 #include "common/OffGuiThread.h"
 #include "mainwindow/RuntimeTargets.h"
+#include "mainwindow/live/SessionState.h"
 #include "recording/DetectorLog.h"
 #include "training/BeatExport.h"
 #include "training/Record.h"
@@ -33,14 +33,15 @@ QString SensorModel(int sessionId)
 
 }
 
-BeatIntervalsExport::BeatIntervalsExport(DetectorLog& database, Hooks hooks)
-    : m_database(database), m_hooks(std::move(hooks))
+BeatIntervalsExport::BeatIntervalsExport(DetectorLog& database, const SessionState& state,
+                                         std::function<bool()> hasBeats)
+    : m_database(database), m_state(state), m_hasBeats(std::move(hasBeats))
 {
 }
 
 bool BeatIntervalsExport::canUse(int sessionId) const
 {
-    return m_hooks.reviewing() && sessionId == m_hooks.currentSession() && Clinic::canSession(sessionId, true);
+    return m_state.mayUseReviewed(sessionId);
 }
 
 bool BeatIntervalsExport::save(int sessionId, const QString& path) const
@@ -54,20 +55,19 @@ bool BeatIntervalsExport::save(int sessionId, const QString& path) const
         return false;
     const QString model = runOffGuiThread([sessionId] { return SensorModel(sessionId); });
     return Training::BeatExport::save(path, sessionId, beats, model,
-                                      [](int id) { return Clinic::canSession(id, true); });
+                                      [](int id) { return SessionState::userMaySee(id); });
 }
 
 void BeatIntervalsExport::exportFromReview(QWidget* parent) const
 {
-    if (!m_hooks.reviewing() || !Clinic::canSession(m_hooks.currentSession(), true) || !m_hooks.hasBeats())
+    if (!m_state.mayUseReviewed() || !m_hasBeats())
         return;
-    const int sessionId = m_hooks.currentSession();
+    const int sessionId = m_state.sessionId();
     const QString title = QCoreApplication::translate("MainWindow", "Export beat intervals");
     const QString path =
         QFileDialog::getSaveFileName(parent, title, QStringLiteral("session-%1-beats.csv").arg(sessionId),
                                      QCoreApplication::translate("MainWindow", "CSV files (*.csv)"));
-    if (path.isEmpty() || !m_hooks.reviewing() || m_hooks.currentSession() != sessionId
-        || !Clinic::canSession(sessionId, true))
+    if (path.isEmpty() || !canUse(sessionId))
         return;
     if (!save(sessionId, path))
         QMessageBox::warning(parent, title, QCoreApplication::translate("MainWindow", "Could not save the CSV file."));

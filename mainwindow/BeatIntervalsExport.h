@@ -6,24 +6,18 @@
 
 class DetectorLog;
 class QWidget;
+class SessionState;
 
 // The reviewed session's beat intervals as a CSV file, for the training
 // studio's exports and the review toolbar's button. GUI thread only.
 class BeatIntervalsExport
 {
 public:
-    struct Hooks
-    {
-        std::function<bool()> reviewing;
-        std::function<int()> currentSession;
-        // The review holds beats to export.
-        std::function<bool()> hasBeats;
-    };
-    BeatIntervalsExport(DetectorLog& database, Hooks hooks);
+    // hasBeats: the review holds beats to export.
+    BeatIntervalsExport(DetectorLog& database, const SessionState& state, std::function<bool()> hasBeats);
 
     // The studio's report and beat exports reach the reviewed session only
-    // through this check: the session must be the one under review and the
-    // signed-in user must be allowed to open it.
+    // through this check: the state's rule for using a reviewed session.
     bool canUse(int sessionId) const;
     bool save(int sessionId, const QString& path) const;
     // The review toolbar's export. Outside review, without the right or
@@ -33,5 +27,6 @@ public:
 
 private:
     DetectorLog& m_database;
-    Hooks m_hooks;
+    const SessionState& m_state;
+    std::function<bool()> m_hasBeats;
 };

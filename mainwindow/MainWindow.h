@@ -10,6 +10,7 @@
 #include "mainwindow/BeatIntervalsExport.h"
 #include "mainwindow/BvpAmplitudeIndicator.h"
 #include "mainwindow/live/DerivedHrvTraces.h"
+#include "mainwindow/live/SessionState.h"
 #include "mainwindow/DeviceModelChoice.h"
 #include "mainwindow/DisplayBlockTable.h"
 #include "mainwindow/MainWindowOptions.h"
@@ -116,7 +117,7 @@ public:
     bool waitForSessionAnalysis();
     // The session's customer name and local start time, "" when unknown.
     QString BuildSessionExportBaseName(int sessionId) const;
-    int CurrentSessionId() const { return m_currentSessionId; }
+    int CurrentSessionId() const { return m_state.sessionId(); }
     // The session audio and the training studio as a recording sees them;
     // owned elsewhere, outliving the window or handed back with null.
     void SetSessionAudio(SessionAudioRecorder* audio) { m_sessionAudio = audio; }
@@ -126,12 +127,7 @@ public:
     const RecordingTimeline& RecordingClock() const { return m_recordingTimeline; }
     // The clock file of the reviewed session; empty when it could not be used.
     const RecordingTimeline& ReviewRecordingClock() const { return m_reviewRecordingClock; }
-    // Camera chooser: the list as the 3 s refresh makes it, and whether a
-    // choice is still being stored.
-    void RefreshCameraList();
-    bool CameraChoiceBusy() const;
-    bool IsReviewing() const { return m_review; }
-    bool IsPaused() const { return m_paused.load(); }
+    bool IsReviewing() const { return m_state.reviewing(); }
     // Session audio: the widget in the "Session audio" tool bar; for the media
     // export, the loaded conversation's local file (empty unless a finalized
     // recording was loaded) and its offset on the session's time axis.
@@ -166,9 +162,8 @@ public:
     // review before it left behind.
     void PrepareRecordingBlocks();
     // Written by the start and stop of a recording; read on every thread.
-    void SetRecording(bool on) { m_recording.exchange(on); }
-    bool IsRecording() const { return m_recording.load(); }
-    void SetPaused(bool on) { m_paused.exchange(on); }
+    void SetRecording(bool on) { m_state.setRecording(on); }
+    bool IsRecording() const { return m_state.recording(); }
     bool ReplayEnded() const { return m_replayEnded.load(); }
     // The replay has played to its end, or the source that delivered packets
     // has sent none for two seconds.
@@ -258,9 +253,6 @@ public:
 
     // Face data: the frames of the face helper, the CameraInfo cache they
     // fill, the face graphs and indicators, and the face data file.
-    FaceEmotionClient* FaceClient() const;
-    const FaceEmotionBuffer& FaceBuffer() const;
-    QAction* FaceAction(std::size_t i) const;
     // A copy of face series i, taken under the display mutex.
     std::vector<float> FaceSeriesCopy(std::size_t i);
     CameraInfo CameraCacheCopy();
@@ -385,10 +377,8 @@ private:
     DetectorLog& m_database;
     MainWindowOptions m_options;
 
-    std::atomic<bool> m_recording{false};
-    std::atomic<bool> m_paused{false};
-    std::atomic<bool> m_review{false};
-    int m_currentSessionId = -1;
+    // The mode and the session; read by the engine threads too.
+    SessionState m_state;
     bool m_fullScreen = false;
     bool m_startInProgress = false;
     bool m_stopInProgress = false;

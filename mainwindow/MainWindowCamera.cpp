@@ -9,23 +9,11 @@
 void MainWindow::WireCameraChooser(QComboBox* combo)
 {
     CameraChooser::Hooks hooks;
-    hooks.idle = [this] { return !m_recording.load() && !m_review; };
     hooks.monitorOn = [this] { return m_faceMonitor->monitorOn(); };
     hooks.switchMonitor = [this](bool checked) { on_actionCamera_triggered(checked); };
     hooks.cameraDevices = m_options.cameraDevices;
     hooks.startAction = ui->actionStart_New_Session;
     hooks.cameraAction = ui->actionCamera;
-    m_cameraChooser = new CameraChooser(combo, m_settingsPath, std::move(hooks), this);
+    m_cameraChooser = new CameraChooser(combo, m_settingsPath, m_state, std::move(hooks), this);
     m_faceMonitor->setChooser(m_cameraChooser);
-}
-
-void MainWindow::RefreshCameraList()
-{
-    if (m_cameraChooser)
-        m_cameraChooser->refresh();
-}
-
-bool MainWindow::CameraChoiceBusy() const
-{
-    return m_cameraChooser && m_cameraChooser->busy();
 }

@@ -46,8 +46,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
       m_plot({[this](std::size_t n, int width, double pixelsPerSample) { return VisibleStart(n, width, pixelsPerSample); },
               [this] { return SeriesGeneration(); }}),
       m_recordingTimeline(options.clock ? *options.clock : Clock::System()),
-      m_beatExport(database, {[this] { return m_review.load(); }, [this] { return m_currentSessionId; },
-                              [this] { return !m_replay.sources().beats.empty(); }})
+      m_beatExport(database, m_state, [this] { return !m_replay.sources().beats.empty(); })
 {
     RecordingMemory::KeepLargeBlocksMapped();
     ui = new Ui_MainWindow;
@@ -60,11 +59,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
                             ui->actionPuff_right, ui->actionPuff_left})
         connect(toggle, &QAction::triggered, this, [this] { RecalculateVidibleBlocks(); });
     WireFaceMonitor();
-    ReviewVideoDock::Hooks videoHooks;
-    videoHooks.mayShow = [this] {
-        return m_review && m_currentSessionId > 0 && Clinic::canSession(m_currentSessionId, true);
-    };
-    m_videoDock = new ReviewVideoDock(this, ui->actionCamera, std::move(videoHooks));
+    m_videoDock = new ReviewVideoDock(this, ui->actionCamera, m_state);
 
     if (Clinic::enabled)
         ui->actionUpdate_Customers->setText(tr("Clinic"));
@@ -91,7 +86,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
 
     connect(ui->deviceModelComboBox, &QComboBox::currentTextChanged, this, [this](const QString& model) {
         m_deviceModel.choose(model, m_settingsPath);
-        if (!m_recording.load())
+        if (!m_state.recording())
             SetTitle(std::wstring());
     });
 
@@ -185,12 +180,10 @@ void MainWindow::BuildSessionMediaBar()
     WorkspaceMenus::Hooks hooks;
     hooks.busy = [this] { return m_operationInProgress; };
     hooks.setBusy = [this](bool busy) { m_operationInProgress = busy; };
-    hooks.currentSession = [this] { return m_currentSessionId; };
-    hooks.reviewing = [this] { return m_review.load(); };
-    hooks.sessionRunning = [this] { return m_recording.load() || m_startInProgress || m_stopInProgress; };
+    hooks.sessionRunning = [this] { return m_state.recording() || m_startInProgress || m_stopInProgress; };
     hooks.waitForSessionAnalysis = [this] { return waitForSessionAnalysis(); };
     hooks.processSession = [this](int id) { processSessionEndClinicalSafe(id); };
-    m_workspaceMenus = new WorkspaceMenus(*this, m_database, m_sessionsFolder, std::move(hooks));
+    m_workspaceMenus = new WorkspaceMenus(*this, m_database, m_sessionsFolder, m_state, std::move(hooks));
     m_workspaceMenus->attach(ui->actionexport_from_DB, ui->actionImport_to_DB, backup);
 
     auto* source = new QPushButton(QCoreApplication::translate("SessionSourceRecord", "Imported source record"), mediaBar);

@@ -61,13 +61,13 @@ void MainWindow::SyncDerivedSignalsToolbar()
         if (QWidget* button = m_derivedSignalsBar->widgetForAction(action))
             button->setFont(ui->signalsButtons->font());
     }
-    m_derivedSignalsBar->setVisible(m_recording.load() || m_review);
+    m_derivedSignalsBar->setVisible(m_state.recording() || m_state.reviewing());
 }
 
 void MainWindow::UpdateDerivedSignalsVisibility()
 {
     if (m_derivedSignalsBar)
-        m_derivedSignalsBar->setVisible(m_recording.load() || m_review);
+        m_derivedSignalsBar->setVisible(m_state.recording() || m_state.reviewing());
 }
 
 void MainWindow::ClearDerivedSignals()
@@ -80,7 +80,7 @@ void MainWindow::ClearDerivedSignals()
 std::size_t MainWindow::DerivedSampleLimit() const
 {
     std::size_t limit = m_displaySeries[0].size();
-    if (!m_review)
+    if (!m_state.reviewing())
         limit = std::max(limit, static_cast<std::size_t>(std::max<int64_t>(0, m_saverEngine.GetPacketCount())));
     return limit;
 }

@@ -7,9 +7,6 @@
 void MainWindow::WireFaceMonitor()
 {
     FaceMonitor::Hooks hooks;
-    hooks.recording = [this] { return m_recording.load(); };
-    hooks.reviewing = [this] { return m_review.load(); };
-    hooks.currentSessionId = [this] { return m_currentSessionId; };
     hooks.stopInProgress = [this] { return m_stopInProgress; };
     hooks.stopRecording = [this] { on_actionStop_triggered(); };
     hooks.sessionElapsedMs = [this] { return m_sessionElapsed.isValid() ? m_sessionElapsed.elapsed() : 0; };
@@ -22,27 +19,12 @@ void MainWindow::WireFaceMonitor()
     hooks.clearFaceSeries = [this] { ClearFaceSeries(); };
     hooks.blocksChanged = [this] { RecalculateVidibleBlocks(); };
     hooks.clock = m_options.faceClock;
-    m_faceMonitor = new FaceMonitor(this, ui->actionCamera, ui->cameraSignals, std::move(hooks));
+    m_faceMonitor = new FaceMonitor(this, ui->actionCamera, ui->cameraSignals, m_state, std::move(hooks));
 }
 
 void MainWindow::SetFaceHelperHost(FaceHelperHost* host)
 {
     m_faceMonitor->SetFaceHelperHost(host);
-}
-
-FaceEmotionClient* MainWindow::FaceClient() const
-{
-    return m_faceMonitor->FaceClient();
-}
-
-const FaceEmotionBuffer& MainWindow::FaceBuffer() const
-{
-    return m_faceMonitor->FaceBuffer();
-}
-
-QAction* MainWindow::FaceAction(std::size_t i) const
-{
-    return m_faceMonitor->FaceAction(i);
 }
 
 bool MainWindow::CameraConnected() const

@@ -19,7 +19,7 @@ bool MainWindow::AcceptPacket(bool newer, CameraInfo& camera, uint64_t& stamp)
     // Delivered, also while paused: the start asks whether the source lives.
     m_lastPacketTick.store(GetTickCount64() + 1);
     // A paused sample reaches no one and takes no stamp.
-    if (m_paused.load())
+    if (m_state.paused())
         return false;
     FillBlocks(newer);
     {
@@ -38,7 +38,7 @@ void MainWindow::NewPackage(RawPackage& package, CameraInfo*)
         return;
     if (WebEngine* web = m_webEngine.load(std::memory_order_acquire))
         web->AddPacket(n * 1000 / 60, package);
-    if (m_recording.load()) {
+    if (m_state.recording()) {
         m_saverEngine.NewPackage(package, &camera);
         m_hrvEngine.AddBVPValue(package.bvp);
     }
@@ -53,7 +53,7 @@ void MainWindow::NewNewRawPackage(NewRawPackage& package, CameraInfo*)
         return;
     if (WebEngine* web = m_webEngine.load(std::memory_order_acquire))
         web->AddPacket(n * 1000 / 60, package);
-    if (m_recording.load()) {
+    if (m_state.recording()) {
         m_saverEngine.NewNewRawPackage(package, &camera);
         m_hrvEngine.AddBVPValue(package.bvp);
     }
@@ -69,7 +69,7 @@ void MainWindow::StagePacket(Package& package, const CameraInfo& camera)
     std::lock_guard<std::mutex> lock(m_displayMutex);
     // A packet accepted just before a review began must not land in the
     // reviewed session's series.
-    if (m_review.load())
+    if (m_state.reviewing())
         return;
     for (std::size_t i = 0; i < m_cameraSeries.size(); ++i) {
         if (m_cameraSeries[i].push_back(camera.values[i]))
@@ -112,7 +112,7 @@ bool MainWindow::SourceStopped() const
 void MainWindow::EndOfPresavedData()
 {
     m_sourceEnded.store(true);
-    if (m_recording.load())
+    if (m_state.recording())
         m_replayEnded.exchange(true);
 }
 
@@ -172,7 +172,7 @@ std::size_t MainWindow::CameraSampleCount()
 // are dropped a minute's worth at a time so the copy is rare.
 void MainWindow::TrimIdleHistoryLocked()
 {
-    if (m_recording.load() || m_review)
+    if (m_state.recording() || m_state.reviewing())
         return;
     constexpr std::size_t slack = 60 * 60;
     const auto trim = [this](auto& series) {

@@ -103,7 +103,7 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     // The display tick's deferred call may come once the first packet of a
     // recording built the blocks; it must not put the idle toolbars over a
     // running recording.
-    if (m_recording.load() && !review) {
+    if (m_state.recording() && !review) {
         ApplyRecordingToolbars();
         return;
     }
@@ -112,7 +112,7 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     const LayoutOnce central(centralWidget() ? centralWidget()->layout() : nullptr);
     const LayoutOnce window(layout());
     if (m_cameraChooser)
-        m_cameraChooser->setEnabled(!review && !m_recording.load() && !m_cameraChooser->busy());
+        m_cameraChooser->setEnabled(!review && !m_state.recording() && !m_cameraChooser->busy());
     StudioSetMode(review, false);
     m_sessionMedia->SetSessionAudioMode(review);
 
@@ -128,7 +128,7 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     EnsureLineThicknessControl();
     ui->signalsButtons->clear();
 
-    ui->deviceModelComboBox->setEnabled(!review && !m_recording.load());
+    ui->deviceModelComboBox->setEnabled(!review && !m_state.recording());
 
     ui->actionHRV->setChecked(false);
     ui->hrvGraphics->hide();
@@ -191,7 +191,7 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
         ui->mainToolBar->addAction(lineThicknessAction);
     if (withVideo)
         ui->mainToolBar->addAction(ui->actionCamera);
-    if (!review && !m_recording.load()) {
+    if (!review && !m_state.recording()) {
         if (LanguageManager* languages = LanguageManager::instance())
             languages->addLanguageButton(ui->mainToolBar);
     }
@@ -333,7 +333,7 @@ void MainWindow::ClearOldData()
     RecordingMemory::ReleaseFreedMemory();
     m_recordingStartTick = 0;
     m_lastBeatTick.store(0);
-    m_paused.store(false);
+    m_state.setPaused(false);
     TrainingToolbar::caption(ui->actionPause, tr("Pause"));
 }
 

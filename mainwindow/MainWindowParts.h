@@ -1,6 +1,8 @@
 #pragma once
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/face/CameraChooser.h"
+#include "mainwindow/face/FaceMonitor.h"
 
 // The parts the window is composed of, as tests reach them. The product goes
 // through the window's own operations; nothing here is for it.
@@ -13,4 +15,7 @@ struct MainWindow::Parts
     PlotFrame& plot;
     OverviewSummary& overview;
     BeatIntervalsExport& beatExport;
+    SessionState& state;
+    FaceMonitor& face;
+    CameraChooser& cameraChooser;
 };

@@ -142,7 +142,7 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
             long long sample = VisibleStart(m_displaySeries[0].size(), width, pixelsPerSample);
             if (cursorX > 0)
                 sample = static_cast<long long>(sample + cursorX / pixelsPerSample);
-            if (m_review) {
+            if (m_state.reviewing()) {
                 const long long count = static_cast<long long>(m_displaySeries[0].size());
                 const long long last = count < 2 ? 0 : count - 1;
                 m_currentSampleIndex = static_cast<uint64_t>(std::clamp<long long>(sample, 0, last));

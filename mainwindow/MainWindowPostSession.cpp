@@ -44,7 +44,7 @@ SessionExport& MainWindow::SessionExports()
         hooks.parent = this;
         hooks.statusBar = statusBar();
         hooks.operationInProgress = &m_operationInProgress;
-        hooks.currentSessionId = [this] { return m_currentSessionId; };
+        hooks.currentSessionId = [this] { return m_state.sessionId(); };
         hooks.newerDevice = [this] { return m_blocks.NewerDeviceBlocks(); };
         hooks.takeSnapshot = [this](SessionSnapshot& out) { out = CopySessionSnapshot(); };
         hooks.blockPens = [this] { return QList<QPen>(m_blocks.pens().begin(), m_blocks.pens().end()); };
@@ -84,10 +84,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->ignore();
     if (m_startInProgress || m_stopInProgress || m_operationInProgress)
         return;
-    if (m_recording.load() || m_review || m_currentSessionId > 0)
+    if (m_state.recording() || m_state.reviewing() || m_state.sessionId() > 0)
         on_actionStop_triggered();
     // Stop could not save and has said why; closing would lose the recording.
-    if (m_currentSessionId > 0)
+    if (m_state.sessionId() > 0)
         return;
     SavedFlag busy(m_operationInProgress);
     // A long analysis catch-up finishes its current session only; the rest
@@ -135,12 +135,12 @@ void MainWindow::on_actionUpdate_Customers_triggered()
     if (m_startInProgress || m_stopInProgress || m_operationInProgress)
         return;
     if (!Clinic::enabled) {
-        const bool wasPaused = m_paused.exchange(true);
+        const bool wasPaused = m_state.setPaused(true);
         openClinicalCustomersPage();
-        m_paused.store(wasPaused);
+        m_state.setPaused(wasPaused);
         return;
     }
-    if (m_recording.load() || m_review) {
+    if (m_state.recording() || m_state.reviewing()) {
         QMessageBox::information(this, tr("Clinic"),
                                  tr("Finish recording or close review before opening the clinic."));
         return;
@@ -181,8 +181,8 @@ void MainWindow::openClinicalCustomersPage()
 void MainWindow::on_actionUpdate_Questions_List_triggered()
 {
     // A pause the user set stays after the dialog.
-    const bool wasPaused = m_paused.exchange(true);
+    const bool wasPaused = m_state.setPaused(true);
     Questions questions(&m_database, this);
     questions.exec();
-    m_paused.store(wasPaused);
+    m_state.setPaused(wasPaused);
 }

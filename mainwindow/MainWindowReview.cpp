@@ -98,8 +98,8 @@ qint64 MainWindow::ReadReviewVideoOffset(const QString& videoPath, bool* usable)
 
 void MainWindow::on_actionReview_Session_triggered()
 {
-    if (m_recording.load() || m_startInProgress || m_stopInProgress || m_operationInProgress
-        || (m_currentSessionId > 0 && !m_review) || m_reviewLoader)
+    if (m_state.recording() || m_startInProgress || m_stopInProgress || m_operationInProgress
+        || (m_state.sessionId() > 0 && !m_state.reviewing()) || m_reviewLoader)
         return;
     StopReviewReplay(false);
     if (!Clinic::loggedIn())
@@ -113,10 +113,10 @@ void MainWindow::on_actionReview_Session_triggered()
     if (customerId <= 0 || sessionId <= 0 || !Clinic::canSession(sessionId, true))
         return;
 
-    m_review = true;
-    m_currentSessionId = sessionId;
+    m_state.setSessionId(sessionId);
+    m_state.setReviewing(true);
     ClearOldData();
-    m_paused.store(true);
+    m_state.setPaused(true);
     {
         // What the listeners took between the clearing and the pause is live
         // data, not part of the reviewed session.
@@ -217,7 +217,7 @@ bool MainWindow::LoadReviewSession(int sessionId)
     if (loader.cancelled()) {
         // A stop that cancelled it has left the review already; the
         // dialog's Back leaves it here.
-        if (backPressed && m_review)
+        if (backPressed && m_state.reviewing())
             on_actionStop_triggered();
         return false;
     }
@@ -320,15 +320,13 @@ QString MainWindow::ResolveReviewVideoPath(int sessionId) const
 
 void MainWindow::onImportedSourceRecordClicked()
 {
-    if (m_operationInProgress || !m_review)
-        return;
-    const int sessionId = m_currentSessionId;
-    if (!Clinic::canSession(sessionId, true))
+    const int sessionId = m_state.sessionId();
+    if (m_operationInProgress || !m_state.mayUseReviewed(sessionId))
         return;
     const bool wasBusy = m_operationInProgress;
     m_operationInProgress = true;
     SessionSourceRecord::show(RuntimeExportDirPath(), sessionId, this, [this, sessionId] {
-        return m_review && m_currentSessionId == sessionId && Clinic::canSession(sessionId, true);
+        return m_state.mayUseReviewed(sessionId);
     });
     m_operationInProgress = wasBusy;
 }

@@ -2,7 +2,6 @@
 #include "mainwindow/RuntimeTargets.h"
 
 #include "mainwindow/SessionMediaBar.h"
-#include "clinic/store/Store.h"
 #include "mainwindow/plots/MainQwtPlot.h"
 #include "mainwindow/review/ReviewTransportBar.h"
 #include "mainwindow/review/ReviewVideoDock.h"
@@ -118,7 +117,7 @@ void MainWindow::EnsureReviewReplayAction()
 
 void MainWindow::onReviewReplayTriggered()
 {
-    if (!m_review || m_replay.empty())
+    if (!m_state.reviewing() || m_replay.empty())
         return;
     if (!m_replay.running()) {
         SetReviewDirection(1);
@@ -140,7 +139,7 @@ void MainWindow::onReviewReplayTriggered()
 
 void MainWindow::SetReviewDirection(int direction)
 {
-    if (!m_review || m_replay.empty() || !Clinic::canSession(m_currentSessionId, true))
+    if (m_replay.empty() || !m_state.mayUseReviewed())
         return;
     m_sessionMedia->ReleaseConversation();
     UpdateReviewReplayState();
@@ -160,7 +159,7 @@ void MainWindow::UpdateReviewReplayState()
 {
     if (!m_replay.running() || m_replay.paused())
         return;
-    if (m_replay.empty() || !Clinic::canSession(m_currentSessionId, true)) {
+    if (m_replay.empty() || !m_state.mayUseReviewed()) {
         StopReviewReplay(true);
         return;
     }
@@ -194,7 +193,7 @@ void MainWindow::StopReviewReplay(bool resetCursor)
     if (m_replayAction)
         m_replayAction->setText(tr("Replay"));
     // Outside a review the pause action belongs to the recording and stays as it is.
-    if (m_review) {
+    if (m_state.reviewing()) {
         ui->actionPause->setEnabled(false);
         TrainingToolbar::caption(ui->actionPause, tr("Pause"));
         ui->actionPause->setIcon(QIcon(QStringLiteral(":/main/res/Pause.png")));
@@ -209,7 +208,7 @@ void MainWindow::StopReviewReplay(bool resetCursor)
 
 void MainWindow::SeekReviewSample(int sample)
 {
-    if (!m_review || m_replay.empty() || !Clinic::canSession(m_currentSessionId, true))
+    if (m_replay.empty() || !m_state.mayUseReviewed())
         return;
     const int last = static_cast<int>(m_replay.sampleCount()) - 1;
     const int s = std::clamp(sample, 0, last);
@@ -258,7 +257,7 @@ void MainWindow::ApplyReviewMode(bool review)
 {
     if (m_importedSourceAction) {
         const QString source = QDir(RuntimeExportDirPath())
-                                   .filePath(QStringLiteral("session_%1_source.json").arg(m_currentSessionId));
+                                   .filePath(QStringLiteral("session_%1_source.json").arg(m_state.sessionId()));
         m_importedSourceAction->setVisible(review && QFileInfo::exists(source));
     }
     EnsureReviewTransport();

@@ -1,7 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include "mainwindow/SessionMediaBar.h"
-#include "clinic/store/Store.h"
 #include "mainwindow/review/ReviewVideoDock.h"
 
 void MainWindow::ResetReviewVideoPreview()
@@ -12,7 +11,7 @@ void MainWindow::ResetReviewVideoPreview()
 void MainWindow::UpdateReviewVideoPreview()
 {
     m_videoDock->ensure();
-    if (!m_review || m_currentSessionId <= 0 || !Clinic::canSession(m_currentSessionId, true)) {
+    if (!m_state.mayUseReviewed()) {
         m_sessionMedia->ReleaseConversation();
         m_videoDock->stop();
         return;

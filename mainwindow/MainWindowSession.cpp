@@ -20,6 +20,7 @@
 #include "media/SessionAudioFile.h"
 #include "mainwindow/SessionExport.h"
 #include "ui/TrainingToolbar.h"
+#include "mainwindow/face/CameraChooser.h"
 #include "mainwindow/face/FaceMonitor.h"
 #include "media/FaceEmotionClient.h"
 #include "media/FaceHelperHost.h"
@@ -70,8 +71,8 @@ QString MainWindow::BuildSessionExportBaseName(int sessionId) const
 
 void MainWindow::on_actionStart_New_Session_triggered()
 {
-    if (m_recording.load() || m_review || m_startInProgress || m_stopInProgress || m_operationInProgress
-        || CameraChoiceBusy() || m_currentSessionId > 0)
+    if (m_state.recording() || m_state.reviewing() || m_startInProgress || m_stopInProgress || m_operationInProgress
+        || (m_cameraChooser && m_cameraChooser->busy()) || m_state.sessionId() > 0)
         return;
     FlagScope starting(m_startInProgress);
 
@@ -146,8 +147,8 @@ void MainWindow::on_actionStart_New_Session_triggered()
     m_recordingStartTick = GetTickCount64();
     m_sessionElapsed.start();
 
-    m_currentSessionId = m_database.StartNewSession(customerId);
-    if (m_currentSessionId <= 0) {
+    m_state.setSessionId(m_database.StartNewSession(customerId));
+    if (m_state.sessionId() <= 0) {
         QMessageBox::warning(this, tr("Error"), tr("Could not start the session."));
         return;
     }
@@ -155,12 +156,12 @@ void MainWindow::on_actionStart_New_Session_triggered()
     // The row's id may be one a removed session had: its clock file must not
     // be taken over, nor the start fail halfway without a word.
     const QString exportFolder = RuntimeExportDirPath();
-    QString leftover = RecordingTimeline::filePath(exportFolder, m_currentSessionId);
+    QString leftover = RecordingTimeline::filePath(exportFolder, m_state.sessionId());
     if (!DurableFile::present(leftover))
-        leftover = SessionMedia::audioLeftover(exportFolder, m_currentSessionId);
+        leftover = SessionMedia::audioLeftover(exportFolder, m_state.sessionId());
     if (!leftover.isEmpty()) {
-        m_database.RemoveSession(m_currentSessionId);
-        m_currentSessionId = -1;
+        m_database.RemoveSession(m_state.sessionId());
+        m_state.setSessionId(-1);
         QMessageBox::warning(this, tr("Error"),
                              tr("The export folder still holds the file %1 of an earlier session with the same number. "
                                 "Move it elsewhere, then start the session again.")
@@ -170,10 +171,10 @@ void MainWindow::on_actionStart_New_Session_triggered()
 
     // Face data is written once and never over an earlier file: a session
     // that could not store its frames must not start.
-    const QString faceLeftover = m_faceMonitor->FaceDataLeftover(m_currentSessionId);
+    const QString faceLeftover = m_faceMonitor->FaceDataLeftover(m_state.sessionId());
     if (!faceLeftover.isEmpty()) {
-        m_database.RemoveSession(m_currentSessionId);
-        m_currentSessionId = -1;
+        m_database.RemoveSession(m_state.sessionId());
+        m_state.setSessionId(-1);
         QMessageBox::warning(this, tr("Error"),
                              tr("The sessions folder still holds the file %1 of an earlier session with the same number. "
                                 "Move it elsewhere, then start the session again.")
@@ -183,19 +184,19 @@ void MainWindow::on_actionStart_New_Session_triggered()
 
     if (Clinic::enabled) {
         Clinic::Store store(Clinic::database);
-        if (!store.recordOperator(m_currentSessionId, customerId)) {
+        if (!store.recordOperator(m_state.sessionId(), customerId)) {
             const QString reason = store.error;
-            m_database.RemoveSession(m_currentSessionId);
-            m_currentSessionId = -1;
+            m_database.RemoveSession(m_state.sessionId());
+            m_state.setSessionId(-1);
             SetMainMode(false, true);
             QMessageBox::warning(this, tr("Clinic"), reason);
             return;
         }
     }
 
-    if (!m_saverEngine.StartSession(m_currentSessionId)) {
-        m_database.RemoveSession(m_currentSessionId);
-        m_currentSessionId = -1;
+    if (!m_saverEngine.StartSession(m_state.sessionId())) {
+        m_database.RemoveSession(m_state.sessionId());
+        m_state.setSessionId(-1);
         QMessageBox::warning(this, tr("Error"), tr("Could not create the recording files."));
         return;
     }
@@ -204,8 +205,8 @@ void MainWindow::on_actionStart_New_Session_triggered()
     PrepareRecordingBlocks();
 
     m_recordingRight.reset();
-    m_hrvEngine.SetSessionID(m_currentSessionId);
-    m_recording.store(true);
+    m_hrvEngine.SetSessionID(m_state.sessionId());
+    m_state.setRecording(true);
     SetSessionMode();
     SetTitle(patientName);
     {
@@ -216,26 +217,26 @@ void MainWindow::on_actionStart_New_Session_triggered()
     QDir().mkpath(exportFolder);
     m_sessionStartTime = QDateTime::currentMSecsSinceEpoch();
 
-    if (!m_recordingTimeline.begin(exportFolder, m_currentSessionId, m_sessionStartTime)) {
+    if (!m_recordingTimeline.begin(exportFolder, m_state.sessionId(), m_sessionStartTime)) {
         on_actionStop_triggered();
         QMessageBox::warning(this, tr("Error"), tr("Could not create the recording files."));
         return;
     }
     // The widget's state line says why the audio could not start.
-    if (!m_sessionMedia->StartSessionAudio(exportFolder, m_currentSessionId, m_sessionStartTime)) {
+    if (!m_sessionMedia->StartSessionAudio(exportFolder, m_state.sessionId(), m_sessionStartTime)) {
         on_actionStop_triggered();
         return;
     }
-    m_faceMonitor->BeginFaceEmotionSession(m_currentSessionId);
+    m_faceMonitor->BeginFaceEmotionSession(m_state.sessionId());
     if (faceHelper
-        && !faceHelper->StartFaceEmotionSession(m_currentSessionId, BuildSessionExportBaseName(m_currentSessionId),
+        && !faceHelper->StartFaceEmotionSession(m_state.sessionId(), BuildSessionExportBaseName(m_state.sessionId()),
                                                   m_sessionStartTime)) {
         on_actionStop_triggered();
         QMessageBox::warning(this, tr("Error"), tr("Camera helper could not be started."));
         return;
     }
 
-    if (m_recording.load() && m_currentSessionId > 0 && StartStudioRun(exportFolder)) {
+    if (m_state.recording() && m_state.sessionId() > 0 && StartStudioRun(exportFolder)) {
         m_deviceEngine.sessionActive.store(true);
         m_deviceEngine.sessionStateRequested.store(true);
         SetUploadFlag(true);
@@ -267,15 +268,15 @@ void MainWindow::on_actionStart_New_Session_triggered()
 // recording once. A failed save leaves the session in place for a retry.
 void MainWindow::on_actionStop_triggered()
 {
-    if (m_stopInProgress || (!m_recording.load() && !m_review && m_currentSessionId <= 0))
+    if (m_stopInProgress || (!m_state.recording() && !m_state.reviewing() && m_state.sessionId() <= 0))
         return;
     FlagScope stopping(m_stopInProgress);
     if (m_reviewLoader)
         m_reviewLoader->cancel();
 
-    m_recording.store(false);
+    m_state.setRecording(false);
     FinishHrvSession();
-    if (!m_review)
+    if (!m_state.reviewing())
         drainSessionHrv();
     // Beats the database would not take stay with the engine for the retry.
     const bool beatsSaved = m_hrvEngine.UnwrittenRows() == 0 || m_hrvEngine.RetryUnwritten();
@@ -284,14 +285,14 @@ void MainWindow::on_actionStop_triggered()
     const bool recordSaved = !m_studio->record() || m_studio->record()->endForStop();
     m_studio->stopTimer();
 
-    const bool wasReviewing = m_review;
-    const int sessionId = m_currentSessionId;
+    const bool wasReviewing = m_state.reviewing();
+    const int sessionId = m_state.sessionId();
     FaceHelperHost* faceHelper = m_faceMonitor->helperHost();
     const bool helperRecordedVideo =
         faceHelper && m_faceMonitor->monitorOn() && !wasReviewing && faceHelper->FaceSessionVideoEnabled();
     StopReviewReplay(wasReviewing);
 
-    m_recording.store(false);
+    m_state.setRecording(false);
     // Its files are synced to the disk, which a busy disk makes slow.
     const bool filesSaved = runOffGuiThread([this] { return m_saverEngine.StopSession(); });
     bool clockSaved = true;
@@ -330,7 +331,7 @@ void MainWindow::on_actionStop_triggered()
 
     ClearOldData();
     SetMainMode(false, true);
-    m_currentSessionId = -1;
+    m_state.setSessionId(-1);
     m_recordingRight.reset();
 
     if (m_options.minimizeOnStop && !wasReviewing) {
@@ -343,7 +344,7 @@ void MainWindow::on_actionStop_triggered()
         LaunchConfiguredTarget(m_options.executeOnStop);
         QApplication::processEvents();
     }
-    m_review = false;
+    m_state.setReviewing(false);
     if (!wasReviewing && sessionId > 0)
         processSessionEndClinicalSafe(sessionId);
 }
@@ -369,12 +370,12 @@ void MainWindow::FinishHrvSession()
 void MainWindow::on_actionPause_triggered()
 {
     // In a review the pause action pauses and resumes the replay.
-    if (m_review) {
+    if (m_state.reviewing()) {
         onReviewReplayTriggered();
         return;
     }
-    const bool paused = !m_paused.load();
-    m_paused.store(paused);
+    const bool paused = !m_state.paused();
+    m_state.setPaused(paused);
     // The toolbar button shows the icon text, not the text.
     TrainingToolbar::caption(ui->actionPause, paused ? tr("Resume") : tr("Pause"));
     ui->actionPause->setIcon(TrainingToolbar::uniformIcon(
@@ -384,7 +385,7 @@ void MainWindow::on_actionPause_triggered()
 void MainWindow::on_actionCamera_triggered(bool checked)
 {
     // In a review the camera action opens and closes the video panel.
-    if (m_review) {
+    if (m_state.reviewing()) {
         m_videoDock->setOpen(checked);
         UpdateReviewVideoPreview();
         return;

@@ -8,16 +8,12 @@ void MainWindow::WireSessionMedia()
 {
     SessionMediaBar::Hooks hooks;
     hooks.canRecord = [this] {
-        return m_recording.load() && m_recordingRight.check(m_currentSessionId) != Clinic::Access::Refused;
+        return m_state.recording() && m_recordingRight.check(m_state.sessionId()) != Clinic::Access::Refused;
     };
     hooks.elapsedMs = [this] { return m_recordingTimeline.elapsedMs(); };
-    hooks.currentSessionId = [this] { return m_currentSessionId; };
-    hooks.mayExport = [this](int sessionId) {
-        return m_review && sessionId > 0 && m_currentSessionId == sessionId && Clinic::canSession(sessionId, true);
-    };
     hooks.videoPath = [this] { return m_videoDock->path(); };
     hooks.videoOffset = [this] { return m_videoDock->offset(); };
-    m_sessionMedia = new SessionMediaBar(this, m_settingsPath, std::move(hooks));
+    m_sessionMedia = new SessionMediaBar(this, m_settingsPath, m_state, std::move(hooks));
 }
 
 TrainingSessionAudio* MainWindow::SessionAudio() const

@@ -1,7 +1,6 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/RuntimeTargets.h"
 
-#include "clinic/store/Store.h"
 #include "common/Clock.h"
 #include "common/OffGuiThread.h"
 #include "mainwindow/StudioBridge.h"
@@ -12,7 +11,7 @@ void MainWindow::WireStudioBridge()
 {
     StudioBridge::Hooks hooks;
     hooks.requestStop = [this] {
-        if (m_recording.load() && !m_review)
+        if (m_state.recording() && !m_state.reviewing())
             on_actionStop_triggered();
     };
     hooks.sampleCount = [this] {
@@ -20,7 +19,7 @@ void MainWindow::WireStudioBridge()
         return n == 0 ? 0 : static_cast<int>(n - 1);
     };
     hooks.seekReview = [this](int sessionId, qint64 ms, int sample) {
-        if (!m_review || sessionId != m_currentSessionId || !Clinic::canSession(sessionId, true))
+        if (!m_state.mayUseReviewed(sessionId))
             return;
         SeekReviewSample(sample);
         m_replay.placeCursor(ms < 1 ? 0 : ms);
@@ -54,8 +53,8 @@ void MainWindow::SetTrainingRecord(TrainingRecordWriter* record)
 // afterwards, so the start does not go on with a stopped session.
 bool MainWindow::StartStudioRun(const QString& exportFolder)
 {
-    m_studio->begin(exportFolder, m_currentSessionId, m_sessionStartTime);
-    return m_recording.load() && m_currentSessionId > 0;
+    m_studio->begin(exportFolder, m_state.sessionId(), m_sessionStartTime);
+    return m_state.recording() && m_state.sessionId() > 0;
 }
 
 void MainWindow::LoadStudioReview(int sessionId)

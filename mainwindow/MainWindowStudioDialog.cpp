@@ -12,7 +12,7 @@
 
 void MainWindow::ShowTrainingStudio()
 {
-    if (!Clinic::loggedIn() || (m_review && !Clinic::canSession(m_currentSessionId, true)))
+    if (!Clinic::loggedIn() || (m_state.reviewing() && !m_state.mayUseReviewed()))
         return;
     m_studio->dialog()->show();
     m_studio->dialog()->raise();
@@ -28,7 +28,7 @@ QList<GraphViews::Binding> MainWindow::GraphViewBindings() const
         if (action && !action->objectName().isEmpty())
             bindings.append({action->objectName(), action});
     }
-    if (m_recording.load() || m_review) {
+    if (m_state.recording() || m_state.reviewing()) {
         bindings.append({QStringLiteral("actionHRV"), ui->actionHRV});
         for (QAction* action : m_derivedActions) {
             if (action)

@@ -68,10 +68,10 @@ void MainWindow::timer_overflow()
         m_replayEnded.store(false);
     }
 
-    const bool cameraChecked = m_review ? m_videoDock->open() : m_faceMonitor->monitorOn();
+    const bool cameraChecked = m_state.reviewing() ? m_videoDock->open() : m_faceMonitor->monitorOn();
     if (ui->actionCamera->isChecked() != cameraChecked)
         ui->actionCamera->setChecked(cameraChecked);
-    const bool cameraBar = m_faceMonitor->monitorOn() || (m_review && !m_videoDock->path().isEmpty());
+    const bool cameraBar = m_faceMonitor->monitorOn() || (m_state.reviewing() && !m_videoDock->path().isEmpty());
     if (ui->cameraSignals->isHidden() == cameraBar)
         ui->cameraSignals->setVisible(cameraBar);
 
@@ -79,16 +79,16 @@ void MainWindow::timer_overflow()
         SetMainMode(m_deferredMode, true);
 
     const bool connected = m_deviceEngine.IsConnected();
-    m_statusLine.update(statusBar(), connected, m_review);
+    m_statusLine.update(statusBar(), connected, m_state.reviewing());
 
-    m_deviceModel.sync(!m_recording.load() && !m_review);
+    m_deviceModel.sync(!m_state.recording() && !m_state.reviewing());
 
     if (m_replay.running())
         UpdateReviewReplayState();
-    if (m_review)
+    if (m_state.reviewing())
         UpdateReviewVideoPreview();
     m_faceMonitor->ExpireFaceCache();
-    if (m_recording.load() && !m_review && m_faceMonitor->lastFrameTime() > 0)
+    if (m_state.recording() && !m_state.reviewing() && m_faceMonitor->lastFrameTime() > 0)
         m_faceMonitor->UpdateFaceEmotionIndicators(nullptr);
 
     CheckTheKey();
@@ -115,11 +115,11 @@ void MainWindow::timer_overflow()
 
     if (MergeStagedSamples()) {
         m_scrollPosition = -1;
-        if (m_recording.load())
+        if (m_state.recording())
             m_currentSampleIndex = m_displaySeries[0].size();
     }
 
-    const long long secs = m_review ? ReviewTimeAt(static_cast<int>(m_currentSampleIndex)) / 1000
+    const long long secs = m_state.reviewing() ? ReviewTimeAt(static_cast<int>(m_currentSampleIndex)) / 1000
                                     : static_cast<long long>(m_currentSampleIndex / 60);
     const QString clock = tr("Session timer : %1:%2:%3")
                               .arg(secs / 3600, 2, 10, QLatin1Char('0'))
@@ -184,7 +184,7 @@ void MainWindow::timer_overflow()
     if (beatRef == 0)
         beatRef = m_recordingStartTick;
     m_bvpAmplitude.show(amplitude,
-                        m_recording.load() && !m_review && beatRef != 0
+                        m_state.recording() && !m_state.reviewing() && beatRef != 0
                             && static_cast<uint32_t>(GetTickCount() - static_cast<uint32_t>(beatRef)) >= 2000,
                         m_displayTickCount);
 
@@ -242,9 +242,9 @@ void MainWindow::DrawValueNotes(long long m, int rowHeight)
             } else if (series && !series->empty()) {
                 const long long c = static_cast<long long>(series->size());
                 long long index = c - 1;
-                if (m_review && static_cast<long long>(m_currentSampleIndex) < c)
+                if (m_state.reviewing() && static_cast<long long>(m_currentSampleIndex) < c)
                     index = static_cast<long long>(m_currentSampleIndex);
-                else if (m_paused.load() && m >= 0 && m < c)
+                else if (m_state.paused() && m >= 0 && m < c)
                     index = m;
                 value = (*series)[index];
                 if (!std::isfinite(value) && c >= 2) {
@@ -276,7 +276,7 @@ void MainWindow::DrawValueNotes(long long m, int rowHeight)
 void MainWindow::CheckTheKey()
 {
     m_tickKey.store(0);
-    if (ui->actionEvents->isChecked() && m_recording.load() && !m_review) {
+    if (ui->actionEvents->isChecked() && m_state.recording() && !m_state.reviewing()) {
         const char held = m_heldKey.load();
         if (held > 0) {
             m_tickKey.store(held);
@@ -297,14 +297,14 @@ void MainWindow::CheckTheKey()
 // read (another program holding it, a slow disk) is asked again later.
 void MainWindow::RecordingGuard()
 {
-    if (!m_recording.load() || m_review)
+    if (!m_state.recording() || m_state.reviewing())
         return;
     const bool written = m_recordingTimeline.observe(m_saverEngine.GetPacketCount())
         && !m_saverEngine.HasWriteError()
         && !m_hrvEngine.WriteFailed()
         && !(m_sessionAudio && (m_sessionAudio->writeFailed() || m_sessionAudio->captureInterrupted()))
         && !(m_studio->record() && m_studio->record()->saveFailed());
-    const bool refused = written && m_recordingRight.check(m_currentSessionId) == Clinic::Access::Refused;
+    const bool refused = written && m_recordingRight.check(m_state.sessionId()) == Clinic::Access::Refused;
     if (written && !refused) {
         drainSessionHrv();
         return;
@@ -337,7 +337,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
     if (type == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (m_recording.load() && !m_review && ui && ui->actionEvents->isChecked() && IsEventMarkerKey(key->key())) {
+        if (m_state.recording() && !m_state.reviewing() && ui && ui->actionEvents->isChecked() && IsEventMarkerKey(key->key())) {
             const char code = static_cast<char>(key->key());
             if (!key->isAutoRepeat())
                 m_latchedKey.store(code);

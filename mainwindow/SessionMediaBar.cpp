@@ -1,6 +1,7 @@
 #include "mainwindow/SessionMediaBar.h"
 
 #include "mainwindow/ExportSessionMedia.h"
+#include "mainwindow/live/SessionState.h"
 #include "mainwindow/RecordingSideFiles.h"
 #include "mainwindow/RuntimeTargets.h"
 #include "mainwindow/TrainingSessionAudio.h"
@@ -29,8 +30,9 @@ private:
 
 }
 
-SessionMediaBar::SessionMediaBar(QMainWindow* window, const QString& settingsPath, Hooks hooks)
-    : QObject(window), m_window(window), m_settingsPath(settingsPath), m_hooks(std::move(hooks))
+SessionMediaBar::SessionMediaBar(QMainWindow* window, const QString& settingsPath, const SessionState& state,
+                                 Hooks hooks)
+    : QObject(window), m_window(window), m_settingsPath(settingsPath), m_state(state), m_hooks(std::move(hooks))
 {
     m_bar = new QToolBar(QCoreApplication::translate("MainWindow", "Session audio"), window);
     m_bar->setObjectName(QStringLiteral("sessionMediaBar"));
@@ -125,8 +127,8 @@ qint64 SessionMediaBar::ReviewAudioOffset() const
 
 void SessionMediaBar::ExportSessionMedia()
 {
-    const int sessionId = m_hooks.currentSessionId();
-    const auto stillAllowed = [this, sessionId] { return m_hooks.mayExport(sessionId); };
+    const int sessionId = m_state.sessionId();
+    const auto stillAllowed = [this, sessionId] { return m_state.mayUseReviewed(sessionId); };
     if (!stillAllowed())
         return;
     SessionMediaSources sources;

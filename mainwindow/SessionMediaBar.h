@@ -9,6 +9,7 @@
 class QMainWindow;
 class QToolBar;
 class SessionAudioRecorder;
+class SessionState;
 class TrainingSessionAudio;
 
 // The session media of the bottom tool bar: the session audio widget and the
@@ -23,16 +24,14 @@ public:
         // The audio widget's own callbacks.
         std::function<bool()> canRecord;
         std::function<qint64()> elapsedMs;
-        std::function<int()> currentSessionId;
-        // Review still on, the same session, and the user may still see it.
-        std::function<bool(int sessionId)> mayExport;
         // The review video and its offset on the session's time axis.
         std::function<QString()> videoPath;
         std::function<qint64()> videoOffset;
     };
 
-    // Adds the "Session audio" tool bar to the bottom of `window`.
-    SessionMediaBar(QMainWindow* window, const QString& settingsPath, Hooks hooks);
+    // Adds the "Session audio" tool bar to the bottom of `window`. The export
+    // takes the reviewed session while the state allows its use.
+    SessionMediaBar(QMainWindow* window, const QString& settingsPath, const SessionState& state, Hooks hooks);
     ~SessionMediaBar() override;
 
     QToolBar* bar() const { return m_bar; }
@@ -58,6 +57,7 @@ public:
 private:
     QMainWindow* m_window;
     QString m_settingsPath;
+    const SessionState& m_state;
     Hooks m_hooks;
     QToolBar* m_bar = nullptr;
     TrainingSessionAudio* m_trainingSessionAudio = nullptr;

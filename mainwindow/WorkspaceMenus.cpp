@@ -4,6 +4,7 @@
 #include "common/OffGuiThread.h"
 #include "common/WorkingDir.h"
 #include "export/WorkspaceBackup.h"
+#include "mainwindow/live/SessionState.h"
 #include "recording/DetectorLog.h"
 #include "training/Record.h"
 
@@ -70,7 +71,7 @@ bool mayBackUp(QWidget* window)
 
 bool mayExport(QWidget* window, int session)
 {
-    return Clinic::canSession(session, true)
+    return SessionState::userMaySee(session)
         || refuse(window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Export from DB")),
                   mainText(QT_TRANSLATE_NOOP("MainWindow", "You do not have permission to export this session.")));
 }
@@ -87,8 +88,10 @@ Finally(Restore) -> Finally<Restore>;
 
 }
 
-WorkspaceMenus::WorkspaceMenus(QMainWindow& window, DetectorLog& database, const std::wstring& sessionsFolder, Hooks hooks)
-    : QObject(&window), m_window(window), m_database(database), m_sessionsFolder(sessionsFolder), m_hooks(std::move(hooks)),
+WorkspaceMenus::WorkspaceMenus(QMainWindow& window, DetectorLog& database, const std::wstring& sessionsFolder,
+                               const SessionState& state, Hooks hooks)
+    : QObject(&window), m_window(window), m_database(database), m_sessionsFolder(sessionsFolder), m_state(state),
+      m_hooks(std::move(hooks)),
       m_launch([](const QString& program, const QStringList& arguments) { return QProcess::startDetached(program, arguments); })
 {
 }
@@ -123,8 +126,8 @@ bool WorkspaceMenus::waitForAnalysis()
 
 void WorkspaceMenus::on_actionexport_from_DB_triggered()
 {
-    const int session = m_hooks.currentSession ? m_hooks.currentSession() : 0;
-    const auto reviewing = [this] { return m_hooks.reviewing && m_hooks.reviewing(); };
+    const int session = m_state.sessionId();
+    const auto reviewing = [this] { return m_state.reviewing(); };
     const QString title = mainText(QT_TRANSLATE_NOOP("MainWindow", "Export from DB"));
     if (isBusy())
         return void(idle(&m_window, title, true, false));
@@ -138,7 +141,7 @@ void WorkspaceMenus::on_actionexport_from_DB_triggered()
     if (!waitForAnalysis() || !mayExport(&m_window, session))
         return;
     const QString folder = QFileDialog::getExistingDirectory(&m_window, title, QString(), QFileDialog::ShowDirsOnly);
-    const int now = m_hooks.currentSession ? m_hooks.currentSession() : 0;
+    const int now = m_state.sessionId();
     if (folder.isEmpty() || !reviewing() || now != session || !mayExport(&m_window, session))
         return;
     std::string package;
@@ -170,7 +173,7 @@ void WorkspaceMenus::on_actionexport_from_DB_triggered()
 void WorkspaceMenus::on_actionImport_to_DB_triggered()
 {
     const auto running = [this] { return m_hooks.sessionRunning && m_hooks.sessionRunning(); };
-    const int session = m_hooks.currentSession ? m_hooks.currentSession() : 0;
+    const int session = m_state.sessionId();
     if (!idle(&m_window, mainText(QT_TRANSLATE_NOOP("MainWindow", "Import from DB")), isBusy(), running() || session > 0)
         || !mayImport(&m_window))
         return;
@@ -244,7 +247,7 @@ bool WorkspaceMenus::importOffGuiThread(const QString& file, int& id, bool& canc
 void WorkspaceMenus::onBackupClicked()
 {
     const bool running = m_hooks.sessionRunning && m_hooks.sessionRunning();
-    const int session = m_hooks.currentSession ? m_hooks.currentSession() : 0;
+    const int session = m_state.sessionId();
     if (!idle(&m_window, backupText(QT_TRANSLATE_NOOP("WorkspaceBackup", "Backup and restore")), isBusy(), running || session > 0)
         || !mayBackUp(&m_window))
         return;

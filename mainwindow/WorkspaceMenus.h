@@ -12,6 +12,7 @@ class QAction;
 class QMainWindow;
 class QProgressDialog;
 class QPushButton;
+class SessionState;
 
 // The main window's actions that move data between workspaces: "Export from
 // DB" and "Import to DB" (one session as a package) and the "Backup and
@@ -25,8 +26,6 @@ class WorkspaceMenus : public QObject
 public:
     struct Hooks
     {
-        std::function<int()> currentSession; // above 0 while a session is recorded or reviewed
-        std::function<bool()> reviewing;
         // Recording, starting or stopping.
         std::function<bool()> sessionRunning;
         std::function<bool()> busy;
@@ -40,7 +39,9 @@ public:
     // this one; true when it started.
     using Launcher = std::function<bool(const QString& program, const QStringList& arguments)>;
 
-    WorkspaceMenus(QMainWindow& window, DetectorLog& database, const std::wstring& sessionsFolder, Hooks hooks);
+    // The session recorded or reviewed, and whether it is reviewed, come from `state`.
+    WorkspaceMenus(QMainWindow& window, DetectorLog& database, const std::wstring& sessionsFolder,
+                   const SessionState& state, Hooks hooks);
 
     // What starts the new instance on a restored workspace; by default
     // QProcess::startDetached.
@@ -71,6 +72,7 @@ private:
     QMainWindow& m_window;
     DetectorLog& m_database;
     std::wstring m_sessionsFolder;
+    const SessionState& m_state;
     Hooks m_hooks;
     Launcher m_launch;
     bool m_busy = false;

@@ -1,5 +1,7 @@
 #include "mainwindow/face/CameraChooser.h"
 
+#include "mainwindow/live/SessionState.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -17,8 +19,10 @@ const QString kIndexKey = QStringLiteral("FaceHelper/CameraIndex");
 
 }
 
-CameraChooser::CameraChooser(QComboBox* combo, const QString& settingsPath, Hooks hooks, QWidget* window)
-    : QObject(window), m_combo(combo), m_settingsPath(settingsPath), m_hooks(std::move(hooks)), m_window(window)
+CameraChooser::CameraChooser(QComboBox* combo, const QString& settingsPath, const SessionState& state, Hooks hooks,
+                             QWidget* window)
+    : QObject(window), m_combo(combo), m_settingsPath(settingsPath), m_state(state), m_hooks(std::move(hooks)),
+      m_window(window)
 {
     refresh();
     m_timer = new QTimer(this);
@@ -28,6 +32,11 @@ CameraChooser::CameraChooser(QComboBox* combo, const QString& settingsPath, Hook
     connect(m_combo, qOverload<int>(&QComboBox::activated), this, [this](int index) { chosen(index); });
 }
 
+bool CameraChooser::windowIdle() const
+{
+    return m_state.mode() == SessionState::Mode::Idle;
+}
+
 void CameraChooser::setEnabled(bool on)
 {
     m_combo->setEnabled(on);
@@ -35,7 +44,7 @@ void CameraChooser::setEnabled(bool on)
 
 void CameraChooser::refresh()
 {
-    const bool idle = m_hooks.idle() && !m_busy;
+    const bool idle = windowIdle() && !m_busy;
     m_combo->setEnabled(idle);
     if (!idle || m_hooks.monitorOn())
         return;
@@ -65,7 +74,7 @@ void CameraChooser::refresh()
 
 void CameraChooser::chosen(int index)
 {
-    if (!m_hooks.idle() || index < 0 || m_busy || index >= m_combo->count())
+    if (!windowIdle() || index < 0 || m_busy || index >= m_combo->count())
         return;
     Choice choice;
     choice.index = index;
@@ -101,7 +110,7 @@ void CameraChooser::apply(const Choice& choice)
     const QVariant previous[3] = {settings.value(kUidKey), settings.value(kNameKey), settings.value(kIndexKey)};
     const QString keys[3] = {kUidKey, kNameKey, kIndexKey};
 
-    const auto idle = [this] { return m_hooks.idle(); };
+    const auto idle = [this] { return windowIdle(); };
     const auto release = [&] {
         m_busy = false;
         // A recording or review that began meanwhile manages the chooser and the actions itself.

@@ -9,6 +9,7 @@
 
 class QAction;
 class QComboBox;
+class SessionState;
 class QTimer;
 class QWidget;
 
@@ -22,8 +23,6 @@ public:
     // What the chooser asks of the window.
     struct Hooks
     {
-        // Neither recording nor reviewing.
-        std::function<bool()> idle;
         std::function<bool()> monitorOn;
         // The camera action's handler; a running monitor starts over on a new choice.
         std::function<void(bool)> switchMonitor;
@@ -34,8 +33,9 @@ public:
     };
 
     // Refreshes the list at once and then on its timer; `window` parents the
-    // chooser and its warning.
-    CameraChooser(QComboBox* combo, const QString& settingsPath, Hooks hooks, QWidget* window);
+    // chooser and its warning. A choice is taken only while `state` is idle.
+    CameraChooser(QComboBox* combo, const QString& settingsPath, const SessionState& state, Hooks hooks,
+                  QWidget* window);
 
     QComboBox* combo() const { return m_combo; }
     // A choice is still being stored.
@@ -55,12 +55,15 @@ private:
         bool startEnabled = false;
         bool cameraEnabled = false;
     };
+    // Neither recording nor reviewing.
+    bool windowIdle() const;
     void chosen(int index);
     void apply(const Choice& choice);
     void selectUid(const QString& uid);
 
     QComboBox* m_combo;
     QString m_settingsPath;
+    const SessionState& m_state;
     Hooks m_hooks;
     QWidget* m_window;
     QTimer* m_timer = nullptr;

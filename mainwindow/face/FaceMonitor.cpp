@@ -1,6 +1,7 @@
 #include "mainwindow/face/FaceMonitor.h"
 
 #include "mainwindow/face/CameraChooser.h"
+#include "mainwindow/live/SessionState.h"
 #include "ui/TrainingToolbar.h"
 #include "media/FaceEmotionClient.h"
 #include "media/FaceHelperHost.h"
@@ -120,8 +121,9 @@ void UpdateCameraToolbarIcon(QAction* action, bool on)
 
 }
 
-FaceMonitor::FaceMonitor(QMainWindow* window, QAction* cameraAction, QToolBar* signalsBar, Hooks hooks)
-    : QObject(window), m_window(window), m_cameraAction(cameraAction), m_signalsBar(signalsBar),
+FaceMonitor::FaceMonitor(QMainWindow* window, QAction* cameraAction, QToolBar* signalsBar,
+                         const SessionState& state, Hooks hooks)
+    : QObject(window), m_window(window), m_cameraAction(cameraAction), m_signalsBar(signalsBar), m_state(state),
       m_hooks(std::move(hooks))
 {
 }
@@ -179,8 +181,8 @@ void FaceMonitor::SetFaceHelperHost(FaceHelperHost* host)
     if (!host)
         return;
     FaceHelperHost::Hooks hooks;
-    hooks.recording = [this] { return m_hooks.recording(); };
-    hooks.currentSessionId = [this] { return m_hooks.currentSessionId(); };
+    hooks.recording = [this] { return m_state.recording(); };
+    hooks.currentSessionId = [this] { return m_state.sessionId(); };
     hooks.stopInProgress = [this] { return m_hooks.stopInProgress(); };
     hooks.stopRecording = [this] { m_hooks.stopRecording(); };
     hooks.showStatus = [this](const QString& text) { ShowFaceStatus(text); };
@@ -244,7 +246,7 @@ void FaceMonitor::CameraMonitorFailed()
 {
     m_cameraMonitor = false;
     if (m_chooser)
-        m_chooser->setEnabled(!m_hooks.recording() && !m_hooks.reviewing());
+        m_chooser->setEnabled(!m_state.recording() && !m_state.reviewing());
     if (m_faceHelper)
         m_faceHelper->setCameraMonitor(false);
     m_signalsBar->setVisible(false);
@@ -258,7 +260,7 @@ void FaceMonitor::SwitchCameraMonitor(bool checked)
     FaceHelperHost* host = m_faceHelper;
     ClearFaceHelperLost();
     if (m_chooser)
-        m_chooser->setEnabled(!m_hooks.recording() && !m_chooser->busy());
+        m_chooser->setEnabled(!m_state.recording() && !m_chooser->busy());
     if (host)
         host->log(QStringLiteral("Camera toolbar clicked. checked=%1").arg(checked ? 1 : 0));
     m_cameraMonitor = checked;
@@ -374,11 +376,11 @@ void FaceMonitor::SetUpFaceEmotion()
 
 void FaceMonitor::onFaceEmotionFrameReady(const FaceEmotionFrame& frame)
 {
-    if (!m_cameraMonitor || m_hooks.reviewing())
+    if (!m_cameraMonitor || m_state.reviewing())
         return;
     FaceEmotionFrame copy = frame;
     const qint64 now = FaceNow();
-    const bool recording = m_hooks.recording() && m_hooks.currentSessionId() > 0;
+    const bool recording = m_state.recording() && m_state.sessionId() > 0;
     if (recording) {
         copy.relativeTimeMs = m_hooks.sessionElapsedMs();
         copy.rawSampleIndex = static_cast<qint32>(
@@ -387,7 +389,7 @@ void FaceMonitor::onFaceEmotionFrameReady(const FaceEmotionFrame& frame)
         if (!m_faceFirstPayloadLogged) {
             m_faceFirstPayloadLogged = true;
             onFaceEmotionLogMessage(QStringLiteral("First face payload seen in session %1 at relative %2 ms")
-                                        .arg(m_hooks.currentSessionId())
+                                        .arg(m_state.sessionId())
                                         .arg(copy.relativeTimeMs));
         }
     } else {

@@ -19,6 +19,7 @@ class QLabel;
 class QMainWindow;
 class QTimer;
 class QToolBar;
+class SessionState;
 
 // The camera monitor: the face helper and its client, the last frame, the
 // face actions and their indicators, the recording's face buffer and data
@@ -38,9 +39,6 @@ public:
 
     struct Hooks
     {
-        std::function<bool()> recording;
-        std::function<bool()> reviewing;
-        std::function<int()> currentSessionId;
         std::function<bool()> stopInProgress;
         std::function<void()> stopRecording;
         // Milliseconds since the recording started; 0 before.
@@ -59,7 +57,9 @@ public:
         std::function<qint64()> clock;
     };
 
-    FaceMonitor(QMainWindow* window, QAction* cameraAction, QToolBar* signalsBar, Hooks hooks);
+    // The mode and the session come from `state`.
+    FaceMonitor(QMainWindow* window, QAction* cameraAction, QToolBar* signalsBar, const SessionState& state,
+                Hooks hooks);
 
     void setChooser(CameraChooser* chooser) { m_chooser = chooser; }
     // Without a host the camera monitor cannot switch on.
@@ -119,6 +119,7 @@ private:
     QMainWindow* m_window;
     QAction* m_cameraAction;
     QToolBar* m_signalsBar;
+    const SessionState& m_state;
     Hooks m_hooks;
     CameraChooser* m_chooser = nullptr;
     FaceHelperHost* m_faceHelper = nullptr;

@@ -1,5 +1,6 @@
 #include "mainwindow/review/ReviewVideoDock.h"
 
+#include "mainwindow/live/SessionState.h"
 #include "mainwindow/review/ReviewVideoPanel.h"
 
 #include <QAction>
@@ -12,8 +13,8 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-ReviewVideoDock::ReviewVideoDock(QMainWindow* window, QAction* cameraAction, Hooks hooks)
-    : QObject(window), m_window(window), m_cameraAction(cameraAction), m_hooks(std::move(hooks))
+ReviewVideoDock::ReviewVideoDock(QMainWindow* window, QAction* cameraAction, const SessionState& state)
+    : QObject(window), m_window(window), m_cameraAction(cameraAction), m_state(state)
 {
 }
 
@@ -56,7 +57,7 @@ void ReviewVideoDock::ensure()
     layout->addWidget(m_previewLabel);
 
     m_video = new ReviewVideo(m_panel);
-    m_video->canShow = m_hooks.mayShow;
+    m_video->canShow = [this] { return m_state.mayUseReviewed(); };
     layout->addWidget(m_video, 1);
 
     m_cursorLabel = new QLabel(QCoreApplication::translate("MainWindow", "Cursor time: 00:00:00.000"), m_panel);

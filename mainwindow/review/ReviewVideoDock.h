@@ -3,13 +3,12 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class QAction;
 class QLabel;
 class QMainWindow;
 class QWidget;
 class ReviewVideo;
+class SessionState;
 
 // The review's video panel: a tool window with the video, the notice shown
 // before the video starts and the cursor time; the reviewed session's video
@@ -20,13 +19,8 @@ class ReviewVideoDock : public QObject
 {
     Q_OBJECT
 public:
-    struct Hooks
-    {
-        // Review on, a session, and the user may still see it.
-        std::function<bool()> mayShow;
-    };
-
-    ReviewVideoDock(QMainWindow* window, QAction* cameraAction, Hooks hooks);
+    // The video shows while the state allows the reviewed session's use.
+    ReviewVideoDock(QMainWindow* window, QAction* cameraAction, const SessionState& state);
 
     // Builds the hidden panel beside the window the first time.
     void ensure();
@@ -54,7 +48,7 @@ protected:
 private:
     QMainWindow* m_window;
     QAction* m_cameraAction;
-    Hooks m_hooks;
+    const SessionState& m_state;
     QWidget* m_panel = nullptr;
     ReviewVideo* m_video = nullptr;
     QLabel* m_previewLabel = nullptr;

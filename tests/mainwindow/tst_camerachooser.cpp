@@ -1,9 +1,12 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 #include "tests/support/WhenModal.h"
 
 #include "clinical/processing/ClinicalProcessor.h"
 #include "common/WorkingDir.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
+#include "mainwindow/face/CameraChooser.h"
+#include "mainwindow/live/SessionState.h"
 #include "media/FaceHelperHost.h"
 
 #include <QAction>
@@ -18,8 +21,11 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+
+#include <memory>
 
 using TestSupport::whenModal;
 
@@ -73,6 +79,31 @@ void choose(MainWindow& window, int index)
 {
     emit chooser(window)->activated(index);
 }
+
+// A chooser without a window: two cameras, the settings in a folder of its
+// own, and the state the test sets before build().
+struct LoneChooser
+{
+    QTemporaryDir dir;
+    QWidget window;
+    QComboBox* combo = new QComboBox(&window);
+    QAction start{&window};
+    QAction camera{&window};
+    SessionState state;
+    std::unique_ptr<CameraChooser> chooser;
+
+    QString ini() const { return dir.filePath(QStringLiteral("settings.ini")); }
+    void build()
+    {
+        CameraChooser::Hooks hooks;
+        hooks.monitorOn = [] { return false; };
+        hooks.switchMonitor = [](bool) {};
+        hooks.cameraDevices = [] { return Cameras{{"usb-1", "Front"}, {"usb-2", "Side"}}; };
+        hooks.startAction = &start;
+        hooks.cameraAction = &camera;
+        chooser = std::make_unique<CameraChooser>(combo, ini(), state, std::move(hooks), &window);
+    }
+};
 
 }
 
@@ -151,7 +182,7 @@ private slots:
         box->setCurrentIndex(1);
         choose(*window, 1);
         // Taken, not yet stored: everything that could start the camera waits.
-        QVERIFY(window->CameraChoiceBusy());
+        QVERIFY(window->parts().cameraChooser.busy());
         QVERIFY(!box->isEnabled());
         QVERIFY(!action(*window, "actionStart_New_Session")->isEnabled());
         QVERIFY(!action(*window, "actionCamera")->isEnabled());
@@ -159,7 +190,7 @@ private slots:
         choose(*window, 0);
         QCOMPARE(cameraKeys(f.ini()).first(), QStringLiteral("-"));
 
-        QTRY_VERIFY(!window->CameraChoiceBusy());
+        QTRY_VERIFY(!window->parts().cameraChooser.busy());
         QCOMPARE(cameraKeys(f.ini()), (QStringList{"usb-2", "Side", "1"}));
         QVERIFY(box->isEnabled());
         QCOMPARE(action(*window, "actionStart_New_Session")->isEnabled(), startEnabled);
@@ -169,15 +200,15 @@ private slots:
         // Out of range or negative choices change nothing.
         choose(*window, 2);
         choose(*window, -1);
-        QVERIFY(!window->CameraChoiceBusy());
+        QVERIFY(!window->parts().cameraChooser.busy());
 
         cameras.removeLast();
-        window->RefreshCameraList();
+        window->parts().cameraChooser.refresh();
         QCOMPARE(texts(box), (QStringList{"Front|usb-1", "Unavailable camera: Side|usb-2"}));
         QCOMPARE(box->currentIndex(), 1);
         // Plugged in again, under the same id.
         cameras.append(CameraEntry{"usb-2", "Side"});
-        window->RefreshCameraList();
+        window->parts().cameraChooser.refresh();
         QCOMPARE(texts(box), (QStringList{"Front|usb-1", "Side|usb-2"}));
         QCOMPARE(box->currentIndex(), 1);
     }
@@ -221,7 +252,7 @@ private slots:
         });
         box->setCurrentIndex(1);
         choose(*window, 1);
-        QTRY_VERIFY(!window->CameraChoiceBusy());
+        QTRY_VERIFY(!window->parts().cameraChooser.busy());
         QTRY_COMPARE(warning, QStringLiteral("The camera selection could not be saved. Check the configuration folder and try again."));
         QCOMPARE(title, QStringLiteral("Camera"));
         QCOMPARE(box->currentIndex(), 0);
@@ -260,10 +291,10 @@ private slots:
         });
         window->on_actionReview_Session_triggered();
         QVERIFY(window->IsReviewing());
-        window->RefreshCameraList();
+        window->parts().cameraChooser.refresh();
         QVERIFY(!box->isEnabled());
         choose(*window, 1);
-        QVERIFY(!window->CameraChoiceBusy());
+        QVERIFY(!window->parts().cameraChooser.busy());
         QCOMPARE(cameraKeys(f.ini()).first(), QStringLiteral("-"));
     }
 
@@ -303,13 +334,13 @@ private slots:
         const qint64 first = host->helperProcessId();
 
         cameras.removeFirst();
-        window->RefreshCameraList();
+        window->parts().cameraChooser.refresh();
         QCOMPARE(texts(chooser(*window)), (QStringList{"Front|usb-1", "Side|usb-2"}));
 
         QFile::remove(seen);
         chooser(*window)->setCurrentIndex(1);
         choose(*window, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->CameraChoiceBusy(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->parts().cameraChooser.busy(), 30000);
         QCOMPARE(cameraKeys(f.ini()), (QStringList{"usb-2", "Side", "1"}));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(seen) && host->helperRunning(), 30000);
         QVERIFY(host->helperProcessId() != first);
@@ -321,8 +352,70 @@ private slots:
         // Monitoring stopped, the list follows the cameras again.
         action(*window, "actionCamera")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(!host->helperRunning(), 30000);
-        window->RefreshCameraList();
+        window->parts().cameraChooser.refresh();
         QCOMPARE(texts(chooser(*window)), (QStringList{"Side|usb-2"}));
+    }
+
+    // The chooser on its own, with fake hooks: it offers and takes a choice
+    // only while the window's state is idle.
+    void choosesOnlyWhileIdle_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<bool>("reviewing");
+        QTest::addColumn<bool>("offered");
+
+        QTest::newRow("idle") << false << false << false << true;
+        QTest::newRow("idle, listeners held by a dialog") << false << true << false << true;
+        QTest::newRow("recording") << true << false << false << false;
+        QTest::newRow("paused recording") << true << true << false << false;
+        QTest::newRow("review") << false << true << true << false;
+    }
+    void choosesOnlyWhileIdle()
+    {
+        QFETCH(bool, recording);
+        QFETCH(bool, paused);
+        QFETCH(bool, reviewing);
+        QFETCH(bool, offered);
+
+        LoneChooser c;
+        QVERIFY(c.dir.isValid());
+        c.state.setRecording(recording);
+        c.state.setPaused(paused);
+        c.state.setReviewing(reviewing);
+        c.build();
+
+        QCOMPARE(c.combo->isEnabled(), offered);
+        QCOMPARE(texts(c.combo), (offered ? QStringList{"Front|usb-1", "Side|usb-2"} : QStringList{}));
+        if (!offered) {
+            c.combo->addItems({QStringLiteral("Front"), QStringLiteral("Side")});
+            c.combo->setItemData(1, QStringLiteral("usb-2"));
+        }
+        emit c.combo->activated(1);
+        QTRY_VERIFY(!c.chooser->busy());
+        QCOMPARE(cameraKeys(c.ini()), (offered ? QStringList{"usb-2", "Side", "1"} : QStringList{"-", "-", "-"}));
+        QCOMPARE(c.start.isEnabled(), true);
+        QCOMPARE(c.camera.isEnabled(), true);
+    }
+
+    // A review that begins between the choice and its storing keeps the old
+    // choice and leaves the actions to the review.
+    void reviewBeforeTheChoiceIsStored()
+    {
+        LoneChooser c;
+        QVERIFY(c.dir.isValid());
+        c.build();
+
+        emit c.combo->activated(1);
+        QVERIFY(c.chooser->busy());
+        QVERIFY(!c.start.isEnabled());
+        c.state.setSessionId(4);
+        c.state.setReviewing(true);
+        QTRY_VERIFY(!c.chooser->busy());
+        QCOMPARE(cameraKeys(c.ini()), (QStringList{"-", "-", "-"}));
+        QCOMPARE(c.combo->currentIndex(), 0);
+        QVERIFY(!c.start.isEnabled());
+        QVERIFY(!c.combo->isEnabled());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 #include "tests/support/WhenModal.h"
 
 #include "common/Logger.h"
@@ -189,7 +190,7 @@ private slots:
         // Indicators: tracking quality 50 reads as 50 %, analysis 0.2 as 20 %.
         auto* bar = window->findChild<QToolBar*>(QStringLiteral("cameraSignals"));
         const auto sheet = [&](std::size_t i) {
-            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(window->FaceAction(i)));
+            auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(window->parts().face.FaceAction(i)));
             return button ? button->styleSheet() : QStringLiteral("<none>");
         };
         QVERIFY2(sheet(2).contains(QStringLiteral("background-color: #918550;")), qPrintable(sheet(2)));
@@ -259,10 +260,10 @@ private slots:
             // The head near the centre must come back as it was, not as a full turn.
             window->onFaceEmotionFrameReady(frame(i == 5 ? S / 2 : yaw));
             yaws.insert(i == 5 ? float(S / 2) : yaw);
-            samples.push_back(window->FaceBuffer().frameCount() > 0 ? int(window->FaceSeriesCopy(4).size()) - 1 : -1);
+            samples.push_back(window->parts().face.FaceBuffer().frameCount() > 0 ? int(window->FaceSeriesCopy(4).size()) - 1 : -1);
             m_now += 300;
         }
-        QCOMPARE(window->FaceBuffer().frameCount(), std::size_t(6));
+        QCOMPARE(window->parts().face.FaceBuffer().frameCount(), std::size_t(6));
         // The last frame reaches a packet before the face clock moves on.
         QTest::qWait(300);
         // Frames stop: after 3000 ms the rows carry no face.

@@ -1,9 +1,13 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 #include "tests/support/WhenModal.h"
 
 #include "clinic/store/Store.h"
 #include "common/Logger.h"
 #include "common/WorkingDir.h"
+#include "mainwindow/face/CameraChooser.h"
+#include "mainwindow/face/FaceMonitor.h"
+#include "mainwindow/live/SessionState.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "media/FaceEmotionBuffer.h"
 #include "media/FaceEmotionClient.h"
@@ -28,6 +32,8 @@
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QComboBox>
+#include <QMainWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
@@ -211,7 +217,7 @@ private slots:
         const int hold = qEnvironmentVariableIntValue("ORVANE_FACE_MONITOR_HOLD_MS");
         QTest::qWait(hold > 0 ? hold : 3000);
         // The face graphs run live on the recorded samples.
-        QTRY_VERIFY_WITH_TIMEOUT(window->FaceBuffer().frameCount() >= 5, kHelperBoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->parts().face.FaceBuffer().frameCount() >= 5, kHelperBoundMs);
         const std::vector<float> liveYaw = window->FaceSeriesCopy(4);
         QVERIFY(std::any_of(liveYaw.begin(), liveYaw.end(), [](float v) { return std::isfinite(v); }));
         // The helper names engagement, stress, valence and arousal as not
@@ -421,7 +427,7 @@ private slots:
         std::unique_ptr<MainWindow> window;
         monitoringWindow(f, window, host);
         QVERIFY(host && !QTest::currentTestFailed());
-        QSignalSpy frames(window->FaceClient(), &FaceEmotionClient::faceFrameReady);
+        QSignalSpy frames(window->parts().face.FaceClient(), &FaceEmotionClient::faceFrameReady);
         QTemporaryDir scriptDir;
         const QString script = scriptDir.filePath(QStringLiteral("script.json"));
         {
@@ -473,7 +479,7 @@ private slots:
         whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
         action(*window, "actionStart_New_Session")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), kHelperBoundMs);
-        QTRY_VERIFY_WITH_TIMEOUT(window->FaceBuffer().frameCount() >= 3, kHelperBoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window->parts().face.FaceBuffer().frameCount() >= 3, kHelperBoundMs);
         QCOMPARE(::kill(pid_t(host->helperProcessId()), SIGKILL), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!window->IsRecording() && window->CurrentSessionId() == -1, kHelperBoundMs);
         QVERIFY(window->waitForSessionAnalysis());
@@ -507,6 +513,75 @@ private slots:
         QVERIFY(!host->helperRunning());
         QVERIFY(ReadAll(f.path(QStringLiteral("sessions/MainLog.log")))
                     .contains(QStringLiteral("Camera permission check failed: Camera access is denied in macOS settings.")));
+    }
+
+    // The monitor without a window or helper: a switch-on that fails gives
+    // the camera choice back only while the state is neither recording nor
+    // reviewing, and a frame reaches no series while the monitor is off.
+    void failedSwitchFollowsTheState_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<bool>("reviewing");
+        QTest::addColumn<bool>("choiceOffered");
+
+        QTest::newRow("idle") << false << false << false << true;
+        QTest::newRow("recording") << true << false << false << false;
+        QTest::newRow("paused recording") << true << true << false << false;
+        QTest::newRow("review") << false << true << true << false;
+    }
+    void failedSwitchFollowsTheState()
+    {
+        QFETCH(bool, recording);
+        QFETCH(bool, paused);
+        QFETCH(bool, reviewing);
+        QFETCH(bool, choiceOffered);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QMainWindow window;
+        QAction camera(&window);
+        camera.setCheckable(true);
+        QAction start(&window);
+        auto* signalsBar = new QToolBar(&window);
+        auto* combo = new QComboBox(&window);
+        SessionState state;
+        state.setSessionId(recording || reviewing ? 5 : -1);
+        state.setRecording(recording);
+        state.setPaused(paused);
+        state.setReviewing(reviewing);
+
+        int stored = 0;
+        FaceMonitor::Hooks hooks;
+        hooks.stopInProgress = [] { return false; };
+        hooks.stopRecording = [] {};
+        hooks.sessionElapsedMs = [] { return qint64(0); };
+        hooks.storedPackets = [] { return 0LL; };
+        hooks.sessionsFolder = [&dir] { return dir.path(); };
+        hooks.storeFrame = [&stored](const FaceEmotionFrame&, bool, long long) { ++stored; };
+        hooks.clearCameraFace = [] {};
+        hooks.clearFaceSeries = [] {};
+        hooks.blocksChanged = [] {};
+        FaceMonitor monitor(&window, &camera, signalsBar, state, std::move(hooks));
+        CameraChooser::Hooks chooserHooks;
+        chooserHooks.monitorOn = [&monitor] { return monitor.monitorOn(); };
+        chooserHooks.switchMonitor = [](bool) {};
+        chooserHooks.cameraDevices = [] { return QList<CameraEntry>{{"usb-1", "Front"}}; };
+        chooserHooks.startAction = &start;
+        chooserHooks.cameraAction = &camera;
+        CameraChooser chooser(combo, dir.filePath(QStringLiteral("settings.ini")), state, std::move(chooserHooks), &window);
+        monitor.setChooser(&chooser);
+        combo->setEnabled(!choiceOffered);
+
+        monitor.SwitchCameraMonitor(true);
+        QVERIFY(!monitor.monitorOn());
+        QVERIFY(!camera.isChecked());
+        QCOMPARE(combo->isEnabled(), choiceOffered);
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Camera helper could not be started."));
+
+        monitor.onFaceEmotionFrameReady(FaceEmotionFrame{});
+        QCOMPARE(stored, 0);
+        QCOMPARE(monitor.FaceBuffer().frameCount(), std::size_t(0));
     }
 };
 

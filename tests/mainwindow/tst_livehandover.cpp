@@ -68,10 +68,10 @@ private slots:
         WindowFixture f;
         auto window = f.makeWindow();
         sendPackets(*window, 2);
-        window->SetPaused(true);
+        window->parts().state.setPaused(true);
         sendPackets(*window, 5);
         QCOMPARE(window->PacketCount(), 2LL);
-        window->SetPaused(false);
+        window->parts().state.setPaused(false);
         sendPackets(*window, 1);
         QCOMPARE(window->PacketCount(), 3LL);
         QCOMPARE(MainWindow::SampleStampMs(static_cast<uint64_t>(window->PacketCount() - 1)), quint64(33));

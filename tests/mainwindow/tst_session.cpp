@@ -411,7 +411,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver()->GetPacketCount() > 600, 20000);
         QAction* pause = action(*window, "actionPause");
         pause->trigger();
-        QVERIFY(window->IsPaused());
+        QVERIFY(window->parts().state.paused());
         QCOMPARE(pause->text(), QStringLiteral("Resume"));
         QTest::qWait(300);
         const int64_t atPause = f.engines.saver()->GetPacketCount();
@@ -464,19 +464,19 @@ private slots:
         WindowFixture f;
         auto window = f.makeWindow();
         action(*window, "actionPause")->trigger();
-        QVERIFY(window->IsPaused());
+        QVERIFY(window->parts().state.paused());
         whenModal<Questions>([](Questions* dialog) { dialog->reject(); });
         window->on_actionUpdate_Questions_List_triggered();
-        QVERIFY(window->IsPaused());
+        QVERIFY(window->parts().state.paused());
 
         action(*window, "actionPause")->trigger();
-        QVERIFY(!window->IsPaused());
+        QVERIFY(!window->parts().state.paused());
         whenModal<Questions>([&window](Questions* dialog) {
-            QVERIFY(window->IsPaused());
+            QVERIFY(window->parts().state.paused());
             dialog->reject();
         });
         window->on_actionUpdate_Questions_List_triggered();
-        QVERIFY(!window->IsPaused());
+        QVERIFY(!window->parts().state.paused());
     }
 
     // A file-size limit makes the saver fail mid-session; Stop fails, closing

@@ -7,6 +7,9 @@
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "clinical/processing/ClinicalProcessor.h"
 #include "mainwindow/ExportSessionMedia.h"
+#include "mainwindow/SessionMediaBar.h"
+#include "mainwindow/live/SessionState.h"
+#include "mainwindow/review/ReviewVideoDock.h"
 #include "mainwindow/review/ReviewVideoPanel.h"
 #include "recording/GraphPacket.h"
 
@@ -16,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
 #include <QMenu>
@@ -23,6 +27,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QTest>
 #include <QVideoSink>
 #include <QVideoWidget>
@@ -97,6 +102,52 @@ QByteArray contentOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The users and the reviewed session's state the review's parts are given:
+// the clinic on, a recorded session with its clinical rows, the chosen user
+// signed in and the state as the test row sets it.
+struct PartState
+{
+    WindowFixture f;
+    int session = 0;
+    SessionState state;
+};
+
+void setUpPartState(PartState& p)
+{
+    QFETCH(bool, therapist);
+    QFETCH(bool, assigned);
+    QFETCH(bool, reviewing);
+    QFETCH(bool, sameSession);
+    QVERIFY2(p.f.clinic().ready, qPrintable(p.f.clinic().error));
+    QVERIFY(p.f.database->AddCustomer(L"Ann", L""));
+    p.session = p.f.database->StartNewSession(1);
+    writeSession(p.f, p.session, 600);
+    QVERIFY(ClinicalProcessor(p.f.db().toStdWString(), p.f.dir.path().toStdWString()).ProcessSessionEndSafe(p.session));
+    if (assigned)
+        QVERIFY2(p.f.clinic().assignTherapist(p.f.clinic().patientOf(1)), qPrintable(p.f.clinic().error));
+    if (therapist)
+        QVERIFY2(p.f.clinic().signInTherapist(), qPrintable(p.f.clinic().error));
+    p.state.setSessionId(sameSession ? p.session : p.session + 1);
+    p.state.setPaused(true);
+    p.state.setReviewing(reviewing);
+    p.state.setRecording(!reviewing);
+}
+
+void partStateRows()
+{
+    QTest::addColumn<bool>("therapist");
+    QTest::addColumn<bool>("assigned");
+    QTest::addColumn<bool>("reviewing");
+    QTest::addColumn<bool>("sameSession");
+    QTest::addColumn<bool>("allowed");
+
+    QTest::newRow("administrator, the reviewed session") << false << false << true << true << true;
+    QTest::newRow("administrator, recording") << false << false << false << true << false;
+    QTest::newRow("administrator, another session under review") << false << false << true << false << false;
+    QTest::newRow("therapist, patient of others") << true << false << true << true << false;
+    QTest::newRow("therapist, assigned patient") << true << true << true << true << true;
 }
 
 }
@@ -463,6 +514,64 @@ private slots:
         QCOMPARE(contentOf(destination), QByteArray("old content"));
         // No scratch folder is left beside it.
         QCOMPARE(QDir(f.dir.path()).entryList({QStringLiteral(".session-export-*")}, QDir::Dirs | QDir::Hidden).size(), 0);
+    }
+
+    // The video dock without a window: it shows the reviewed session's video
+    // while the state's rule allows it.
+    void videoDockFollowsTheState_data() { partStateRows(); }
+    void videoDockFollowsTheState()
+    {
+        QFETCH(bool, allowed);
+        PartState p;
+        setUpPartState(p);
+        if (QTest::currentTestFailed())
+            return;
+        QMainWindow window;
+        QAction camera(&window);
+        ReviewVideoDock dock(&window, &camera, p.state);
+        dock.setPath(m_clip);
+        dock.setOpen(true);
+        dock.follow(1000, false, 1.0, 1);
+        QCOMPARE(dock.video()->isVisible(), allowed);
+        QCOMPARE(dock.video()->source().isEmpty(), !allowed);
+        if (!allowed)
+            return;
+        // Signed out while the video shows: the next move hides it.
+        p.f.clinic().signOut();
+        dock.follow(2000, false, 1.0, 1);
+        QVERIFY(!dock.video()->isVisible());
+        QVERIFY(dock.video()->source().isEmpty());
+    }
+
+    // The media bar without a window: the "Export recording" button exports
+    // the reviewed session's video only while the state's rule allows it.
+    void mediaExportFollowsTheState_data() { partStateRows(); }
+    void mediaExportFollowsTheState()
+    {
+        QFETCH(bool, allowed);
+        PartState p;
+        setUpPartState(p);
+        if (QTest::currentTestFailed())
+            return;
+        QMainWindow window;
+        SessionMediaBar::Hooks hooks;
+        hooks.canRecord = [] { return false; };
+        hooks.elapsedMs = [] { return qint64(0); };
+        hooks.videoPath = [this] { return m_clip; };
+        hooks.videoOffset = [] { return qint64(0); };
+        SessionMediaBar bar(&window, p.f.ini(), p.state, std::move(hooks));
+        auto* button = new QPushButton(QStringLiteral("Export recording"), bar.bar());
+        button->setObjectName(QStringLiteral("exportSessionMedia"));
+        bar.bar()->addWidget(button);
+        window.show();
+
+        const QString destination = p.f.path(QStringLiteral("saved.mp4"));
+        DialogScript::Script script({DialogScript::chooseMenuEntry(0), DialogScript::chooseFile(destination)});
+        bar.ExportSessionMedia();
+        QCOMPARE(script.left(), allowed ? 0 : 2);
+        QCOMPARE(QFile::exists(destination), allowed);
+        if (allowed)
+            QCOMPARE(probeStreams(destination).size(), 1);
     }
 };
 

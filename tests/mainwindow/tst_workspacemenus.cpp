@@ -2,6 +2,7 @@
 // user would: file dialogs answered, menus chosen with the keyboard, message
 // boxes read and closed.
 #include "mainwindow/WorkspaceMenus.h"
+#include "mainwindow/live/SessionState.h"
 #include "clinic/store/Store.h"
 #include "recording/DetectorLog.h"
 #include "tests/support/TestWorkspace.h"
@@ -92,9 +93,10 @@ private slots:
 
     void controlsOfTheWindowAreServed()
     {
+        SessionState state;
         QMainWindow window;
         DetectorLog log((m_ws + "/Orvane.db").toStdWString());
-        auto* menus = new WorkspaceMenus(window, log, (m_ws + "/sessions/").toStdWString(), {});
+        auto* menus = new WorkspaceMenus(window, log, (m_ws + "/sessions/").toStdWString(), state, {});
         auto* exportAction = new QAction("Export from DB", &window);
         auto* importAction = new QAction("Import to DB", &window);
         auto* backup = new QPushButton("Backup and restore", &window);
@@ -110,10 +112,12 @@ private slots:
         DetectorLog log((m_ws + "/Orvane.db").toStdWString());
         bool asked = false;
         WorkspaceMenus::Hooks hooks;
-        hooks.currentSession = [] { return 1; };
-        hooks.reviewing = [] { return false; };
+        // Session 1 is recorded.
+        SessionState state;
+        state.setSessionId(1);
+        state.setRecording(true);
         hooks.waitForSessionAnalysis = [&] { asked = true; return true; };
-        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), hooks);
+        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), state, hooks);
         attachControls(menus, window);
         // Nothing opens: no session under review, and a session open. Each
         // action says why.
@@ -138,14 +142,14 @@ private slots:
         QDir().mkpath(out);
         int processed = 0;
         bool busy = false;
-        int session = 1;
+        SessionState state;
+        state.setSessionId(1);
+        state.setReviewing(true);
         WorkspaceMenus::Hooks hooks;
-        hooks.currentSession = [&] { return session; };
-        hooks.reviewing = [&] { return session > 0; };
         hooks.busy = [&] { return busy; };
         hooks.setBusy = [&](bool b) { busy = b; };
         hooks.processSession = [&](int id) { processed = id; };
-        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), hooks);
+        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), state, hooks);
         attachControls(menus, window);
 
         QString title, text;
@@ -158,7 +162,8 @@ private slots:
         QVERIFY2(text.startsWith("Session was exported successfully!\n" + out + "/session-1-"), qPrintable(text));
         QVERIFY(!busy);
 
-        session = 0;
+        state.setReviewing(false);
+        state.setSessionId(0);
         const QString recording = text.section('\n', 1) + "/recording.orv";
         {
             Script script({chooseFile(recording), readMessage(title, text)});
@@ -202,9 +207,10 @@ private slots:
         const QString out = m_tmp.filePath("refused-packages");
         QDir().mkpath(out);
         WorkspaceMenus::Hooks hooks;
-        hooks.currentSession = [] { return 1; };
-        hooks.reviewing = [] { return true; };
-        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), hooks);
+        SessionState state;
+        state.setSessionId(1);
+        state.setReviewing(true);
+        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), state, hooks);
         attachControls(menus, window);
         QString title, text;
         {
@@ -224,7 +230,8 @@ private slots:
         QMainWindow window;
         window.show();
         DetectorLog log((m_ws + "/Orvane.db").toStdWString());
-        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), {});
+        SessionState state;
+        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), state, {});
         attachControls(menus, window);
         window.addToolBar("main")->addWidget(menus.backupButton());
         const QString dest = m_tmp.filePath("backups");
@@ -309,11 +316,11 @@ private slots:
         int processed = 0;
         bool busy = false;
         WorkspaceMenus::Hooks hooks;
-        hooks.currentSession = [] { return 0; };
+        SessionState state;
         hooks.busy = [&] { return busy; };
         hooks.setBusy = [&](bool b) { busy = b; };
         hooks.processSession = [&](int id) { processed = id; };
-        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), hooks);
+        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), state, hooks);
         attachControls(menus, window);
         const QByteArray sessionsBefore = TestSupport::sqlite3(db, "SELECT id FROM sessions ORDER BY id;");
         const QStringList filesBefore = QDir(m_ws + "/sessions").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);

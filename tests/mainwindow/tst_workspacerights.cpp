@@ -3,6 +3,7 @@
 #include "../clinic/store/ClinicFixture.h"
 #include "clinic/store/Store.h"
 #include "mainwindow/WorkspaceMenus.h"
+#include "mainwindow/live/SessionState.h"
 #include "recording/DetectorLog.h"
 #include "tests/support/SqliteTool.h"
 #include "DialogScript.h"
@@ -104,11 +105,8 @@ private slots:
         signIn("tom");
         QMainWindow window;
         DetectorLog log(m_db.toStdWString());
-        bool reviewing = false;
-        WorkspaceMenus::Hooks hooks;
-        hooks.currentSession = [&] { return reviewing ? m_session : 0; };
-        hooks.reviewing = [&] { return reviewing; };
-        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), hooks);
+        SessionState state;
+        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), state, {});
         menus.attach(new QAction("Export from DB", &window), new QAction("Import to DB", &window),
                      new QPushButton("Backup and restore", &window));
         QString title[3], text[3];
@@ -118,7 +116,8 @@ private slots:
             menus.backupButton()->click();
             QCOMPARE(script.left(), 0);
         }
-        reviewing = true;
+        state.setSessionId(m_session);
+        state.setReviewing(true);
         {
             Script script({readMessage(title[2], text[2])});
             menus.exportAction()->trigger();
@@ -137,11 +136,8 @@ private slots:
         QMainWindow window;
         window.show();
         DetectorLog log(m_db.toStdWString());
-        bool reviewing = false;
-        WorkspaceMenus::Hooks hooks;
-        hooks.currentSession = [&] { return reviewing ? m_session : 0; };
-        hooks.reviewing = [&] { return reviewing; };
-        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), hooks);
+        SessionState state;
+        WorkspaceMenus menus(window, log, (m_ws + "/sessions/").toStdWString(), state, {});
         menus.attach(new QAction("Export from DB", &window), new QAction("Import to DB", &window),
                      new QPushButton("Backup and restore", &window));
         bool fileChosen = false, menuShown = false, folderChosen = false;
@@ -151,7 +147,8 @@ private slots:
             menus.backupButton()->click();
             QTRY_COMPARE(script.left(), 0);
         }
-        reviewing = true;
+        state.setSessionId(m_session);
+        state.setReviewing(true);
         {
             Script script({cancelFileDialog(folderChosen)});
             menus.exportAction()->trigger();
