@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/review/ReviewVideoDock.h"
+#include "mainwindow/review/ReviewSession.h"
 #include "mainwindow/SessionMediaBar.h"
 #include "common/Clock.h"
 #include "mainwindow/SessionExport.h"
@@ -47,7 +47,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
               [this] { return SeriesGeneration(); }}),
       m_recordingTimeline(options.clock ? *options.clock : Clock::System()),
       m_beatExport(database, {[this] { return m_review.load(); }, [this] { return m_currentSessionId; },
-                              [this] { return !m_replay.sources().beats.empty(); }})
+                              [this] { return !m_reviewSession->replay().sources().beats.empty(); }})
 {
     RecordingMemory::KeepLargeBlocksMapped();
     ui = new Ui_MainWindow;
@@ -60,11 +60,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
                             ui->actionPuff_right, ui->actionPuff_left})
         connect(toggle, &QAction::triggered, this, [this] { RecalculateVidibleBlocks(); });
     WireFaceMonitor();
-    ReviewVideoDock::Hooks videoHooks;
-    videoHooks.mayShow = [this] {
-        return m_review && m_currentSessionId > 0 && Clinic::canSession(m_currentSessionId, true);
-    };
-    m_videoDock = new ReviewVideoDock(this, ui->actionCamera, std::move(videoHooks));
+    WireReviewSession();
 
     if (Clinic::enabled)
         ui->actionUpdate_Customers->setText(tr("Clinic"));

@@ -51,7 +51,8 @@ MainWindow::~MainWindow()
 
 MainWindow::Parts MainWindow::parts()
 {
-    return Parts{m_blocks, m_derived, m_replay, m_plot, m_overviewSummary, m_beatExport};
+    return Parts{m_blocks, m_derived, m_reviewSession->replay(), m_plot, m_overviewSummary, m_beatExport,
+                 *m_reviewSession};
 }
 
 void MainWindow::StartPostSessionProcessing(int legacySessionId)

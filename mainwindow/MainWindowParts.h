@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/review/ReviewSession.h"
 
 // The parts the window is composed of, as tests reach them. The product goes
 // through the window's own operations; nothing here is for it.
@@ -12,4 +13,5 @@ struct MainWindow::Parts
     PlotRecords& plot;
     OverviewSummary& overview;
     BeatIntervalsExport& beatExport;
+    ReviewSession& review;
 };

@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/review/ReviewVideoDock.h"
+#include "mainwindow/review/ReviewSession.h"
 #include "clinic/store/Store.h"
 #include "mainwindow/SessionMediaBar.h"
 
@@ -15,8 +15,8 @@ void MainWindow::WireSessionMedia()
     hooks.mayExport = [this](int sessionId) {
         return m_review && sessionId > 0 && m_currentSessionId == sessionId && Clinic::canSession(sessionId, true);
     };
-    hooks.videoPath = [this] { return m_videoDock->path(); };
-    hooks.videoOffset = [this] { return m_videoDock->offset(); };
+    hooks.videoPath = [this] { return m_reviewSession->videoPath(); };
+    hooks.videoOffset = [this] { return m_reviewSession->videoOffset(); };
     m_sessionMedia = new SessionMediaBar(this, m_settingsPath, std::move(hooks));
 }
 
