@@ -17,7 +17,6 @@
 #include "mainwindow/plots/OverviewSummary.h"
 #include "mainwindow/plots/PlotFrame.h"
 #include "mainwindow/RecordingSideFiles.h"
-#include "mainwindow/review/ReviewReplay.h"
 #include "mainwindow/StatusLine.h"
 #include "mainwindow/ValueNotes.h"
 #include "mainwindow/live/ZeroRunSeries.h"
@@ -55,7 +54,8 @@ class QGraphicsScene;
 class QTimer;
 class QToolBar;
 class QWidgetAction;
-class ReviewLoader;
+class ReviewSession;
+struct ReviewData;
 class SaverEngine;
 class SessionAudioRecorder;
 class FaceEmotionBuffer;
@@ -125,8 +125,6 @@ public:
     void SetFaceHelperHost(FaceHelperHost* host);
     void SetTrainingRecord(TrainingRecordWriter* record);
     const RecordingTimeline& RecordingClock() const { return m_recordingTimeline; }
-    // The clock file of the reviewed session; empty when it could not be used.
-    const RecordingTimeline& ReviewRecordingClock() const { return m_reviewRecordingClock; }
     bool IsReviewing() const { return m_state.reviewing(); }
     // Session audio: the widget in the "Session audio" tool bar; for the media
     // export, the loaded conversation's local file (empty unless a finalized
@@ -197,16 +195,7 @@ public:
     // Session review: opening and loading.
     void LoadIntervals(int sessionId);
     void LoadRawData(int sessionId);
-    // What LoadIntervals, LoadRawData and RebuildDerivedSignalsFromPackets
-    // give, with the replay's copies of it, read off the GUI thread while the
-    // window keeps painting; false when the review was left meanwhile.
-    bool LoadReviewSession(int sessionId);
     QString ResolveReviewVideoPath(int sessionId) const;
-    // The start offset of the video in ms that its " face_meta.json" gives; 0 when
-    // the file is missing, too large, foreign or out of range; usable tells which.
-    static qint64 ReadReviewVideoOffset(const QString& videoPath, bool* usable = nullptr);
-    const QString& ReviewVideoPath() const;
-    qint64 ReviewVideoOffset() const;
     // The "Export recording" button's handler; the conversation comes from
     // the session audio widget.
     void ExportSessionMedia();
@@ -221,19 +210,9 @@ public:
     void UpdateReviewReplayState();
     void StopReviewReplay(bool resetCursor);
     void SeekReviewSample(int sample);
-    // The transport's slider and time label at the cursor: every move of the
-    // cursor but hovering the plot ends here.
-    void ShowReviewCursor();
     void EnsureReviewTransport();
-    // The points of the review timeline (the recording clock file).
-    void SetReviewTimeline(std::vector<ReviewTimePoint> points, qint64 finalMs);
-    qint64 ReviewCursorTime() const { return m_replay.cursorTime(); }
-    double ReplaySpeed() const { return m_replay.speed(); }
-    int ReplayDirection() const { return m_replay.direction(); }
-    bool ReviewReplayRunning() const { return m_replay.running(); }
-    bool ReviewReplayPaused() const { return m_replay.paused(); }
     uint64_t CurrentSampleIndex() const { return m_currentSampleIndex; }
-    std::size_t ReviewSampleCount() const { return m_replay.sampleCount(); }
+    std::size_t ReviewSampleCount() const;
     // A copy of display series i (0 BVP .. 11 CO2), taken under the display mutex.
     std::vector<float> DisplaySeriesCopy(std::size_t i);
     std::vector<char> EventMarkersCopy();
@@ -246,7 +225,6 @@ public:
     void UpdateReviewVideoPreview();
     void ShowCameraOverlayMessage(const QString& text, int durationMs);
     void HideCameraOverlayMessage();
-    QWidget* ReviewVideoPanel() const;
 
     // While nothing records the display keeps this many recent samples.
     static constexpr std::size_t kIdleHistorySamples = 5 * 60 * 60;
@@ -258,7 +236,8 @@ public:
     CameraInfo CameraCacheCopy();
     bool CameraConnected() const;
     QString StopFaceEmotionSessionAndPersist(int sessionId);
-    void LoadFaceEmotionData(int sessionId);
+    // True when the session's face file was read.
+    bool LoadFaceEmotionData(int sessionId);
 
     // The training studio dialog; the graphs a graph view can show now, and
     // showing exactly the named ones.
@@ -344,7 +323,10 @@ private:
     QAction* EnsureExportBeatsAction();
 
     // The review's share of the window modes.
+    void WireReviewSession();
     void ApplyReviewMode(bool review);
+    // The window's series take what the review's read gave.
+    void TakeReviewData(ReviewData& data);
     void onImportedSourceRecordClicked();
 
     // Post-session hand-off and the side actions.
@@ -385,8 +367,6 @@ private:
     // The rights check the running recording repeats, on a connection of its own.
     Clinic::RecordingRight m_recordingRight;
     bool m_operationInProgress = false;
-    // The review's loader while it reads; the stop action cancels it.
-    ReviewLoader* m_reviewLoader = nullptr;
     std::atomic<bool> m_upload{false};
     std::atomic<bool> m_replayEnded{false};
     std::atomic<uint64_t> m_packetCount{0};
@@ -477,14 +457,8 @@ private:
     std::unique_ptr<SessionExport> m_sessionExport;
     BeatIntervalsExport m_beatExport;
 
-    // Session review.
-    ReviewReplay m_replay{m_options.reviewClock};
-    QAction* m_replayAction = nullptr;
-    class ReviewTransportBar* m_reviewTransport = nullptr;
-    // The review timeline: points of the recording clock file and its end.
-    void LoadReviewRecordingClock(int sessionId);
-    RecordingTimeline m_reviewRecordingClock{Clock::System()};
-    class ReviewVideoDock* m_videoDock = nullptr;
+    // Session review: the read, the replay, its transport and the video.
+    ReviewSession* m_reviewSession = nullptr;
     QAction* m_importedSourceAction = nullptr;
 
     // Samples dropped off the front of the idle face series; display mutex.

@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/review/ReviewVideoDock.h"
+#include "mainwindow/review/ReviewSession.h"
 #include "mainwindow/SessionMediaBar.h"
 #include "common/Clock.h"
 #include "mainwindow/SessionExport.h"
@@ -46,7 +46,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
       m_plot({[this](std::size_t n, int width, double pixelsPerSample) { return VisibleStart(n, width, pixelsPerSample); },
               [this] { return SeriesGeneration(); }}),
       m_recordingTimeline(options.clock ? *options.clock : Clock::System()),
-      m_beatExport(database, m_state, [this] { return !m_replay.sources().beats.empty(); })
+      m_beatExport(database, m_state, [this] { return !m_reviewSession->replay().sources().beats.empty(); })
 {
     RecordingMemory::KeepLargeBlocksMapped();
     ui = new Ui_MainWindow;
@@ -59,7 +59,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
                             ui->actionPuff_right, ui->actionPuff_left})
         connect(toggle, &QAction::triggered, this, [this] { RecalculateVidibleBlocks(); });
     WireFaceMonitor();
-    m_videoDock = new ReviewVideoDock(this, ui->actionCamera, m_state);
+    WireReviewSession();
 
     if (Clinic::enabled)
         ui->actionUpdate_Customers->setText(tr("Clinic"));

@@ -53,7 +53,7 @@ MainWindow::~MainWindow()
 
 MainWindow::Parts MainWindow::parts()
 {
-    return Parts{m_blocks, m_derived, m_derivedActions, m_replay, m_plot, m_overviewSummary, m_beatExport, m_state, *m_faceMonitor, *m_cameraChooser};
+    return Parts{m_blocks, m_derived, m_derivedActions, m_reviewSession->replay(), m_plot, m_overviewSummary, m_beatExport, m_state, *m_faceMonitor, *m_cameraChooser, *m_reviewSession};
 }
 
 void MainWindow::StartPostSessionProcessing(int legacySessionId)

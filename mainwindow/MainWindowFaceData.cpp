@@ -1,7 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
 #include "common/OffGuiThread.h"
-#include "mainwindow/review/ReviewVideoDock.h"
 #include "mainwindow/face/FaceMonitor.h"
 #include "media/FaceEmotionReviewAdapter.h"
 #include "media/FaceValues.h"
@@ -160,7 +159,7 @@ CameraInfo MainWindow::CameraCacheCopy()
     return m_cameraCache;
 }
 
-void MainWindow::LoadFaceEmotionData(int sessionId)
+bool MainWindow::LoadFaceEmotionData(int sessionId)
 {
     const int sampleCount = static_cast<int>(std::min<std::size_t>(m_displaySeries[0].size(), std::numeric_limits<int>::max()));
     FaceEmotionReviewData data;
@@ -177,7 +176,7 @@ void MainWindow::LoadFaceEmotionData(int sessionId)
     m_operationInProgress = wasBusy;
     if (!read) {
         m_faceMonitor->ShowFaceStatus(error.isEmpty() ? tr("No detailed camera JSONL found for review session %1.").arg(sessionId) : error);
-        return;
+        return false;
     }
     using R = FaceEmotionReviewData;
     {
@@ -208,15 +207,5 @@ void MainWindow::LoadFaceEmotionData(int sessionId)
             m_cameraSeries[EyesClosedRight] = std::move(closure);
         }
     }
-
-    m_videoDock->setOffset(FaceEmotionReviewAdapter::kDefaultVideoOffsetMs);
-    const QString video = ResolveReviewVideoPath(sessionId);
-    if (video.isEmpty())
-        return;
-    const QFileInfo info(video);
-    const QString log = info.dir().filePath(info.completeBaseName() + QStringLiteral(".jsonl"));
-    int customerId = 0;
-    int startTime = 0;
-    const qint64 startMs = m_database.GetSession(sessionId, customerId, startTime) ? qint64(startTime) * 1000 : 0;
-    m_videoDock->setOffset(FaceEmotionReviewAdapter::VideoOffsetFromHelperLog(log, startMs));
+    return true;
 }

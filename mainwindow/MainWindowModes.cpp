@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/review/ReviewVideoDock.h"
+#include "mainwindow/review/ReviewSession.h"
 #include "mainwindow/StudioBridge.h"
 #include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
@@ -207,13 +207,13 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
                               static_cast<QWidget*>(ui->yesButton), static_cast<QWidget*>(ui->noButton)})
         question->hide();
 
-    m_videoDock->setOpen(review && withVideo);
+    m_reviewSession->setVideoOpen(review && withVideo);
     ui->actionCamera->setEnabled(!review || withVideo);
     {
         const QSignalBlocker blocker(ui->actionCamera);
-        ui->actionCamera->setChecked(review ? m_videoDock->open() : m_faceMonitor->monitorOn());
+        ui->actionCamera->setChecked(review ? m_reviewSession->videoOpen() : m_faceMonitor->monitorOn());
     }
-    ui->cameraSignals->setVisible(m_videoDock->open() || m_faceMonitor->monitorOn());
+    ui->cameraSignals->setVisible(m_reviewSession->videoOpen() || m_faceMonitor->monitorOn());
     ApplyReviewMode(review);
 
     statusBar()->showMessage(tr("Ready."));

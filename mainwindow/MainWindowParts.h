@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/face/CameraChooser.h"
 #include "mainwindow/face/FaceMonitor.h"
+#include "mainwindow/review/ReviewSession.h"
 
 // The parts the window is composed of, as tests reach them. The product goes
 // through the window's own operations; nothing here is for it.
@@ -18,4 +19,5 @@ struct MainWindow::Parts
     SessionState& state;
     FaceMonitor& face;
     CameraChooser& cameraChooser;
+    ReviewSession& review;
 };

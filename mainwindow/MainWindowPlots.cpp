@@ -4,6 +4,7 @@
 #include "mainwindow/face/FaceMonitor.h"
 #include "mainwindow/plots/GraphsScene.h"
 #include "mainwindow/plots/MainQwtPlot.h"
+#include "mainwindow/review/ReviewSession.h"
 #include "ui_MainWindow.h"
 
 #include <QCursor>
@@ -146,7 +147,7 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
                 const long long count = static_cast<long long>(m_displaySeries[0].size());
                 const long long last = count < 2 ? 0 : count - 1;
                 m_currentSampleIndex = static_cast<uint64_t>(std::clamp<long long>(sample, 0, last));
-                m_replay.setCursorTime(ReviewTimeAt(static_cast<int>(m_currentSampleIndex)));
+                m_reviewSession->replay().setCursorTime(ReviewTimeAt(static_cast<int>(m_currentSampleIndex)));
             } else {
                 m_currentSampleIndex = static_cast<uint64_t>(std::max<long long>(sample, 0));
             }

@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/review/ReviewVideoDock.h"
+#include "mainwindow/review/ReviewSession.h"
 #include "mainwindow/StudioBridge.h"
 #include "mainwindow/SessionMediaBar.h"
 #include "clinic/store/Store.h"
@@ -271,8 +271,7 @@ void MainWindow::on_actionStop_triggered()
     if (m_stopInProgress || (!m_state.recording() && !m_state.reviewing() && m_state.sessionId() <= 0))
         return;
     FlagScope stopping(m_stopInProgress);
-    if (m_reviewLoader)
-        m_reviewLoader->cancel();
+    m_reviewSession->cancelLoading();
 
     m_state.setRecording(false);
     FinishHrvSession();
@@ -386,7 +385,7 @@ void MainWindow::on_actionCamera_triggered(bool checked)
 {
     // In a review the camera action opens and closes the video panel.
     if (m_state.reviewing()) {
-        m_videoDock->setOpen(checked);
+        m_reviewSession->setVideoOpen(checked);
         UpdateReviewVideoPreview();
         return;
     }

@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/review/ReviewVideoDock.h"
+#include "mainwindow/review/ReviewSession.h"
 #include "clinic/store/Store.h"
 #include "mainwindow/SessionMediaBar.h"
 
@@ -11,8 +11,8 @@ void MainWindow::WireSessionMedia()
         return m_state.recording() && m_recordingRight.check(m_state.sessionId()) != Clinic::Access::Refused;
     };
     hooks.elapsedMs = [this] { return m_recordingTimeline.elapsedMs(); };
-    hooks.videoPath = [this] { return m_videoDock->path(); };
-    hooks.videoOffset = [this] { return m_videoDock->offset(); };
+    hooks.videoPath = [this] { return m_reviewSession->videoPath(); };
+    hooks.videoOffset = [this] { return m_reviewSession->videoOffset(); };
     m_sessionMedia = new SessionMediaBar(this, m_settingsPath, m_state, std::move(hooks));
 }
 

@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/OffGuiThread.h"
 #include "mainwindow/StudioBridge.h"
+#include "mainwindow/review/ReviewSession.h"
 
 #include <QAction>
 
@@ -22,8 +23,8 @@ void MainWindow::WireStudioBridge()
         if (!m_state.mayUseReviewed(sessionId))
             return;
         SeekReviewSample(sample);
-        m_replay.placeCursor(ms < 1 ? 0 : ms);
-        ShowReviewCursor();
+        m_reviewSession->replay().placeCursor(ms < 1 ? 0 : ms);
+        m_reviewSession->showCursor();
         UpdateReviewVideoPreview();
     };
     hooks.canUseSession = [this](int sessionId) { return m_beatExport.canUse(sessionId); };
@@ -59,7 +60,7 @@ bool MainWindow::StartStudioRun(const QString& exportFolder)
 
 void MainWindow::LoadStudioReview(int sessionId)
 {
-    m_replay.setStudioTimeMap(m_studio->loadReview(RuntimeExportDirPath(), sessionId));
+    m_reviewSession->replay().setStudioTimeMap(m_studio->loadReview(RuntimeExportDirPath(), sessionId));
 }
 
 void MainWindow::StudioSetMode(bool review, bool recording)

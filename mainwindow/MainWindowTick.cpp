@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "mainwindow/review/ReviewVideoDock.h"
+#include "mainwindow/review/ReviewSession.h"
 #include "mainwindow/StudioBridge.h"
 #include "clinic/store/Store.h"
 #include "common/WinShims.h"
@@ -68,10 +68,10 @@ void MainWindow::timer_overflow()
         m_replayEnded.store(false);
     }
 
-    const bool cameraChecked = m_state.reviewing() ? m_videoDock->open() : m_faceMonitor->monitorOn();
+    const bool cameraChecked = m_state.reviewing() ? m_reviewSession->videoOpen() : m_faceMonitor->monitorOn();
     if (ui->actionCamera->isChecked() != cameraChecked)
         ui->actionCamera->setChecked(cameraChecked);
-    const bool cameraBar = m_faceMonitor->monitorOn() || (m_state.reviewing() && !m_videoDock->path().isEmpty());
+    const bool cameraBar = m_faceMonitor->monitorOn() || (m_state.reviewing() && !m_reviewSession->videoPath().isEmpty());
     if (ui->cameraSignals->isHidden() == cameraBar)
         ui->cameraSignals->setVisible(cameraBar);
 
@@ -83,7 +83,7 @@ void MainWindow::timer_overflow()
 
     m_deviceModel.sync(!m_state.recording() && !m_state.reviewing());
 
-    if (m_replay.running())
+    if (m_reviewSession->replay().running())
         UpdateReviewReplayState();
     if (m_state.reviewing())
         UpdateReviewVideoPreview();
@@ -149,8 +149,8 @@ void MainWindow::timer_overflow()
     bool trackCursor = true;
     if (ui->scrollGraphics->isHidden())
         trackCursor = false;
-    else if (m_replay.running())
-        trackCursor = m_replay.paused();
+    else if (m_reviewSession->replay().running())
+        trackCursor = m_reviewSession->replay().paused();
     UpdateMainQwtPlot(W, H, scale, rowHeight, overlap, trackCursor);
 
     float stress = 0, relax = 0, thought = 0, fear = 0, hr = 0;

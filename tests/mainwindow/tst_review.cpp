@@ -341,7 +341,7 @@ private slots:
         QVERIFY(window->findChild<QToolBar*>(QStringLiteral("recordingReviewToolbar"))->isVisible());
         QCOMPARE(window->findChild<QSlider*>(QStringLiteral("reviewSeek"))->maximum(), n - 1);
         // The recording's clock file maps the review's time.
-        const RecordingTimeline& clockFile = window->ReviewRecordingClock();
+        const RecordingTimeline& clockFile = window->parts().review.recordingClock();
         QCOMPARE(clockFile.sessionId(), session);
         QVERIFY(clockFile.points().size() > 10);
         QVERIFY(clockFile.endedElapsedMs() > 0);
@@ -494,7 +494,7 @@ private slots:
         touch(dir.filePath(QStringLiteral("session_3 face_meta.json")), size > 0 ? paddedMeta(meta, size) : meta);
         if (size > 0)
             QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("session_3 face_meta.json"))).size(), qint64(size));
-        QCOMPARE(MainWindow::ReadReviewVideoOffset(video), offset);
+        QCOMPARE(ReviewSession::ReadReviewVideoOffset(video), offset);
     }
 
     // Files in the export folder, the sessions in the database, and which
@@ -623,7 +623,7 @@ private slots:
 
         WindowFixture f;
         auto window = f.makeWindow(optionsFor(f));
-        window->SetReviewTimeline(points, 1000);
+        window->parts().replay.setTimeline(points, 1000);
         QCOMPARE(window->ReviewTimeAt(sample), ms);
         QCOMPARE(window->ReviewSampleAt(askMs), sampleAt);
     }
@@ -671,13 +671,13 @@ private slots:
         pickSession(session);
         window->on_actionReview_Session_triggered();
         QVERIFY(window->IsReviewing());
-        QCOMPARE(window->ReviewRecordingClock().points().isEmpty(), !finalized);
+        QCOMPARE(window->parts().review.recordingClock().points().isEmpty(), !finalized);
 
         window->findChild<QAction*>(QStringLiteral("reviewReplayAction"))->trigger();
-        QVERIFY(window->ReviewReplayRunning());
+        QVERIFY(window->parts().replay.running());
         clock.Advance(6000);
         window->UpdateReviewReplayState();
-        QCOMPARE(window->ReviewCursorTime(), qint64(6000));
+        QCOMPARE(window->parts().replay.cursorTime(), qint64(6000));
         QVERIFY2(qAbs(int(window->CurrentSampleIndex()) - sampleAt6s) <= 1,
                  qPrintable(QString::number(window->CurrentSampleIndex())));
         if (finalized)
@@ -686,13 +686,13 @@ private slots:
 
         clock.Advance(10000);
         window->UpdateReviewReplayState();
-        QVERIFY(!window->ReviewReplayRunning());
-        QCOMPARE(window->ReviewCursorTime(), endMs);
+        QVERIFY(!window->parts().replay.running());
+        QCOMPARE(window->parts().replay.cursorTime(), endMs);
         QCOMPARE(window->CurrentSampleIndex(), uint64_t(599));
 
         window->SeekReviewSample(300);
-        QVERIFY2(qAbs(window->ReviewCursorTime() - (finalized ? 6000 : 5000)) <= 20,
-                 qPrintable(QString::number(window->ReviewCursorTime())));
+        QVERIFY2(qAbs(window->parts().replay.cursorTime() - (finalized ? 6000 : 5000)) <= 20,
+                 qPrintable(QString::number(window->parts().replay.cursorTime())));
     }
 
     void replayFollowsTheClock()
@@ -709,10 +709,10 @@ private slots:
         QVERIFY(replay);
 
         replay->trigger();
-        QVERIFY(window->ReviewReplayRunning());
+        QVERIFY(window->parts().replay.running());
         clock.Advance(1000);
         window->UpdateReviewReplayState();
-        QCOMPARE(window->ReviewCursorTime(), qint64(1000));
+        QCOMPARE(window->parts().replay.cursorTime(), qint64(1000));
         QCOMPARE(window->CurrentSampleIndex(), uint64_t(60));
         // The display shows the session up to and including the cursor sample.
         QCOMPARE(window->DisplaySeriesCopy(0).size(), std::size_t(61));
@@ -720,55 +720,55 @@ private slots:
         // Speed 2: twice the session time per wall-clock second.
         auto* speed = window->findChild<QComboBox*>(QStringLiteral("replaySpeed"));
         speed->setCurrentIndex(3);
-        QCOMPARE(window->ReplaySpeed(), 2.0);
+        QCOMPARE(window->parts().replay.speed(), 2.0);
         clock.Advance(1000);
         window->UpdateReviewReplayState();
-        QCOMPARE(window->ReviewCursorTime(), qint64(3000));
+        QCOMPARE(window->parts().replay.cursorTime(), qint64(3000));
         speed->setCurrentIndex(0);
         clock.Advance(1000);
         window->UpdateReviewReplayState();
-        QCOMPARE(window->ReviewCursorTime(), qint64(3250));
+        QCOMPARE(window->parts().replay.cursorTime(), qint64(3250));
 
         // Pause, then a speed change: still paused, and the cursor stands.
         action(*window, "actionPause")->trigger();
-        QVERIFY(window->ReviewReplayPaused());
+        QVERIFY(window->parts().replay.paused());
         QCOMPARE(action(*window, "actionPause")->text(), QStringLiteral("Resume"));
         speed->setCurrentIndex(4);
-        QVERIFY(window->ReviewReplayPaused());
-        QVERIFY(window->ReviewReplayRunning());
+        QVERIFY(window->parts().replay.paused());
+        QVERIFY(window->parts().replay.running());
         clock.Advance(5000);
         window->UpdateReviewReplayState();
-        QCOMPARE(window->ReviewCursorTime(), qint64(3250));
+        QCOMPARE(window->parts().replay.cursorTime(), qint64(3250));
         action(*window, "actionPause")->trigger();
-        QVERIFY(!window->ReviewReplayPaused());
+        QVERIFY(!window->parts().replay.paused());
         clock.Advance(500);
         window->UpdateReviewReplayState();
-        QCOMPARE(window->ReviewCursorTime(), qint64(5250));
+        QCOMPARE(window->parts().replay.cursorTime(), qint64(5250));
 
         // A forward replay stops at the end on the last sample, slider at its maximum.
         clock.Advance(10000);
         window->UpdateReviewReplayState();
-        QVERIFY(!window->ReviewReplayRunning());
+        QVERIFY(!window->parts().replay.running());
         QCOMPARE(window->CurrentSampleIndex(), uint64_t(599));
         auto* seek = window->findChild<QSlider*>(QStringLiteral("reviewSeek"));
         QCOMPARE(seek->value(), seek->maximum());
         // "Replay" then starts over from sample 0.
         replay->trigger();
-        QVERIFY(window->ReviewReplayRunning());
+        QVERIFY(window->parts().replay.running());
         QCOMPARE(window->CurrentSampleIndex(), uint64_t(0));
-        QCOMPARE(window->ReviewCursorTime(), qint64(0));
+        QCOMPARE(window->parts().replay.cursorTime(), qint64(0));
 
         // "Backward" from sample 0 starts from the last sample and runs back.
         speed->setCurrentIndex(2);
         window->findChild<QAction*>(QStringLiteral("reviewBackward"))->trigger();
         QCOMPARE(window->CurrentSampleIndex(), uint64_t(599));
-        QCOMPARE(window->ReplayDirection(), -1);
+        QCOMPARE(window->parts().replay.direction(), -1);
         clock.Advance(2000);
         window->UpdateReviewReplayState();
-        QCOMPARE(window->ReviewCursorTime(), qint64(9984 - 2000));
+        QCOMPARE(window->parts().replay.cursorTime(), qint64(9984 - 2000));
         clock.Advance(20000);
         window->UpdateReviewReplayState();
-        QVERIFY(!window->ReviewReplayRunning());
+        QVERIFY(!window->parts().replay.running());
         QCOMPARE(window->CurrentSampleIndex(), uint64_t(0));
 
         // Seeking is clamped to the session.
@@ -782,7 +782,7 @@ private slots:
         // "Forward" on the last sample restarts from 0.
         window->findChild<QAction*>(QStringLiteral("reviewForward"))->trigger();
         QCOMPARE(window->CurrentSampleIndex(), uint64_t(0));
-        QVERIFY(window->ReviewReplayRunning());
+        QVERIFY(window->parts().replay.running());
     }
 
     // The transport's time label tells where the cursor is: a review opened
@@ -941,9 +941,9 @@ private slots:
         window->show();
         pickSession(session);
         window->on_actionReview_Session_triggered();
-        QCOMPARE(window->ReviewVideoPath(), QFileInfo(video).absoluteFilePath());
-        QCOMPARE(window->ReviewVideoOffset(), qint64(2500));
-        QWidget* panel = window->ReviewVideoPanel();
+        QCOMPARE(window->parts().review.videoPath(), QFileInfo(video).absoluteFilePath());
+        QCOMPARE(window->parts().review.videoOffset(), qint64(2500));
+        QWidget* panel = window->parts().review.videoPanel();
         QVERIFY(panel->isVisible());
         QVERIFY(action(*window, "actionCamera")->isChecked());
         auto* player = panel->findChild<ReviewVideo*>()->player();
@@ -980,7 +980,7 @@ private slots:
         QTRY_VERIFY(panel->isVisible());
 
         // A cursor of a day or more wraps around in the label.
-        window->SetReviewTimeline({{0, 0}, {3725042, 60}}, 3725042);
+        window->parts().replay.setTimeline({{0, 0}, {3725042, 60}}, 3725042);
         window->SeekReviewSample(60);
         QCOMPARE(cursor->text(), QStringLiteral("Cursor time: 01:02:05.042"));
 
@@ -1032,8 +1032,8 @@ private slots:
         pickSession(session);
         window->on_actionReview_Session_triggered();
         QVERIFY(window->IsReviewing());
-        QVERIFY(window->ReviewRecordingClock().points().isEmpty());
-        QVERIFY(window->ReviewRecordingClock().endedElapsedMs() < 0);
+        QVERIFY(window->parts().review.recordingClock().points().isEmpty());
+        QVERIFY(window->parts().review.recordingClock().endedElapsedMs() < 0);
         // A link to a regular file is followed, as for the training record;
         // nothing else opens.
         auto* source = window->findChild<QPushButton*>(QStringLiteral("importedSourceRecord"));

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/TrainingSessionAudio.h"
@@ -608,10 +609,10 @@ void TstSessionAudio::replayRecordingAndReview()
     if (m_pulse) {
         // The review replay drives the conversation: it plays, near the cursor.
         window->findChild<QAction*>(QStringLiteral("reviewReplayAction"))->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(window->ReviewCursorTime() > window->ReviewAudioOffset() + 1500, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->parts().replay.cursorTime() > window->ReviewAudioOffset() + 1500, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(audio->player()->playbackState(), QMediaPlayer::PlayingState, 5000);
         QTest::qWait(500);
-        const qint64 apart = std::abs(audio->player()->position() + window->ReviewAudioOffset() - window->ReviewCursorTime());
+        const qint64 apart = std::abs(audio->player()->position() + window->ReviewAudioOffset() - window->parts().replay.cursorTime());
         QVERIFY2(apart <= 300, qPrintable(QString("%1 ms apart").arg(apart)));
         // Taken over by the user, the cursor no longer moves it.
         play->click();

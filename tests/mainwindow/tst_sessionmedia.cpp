@@ -1,5 +1,6 @@
 #include "DialogScript.h"
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include "../media/MediaClips.h"
 #include "tests/support/WhenModal.h"
@@ -316,7 +317,7 @@ private slots:
         pickSession(session);
         window->on_actionReview_Session_triggered();
         QVERIFY(window->IsReviewing());
-        QCOMPARE(window->ReviewVideoPath(), QFileInfo(video).absoluteFilePath());
+        QCOMPARE(window->parts().review.videoPath(), QFileInfo(video).absoluteFilePath());
 
         const QString destination = f.path(QStringLiteral("saved.mp4"));
         QStringList entries;

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 #include "tests/support/WhenModal.h"
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "training/Plan.h"
@@ -142,10 +143,10 @@ private slots:
         auto* replay = window->findChild<QAction*>(QStringLiteral("reviewReplayAction"));
         QVERIFY(replay);
         replay->trigger();
-        QTRY_VERIFY(window->ReviewReplayRunning());
+        QTRY_VERIFY(window->parts().replay.running());
         QTest::qWait(1500);
         replay->trigger();
-        QVERIFY(window->ReviewReplayPaused());
+        QVERIFY(window->parts().replay.paused());
         QVERIFY(window->StoredBeats().size() < allBeats);
 
         const QString csv = f.path("out/beats.csv");

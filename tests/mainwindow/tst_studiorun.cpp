@@ -443,7 +443,7 @@ private slots:
         const QJsonObject recovery = studio.eventItems().at(codes.indexOf(QStringLiteral("recovery"))).event;
         studio.seekEvent(recovery);
         QCOMPARE(qint64(rig.window->CurrentSampleIndex()), recovery.value(QStringLiteral("sample_index")).toInteger());
-        QCOMPARE(rig.window->ReviewCursorTime(), recovery.value(QStringLiteral("elapsed_ms")).toInteger());
+        QCOMPARE(rig.window->parts().replay.cursorTime(), recovery.value(QStringLiteral("elapsed_ms")).toInteger());
         // Clicked in the studio's event list, an event shows the session up to
         // its time, as the seek bar does: the plots hold the page before it.
         TrainingStudio* dialog = rig.window->TrainingStudioDialog();
