@@ -270,7 +270,7 @@ private slots:
         window->SetTrainingRecord(&sideFiles);
         window->show();
 
-        TestSupport::whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         QTRY_VERIFY_WITH_TIMEOUT(fixture.engines.device()->IsConnected(), 10000);
         window->on_actionStart_New_Session_triggered();
         QVERIFY(window->IsRecording());

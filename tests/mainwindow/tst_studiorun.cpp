@@ -136,7 +136,7 @@ struct Rig
         MainWindowOptions options;
         options.autoExportCsv = false;
         options.clock = &clock;
-        options.sessionsFolder = (f->path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f->sessionsFolder();
         window = f->makeWindow(options);
         window->resize(1400, 900);
         window->show();
@@ -188,7 +188,7 @@ struct Rig
 
     int startRecording()
     {
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         // The start refuses a source that has been quiet for two seconds.
         if (!frames(60))
             return -1;
@@ -420,14 +420,7 @@ private slots:
 
         // Review: the record is loaded and its events move the review.
         QVERIFY(rig.window->waitForSessionAnalysis());
-        whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
-            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
-                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
-                    sessions->selectRow(i);
-            }
-            browser->accept();
-        });
+        pickSession(session);
         rig.window->on_actionReview_Session_triggered();
         QVERIFY(rig.window->IsReviewing());
         Training::StudioSession& studio = rig.studio();
@@ -608,7 +601,7 @@ private slots:
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         MainWindowOptions options;
         options.autoExportCsv = false;
-        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f.sessionsFolder();
         auto window = f.makeWindow(options);
         window->resize(1400, 900);
         window->show();
@@ -618,7 +611,7 @@ private slots:
         Training::Plan plan = shortPlan();
         plan.baselineSeconds = plan.trainingSeconds = plan.recoverySeconds = 4;
         studio.setFormPlan(plan, true);
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         window->on_actionStart_New_Session_triggered();
         QVERIFY(window->IsRecording());
         const int session = window->CurrentSessionId();
@@ -646,14 +639,7 @@ private slots:
         QVERIFY(record.value(QStringLiteral("time_map")).toArray().size() >= 12);
 
         QVERIFY(window->waitForSessionAnalysis());
-        whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
-            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
-                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
-                    sessions->selectRow(i);
-            }
-            browser->accept();
-        });
+        pickSession(session);
         window->on_actionReview_Session_triggered();
         QVERIFY(window->IsReviewing());
         QCOMPARE(studio.reviewRecord(), record);
