@@ -257,8 +257,7 @@ private slots:
     {
         QFETCH(QString, failure);
         TestSupport::cancelPendingModals();
-        WindowFixture fixture(
-            (qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat")).toStdString());
+        WindowFixture fixture(replayFile().toStdString());
         QVERIFY(fixture.database->AddCustomer(L"Guarded", L""));
         TestSupport::ManualClock clock(1000);
         MainWindowOptions options;

@@ -540,7 +540,7 @@ void TstSessionAudio::realCaptureThroughPulseAudio()
 // it in step with the review replay.
 void TstSessionAudio::replayRecordingAndReview()
 {
-    WindowFixture f(qEnvironmentVariable("ORVANE_SOURCE_DIR").toStdString() + "/resources/replay/pulse-4min.dat");
+    WindowFixture f(replayFile().toStdString());
     QVERIFY(f.database->AddCustomer(L"Ann", L""));
     QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
     setRecordSetting(f.ini(), true);
@@ -622,7 +622,7 @@ void TstSessionAudio::replayRecordingAndReview()
 // is created, with a message that names it, and stays as it was.
 void TstSessionAudio::leftoverWavRefusesTheStart()
 {
-    WindowFixture f(qEnvironmentVariable("ORVANE_SOURCE_DIR").toStdString() + "/resources/replay/pulse-4min.dat");
+    WindowFixture f(replayFile().toStdString());
     QVERIFY(f.database->AddCustomer(L"Ann", L""));
     QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
     setRecordSetting(f.ini(), true);

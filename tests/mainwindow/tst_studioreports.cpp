@@ -77,7 +77,7 @@ private slots:
 
     void recordedSessionIsExported()
     {
-        WindowFixture f((qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat")).toStdString());
+        WindowFixture f(replayFile().toStdString());
         QVERIFY(f.database->AddCustomer(L"Replay", L""));
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         MainWindowOptions options;

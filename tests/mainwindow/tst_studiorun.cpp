@@ -596,7 +596,7 @@ private slots:
     // to its end, stops the recording and leaves a record the review loads.
     void replaySessionWithPlanIsReviewed()
     {
-        WindowFixture f((qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat")).toStdString());
+        WindowFixture f(replayFile().toStdString());
         QVERIFY(f.database->AddCustomer(L"Replay", L""));
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         MainWindowOptions options;
