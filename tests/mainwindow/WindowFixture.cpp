@@ -1,9 +1,14 @@
 #include "WindowFixture.h"
 
+#include "tests/support/WhenModal.h"
+
+#include "clinic/screens/ClinicalCustomersWindow.h"
 #include "device/DeviceEngine.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTableWidget>
 
 WindowFixture::WindowFixture(const std::string& dataFile)
 {
@@ -50,4 +55,31 @@ TestSupport::ClinicUsers& WindowFixture::clinic()
     if (!clinicUsers)
         clinicUsers = std::make_unique<TestSupport::ClinicUsers>(db());
     return *clinicUsers;
+}
+
+QString replayFile()
+{
+    return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat");
+}
+
+QAction* action(MainWindow& window, const char* name)
+{
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void pickFirstPatient()
+{
+    TestSupport::whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+}
+
+void pickSession(int sessionId)
+{
+    TestSupport::whenModal<ClinicalCustomersWindow>([sessionId](ClinicalCustomersWindow* browser) {
+        auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
+        for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
+            if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == sessionId)
+                sessions->selectRow(i);
+        }
+        browser->accept();
+    });
 }

@@ -10,6 +10,9 @@
 
 #include <list>
 #include <memory>
+#include <string>
+
+class QAction;
 
 // A workspace in a temporary folder with the engines running and no sensor:
 // the device thread keeps looking for one and never calls the window, so a
@@ -26,6 +29,8 @@ struct WindowFixture
     QString path(const QString& name) const { return dir.filePath(name); }
     QString ini() const { return path(QStringLiteral("Orvane_Mac.ini")); }
     QString db() const { return path(QStringLiteral("Orvane.db")); }
+    // The sessions folder as the window's options take it.
+    std::wstring sessionsFolder() const { return (path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString(); }
     // Each window gets the post-session tasks start-up would give it, built
     // with `clinicalProcessing` when given.
     std::unique_ptr<MainWindow> makeWindow(MainWindowOptions options = {},
@@ -43,3 +48,14 @@ struct WindowFixture
     // One per window made, outliving it as start-up's does.
     std::list<PostSessionTasks> postSessions;
 };
+
+// The four-minute pulse recording of the source tree, for the device thread
+// to replay.
+QString replayFile();
+// The window's action of that object name, or null.
+QAction* action(MainWindow& window, const char* name);
+// Answer the patient browser the next time it opens: accept its first
+// patient, or select the given session of it first (as a user does before
+// Review).
+void pickFirstPatient();
+void pickSession(int sessionId);

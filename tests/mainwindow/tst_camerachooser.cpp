@@ -31,11 +31,6 @@ using TestSupport::whenModal;
 
 namespace {
 
-QAction* action(MainWindow& window, const char* name)
-{
-    return window.findChild<QAction*>(QString::fromLatin1(name));
-}
-
 QComboBox* chooser(MainWindow& window)
 {
     return window.findChild<QComboBox*>(QStringLiteral("cameraDeviceChoice"));
@@ -281,14 +276,7 @@ private slots:
         options.autoExportCsv = false;
         auto window = f.makeWindow(options);
         QComboBox* box = chooser(*window);
-        whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
-            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
-                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
-                    sessions->selectRow(i);
-            }
-            browser->accept();
-        });
+        pickSession(session);
         window->on_actionReview_Session_triggered();
         QVERIFY(window->IsReviewing());
         window->parts().cameraChooser.refresh();

@@ -33,16 +33,6 @@ using TestSupport::whenModal;
 // driven through Start, Pause, Stop, the automatic export and the review.
 namespace {
 
-QString replayFile()
-{
-    return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat");
-}
-
-QAction* action(MainWindow& window, const char* name)
-{
-    return window.findChild<QAction*>(QString::fromLatin1(name));
-}
-
 // The object names on the signals toolbar, separators left out.
 QStringList signalNames(MainWindow& window)
 {
@@ -72,23 +62,6 @@ int count(const WindowFixture& f, const QString& sql)
 
 using Messages = TestSupport::MessageBoxes;
 
-void pickFirstPatient()
-{
-    whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
-}
-
-void pickSession(int sessionId)
-{
-    whenModal<ClinicalCustomersWindow>([sessionId](ClinicalCustomersWindow* browser) {
-        auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
-        for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
-            if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == sessionId)
-                sessions->selectRow(i);
-        }
-        browser->accept();
-    });
-}
-
 // A window on the replay, shown, with the replay delivering and the idle
 // toolbars built from its first packets.
 std::unique_ptr<MainWindow> liveWindow(WindowFixture& f, bool autoExport, bool minimizeOnStart = false)
@@ -96,7 +69,7 @@ std::unique_ptr<MainWindow> liveWindow(WindowFixture& f, bool autoExport, bool m
     MainWindowOptions options;
     options.autoExportCsv = autoExport;
     options.minimizeOnStart = minimizeOnStart;
-    options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+    options.sessionsFolder = f.sessionsFolder();
     auto window = f.makeWindow(options);
     window->resize(1400, 900);
     window->show();
@@ -295,7 +268,7 @@ private slots:
             QVERIFY(f.database->InsertImportedHRVPackage(session, beat));
         }
         MainWindowOptions options;
-        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f.sessionsFolder();
         auto window = f.makeWindow(options);
         window->resize(1400, 900);
         window->show();

@@ -257,8 +257,7 @@ private slots:
     {
         QFETCH(QString, failure);
         TestSupport::cancelPendingModals();
-        WindowFixture fixture(
-            (qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat")).toStdString());
+        WindowFixture fixture(replayFile().toStdString());
         QVERIFY(fixture.database->AddCustomer(L"Guarded", L""));
         TestSupport::ManualClock clock(1000);
         MainWindowOptions options;
@@ -270,7 +269,7 @@ private slots:
         window->SetTrainingRecord(&sideFiles);
         window->show();
 
-        TestSupport::whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         QTRY_VERIFY_WITH_TIMEOUT(fixture.engines.device()->IsConnected(), 10000);
         window->on_actionStart_New_Session_triggered();
         QVERIFY(window->IsRecording());

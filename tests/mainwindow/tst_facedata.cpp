@@ -33,16 +33,6 @@ namespace {
 
 constexpr double S = FaceValues::kFullScale;
 
-QString replayFile()
-{
-    return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat");
-}
-
-QAction* action(MainWindow& window, const char* name)
-{
-    return window.findChild<QAction*>(QString::fromLatin1(name));
-}
-
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -116,7 +106,7 @@ class TestFaceData : public QObject
             settings.setValue(QStringLiteral("FaceHelper/VideoRecording"), false);
         }
         MainWindowOptions options;
-        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f.sessionsFolder();
         options.faceClock = [this] { return m_now; };
         auto window = f.makeWindow(options);
         window->resize(1400, 900);
@@ -246,7 +236,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window->CameraConnected(), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver() && window->PacketCount() > 60, 20000);
 
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         action(*window, "actionStart_New_Session")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), 20000);
         const int session = window->CurrentSessionId();
@@ -301,14 +291,7 @@ private slots:
         QCOMPARE(rows.back().values[11], 0.0f);
 
         // The review shows the frames at their samples, as they were.
-        whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
-            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
-                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
-                    sessions->selectRow(i);
-            }
-            browser->accept();
-        });
+        pickSession(session);
         window->on_actionReview_Session_triggered();
         QTRY_VERIFY(window->IsReviewing());
         const std::vector<float> yawSeries = window->FaceSeriesCopy(4);
@@ -330,7 +313,7 @@ private slots:
         old.write("earlier\n");
         old.close();
         QString warning;
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         whenModal<QMessageBox>([&warning](QMessageBox* box) {
             warning = box->text();
             box->accept();

@@ -53,16 +53,6 @@ namespace {
 // follows from it, so every wait has this generous bound.
 constexpr int kHelperBoundMs = 180000;
 
-QString replayFile()
-{
-    return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat");
-}
-
-QAction* action(MainWindow& window, const char* name)
-{
-    return window.findChild<QAction*>(QString::fromLatin1(name));
-}
-
 QString ReadAll(const QString& path)
 {
     QFile file(path);
@@ -148,7 +138,7 @@ class TestFaceMonitor : public QObject
         }
         signIn(f);
         MainWindowOptions options;
-        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f.sessionsFolder();
         window = f.makeWindow(options);
         Clinic::enabled = true;
         window->resize(1400, 900);
@@ -192,7 +182,7 @@ private slots:
         }
         signIn(f);
         MainWindowOptions options;
-        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f.sessionsFolder();
         auto window = f.makeWindow(options);
         Clinic::enabled = true;
         window->resize(1400, 900);
@@ -207,7 +197,7 @@ private slots:
         QVERIFY(host->helperRunning());
         QVERIFY(window->findChild<QToolBar*>(QStringLiteral("cameraSignals"))->isVisible());
 
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         action(*window, "actionStart_New_Session")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), kHelperBoundMs);
         const int session = window->CurrentSessionId();
@@ -316,14 +306,7 @@ private slots:
                  qPrintable(QStringLiteral("%1 of %2").arg(carried).arg(bySample.size())));
 
         // The review shows the same series.
-        whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
-            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
-                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
-                    sessions->selectRow(i);
-            }
-            browser->accept();
-        });
+        pickSession(session);
         window->on_actionReview_Session_triggered();
         QTRY_VERIFY(window->IsReviewing());
         const std::vector<float> reviewYaw = window->FaceSeriesCopy(4);
@@ -476,7 +459,7 @@ private slots:
         std::unique_ptr<MainWindow> window;
         monitoringWindow(f, window, host);
         QVERIFY(host && !QTest::currentTestFailed());
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         action(*window, "actionStart_New_Session")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), kHelperBoundMs);
         QTRY_VERIFY_WITH_TIMEOUT(window->parts().face.FaceBuffer().frameCount() >= 3, kHelperBoundMs);

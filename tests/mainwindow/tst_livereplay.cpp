@@ -22,7 +22,7 @@ class TstLiveReplay : public QObject
 private slots:
     void notesMatchThePulseRows()
     {
-        const QString replay = qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat");
+        const QString replay = replayFile();
         QVERIFY(QFileInfo::exists(replay));
         WindowFixture f(replay.toStdString());
         DeviceEngine& device = *f.engines.device();

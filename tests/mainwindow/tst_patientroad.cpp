@@ -28,16 +28,6 @@ using TestSupport::whenModal;
 // goes through the same browser.
 namespace {
 
-QString replayFile()
-{
-    return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat");
-}
-
-QAction* action(MainWindow& window, const char* name)
-{
-    return window.findChild<QAction*>(QString::fromLatin1(name));
-}
-
 int count(const WindowFixture& f, const QString& sql)
 {
     return TestSupport::query(f.db(), sql).trimmed().toInt();
@@ -109,7 +99,7 @@ private slots:
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         MainWindowOptions options;
         options.autoExportCsv = false;
-        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f.sessionsFolder();
         auto window = f.makeWindow(options);
         window->resize(1400, 900);
         window->show();

@@ -60,37 +60,14 @@ using TestSupport::whenModal;
 
 namespace {
 
-QString replayFile()
-{
-    return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat");
-}
-
-QAction* action(MainWindow& window, const char* name)
-{
-    return window.findChild<QAction*>(QString::fromLatin1(name));
-}
-
 MainWindowOptions optionsFor(const WindowFixture& f, TestSupport::ManualClock* clock = nullptr)
 {
     MainWindowOptions options;
-    options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+    options.sessionsFolder = f.sessionsFolder();
     if (clock)
         options.reviewClock = [clock] { return static_cast<qint64>(clock->NowMs()); };
     options.autoExportCsv = false;
     return options;
-}
-
-// Accepts the review browser on the given session of its first patient.
-void pickSession(int sessionId)
-{
-    whenModal<ClinicalCustomersWindow>([sessionId](ClinicalCustomersWindow* browser) {
-        auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
-        for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
-            if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == sessionId)
-                sessions->selectRow(i);
-        }
-        browser->accept();
-    });
 }
 
 // A raw file of n records (BVP = 1000 + i, key 'A' on every 100th) and its camera file.
@@ -282,7 +259,7 @@ private slots:
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = f.makeWindow(optionsFor(f));
         window->show();
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         action(*window, "actionStart_New_Session")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), 10000);
         const int session = window->CurrentSessionId();

@@ -43,16 +43,6 @@ using TestSupport::whenModal;
 
 namespace {
 
-QString replayFile()
-{
-    return qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat");
-}
-
-QAction* action(MainWindow& window, const char* name)
-{
-    return window.findChild<QAction*>(QString::fromLatin1(name));
-}
-
 // The object names on the main toolbar, in order; widgets by their own names.
 QStringList toolbarNames(MainWindow& window)
 {
@@ -69,12 +59,6 @@ QStringList toolbarNames(MainWindow& window)
             names << a->objectName();
     }
     return names;
-}
-
-// Accepts the patient browser on the first patient.
-void pickFirstPatient()
-{
-    whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
 }
 
 // A recording of one patient started through the window, with a burst of
@@ -279,7 +263,7 @@ private slots:
         firstStartSettings(f, changes);
         MainWindowOptions options;
         options.autoExportCsv = false;
-        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f.sessionsFolder();
         auto window = f.makeWindow(options);
         window->show();
         QVERIFY(recordOnce(*window));

@@ -541,13 +541,13 @@ void TstSessionAudio::realCaptureThroughPulseAudio()
 // it in step with the review replay.
 void TstSessionAudio::replayRecordingAndReview()
 {
-    WindowFixture f(qEnvironmentVariable("ORVANE_SOURCE_DIR").toStdString() + "/resources/replay/pulse-4min.dat");
+    WindowFixture f(replayFile().toStdString());
     QVERIFY(f.database->AddCustomer(L"Ann", L""));
     QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
     setRecordSetting(f.ini(), true);
     FakeAudioInput::install({kMono}, soxTone(f.dir.path(), 48000, 1, "signed-integer", 16, 1.0));
     MainWindowOptions options;
-    options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+    options.sessionsFolder = f.sessionsFolder();
     auto window = f.makeWindow(options);
     window->resize(1400, 900);
     window->show();
@@ -558,7 +558,7 @@ void TstSessionAudio::replayRecordingAndReview()
     // The idle toolbars come with the replay's first packets.
     QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QToolBar*>(QStringLiteral("signalsButtons"))->actions().size() >= 8, 10000);
 
-    whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+    pickFirstPatient();
     window->findChild<QAction*>(QStringLiteral("actionStart_New_Session"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(window->IsRecording(), 10000);
     const int session = window->CurrentSessionId();
@@ -590,14 +590,7 @@ void TstSessionAudio::replayRecordingAndReview()
     QVERIFY2(std::abs(audioMs - expected) <= 250, qPrintable(QString("audio %1 ms, recording %2 ms").arg(audioMs).arg(expected)));
 
     QVERIFY(window->waitForSessionAnalysis());
-    whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-        auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
-        for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
-            if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
-                sessions->selectRow(i);
-        }
-        browser->accept();
-    });
+    pickSession(session);
     window->on_actionReview_Session_triggered();
     QVERIFY(window->IsReviewing());
     QCOMPARE(QFileInfo(window->SessionAudioPath()).canonicalFilePath(), QFileInfo(wav).canonicalFilePath());
@@ -630,7 +623,7 @@ void TstSessionAudio::replayRecordingAndReview()
 // is created, with a message that names it, and stays as it was.
 void TstSessionAudio::leftoverWavRefusesTheStart()
 {
-    WindowFixture f(qEnvironmentVariable("ORVANE_SOURCE_DIR").toStdString() + "/resources/replay/pulse-4min.dat");
+    WindowFixture f(replayFile().toStdString());
     QVERIFY(f.database->AddCustomer(L"Ann", L""));
     QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
     setRecordSetting(f.ini(), true);
@@ -649,7 +642,7 @@ void TstSessionAudio::leftoverWavRefusesTheStart()
         *texts << box->text();
         box->accept();
     });
-    whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+    pickFirstPatient();
     window->on_actionStart_New_Session_triggered();
     QCOMPARE(texts->size(), 1);
     QVERIFY2(texts->first().contains(QStringLiteral("session_1_audio.wav")), qPrintable(texts->first()));

@@ -52,19 +52,6 @@ QVideoFrame onScreen(ReviewVideo& video)
     return video.findChild<QVideoWidget*>()->videoSink()->videoFrame();
 }
 
-// Accepts the review browser on the given session.
-void pickSession(int sessionId)
-{
-    whenModal<ClinicalCustomersWindow>([sessionId](ClinicalCustomersWindow* browser) {
-        auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
-        for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
-            if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == sessionId)
-                sessions->selectRow(i);
-        }
-        browser->accept();
-    });
-}
-
 // A raw file of n samples for the session.
 void writeSession(const WindowFixture& f, int sessionId, int n)
 {
@@ -310,7 +297,7 @@ private slots:
         const QString video = f.path(QStringLiteral("export/session_%1 face.mp4").arg(session));
         QVERIFY(QFile::copy(m_clip, video));
         MainWindowOptions options;
-        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f.sessionsFolder();
         options.autoExportCsv = false;
         auto window = f.makeWindow(options);
         window->show();

@@ -24,14 +24,9 @@ using TestSupport::whenModal;
 // a recording, lose a beat or sign anybody out.
 namespace {
 
-QString replayFile()
+QString hourReplayFile()
 {
     return qEnvironmentVariable("ORVANE_BINARY_DIR") + QStringLiteral("/replay/pulse-1h.dat");
-}
-
-QAction* action(MainWindow& window, const char* name)
-{
-    return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
 bool delivering(MainWindow& window)
@@ -120,13 +115,13 @@ std::unique_ptr<MainWindow> recordingWindow(WindowFixture& f)
         return nullptr;
     MainWindowOptions options;
     options.autoExportCsv = true;
-    options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+    options.sessionsFolder = f.sessionsFolder();
     auto window = f.makeWindow(options);
     window->resize(1400, 900);
     window->show();
     if (!QTest::qWaitFor([&] { return delivering(*window); }, 15000))
         return nullptr;
-    whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+    pickFirstPatient();
     action(*window, "actionStart_New_Session")->trigger();
     if (!QTest::qWaitFor([&] { return window->IsRecording(); }, 10000))
         return nullptr;
@@ -150,7 +145,7 @@ private slots:
     // the review opens.
     void recordingRidesOutAForeignLock()
     {
-        WindowFixture f(replayFile().toStdString());
+        WindowFixture f(hourReplayFile().toStdString());
         auto window = recordingWindow(f);
         QVERIFY(window);
         const int session = window->CurrentSessionId();
@@ -180,14 +175,7 @@ private slots:
         QCOMPARE(TestSupport::query(f.db(), "PRAGMA integrity_check;"), QString("ok"));
 
         QVERIFY(window->waitForSessionAnalysis());
-        whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
-            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
-                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
-                    sessions->selectRow(i);
-            }
-            browser->accept();
-        });
+        pickSession(session);
         window->on_actionReview_Session_triggered();
         QVERIFY(window->IsReviewing());
         QCOMPARE(window->CurrentSessionId(), session);
@@ -199,7 +187,7 @@ private slots:
     // engine's backlog without freezing the window, then saves it all.
     void stopDuringAForeignLock()
     {
-        WindowFixture f(replayFile().toStdString());
+        WindowFixture f(hourReplayFile().toStdString());
         auto window = recordingWindow(f);
         QVERIFY(window);
         const int session = window->CurrentSessionId();
@@ -222,7 +210,7 @@ private slots:
     // retry stores the rest once the cause is gone.
     void refusedBeatStopsTheRecording()
     {
-        WindowFixture f(replayFile().toStdString());
+        WindowFixture f(hourReplayFile().toStdString());
         auto window = recordingWindow(f);
         QVERIFY(window);
         const int session = window->CurrentSessionId();

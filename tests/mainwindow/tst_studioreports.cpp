@@ -78,12 +78,12 @@ private slots:
 
     void recordedSessionIsExported()
     {
-        WindowFixture f((qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat")).toStdString());
+        WindowFixture f(replayFile().toStdString());
         QVERIFY(f.database->AddCustomer(L"Replay", L""));
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         MainWindowOptions options;
         options.autoExportCsv = false;
-        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f.sessionsFolder();
         auto window = f.makeWindow(options);
         window->resize(1400, 900);
         window->show();
@@ -94,7 +94,7 @@ private slots:
         plan.baselineSeconds = plan.trainingSeconds = plan.recoverySeconds = 4;
         plan.instructions = QJsonObject{{"en", QJsonObject{{"training", "Breathe out <slowly> & count"}}}};
         studio.setFormPlan(plan, true);
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         window->on_actionStart_New_Session_triggered();
         QVERIFY(window->IsRecording());
         const int session = window->CurrentSessionId();
@@ -106,14 +106,7 @@ private slots:
         auto* beats = dialog->findChild<QPushButton*>(QStringLiteral("exportBeatData"));
         QVERIFY(report && beats);
 
-        whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
-            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
-                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
-                    sessions->selectRow(i);
-            }
-            browser->accept();
-        });
+        pickSession(session);
         window->on_actionReview_Session_triggered();
         QVERIFY(window->IsReviewing());
         window->findChild<QAction*>(QStringLiteral("trainingStudioAction"))->trigger();

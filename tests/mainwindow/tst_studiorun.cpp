@@ -137,7 +137,7 @@ struct Rig
         MainWindowOptions options;
         options.autoExportCsv = false;
         options.clock = &clock;
-        options.sessionsFolder = (f->path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f->sessionsFolder();
         window = f->makeWindow(options);
         window->resize(1400, 900);
         window->show();
@@ -189,7 +189,7 @@ struct Rig
 
     int startRecording()
     {
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         // The start refuses a source that has been quiet for two seconds.
         if (!frames(60))
             return -1;
@@ -421,14 +421,7 @@ private slots:
 
         // Review: the record is loaded and its events move the review.
         QVERIFY(rig.window->waitForSessionAnalysis());
-        whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
-            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
-                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
-                    sessions->selectRow(i);
-            }
-            browser->accept();
-        });
+        pickSession(session);
         rig.window->on_actionReview_Session_triggered();
         QVERIFY(rig.window->IsReviewing());
         Training::StudioSession& studio = rig.studio();
@@ -604,12 +597,12 @@ private slots:
     // to its end, stops the recording and leaves a record the review loads.
     void replaySessionWithPlanIsReviewed()
     {
-        WindowFixture f((qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat")).toStdString());
+        WindowFixture f(replayFile().toStdString());
         QVERIFY(f.database->AddCustomer(L"Replay", L""));
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         MainWindowOptions options;
         options.autoExportCsv = false;
-        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f.sessionsFolder();
         auto window = f.makeWindow(options);
         window->resize(1400, 900);
         window->show();
@@ -619,7 +612,7 @@ private slots:
         Training::Plan plan = shortPlan();
         plan.baselineSeconds = plan.trainingSeconds = plan.recoverySeconds = 4;
         studio.setFormPlan(plan, true);
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         window->on_actionStart_New_Session_triggered();
         QVERIFY(window->IsRecording());
         const int session = window->CurrentSessionId();
@@ -647,14 +640,7 @@ private slots:
         QVERIFY(record.value(QStringLiteral("time_map")).toArray().size() >= 12);
 
         QVERIFY(window->waitForSessionAnalysis());
-        whenModal<ClinicalCustomersWindow>([session](ClinicalCustomersWindow* browser) {
-            auto* sessions = browser->findChild<QTableWidget*>(QStringLiteral("clinicalSessionTable"));
-            for (int i = 0; sessions && i < sessions->rowCount(); ++i) {
-                if (sessions->item(i, 0)->data(Qt::UserRole).toInt() == session)
-                    sessions->selectRow(i);
-            }
-            browser->accept();
-        });
+        pickSession(session);
         window->on_actionReview_Session_triggered();
         QVERIFY(window->IsReviewing());
         QCOMPARE(studio.reviewRecord(), record);

@@ -44,11 +44,6 @@ bool sessionSecondsBelow(uint64_t ticks, uint32_t limit)
         < limit;
 }
 
-QAction* action(MainWindow& window, const char* name)
-{
-    return window.findChild<QAction*>(QString::fromLatin1(name));
-}
-
 QList<uint16_t> words(const QJsonObject& frame, int offset, int count)
 {
     const QByteArray bytes = QByteArray::fromHex(frame.value(QLatin1String("hex")).toString().toLatin1());
@@ -131,7 +126,7 @@ struct Rig
 
     void startSession()
     {
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         window->on_actionStart_New_Session_triggered();
         QVERIFY(window->IsRecording());
     }

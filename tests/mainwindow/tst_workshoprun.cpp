@@ -68,12 +68,12 @@ private slots:
     // record the program wrote, as Python's json module reads it.
     void workshopRunsDuringAReplayRecording()
     {
-        WindowFixture f((qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat")).toStdString());
+        WindowFixture f(replayFile().toStdString());
         QVERIFY(f.database->AddCustomer(L"Replay", L""));
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         MainWindowOptions options;
         options.autoExportCsv = false;
-        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f.sessionsFolder();
         auto window = f.makeWindow(options);
         const QRect screen = QApplication::primaryScreen()->availableGeometry();
         window->setGeometry(screen.x(), screen.y(), screen.width() / 2, screen.height() * 3 / 5);
@@ -118,7 +118,7 @@ private slots:
         plan.enabled = true;
         plan.baselineSeconds = plan.trainingSeconds = plan.recoverySeconds = 10;
         session.setFormPlan(plan, false);
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         window->on_actionStart_New_Session_triggered();
         QVERIFY(window->IsRecording());
         const int sessionId = window->CurrentSessionId();
@@ -213,12 +213,12 @@ private slots:
     void displayFollowsEachStepAfterARefusedStart()
     {
         QFETCH(bool, laterRecording);
-        WindowFixture f((qEnvironmentVariable("ORVANE_SOURCE_DIR") + QStringLiteral("/resources/replay/pulse-4min.dat")).toStdString());
+        WindowFixture f(replayFile().toStdString());
         QVERIFY(f.database->AddCustomer(L"Replay", L""));
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         MainWindowOptions options;
         options.autoExportCsv = false;
-        options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+        options.sessionsFolder = f.sessionsFolder();
         auto window = f.makeWindow(options);
         window->show();
         QStringList messages;
@@ -258,7 +258,7 @@ private slots:
         plan.baselineSeconds = plan.trainingSeconds = plan.recoverySeconds = 30;
         plan.instructions = QJsonObject{{"en", QJsonObject{{"baseline", "Plan baseline."}}}};
         session.setFormPlan(plan, false);
-        whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+        pickFirstPatient();
         window->on_actionStart_New_Session_triggered();
         QVERIFY(window->IsRecording());
         QVERIFY(session.planRunning());
@@ -274,7 +274,7 @@ private slots:
         if (laterRecording) {
             window->on_actionStop_triggered();
             QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 20000);
-            whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
+            pickFirstPatient();
             window->on_actionStart_New_Session_triggered();
             QVERIFY(window->IsRecording());
             QTRY_VERIFY(start->isEnabled());

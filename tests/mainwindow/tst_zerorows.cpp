@@ -50,7 +50,7 @@ struct Seen
 Seen look(WindowFixture& f, int session)
 {
     MainWindowOptions options;
-    options.sessionsFolder = (f.path(QStringLiteral("sessions")) + QLatin1Char('/')).toStdWString();
+    options.sessionsFolder = f.sessionsFolder();
     options.autoExportCsv = false;
     auto window = f.makeWindow(options);
     window->resize(1400, 900);
