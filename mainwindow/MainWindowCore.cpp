@@ -51,7 +51,7 @@ MainWindow::~MainWindow()
 
 MainWindow::Parts MainWindow::parts()
 {
-    return Parts{m_blocks, m_derived, m_replay, m_plot, m_overviewSummary, m_beatExport};
+    return Parts{m_blocks, m_derived, m_replay, m_plot, m_overviewSummary, m_beatExport, m_live};
 }
 
 void MainWindow::StartPostSessionProcessing(int legacySessionId)
@@ -59,8 +59,3 @@ void MainWindow::StartPostSessionProcessing(int legacySessionId)
     m_postSession.StartProcessing(legacySessionId);
 }
 
-std::size_t MainWindow::DisplaySampleCount()
-{
-    std::lock_guard<std::mutex> lock(m_displayMutex);
-    return m_displaySeries[0].size();
-}

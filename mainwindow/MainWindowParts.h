@@ -12,4 +12,5 @@ struct MainWindow::Parts
     PlotRecords& plot;
     OverviewSummary& overview;
     BeatIntervalsExport& beatExport;
+    LiveData& live;
 };

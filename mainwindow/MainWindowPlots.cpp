@@ -107,20 +107,21 @@ void MainWindow::FillFloatGraphPolygonKept(const std::vector<float>& series, Ser
 
 QPolygonF MainWindow::FreshCurvePolygon(std::size_t curve, int& levelLineY)
 {
-    std::lock_guard<std::mutex> lock(m_displayMutex);
     levelLineY = -1;
     const SeriesColumns& kept = m_plot.keptColumns.at(curve);
     QPolygonF points;
-    const std::vector<float>* series = m_blocks.series().at(kept.block);
-    // A camera row that stores nothing is checked against its zeros stored.
-    const ZeroRunSeries* zeros = CameraRowBehind(series);
-    const std::vector<float> stored = zeros && zeros->onlyZeros() ? std::vector<float>(zeros->size(), 0.0f)
-                                                                   : std::vector<float>();
-    if (zeros && zeros->onlyZeros())
-        series = &stored;
-    if (series)
-        m_plot.FillFloatGraphPolygon(*series, kept.drawnWidth, kept.drawnPixelsPerSample, kept.top, kept.bottom, levelLineY,
-                              kept.level, points);
+    m_live.readSeries([&] {
+        const std::vector<float>* series = m_blocks.series().at(kept.block);
+        // A camera row that stores nothing is checked against its zeros stored.
+        const ZeroRunSeries* zeros = m_live.cameraRowBehind(series);
+        const std::vector<float> stored = zeros && zeros->onlyZeros() ? std::vector<float>(zeros->size(), 0.0f)
+                                                                       : std::vector<float>();
+        if (zeros && zeros->onlyZeros())
+            series = &stored;
+        if (series)
+            m_plot.FillFloatGraphPolygon(*series, kept.drawnWidth, kept.drawnPixelsPerSample, kept.top, kept.bottom,
+                                         levelLineY, kept.level, points);
+    });
     return points;
 }
 
@@ -137,44 +138,45 @@ void MainWindow::FillIbiBandSpecs(int width, int top, int bottom, double pixelsP
     qsizetype used = 0;
     // Trailing records go when the list is done; the ones kept are refilled.
     const auto done = qScopeGuard([&] { bands.resize(used); });
-    const std::vector<float>& bvp = m_displaySeries[0];
+    const std::vector<float>& bvp = m_live.display()[0];
     if (pixelsPerSample <= 0 || width < 1 || bvp.empty())
         return;
     const long long start = VisibleStart(bvp.size(), width, pixelsPerSample);
 
-    std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-    long long u = 0;
-    for (std::size_t j = FirstBeatFrom(m_storedBeats, start); j < m_storedBeats.size(); ++j) {
-        const HRVGraphPacket& beat = m_storedBeats[j];
-        const long long t = beat.time;
-        const long long v = t - start;
-        if (v < 0)
-            continue;
-        // Bands wholly right of the canvas would only be clipped.
-        if (u * pixelsPerSample > width)
-            break;
-        if (used == bands.size())
-            bands.append(QwtBandRectSpec());
-        QwtBandRectSpec& band = bands[used++];
-        band.rect = QRectF(u * pixelsPerSample, top, (v - u) * pixelsPerSample, bottom - top);
-        if (beat.fake)
-            band.fill = QColor(180, 180, 180, 50);
-        else if (j % 2 == 0)
-            band.fill = QColor(0, 255, 0, 50);
-        else
-            band.fill = QColor(255, 0, 0, 50);
-        band.labelBackground = band.fill;
-        band.labelColour = Qt::black;
-        if (j > 0 && static_cast<long long>(m_storedBeats[j - 1].time) < t) {
-            const long long previous = m_storedBeats[j - 1].time;
-            band.label = HeartRateLabel(std::lround(3599.2801439712052 / static_cast<double>(t - previous)));
-            band.labelPosition = QPointF(band.rect.center().x(), top + std::max(0.12 * (bottom - top), 10.0));
-        } else {
-            band.label.clear();
-            band.labelPosition = QPointF();
+    m_live.readBeats([&](const std::vector<HRVGraphPacket>& storedBeats) {
+        long long u = 0;
+        for (std::size_t j = FirstBeatFrom(storedBeats, start); j < storedBeats.size(); ++j) {
+            const HRVGraphPacket& beat = storedBeats[j];
+            const long long t = beat.time;
+            const long long v = t - start;
+            if (v < 0)
+                continue;
+            // Bands wholly right of the canvas would only be clipped.
+            if (u * pixelsPerSample > width)
+                break;
+            if (used == bands.size())
+                bands.append(QwtBandRectSpec());
+            QwtBandRectSpec& band = bands[used++];
+            band.rect = QRectF(u * pixelsPerSample, top, (v - u) * pixelsPerSample, bottom - top);
+            if (beat.fake)
+                band.fill = QColor(180, 180, 180, 50);
+            else if (j % 2 == 0)
+                band.fill = QColor(0, 255, 0, 50);
+            else
+                band.fill = QColor(255, 0, 0, 50);
+            band.labelBackground = band.fill;
+            band.labelColour = Qt::black;
+            if (j > 0 && static_cast<long long>(storedBeats[j - 1].time) < t) {
+                const long long previous = storedBeats[j - 1].time;
+                band.label = HeartRateLabel(std::lround(3599.2801439712052 / static_cast<double>(t - previous)));
+                band.labelPosition = QPointF(band.rect.center().x(), top + std::max(0.12 * (bottom - top), 10.0));
+            } else {
+                band.label.clear();
+                band.labelPosition = QPointF();
+            }
+            u = v;
         }
-        u = v;
-    }
+    });
 }
 
 QList<QwtKeyMarkerSpec> MainWindow::BuildKeySpecs(int width, int unused, double pixelsPerSample) const
@@ -187,14 +189,15 @@ QList<QwtKeyMarkerSpec> MainWindow::BuildKeySpecs(int width, int unused, double 
 void MainWindow::FillKeySpecs(int width, int, double pixelsPerSample, QList<QwtKeyMarkerSpec>& keys) const
 {
     keys.clear();
-    const std::size_t n = m_eventMarkers.size();
+    const std::vector<char>& markers = m_live.markers();
+    const std::size_t n = markers.size();
     if (pixelsPerSample <= 0 || width <= 0 || n == 0)
         return;
     const long long start = VisibleStart(n, width, pixelsPerSample);
     signed char lastKey = 0;
     double lastX = -1000;
     for (long long i = 0; start + i < static_cast<long long>(n); ++i) {
-        const signed char k = static_cast<signed char>(m_eventMarkers[start + i]);
+        const signed char k = static_cast<signed char>(markers[start + i]);
         if (k <= 0)
             continue;
         const double x = i * pixelsPerSample;
@@ -223,9 +226,8 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
     m_plot.curves.swap(m_plot.curvesSpare);
     QList<QwtSignalCurveSpec>& curves = m_plot.curves;
     qsizetype used = 0;
-    {
-        // Camera series grow on the device thread.
-        std::lock_guard<std::mutex> lock(m_displayMutex);
+    // Camera series grow on the device thread.
+    m_live.readSeries([&] {
         int top = 20;
         const std::size_t blocks = std::min({m_blocks.actions().size(), m_blocks.series().size(), m_blocks.pens().size()});
         for (std::size_t i = 0; i < blocks; ++i) {
@@ -243,7 +245,7 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
             SeriesColumns& kept = m_plot.keptColumns[static_cast<std::size_t>(used - 1)];
             kept.block = i;
             const int bottom = top + rowHeight + static_cast<int>(rowHeight * rowOverlap);
-            const ZeroRunSeries* zeros = CameraRowBehind(m_blocks.series()[i]);
+            const ZeroRunSeries* zeros = m_live.cameraRowBehind(m_blocks.series()[i]);
             if (zeros && zeros->onlyZeros()) {
                 // A camera row without data is drawn from its length; nothing is kept for it.
                 kept.series = nullptr;
@@ -264,7 +266,7 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
             }
             top += rowHeight;
         }
-    }
+    });
     curves.resize(used);
 
     QList<QwtBandRectSpec>& bands = m_plot.bands;
@@ -284,11 +286,11 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
             cursorX = local.x();
             // The next tick's notes and amplitude follow the cursor from here.
             m_cursorX = local.x();
-            long long sample = VisibleStart(m_displaySeries[0].size(), width, pixelsPerSample);
+            long long sample = VisibleStart(m_live.display()[0].size(), width, pixelsPerSample);
             if (cursorX > 0)
                 sample = static_cast<long long>(sample + cursorX / pixelsPerSample);
             if (m_review) {
-                const long long count = static_cast<long long>(m_displaySeries[0].size());
+                const long long count = static_cast<long long>(m_live.display()[0].size());
                 const long long last = count < 2 ? 0 : count - 1;
                 m_currentSampleIndex = static_cast<uint64_t>(std::clamp<long long>(sample, 0, last));
                 m_replay.setCursorTime(ReviewTimeAt(static_cast<int>(m_currentSampleIndex)));
@@ -306,7 +308,7 @@ void MainWindow::UpdateHrvQwtPlot(double pixelsPerSample)
         return;
     const int w = m_hrvPlot->width();
     const int h = m_hrvPlot->height();
-    const std::vector<float>& bvp = m_displaySeries[0];
+    const std::vector<float>& bvp = m_live.display()[0];
     if (w <= 0 || h <= 0 || bvp.empty()) {
         m_hrvPlot->UpdatePlot(std::max(w, 1), std::max(h, 1), {}, {}, {}, lineThickness);
         return;
@@ -326,15 +328,14 @@ void MainWindow::UpdateHrvQwtPlot(double pixelsPerSample)
     };
     hrPoints.clear();
     p1Points.clear();
-    {
-        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-        if (!m_storedBeats.empty()) {
-            const std::size_t first = FirstBeatFrom(m_storedBeats, start);
-            float hrMin = m_storedBeats.front().hr, hrMax = hrMin;
-            float p1Min = m_storedBeats.front().p1_inverse, p1Max = p1Min;
-            for (std::size_t j = first; j < m_storedBeats.size(); ++j) {
-                const float hr = m_storedBeats[j].hr;
-                const float p1 = m_storedBeats[j].p1_inverse;
+    m_live.readBeats([&](const std::vector<HRVGraphPacket>& storedBeats) {
+        if (!storedBeats.empty()) {
+            const std::size_t first = FirstBeatFrom(storedBeats, start);
+            float hrMin = storedBeats.front().hr, hrMax = hrMin;
+            float p1Min = storedBeats.front().p1_inverse, p1Max = p1Min;
+            for (std::size_t j = first; j < storedBeats.size(); ++j) {
+                const float hr = storedBeats[j].hr;
+                const float p1 = storedBeats[j].p1_inverse;
                 hrMin = std::min(hrMin, hr);
                 hrMax = std::max(hrMax, hr);
                 p1Min = std::min(p1Min, p1);
@@ -346,8 +347,8 @@ void MainWindow::UpdateHrvQwtPlot(double pixelsPerSample)
             const bool p1Flat = p1Max == p1Min || p1Scale == 0;
 
             int previousX = 0;
-            for (std::size_t j = first; j < m_storedBeats.size(); ++j) {
-                const HRVGraphPacket& beat = m_storedBeats[j];
+            for (std::size_t j = first; j < storedBeats.size(); ++j) {
+                const HRVGraphPacket& beat = storedBeats[j];
                 const int x = static_cast<int>((static_cast<long long>(beat.time) - start) * pixelsPerSample);
                 if (x < 0)
                     continue;
@@ -376,7 +377,7 @@ void MainWindow::UpdateHrvQwtPlot(double pixelsPerSample)
                     break;
             }
         }
-    }
+    });
     bands.resize(used);
     m_hrvPlot->UpdatePlot(w, h, bands, hrPoints, p1Points, lineThickness);
 }

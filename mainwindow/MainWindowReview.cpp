@@ -32,16 +32,6 @@
 
 namespace {
 
-// Appends from to to, without a copy when to is empty.
-template <typename T>
-void AppendAll(std::vector<T>& to, std::vector<T>&& from)
-{
-    if (to.empty())
-        to = std::move(from);
-    else
-        to.insert(to.end(), from.begin(), from.end());
-}
-
 constexpr qint64 kMaxMetaBytes = 8191;
 // A review that opens sooner shows no wait dialog.
 constexpr int kReviewWaitShowMs = 200;
@@ -116,15 +106,9 @@ void MainWindow::on_actionReview_Session_triggered()
     m_currentSessionId = sessionId;
     ClearOldData();
     m_paused.store(true);
-    {
-        // What the listeners took between the clearing and the pause is live
-        // data, not part of the reviewed session.
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        m_updater.Clear();
-        for (ZeroRunSeries& series : m_cameraSeries)
-            series.clear();
-        SeriesChanged();
-    }
+    // What the listeners took between the clearing and the pause is live
+    // data, not part of the reviewed session.
+    m_live.clearStagedAndCamera(false);
     m_scrollPosition = 0;
     m_cursorX = -1;
     m_currentSampleIndex = 0;
@@ -134,11 +118,8 @@ void MainWindow::on_actionReview_Session_triggered()
         return;
     m_videoDock->setOffset(0);
     LoadFaceEmotionData(sessionId);
-    {
-        // The loader made the replay's copies of the rest.
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        m_replay.sources().face = m_faceSeries;
-    }
+    // The loader made the replay's copies of the rest.
+    m_replay.sources().face = m_live.faceCopy();
     m_videoDock->setPath(ResolveReviewVideoPath(sessionId));
     const QString videoPath = m_videoDock->path();
     // The video's own meta file, when usable, knows its start better than the frame log.
@@ -163,26 +144,18 @@ void MainWindow::on_actionReview_Session_triggered()
 
 void MainWindow::LoadIntervals(int sessionId)
 {
-    std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-    m_database.GetHRVPackages(sessionId, m_storedBeats);
+    std::vector<HRVGraphPacket> beats;
+    m_database.GetHRVPackages(sessionId, beats);
+    m_live.appendBeats(std::move(beats));
 }
 
 void MainWindow::LoadRawData(int sessionId)
 {
     ReviewData data;
     ReviewData::readSessionFiles(m_sessionsFolder, sessionId, data);
-    for (std::size_t i = 0; i < 12; ++i)
-        AppendAll(m_displaySeries[i], std::move(data.display[i]));
-    AppendAll(m_eventMarkers, std::move(data.markers));
+    m_live.appendRecorded(std::move(data.display), std::move(data.markers), data.camera);
     if (data.firstFormat >= 0)
         FillBlocks(data.firstFormat != 0);
-    // A packet listener that passed its paused test just before may still append.
-    std::lock_guard<std::mutex> lock(m_displayMutex);
-    for (std::size_t i = 0; i < 20; ++i) {
-        for (std::size_t k = 0; k < data.camera[i].size(); ++k)
-            if (m_cameraSeries[i].push_back(data.camera[i][k]))
-                SeriesChanged();
-    }
 }
 
 bool MainWindow::LoadReviewSession(int sessionId)
@@ -224,26 +197,14 @@ bool MainWindow::LoadReviewSession(int sessionId)
     // Every series and the beats were emptied when the review opened, and the
     // paused listeners add nothing since.
     ReviewData& data = loader.data();
-    {
-        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-        m_storedBeats = std::move(data.beats);
-        m_replay.sources().beats = std::move(data.sourceBeats);
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        m_displaySeries = std::move(data.display);
-        m_eventMarkers = std::move(data.markers);
-        for (std::size_t i = 0; i < 20; ++i) {
-            if (!data.camera[i].onlyZeros())
-                SeriesChanged();
-            m_cameraSeries[i] = std::move(data.camera[i]);
-        }
-        m_replay.sources().display = std::move(data.sourceDisplay);
-        m_replay.sources().markers = std::move(data.sourceMarkers);
-        m_derived.rebuildFrom(std::move(data.derived));
-        for (std::size_t i = 0; i < m_replay.sources().derived.size(); ++i)
-            m_replay.sources().derived[i] = std::move(data.sourceDerived[i]);
-    }
+    m_live.setBeats(std::move(data.beats));
+    m_replay.sources().beats = std::move(data.sourceBeats);
+    m_live.setRecorded(std::move(data.display), std::move(data.markers), std::move(data.camera));
+    m_replay.sources().display = std::move(data.sourceDisplay);
+    m_replay.sources().markers = std::move(data.sourceMarkers);
+    m_derived.rebuildFrom(std::move(data.derived));
+    for (std::size_t i = 0; i < m_replay.sources().derived.size(); ++i)
+        m_replay.sources().derived[i] = std::move(data.sourceDerived[i]);
     m_overviewSummary = std::move(data.overview);
     if (data.firstFormat >= 0)
         FillBlocks(data.firstFormat != 0);

@@ -18,28 +18,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Cuts or grows a series that is a prefix of its source to the source's
-// first n values. During a review only the replay writes these series, so
-// they stay prefixes and a step copies only what changed. True when samples
-// were cut off the end.
-template <typename T>
-bool TakePrefix(std::vector<T>& series, const std::vector<T>& source, std::size_t n)
-{
-    const std::size_t k = std::min(n, source.size());
-    if (series.size() > k) {
-        series.resize(k);
-        return true;
-    }
-    if (series.size() < k)
-        series.insert(series.end(), source.begin() + static_cast<std::ptrdiff_t>(series.size()),
-                      source.begin() + static_cast<std::ptrdiff_t>(k));
-    return false;
-}
-
-}
-
 void MainWindow::SetReviewTimeline(std::vector<ReviewTimePoint> points, qint64 finalMs)
 {
     m_replay.setTimeline(std::move(points), finalMs);
@@ -50,7 +28,7 @@ void MainWindow::SetReviewTimeline(std::vector<ReviewTimePoint> points, qint64 f
 void MainWindow::LoadReviewRecordingClock(int sessionId)
 {
     std::vector<ReviewTimePoint> points;
-    if (m_reviewRecordingClock.load(RuntimeExportDirPath(), sessionId, qint64(m_displaySeries[0].size()))) {
+    if (m_reviewRecordingClock.load(RuntimeExportDirPath(), sessionId, qint64(m_live.display()[0].size()))) {
         points.reserve(static_cast<std::size_t>(m_reviewRecordingClock.points().size()));
         for (const Training::Timeline::Point& point : m_reviewRecordingClock.points().points())
             points.push_back({point.ms, point.sample});
@@ -70,39 +48,24 @@ int MainWindow::ReviewSampleAt(qint64 ms) const
 
 void MainWindow::CaptureReviewReplaySourceData()
 {
-    {
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        m_replay.sources().display = m_displaySeries;
-        m_replay.sources().markers = m_eventMarkers;
-        m_replay.sources().face = m_faceSeries;
-    }
+    m_replay.sources().display = m_live.displayCopy();
+    m_replay.sources().markers = m_live.eventMarkersCopy();
+    m_replay.sources().face = m_live.faceCopy();
     for (int trace = 0; trace < DerivedHrvTraces::Count; ++trace)
         m_replay.sources().derived[static_cast<std::size_t>(trace)] = m_derived.series(trace);
-    std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-    m_replay.sources().beats = m_storedBeats;
+    m_replay.sources().beats = m_live.storedBeats();
 }
 
 void MainWindow::ApplyReviewReplaySample(unsigned long sampleCount)
 {
     const std::size_t n = sampleCount;
     const ReviewReplay::Sources& source = m_replay.sources();
-    {
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        bool cut = false;
-        for (std::size_t i = 0; i < m_displaySeries.size(); ++i)
-            cut |= TakePrefix(m_displaySeries[i], source.display[i], n);
-        TakePrefix(m_eventMarkers, source.markers, n);
-        for (std::size_t i = 0; i < m_faceSeries.size(); ++i)
-            cut |= TakePrefix(m_faceSeries[i], source.face[i], n);
-        for (int trace = 0; trace < DerivedHrvTraces::Count; ++trace)
-            cut |= TakePrefix(m_derived.series(trace), source.derived[static_cast<std::size_t>(trace)], n);
-        if (cut)
-            SeriesChanged();
-    }
-
-    const std::size_t beats = m_replay.beatsUpTo(sampleCount);
-    std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-    TakePrefix(m_storedBeats, source.beats, beats);
+    bool cut = m_live.takeReplayPrefix(source.display, source.markers, source.face, n);
+    for (int trace = 0; trace < DerivedHrvTraces::Count; ++trace)
+        cut |= LiveData::takePrefix(m_derived.series(trace), source.derived[static_cast<std::size_t>(trace)], n);
+    if (cut)
+        SeriesChanged();
+    m_live.takeReplayBeats(source.beats, m_replay.beatsUpTo(sampleCount));
 }
 
 void MainWindow::EnsureReviewReplayAction()
@@ -278,22 +241,4 @@ void MainWindow::ApplyReviewMode(bool review)
     } else if (!m_videoDock->open()) {
         m_videoDock->hide();
     }
-}
-
-std::vector<float> MainWindow::DisplaySeriesCopy(std::size_t i)
-{
-    std::lock_guard<std::mutex> lock(m_displayMutex);
-    return m_displaySeries.at(i);
-}
-
-std::vector<char> MainWindow::EventMarkersCopy()
-{
-    std::lock_guard<std::mutex> lock(m_displayMutex);
-    return m_eventMarkers;
-}
-
-std::vector<float> MainWindow::CameraSeriesCopy(std::size_t i)
-{
-    std::lock_guard<std::mutex> lock(m_displayMutex);
-    return m_cameraSeries.at(i).toVector();
 }
