@@ -165,16 +165,16 @@ const ZeroRunSeries* LiveData::cameraRowBehind(const std::vector<float>* blockSe
     return nullptr;
 }
 
-void LiveData::readSeries(const std::function<void()>& reader)
+void LiveData::readSeriesWith(void* reader, void (*call)(void*))
 {
     Guard lock(m_displayMutex);
-    reader();
+    call(reader);
 }
 
-void LiveData::readBeats(const std::function<void(const std::vector<HRVGraphPacket>&)>& reader)
+void LiveData::readBeatsWith(void* reader, void (*call)(void*, const std::vector<HRVGraphPacket>&))
 {
     Guard lock(m_sessionHrvMutex);
-    reader(m_storedBeats);
+    call(reader, m_storedBeats);
 }
 
 std::size_t LiveData::displaySampleCount()

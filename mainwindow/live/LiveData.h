@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <mutex>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -92,10 +93,20 @@ public:
     // The camera row whose stored samples blockSeries is, or null.
     const ZeroRunSeries* cameraRowBehind(const std::vector<float>* blockSeries) const;
 
-    // Runs reader under the display lock: the camera rows may be read in place.
-    void readSeries(const std::function<void()>& reader);
-    // Runs reader on the stored beats under the session HRV lock.
-    void readBeats(const std::function<void(const std::vector<HRVGraphPacket>&)>& reader);
+    // Runs reader() under the display lock: the camera rows may be read in place.
+    template <typename Reader>
+    void readSeries(Reader&& reader)
+    {
+        readSeriesWith(&reader, [](void* r) { (*static_cast<std::remove_reference_t<Reader>*>(r))(); });
+    }
+    // Runs reader(beats) on the stored beats under the session HRV lock.
+    template <typename Reader>
+    void readBeats(Reader&& reader)
+    {
+        readBeatsWith(&reader, [](void* r, const std::vector<HRVGraphPacket>& beats) {
+            (*static_cast<std::remove_reference_t<Reader>*>(r))(beats);
+        });
+    }
 
     // Copies, each taken under its lock.
     std::size_t displaySampleCount();
@@ -184,6 +195,9 @@ public:
     };
 
 private:
+    // The readers above without a copy or an allocation per call: the tick runs them for every block.
+    void readSeriesWith(void* reader, void (*call)(void*));
+    void readBeatsWith(void* reader, void (*call)(void*, const std::vector<HRVGraphPacket>&));
     template <typename Package>
     void stagePackage(Package& package, const CameraInfo& camera, const std::atomic<bool>& closed);
     void trimIdleLocked();
