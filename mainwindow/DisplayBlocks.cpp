@@ -23,7 +23,8 @@ void MainWindow::FillBlocks(bool newer)
         return;
     m_faceMonitor->EnsureFaceEmotionBlocks();
     EnsureDerivedSignalActions();
-    m_blocks.BuildBlocks({*ui, m_faceMonitor->faceActions(), m_displaySeries, m_cameraSeries, m_faceSeries, m_derivedActions,
+    const LiveData::Rows rows = m_live.rows();
+    m_blocks.BuildBlocks({*ui, m_faceMonitor->faceActions(), rows.display, rows.camera, rows.face, m_derivedActions,
                  m_derived},
                 newer, lineThickness);
     ApplyLineThickness();

@@ -26,7 +26,7 @@ QPen StripPen(const QColor& colour, double width)
 void MainWindow::DrawScroll(double scale)
 {
     m_overviewScene->clear();
-    const std::vector<float>& bvp = m_displaySeries[0];
+    const std::vector<float>& bvp = m_live.display()[0];
     const std::size_t n = bvp.size();
     const int w = ui->scrollGraphics->width();
     const int h = ui->scrollGraphics->height();

@@ -6,11 +6,11 @@
 #include "common/PackageNotify.h"
 #include "export/SessionSnapshot.h"
 #include "clinic/store/Store.h"
-#include "feeds/DataUpdater.h"
 #include "mainwindow/BeatIntervalsExport.h"
 #include "mainwindow/BvpAmplitudeIndicator.h"
 #include "mainwindow/live/DerivedHrvTraces.h"
 #include "mainwindow/live/SessionState.h"
+#include "mainwindow/live/LiveData.h"
 #include "mainwindow/DeviceModelChoice.h"
 #include "mainwindow/DisplayBlockTable.h"
 #include "mainwindow/MainWindowOptions.h"
@@ -19,7 +19,6 @@
 #include "mainwindow/RecordingSideFiles.h"
 #include "mainwindow/StatusLine.h"
 #include "mainwindow/ValueNotes.h"
-#include "mainwindow/live/ZeroRunSeries.h"
 #include "media/RecordingTimeline.h"
 #include "media/FaceEmotionFrame.h"
 #include "recording/HRVGraphPacket.h"
@@ -37,7 +36,6 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -68,16 +66,11 @@ class TrainingSessionAudio;
 class TrainingStudio;
 class Ui_MainWindow;
 
-// The single top-level window of a training session and the hub of the live
-// data. The device thread calls the PackageNotify operations and the HRV
-// thread NewHRV from the moment the constructor registers the window as their
-// listener; everything else runs on the GUI thread.
-//
-// Locks, never recursive: m_cameraMutex guards the CameraInfo cache,
-// m_displayMutex the staged samples and the camera series (and reads of the
-// display series off the tick), m_sessionHrvMutex the stored-beat list and its
-// drained count. They are taken one at a time; whoever needs several takes
-// session HRV, then display, then camera.
+// The single top-level window of a training session. The device thread calls
+// the PackageNotify operations and the HRV thread NewHRV from the moment the
+// constructor registers the window as their listener; they forward into the
+// live data (LiveData), which alone locks what the threads share. Everything
+// else runs on the GUI thread.
 class MainWindow : public QMainWindow, public PackageNotify, public HRVNotifier
 {
     Q_OBJECT
@@ -100,7 +93,7 @@ public:
     // Device packets accepted since the last clearing.
     long long PacketCount() const { return static_cast<long long>(m_packetCount.load()); }
     // Samples merged into the display series so far.
-    std::size_t DisplaySampleCount();
+    std::size_t DisplaySampleCount() { return m_live.displaySampleCount(); }
 
     double LineThickness() const { return lineThickness; }
     const QString& ActiveDeviceModel() const { return m_deviceModel.active(); }
@@ -145,8 +138,8 @@ public:
     QPolygonF FreshCurvePolygon(std::size_t curve, int& levelLineY);
     // Every change of a displayed series other than appending samples calls
     // this, so no summary of what was there before is drawn again.
-    void SeriesChanged() { ++m_seriesGeneration; }
-    std::uint64_t SeriesGeneration() const { return m_seriesGeneration + m_derived.generation(); }
+    void SeriesChanged() { m_live.seriesChanged(); }
+    std::uint64_t SeriesGeneration() const { return m_live.generation() + m_derived.generation(); }
 
     // Live hand-over. The web feed's stamp of the n-th accepted sample, in ms.
     static uint64_t SampleStampMs(uint64_t n) { return n * 1000 / 60; }
@@ -166,8 +159,7 @@ public:
     // The replay has played to its end, or the source that delivered packets
     // has sent none for two seconds.
     bool SourceStopped() const;
-    std::vector<HRVGraphPacket> StoredBeats();
-    std::size_t CameraSampleCount();
+    std::vector<HRVGraphPacket> StoredBeats() { return m_live.storedBeats(); }
 
     // Display blocks. FillBlocks may be called on any thread.
     void FillBlocks(bool newer);
@@ -190,7 +182,7 @@ public:
     // GUI thread: what an export copies, under the session HRV and display
     // mutexes in that order.
     using SessionSnapshot = ::SessionSnapshot;
-    SessionSnapshot CopySessionSnapshot();
+    SessionSnapshot CopySessionSnapshot() { return m_live.snapshot(); }
 
     // Session review: opening and loading.
     void LoadIntervals(int sessionId);
@@ -213,12 +205,7 @@ public:
     void EnsureReviewTransport();
     uint64_t CurrentSampleIndex() const { return m_currentSampleIndex; }
     std::size_t ReviewSampleCount() const;
-    // A copy of display series i (0 BVP .. 11 CO2), taken under the display mutex.
-    std::vector<float> DisplaySeriesCopy(std::size_t i);
-    std::vector<char> EventMarkersCopy();
-    std::vector<float> CameraSeriesCopy(std::size_t i);
-    // Camera series without data: the samples camera series i keeps in memory.
-    std::size_t CameraStoredSamples(std::size_t i);
+    std::vector<char> EventMarkersCopy() { return m_live.eventMarkersCopy(); }
 
     // The review video panel and the camera overlay.
     void ResetReviewVideoPreview();
@@ -226,14 +213,9 @@ public:
     void ShowCameraOverlayMessage(const QString& text, int durationMs);
     void HideCameraOverlayMessage();
 
-    // While nothing records the display keeps this many recent samples.
-    static constexpr std::size_t kIdleHistorySamples = 5 * 60 * 60;
-
     // Face data: the frames of the face helper, the CameraInfo cache they
     // fill, the face graphs and indicators, and the face data file.
-    // A copy of face series i, taken under the display mutex.
-    std::vector<float> FaceSeriesCopy(std::size_t i);
-    CameraInfo CameraCacheCopy();
+    std::vector<float> FaceSeriesCopy(std::size_t i) { return m_live.faceSeriesCopy(i); }
     bool CameraConnected() const;
     QString StopFaceEmotionSessionAndPersist(int sessionId);
     // True when the session's face file was read.
@@ -283,13 +265,10 @@ private:
     void WireSessionMedia();
     void WireStudioBridge();
 
-    // The camera monitor and what it stores through the window's mutexes.
+    // The camera monitor and what it stores in the live data.
     void WireFaceMonitor();
     void StoreFaceFrame(const FaceEmotionFrame& copy, bool recording, long long d);
     void ClearCameraFaceFields();
-    void ClearFaceSeries();
-    // Caller holds the display mutex: keeps the idle face series bounded.
-    void TrimIdleFaceSeriesLocked();
 
     // Display blocks.
     void RecalculateVidibleBlocks();
@@ -337,19 +316,11 @@ private:
     void RecordingGuard();
     void FinishHrvSession();
 
-    // Stages one packet for the display tick and, while uploading, for the
-    // server link.
-    template <typename Package>
-    void StagePacket(Package& package, const CameraInfo& camera);
-    // Raises or lowers the upload flag under the display mutex, so no staged
-    // second of a session is posted after the end event that closes it.
-    void SetUploadFlag(bool on);
+    void SetUploadFlag(bool on) { m_live.setUpload(on); }
     // Clears the upload flag and, when it was set, sends the session end.
     void EndUpload();
     // Device thread: the steps both packet kinds share before staging.
     bool AcceptPacket(bool newer, CameraInfo& camera, uint64_t& stamp);
-    // Caller holds the display mutex.
-    void TrimIdleHistoryLocked();
     // The largest sample index a derived trace may be written at.
     std::size_t DerivedSampleLimit() const;
 
@@ -367,7 +338,6 @@ private:
     // The rights check the running recording repeats, on a connection of its own.
     Clinic::RecordingRight m_recordingRight;
     bool m_operationInProgress = false;
-    std::atomic<bool> m_upload{false};
     std::atomic<bool> m_replayEnded{false};
     std::atomic<uint64_t> m_packetCount{0};
     // Written once on the GUI thread while the engine threads already call in.
@@ -378,25 +348,11 @@ private:
     std::atomic<bool> m_sourceEnded{false};
     uint64_t m_recordingStartTick = 0;
 
-    std::vector<HRVGraphPacket> m_storedBeats;
-    std::size_t m_drainedBeats = 0;
-    CameraInfo m_cameraCache{};
-
-    // BVP, GSR, TEMP, RESP, RESP2, BPHEG, PRES, PRES2, PRES3, RES1, RES2, CO2.
-    std::array<std::vector<float>, 12> m_displaySeries;
-    std::vector<char> m_eventMarkers;
-    // Camera series without data: the camera rows store nothing while they
-    // hold only zeros (no camera); the plot and the value notes read them
-    // through CameraRowBehind.
-    std::array<ZeroRunSeries, 20> m_cameraSeries;
-    const ZeroRunSeries* CameraRowBehind(const std::vector<float>* blockSeries) const;
-    std::array<std::vector<float>, 23> m_faceSeries;
+    // Every series, beat and staged sample the threads share.
+    LiveData m_live;
     DerivedHrvTraces m_derived;
     std::array<QAction*, DerivedHrvTraces::Count> m_derivedActions{};
     QToolBar* m_derivedSignalsBar = nullptr;
-    // Packets accepted by the listeners and not yet merged by the tick, and
-    // the seconds of a session being uploaded; display mutex.
-    DataUpdater m_updater;
 
     std::atomic<char> m_tickKey{0};
     std::atomic<char> m_latchedKey{0};
@@ -461,13 +417,6 @@ private:
     ReviewSession* m_reviewSession = nullptr;
     QAction* m_importedSourceAction = nullptr;
 
-    // Samples dropped off the front of the idle face series; display mutex.
-    long long m_faceIdleDropped = 0;
-
-    std::mutex m_cameraMutex;
-    std::mutex m_displayMutex;
-    std::mutex m_sessionHrvMutex;
-
     // The training studio beside a recording (MainWindowStudio.cpp).
     class StudioBridge* m_studio = nullptr;
     bool StartStudioRun(const QString& exportFolder);
@@ -475,6 +424,4 @@ private:
     // The studio follows the window's modes; the countdown shows outside review.
     void StudioSetMode(bool review, bool recording);
     void ShowTrainingStudio();
-
-    std::uint64_t m_seriesGeneration = 0;
 };

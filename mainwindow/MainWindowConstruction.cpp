@@ -41,7 +41,7 @@
 MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRVEngine& hrvEngine,
                        DetectorLog& database, const MainWindowOptions& options, QWidget* parent)
     : QMainWindow(parent), m_deviceEngine(deviceEngine), m_saverEngine(saverEngine), m_hrvEngine(hrvEngine),
-      m_database(database), m_options(options), m_updater(options.serverLink),
+      m_database(database), m_options(options), m_live(options.serverLink),
       m_sessionsFolder(options.sessionsFolder),
       m_plot({[this](std::size_t n, int width, double pixelsPerSample) { return VisibleStart(n, width, pixelsPerSample); },
               [this] { return SeriesGeneration(); }}),

@@ -53,7 +53,8 @@ MainWindow::~MainWindow()
 
 MainWindow::Parts MainWindow::parts()
 {
-    return Parts{m_blocks, m_derived, m_derivedActions, m_reviewSession->replay(), m_plot, m_overviewSummary, m_beatExport, m_state, *m_faceMonitor, *m_cameraChooser, *m_reviewSession};
+    return Parts{m_blocks, m_derived, m_derivedActions, m_reviewSession->replay(), m_plot, m_overviewSummary,
+                 m_beatExport, m_state, *m_faceMonitor, *m_cameraChooser, *m_reviewSession, m_live};
 }
 
 void MainWindow::StartPostSessionProcessing(int legacySessionId)
@@ -62,8 +63,3 @@ void MainWindow::StartPostSessionProcessing(int legacySessionId)
         m_postSession->StartProcessing(legacySessionId);
 }
 
-std::size_t MainWindow::DisplaySampleCount()
-{
-    std::lock_guard<std::mutex> lock(m_displayMutex);
-    return m_displaySeries[0].size();
-}

@@ -79,7 +79,7 @@ void MainWindow::ClearDerivedSignals()
 // merged yet; a beat there is still kept.
 std::size_t MainWindow::DerivedSampleLimit() const
 {
-    std::size_t limit = m_displaySeries[0].size();
+    std::size_t limit = m_live.display()[0].size();
     if (!m_state.reviewing())
         limit = std::max(limit, static_cast<std::size_t>(std::max<int64_t>(0, m_saverEngine.GetPacketCount())));
     return limit;
@@ -92,11 +92,7 @@ void MainWindow::AppendDerivedSignalsFromPacket(const HRVGraphPacket& beat)
 
 void MainWindow::RebuildDerivedSignalsFromPackets()
 {
-    std::vector<HRVGraphPacket> beats;
-    {
-        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-        beats = m_storedBeats;
-    }
+    const std::vector<HRVGraphPacket> beats = m_live.storedBeats();
     m_derived.clear();
     for (const HRVGraphPacket& beat : beats)
         AppendDerivedSignalsFromPacket(beat);

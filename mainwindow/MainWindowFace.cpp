@@ -16,7 +16,7 @@ void MainWindow::WireFaceMonitor()
         StoreFaceFrame(copy, recording, d);
     };
     hooks.clearCameraFace = [this] { ClearCameraFaceFields(); };
-    hooks.clearFaceSeries = [this] { ClearFaceSeries(); };
+    hooks.clearFaceSeries = [this] { m_live.releaseFace(); };
     hooks.blocksChanged = [this] { RecalculateVidibleBlocks(); };
     hooks.clock = m_options.faceClock;
     m_faceMonitor = new FaceMonitor(this, ui->actionCamera, ui->cameraSignals, m_state, std::move(hooks));

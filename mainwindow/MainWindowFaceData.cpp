@@ -31,19 +31,6 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 enum Camera { CamYaw = 0, CamPitch = 1, CamRoll = 2, BrowLoweredLeft = 6, BrowLoweredRight = 7, Smile = 8,
               MouthOpen = 10, EyesClosedLeft = 11, EyesClosedRight = 12 };
 
-void AppendFaceEmotionGraphValue(std::vector<float>& series, int index, float value)
-{
-    if (index < 0)
-        return;
-    const auto at = static_cast<std::size_t>(index);
-    if (at >= series.size()) {
-        // Held at the last value between finite values, NaN next to a gap.
-        const float fill = !series.empty() && std::isfinite(series.back()) && std::isfinite(value) ? series.back() : kNaN;
-        series.resize(at + 1, fill);
-    }
-    series[at] = value;
-}
-
 }
 
 // The frame's row of the face series and its fields of the CameraInfo cache.
@@ -53,115 +40,51 @@ void MainWindow::StoreFaceFrame(const FaceEmotionFrame& copy, bool recording, lo
     const bool present = copy.facePresent;
     const bool affect = present && copy.confidence >= 0.2 && copy.degradedReason != QLatin1String("degraded_no_modalities");
     const auto when = [](bool valid, double v) { return valid ? static_cast<float>(v) : kNaN; };
-    {
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        if (!recording) {
-            // Outside a recording the graphs run on their own time axis; it
-            // moves on with what the idle history keeps.
-            d -= m_faceIdleDropped;
-            const long long keep = static_cast<long long>(kIdleHistorySamples);
-            if (d >= keep + 60 * 60) {
-                const long long drop = d + 1 - keep;
-                for (std::vector<float>& s : m_faceSeries)
-                    s.erase(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(std::min<long long>(drop, static_cast<long long>(s.size()))));
-                m_faceIdleDropped += drop;
-                d -= drop;
-                SeriesChanged();
-            }
-            if (d >= 0 && m_eventMarkers.size() < static_cast<std::size_t>(d) + 1)
-                m_eventMarkers.resize(static_cast<std::size_t>(d) + 1, 0);
-        }
-        const int index = d > std::numeric_limits<int>::max() ? -1 : static_cast<int>(d);
-        const auto put = [&](int series, float value) {
-            std::vector<float>& s = m_faceSeries[static_cast<std::size_t>(series)];
-            // A frame for a sample before the last one rewrites what was drawn.
-            if (index >= 0 && static_cast<std::size_t>(index) + 1 < s.size())
-                SeriesChanged();
-            AppendFaceEmotionGraphValue(s, index, value);
-        };
-        put(FacePresent, present ? 1.0f : 0.0f);
-        put(DetectionConf, static_cast<float>(copy.detectionConfidence));
-        put(TrackingQuality, static_cast<float>(copy.trackingQuality));
-        put(AnalysisConf, static_cast<float>(copy.confidence));
-        put(Yaw, when(present, copy.yaw));
-        put(Pitch, when(present, copy.pitch));
-        put(Roll, when(present, copy.roll));
-        put(EyeOpenness, when(present, copy.eyeOpenness));
-        put(GazeStability, when(present, copy.gazeStability));
-        put(EyesGaze, when(present, copy.eyesGaze));
-        put(Blink, when(present && FaceValues::blinkKnown(copy.eyeOpenness, copy.blink), copy.blink ? 1.0 : 0.0));
-        put(MouthActivity, when(present, copy.mouthActivity));
-        put(SmileIntensity, when(present, copy.smileIntensity));
-        put(MouthTension, when(present, copy.mouthTension));
-        put(BrowFurrow, when(present, copy.browFurrow));
-        put(HeadJitter, when(present, copy.headJitter));
-        put(PositiveAffect, when(present, copy.positiveAffect));
-        put(Suppression, when(present, copy.suppression));
-        put(FusionQuality, static_cast<float>(copy.fusionQuality));
-        put(Engagement, when(affect, copy.engagement));
-        put(Stress, when(affect, copy.stress));
-        put(Valence, when(affect, copy.valence));
-        put(Arousal, when(affect, copy.arousal));
-    }
-    {
-        // Never together with the display mutex: the device thread takes this one 60 times a second.
-        const float closure = static_cast<float>(FaceValues::eyeClosure(copy.eyeOpenness, copy.blink));
-        std::lock_guard<std::mutex> lock(m_cameraMutex);
-        float* v = m_cameraCache.values;
-        v[CamYaw] = static_cast<float>(copy.yaw);
-        v[CamPitch] = static_cast<float>(copy.pitch);
-        v[CamRoll] = static_cast<float>(copy.roll);
-        v[BrowLoweredLeft] = v[BrowLoweredRight] = static_cast<float>(copy.browFurrow);
-        v[Smile] = static_cast<float>(copy.smileIntensity);
-        v[MouthOpen] = static_cast<float>(copy.mouthActivity);
-        v[EyesClosedLeft] = v[EyesClosedRight] = closure;
-    }
-}
-
-void MainWindow::TrimIdleFaceSeriesLocked()
-{
-    const std::size_t n = m_faceSeries[0].size();
-    if (n < kIdleHistorySamples + 60 * 60)
-        return;
-    const std::size_t drop = n - kIdleHistorySamples;
-    for (std::vector<float>& s : m_faceSeries)
-        s.erase(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(std::min(drop, s.size())));
-    m_faceIdleDropped += static_cast<long long>(drop);
-    SeriesChanged();
+    std::array<float, LiveData::FaceCount> row{};
+    const auto put = [&row](int series, float value) { row[static_cast<std::size_t>(series)] = value; };
+    put(FacePresent, present ? 1.0f : 0.0f);
+    put(DetectionConf, static_cast<float>(copy.detectionConfidence));
+    put(TrackingQuality, static_cast<float>(copy.trackingQuality));
+    put(AnalysisConf, static_cast<float>(copy.confidence));
+    put(Yaw, when(present, copy.yaw));
+    put(Pitch, when(present, copy.pitch));
+    put(Roll, when(present, copy.roll));
+    put(EyeOpenness, when(present, copy.eyeOpenness));
+    put(GazeStability, when(present, copy.gazeStability));
+    put(EyesGaze, when(present, copy.eyesGaze));
+    put(Blink, when(present && FaceValues::blinkKnown(copy.eyeOpenness, copy.blink), copy.blink ? 1.0 : 0.0));
+    put(MouthActivity, when(present, copy.mouthActivity));
+    put(SmileIntensity, when(present, copy.smileIntensity));
+    put(MouthTension, when(present, copy.mouthTension));
+    put(BrowFurrow, when(present, copy.browFurrow));
+    put(HeadJitter, when(present, copy.headJitter));
+    put(PositiveAffect, when(present, copy.positiveAffect));
+    put(Suppression, when(present, copy.suppression));
+    put(FusionQuality, static_cast<float>(copy.fusionQuality));
+    put(Engagement, when(affect, copy.engagement));
+    put(Stress, when(affect, copy.stress));
+    put(Valence, when(affect, copy.valence));
+    put(Arousal, when(affect, copy.arousal));
+    m_live.storeFaceRow(row, d, recording);
+    const float closure = static_cast<float>(FaceValues::eyeClosure(copy.eyeOpenness, copy.blink));
+    const float brow = static_cast<float>(copy.browFurrow);
+    m_live.setCameraFields({{CamYaw, static_cast<float>(copy.yaw)}, {CamPitch, static_cast<float>(copy.pitch)},
+                            {CamRoll, static_cast<float>(copy.roll)}, {BrowLoweredLeft, brow},
+                            {BrowLoweredRight, brow}, {Smile, static_cast<float>(copy.smileIntensity)},
+                            {MouthOpen, static_cast<float>(copy.mouthActivity)}, {EyesClosedLeft, closure},
+                            {EyesClosedRight, closure}});
 }
 
 void MainWindow::ClearCameraFaceFields()
 {
-    std::lock_guard<std::mutex> lock(m_cameraMutex);
-    for (int field : {CamYaw, CamPitch, CamRoll, BrowLoweredLeft, BrowLoweredRight, Smile, MouthOpen,
-                      EyesClosedLeft, EyesClosedRight})
-        m_cameraCache.values[field] = 0.0f;
-}
-
-void MainWindow::ClearFaceSeries()
-{
-    std::lock_guard<std::mutex> lock(m_displayMutex);
-    for (std::vector<float>& series : m_faceSeries)
-        std::vector<float>().swap(series);
-    m_faceIdleDropped = 0;
-    SeriesChanged();
-}
-
-std::vector<float> MainWindow::FaceSeriesCopy(std::size_t i)
-{
-    std::lock_guard<std::mutex> lock(m_displayMutex);
-    return m_faceSeries.at(i);
-}
-
-CameraInfo MainWindow::CameraCacheCopy()
-{
-    std::lock_guard<std::mutex> lock(m_cameraMutex);
-    return m_cameraCache;
+    m_live.setCameraFields({{CamYaw, 0.0f}, {CamPitch, 0.0f}, {CamRoll, 0.0f}, {BrowLoweredLeft, 0.0f},
+                            {BrowLoweredRight, 0.0f}, {Smile, 0.0f}, {MouthOpen, 0.0f}, {EyesClosedLeft, 0.0f},
+                            {EyesClosedRight, 0.0f}});
 }
 
 bool MainWindow::LoadFaceEmotionData(int sessionId)
 {
-    const int sampleCount = static_cast<int>(std::min<std::size_t>(m_displaySeries[0].size(), std::numeric_limits<int>::max()));
+    const int sampleCount = static_cast<int>(std::min<std::size_t>(m_live.display()[0].size(), std::numeric_limits<int>::max()));
     FaceEmotionReviewData data;
     QString error;
     // A face file of a long session takes seconds to read: the window keeps
@@ -179,33 +102,25 @@ bool MainWindow::LoadFaceEmotionData(int sessionId)
         return false;
     }
     using R = FaceEmotionReviewData;
-    {
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        for (std::size_t i = 0; i < m_faceSeries.size(); ++i)
-            m_faceSeries[i] = std::move(data.series[i]);
-        m_faceIdleDropped = 0;
-        // The camera rows below may be replaced as well.
-        SeriesChanged();
-
-        const std::vector<float>& present = m_faceSeries[R::FacePresent];
-        const bool anyFrame = std::any_of(present.begin(), present.end(), [](float v) { return std::isfinite(v); });
-        if (m_cameraSeries[CamYaw].empty() && anyFrame) {
-            m_cameraSeries[CamYaw] = m_faceSeries[R::Yaw];
-            m_cameraSeries[CamPitch] = m_faceSeries[R::Pitch];
-            m_cameraSeries[CamRoll] = m_faceSeries[R::Roll];
-            m_cameraSeries[Smile] = m_faceSeries[R::SmileIntensity];
-            m_cameraSeries[MouthOpen] = m_faceSeries[R::MouthActivity];
-            m_cameraSeries[BrowLoweredLeft] = m_faceSeries[R::BrowFurrow];
-            m_cameraSeries[BrowLoweredRight] = m_faceSeries[R::BrowFurrow];
-            // The same eye-closure scale as the live cache.
-            const std::vector<float>& openness = m_faceSeries[R::EyeOpenness];
-            const std::vector<float>& blink = m_faceSeries[R::Blink];
-            std::vector<float> closure(openness.size());
-            for (std::size_t i = 0; i < openness.size(); ++i)
-                closure[i] = static_cast<float>(FaceValues::eyeClosure(openness[i], blink[i] > 0));
-            m_cameraSeries[EyesClosedLeft] = closure;
-            m_cameraSeries[EyesClosedRight] = std::move(closure);
-        }
+    LiveData::FaceSeries face;
+    for (std::size_t i = 0; i < face.size(); ++i)
+        face[i] = std::move(data.series[i]);
+    // The camera rows of a session recorded without them come from its face rows.
+    std::vector<std::pair<int, std::vector<float>>> cameraRows;
+    const std::vector<float>& present = face[R::FacePresent];
+    const bool anyFrame = std::any_of(present.begin(), present.end(), [](float v) { return std::isfinite(v); });
+    if (anyFrame && m_live.cameraRowEmpty(CamYaw)) {
+        // The same eye-closure scale as the live cache.
+        const std::vector<float>& openness = face[R::EyeOpenness];
+        const std::vector<float>& blink = face[R::Blink];
+        std::vector<float> closure(openness.size());
+        for (std::size_t i = 0; i < openness.size(); ++i)
+            closure[i] = static_cast<float>(FaceValues::eyeClosure(openness[i], blink[i] > 0));
+        cameraRows = {{CamYaw, face[R::Yaw]}, {CamPitch, face[R::Pitch]}, {CamRoll, face[R::Roll]},
+                      {Smile, face[R::SmileIntensity]}, {MouthOpen, face[R::MouthActivity]},
+                      {BrowLoweredLeft, face[R::BrowFurrow]}, {BrowLoweredRight, face[R::BrowFurrow]},
+                      {EyesClosedLeft, closure}, {EyesClosedRight, std::move(closure)}};
     }
+    m_live.setReviewFace(std::move(face), std::move(cameraRows));
     return true;
 }

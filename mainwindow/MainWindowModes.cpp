@@ -280,27 +280,11 @@ void MainWindow::ClearOldData()
     m_studio->clear();
     m_packetCount.store(0);
     ClearDerivedSignals();
-    {
-        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-        m_drainedBeats = 0;
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        m_updater.Clear();
-        // A session's series are given back, not only emptied: an hour of
-        // them is tens of megabytes the idle window has no use for.
-        for (ZeroRunSeries& series : m_cameraSeries)
-            series.release();
-        SeriesChanged();
-    }
-    {
-        // Readers off the tick take the display mutex.
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        for (std::vector<float>& series : m_displaySeries)
-            std::vector<float>().swap(series);
-        std::vector<char>().swap(m_eventMarkers);
-        SeriesChanged();
-    }
+    m_live.resetDrainedBeats();
+    // A session's series are given back, not only emptied: an hour of them
+    // is tens of megabytes the idle window has no use for.
+    m_live.clearStagedAndCamera(true);
+    m_live.releaseDisplay();
     m_faceMonitor->clear();
     m_hrvEngine.Clear();
     m_saverEngine.StopSession();
@@ -323,10 +307,7 @@ void MainWindow::ClearOldData()
         m_mainPlot->ReleaseBandImage();
     if (m_hrvPlot)
         m_hrvPlot->ReleaseBandImage();
-    {
-        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-        std::vector<HRVGraphPacket>().swap(m_storedBeats);
-    }
+    m_live.releaseBeats();
     m_plot.Release();
     m_overviewSummary.release();
     m_database.Activator().ReleaseCache();

@@ -20,4 +20,5 @@ struct MainWindow::Parts
     FaceMonitor& face;
     CameraChooser& cameraChooser;
     ReviewSession& review;
+    LiveData& live;
 };

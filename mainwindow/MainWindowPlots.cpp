@@ -64,35 +64,38 @@ QPolygonF MainWindow::BuildFloatGraphPolygon(const std::vector<float>& series, i
 
 QPolygonF MainWindow::FreshCurvePolygon(std::size_t curve, int& levelLineY)
 {
-    std::lock_guard<std::mutex> lock(m_displayMutex);
     levelLineY = -1;
     const SeriesColumns& kept = m_plot.Kept(curve);
     QPolygonF points;
-    const std::vector<float>* series = m_blocks.series().at(kept.block);
-    // A camera row that stores nothing is checked against its zeros stored.
-    const ZeroRunSeries* zeros = CameraRowBehind(series);
-    const std::vector<float> stored = zeros && zeros->onlyZeros() ? std::vector<float>(zeros->size(), 0.0f)
-                                                                   : std::vector<float>();
-    if (zeros && zeros->onlyZeros())
-        series = &stored;
-    if (series)
-        m_plot.FillFloatGraphPolygon(*series, kept.drawnWidth, kept.drawnPixelsPerSample, kept.top, kept.bottom, levelLineY,
-                                     -1, points);
+    m_live.readSeries([&] {
+        const std::vector<float>* series = m_blocks.series().at(kept.block);
+        // A camera row that stores nothing is checked against its zeros stored.
+        const ZeroRunSeries* zeros = m_live.cameraRowBehind(series);
+        const std::vector<float> stored = zeros && zeros->onlyZeros() ? std::vector<float>(zeros->size(), 0.0f)
+                                                                       : std::vector<float>();
+        if (zeros && zeros->onlyZeros())
+            series = &stored;
+        if (series)
+            m_plot.FillFloatGraphPolygon(*series, kept.drawnWidth, kept.drawnPixelsPerSample, kept.top, kept.bottom,
+                                         levelLineY, -1, points);
+    });
     return points;
 }
 
 QList<QwtBandRectSpec> MainWindow::BuildIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample)
 {
     QList<QwtBandRectSpec> bands;
-    std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-    m_plot.FillIbiBandSpecs(m_storedBeats, m_displaySeries[0].size(), width, top, bottom, pixelsPerSample, bands);
+    const std::size_t samples = m_live.display()[0].size();
+    m_live.readBeats([&](const std::vector<HRVGraphPacket>& storedBeats) {
+        m_plot.FillIbiBandSpecs(storedBeats, samples, width, top, bottom, pixelsPerSample, bands);
+    });
     return bands;
 }
 
 QList<QwtKeyMarkerSpec> MainWindow::BuildKeySpecs(int width, int, double pixelsPerSample) const
 {
     QList<QwtKeyMarkerSpec> keys;
-    m_plot.FillKeySpecs(m_eventMarkers, width, pixelsPerSample, keys);
+    m_plot.FillKeySpecs(m_live.markers(), width, pixelsPerSample, keys);
     return keys;
 }
 
@@ -101,12 +104,11 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
 {
     if (!m_mainPlot)
         return;
-    const QList<QwtKeyMarkerSpec>& keys = m_plot.UpdateKeys(m_eventMarkers, width, pixelsPerSample);
+    const QList<QwtKeyMarkerSpec>& keys = m_plot.UpdateKeys(m_live.markers(), width, pixelsPerSample);
 
     m_plot.BeginCurves();
-    {
-        // Camera series grow on the device thread.
-        std::lock_guard<std::mutex> lock(m_displayMutex);
+    // Camera series grow on the device thread.
+    m_live.readSeries([&] {
         int top = 20;
         const std::size_t blocks = std::min({m_blocks.actions().size(), m_blocks.series().size(), m_blocks.pens().size()});
         for (std::size_t i = 0; i < blocks; ++i) {
@@ -115,18 +117,20 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
                 continue;
             const int bottom = top + rowHeight + static_cast<int>(rowHeight * rowOverlap);
             const std::vector<float>* series = m_blocks.series()[i];
-            m_plot.AddCurve(i, m_blocks.pens()[i], series, CameraRowBehind(series), width, pixelsPerSample, top,
+            m_plot.AddCurve(i, m_blocks.pens()[i], series, m_live.cameraRowBehind(series), width, pixelsPerSample, top,
                             bottom);
             top += rowHeight;
         }
-    }
+    });
     const QList<QwtSignalCurveSpec>& curves = m_plot.EndCurves();
 
     const QList<QwtBandRectSpec>* bands = nullptr;
     if (ui->actionBVP->isChecked() && ui->actionDraw_IBI->isChecked()) {
         const int bottom = m_blocks.VisibleBlockCount() == 1 ? height : rowHeight + static_cast<int>(rowHeight * rowOverlap) + 20;
-        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-        bands = &m_plot.UpdateBands(m_storedBeats, m_displaySeries[0].size(), width, 0, bottom, pixelsPerSample);
+        const std::size_t samples = m_live.display()[0].size();
+        m_live.readBeats([&](const std::vector<HRVGraphPacket>& storedBeats) {
+            bands = &m_plot.UpdateBands(storedBeats, samples, width, 0, bottom, pixelsPerSample);
+        });
     } else {
         bands = &m_plot.ClearBands();
     }
@@ -140,11 +144,11 @@ void MainWindow::UpdateMainQwtPlot(int width, int height, double pixelsPerSample
             cursorX = local.x();
             // The next tick's notes and amplitude follow the cursor from here.
             m_cursorX = local.x();
-            long long sample = VisibleStart(m_displaySeries[0].size(), width, pixelsPerSample);
+            long long sample = VisibleStart(m_live.display()[0].size(), width, pixelsPerSample);
             if (cursorX > 0)
                 sample = static_cast<long long>(sample + cursorX / pixelsPerSample);
             if (m_state.reviewing()) {
-                const long long count = static_cast<long long>(m_displaySeries[0].size());
+                const long long count = static_cast<long long>(m_live.display()[0].size());
                 const long long last = count < 2 ? 0 : count - 1;
                 m_currentSampleIndex = static_cast<uint64_t>(std::clamp<long long>(sample, 0, last));
                 m_reviewSession->replay().setCursorTime(ReviewTimeAt(static_cast<int>(m_currentSampleIndex)));
@@ -162,16 +166,15 @@ void MainWindow::UpdateHrvQwtPlot(double pixelsPerSample)
         return;
     const int w = m_hrvPlot->width();
     const int h = m_hrvPlot->height();
-    const std::vector<float>& bvp = m_displaySeries[0];
+    const std::vector<float>& bvp = m_live.display()[0];
     if (w <= 0 || h <= 0 || bvp.empty()) {
         m_hrvPlot->UpdatePlot(std::max(w, 1), std::max(h, 1), {}, {}, {}, lineThickness);
         return;
     }
     const long long start = VisibleStart(bvp.size(), w, pixelsPerSample);
 
-    {
-        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-        m_plot.UpdateHrv(m_storedBeats, start, w, h, pixelsPerSample);
-    }
+    m_live.readBeats([&](const std::vector<HRVGraphPacket>& storedBeats) {
+        m_plot.UpdateHrv(storedBeats, start, w, h, pixelsPerSample);
+    });
     m_hrvPlot->UpdatePlot(w, h, m_plot.HrvBands(), m_plot.HrvHrPoints(), m_plot.HrvP1Points(), lineThickness);
 }

@@ -15,20 +15,6 @@
 
 #include <memory>
 
-namespace {
-
-// Appends from to to, without a copy when to is empty.
-template <typename T>
-void AppendAll(std::vector<T>& to, std::vector<T>&& from)
-{
-    if (to.empty())
-        to = std::move(from);
-    else
-        to.insert(to.end(), from.begin(), from.end());
-}
-
-}
-
 void MainWindow::WireReviewSession()
 {
     ReviewSession::Hooks hooks;
@@ -37,8 +23,7 @@ void MainWindow::WireReviewSession()
     hooks.loadFaceData = [this](int sessionId) {
         const bool read = LoadFaceEmotionData(sessionId);
         // The loader made the replay's copies of the rest.
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        m_reviewSession->replay().sources().face = m_faceSeries;
+        m_reviewSession->replay().sources().face = m_live.faceCopy();
         return read;
     };
     hooks.cursorSample = [this] { return m_currentSampleIndex; };
@@ -83,15 +68,9 @@ void MainWindow::on_actionReview_Session_triggered()
     m_state.setReviewing(true);
     ClearOldData();
     m_state.setPaused(true);
-    {
-        // What the listeners took between the clearing and the pause is live
-        // data, not part of the reviewed session.
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        m_updater.Clear();
-        for (ZeroRunSeries& series : m_cameraSeries)
-            series.clear();
-        SeriesChanged();
-    }
+    // What the listeners took between the clearing and the pause is live
+    // data, not part of the reviewed session.
+    m_live.clearStagedAndCamera(false);
     m_scrollPosition = 0;
     m_cursorX = -1;
     m_currentSampleIndex = 0;
@@ -121,47 +100,27 @@ void MainWindow::on_actionReview_Session_triggered()
 
 void MainWindow::LoadIntervals(int sessionId)
 {
-    std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-    m_database.GetHRVPackages(sessionId, m_storedBeats);
+    std::vector<HRVGraphPacket> beats;
+    m_database.GetHRVPackages(sessionId, beats);
+    m_live.appendBeats(std::move(beats));
 }
 
 void MainWindow::LoadRawData(int sessionId)
 {
     ReviewData data;
     ReviewData::readSessionFiles(m_sessionsFolder, sessionId, data);
-    for (std::size_t i = 0; i < 12; ++i)
-        AppendAll(m_displaySeries[i], std::move(data.display[i]));
-    AppendAll(m_eventMarkers, std::move(data.markers));
+    m_live.appendRecorded(std::move(data.display), std::move(data.markers), data.camera);
     if (data.firstFormat >= 0)
         FillBlocks(data.firstFormat != 0);
-    // A packet listener that passed its paused test just before may still append.
-    std::lock_guard<std::mutex> lock(m_displayMutex);
-    for (std::size_t i = 0; i < 20; ++i) {
-        for (std::size_t k = 0; k < data.camera[i].size(); ++k)
-            if (m_cameraSeries[i].push_back(data.camera[i][k]))
-                SeriesChanged();
-    }
 }
 
 // Every series and the beats were emptied when the review opened, and the
 // paused listeners add nothing since.
 void MainWindow::TakeReviewData(ReviewData& data)
 {
-    {
-        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-        m_storedBeats = std::move(data.beats);
-    }
-    {
-        std::lock_guard<std::mutex> lock(m_displayMutex);
-        m_displaySeries = std::move(data.display);
-        m_eventMarkers = std::move(data.markers);
-        for (std::size_t i = 0; i < 20; ++i) {
-            if (!data.camera[i].onlyZeros())
-                SeriesChanged();
-            m_cameraSeries[i] = std::move(data.camera[i]);
-        }
-        m_derived.rebuildFrom(std::move(data.derived));
-    }
+    m_live.setBeats(std::move(data.beats));
+    m_live.setRecorded(std::move(data.display), std::move(data.markers), std::move(data.camera));
+    m_derived.rebuildFrom(std::move(data.derived));
     m_overviewSummary = std::move(data.overview);
     if (data.firstFormat >= 0)
         FillBlocks(data.firstFormat != 0);

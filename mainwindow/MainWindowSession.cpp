@@ -209,10 +209,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
     m_state.setRecording(true);
     SetSessionMode();
     SetTitle(patientName);
-    {
-        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-        m_drainedBeats = 0;
-    }
+    m_live.resetDrainedBeats();
 
     QDir().mkpath(exportFolder);
     m_sessionStartTime = QDateTime::currentMSecsSinceEpoch();

@@ -116,7 +116,7 @@ void MainWindow::timer_overflow()
     if (MergeStagedSamples()) {
         m_scrollPosition = -1;
         if (m_state.recording())
-            m_currentSampleIndex = m_displaySeries[0].size();
+            m_currentSampleIndex = m_live.display()[0].size();
     }
 
     const long long secs = m_state.reviewing() ? ReviewTimeAt(static_cast<int>(m_currentSampleIndex)) / 1000
@@ -133,7 +133,7 @@ void MainWindow::timer_overflow()
     RecalculateVidibleBlocks();
     m_blocks.EnsureOneVisible();
 
-    const std::vector<float>& bvp = m_displaySeries[0];
+    const std::vector<float>& bvp = m_live.display()[0];
     if (bvp.empty())
         return;
 
@@ -155,12 +155,11 @@ void MainWindow::timer_overflow()
 
     float stress = 0, relax = 0, thought = 0, fear = 0, hr = 0;
     int amplitude = -1;
-    {
-        std::lock_guard<std::mutex> lock(m_sessionHrvMutex);
-        if (!m_storedBeats.empty()) {
-            const HRVGraphPacket* record = &m_storedBeats.back();
+    m_live.readBeats([&](const std::vector<HRVGraphPacket>& storedBeats) {
+        if (!storedBeats.empty()) {
+            const HRVGraphPacket* record = &storedBeats.back();
             if (m_cursorX > 0 && m < static_cast<long long>(N)) {
-                for (auto it = m_storedBeats.rbegin(); it != m_storedBeats.rend(); ++it) {
+                for (auto it = storedBeats.rbegin(); it != storedBeats.rend(); ++it) {
                     if (it->time <= m) {
                         record = &*it;
                         break;
@@ -178,7 +177,7 @@ void MainWindow::timer_overflow()
             hr = record->hr;
             amplitude = record->p1;
         }
-    }
+    });
 
     uint64_t beatRef = m_lastBeatTick.load();
     if (beatRef == 0)
@@ -208,15 +207,7 @@ void MainWindow::timer_overflow()
 // series, each marked with this tick's key. True when any came.
 bool MainWindow::MergeStagedSamples()
 {
-    std::lock_guard<std::mutex> lock(m_displayMutex);
-    std::vector<float>& bvp = m_displaySeries[0];
-    const std::size_t before = bvp.size();
-    auto& d = m_displaySeries;
-    if (!m_updater.Merge(d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8], d[9], d[10], d[11]))
-        return false;
-    m_eventMarkers.insert(m_eventMarkers.end(), bvp.size() - before, m_tickKey.load());
-    TrimIdleHistoryLocked();
-    return true;
+    return m_live.mergeStaged(m_tickKey.load(), !m_state.recording() && !m_state.reviewing());
 }
 
 void MainWindow::DrawValueNotes(long long m, int rowHeight)
@@ -232,11 +223,9 @@ void MainWindow::DrawValueNotes(long long m, int rowHeight)
             continue;
         bool withValue = false;
         float value = 0;
-        {
-            // Camera series grow on the device thread.
-            std::lock_guard<std::mutex> lock(m_displayMutex);
+        m_live.readSeries([&] {
             const std::vector<float>* series = m_blocks.series()[i];
-            if (const ZeroRunSeries* zeros = CameraRowBehind(series); zeros && zeros->onlyZeros()) {
+            if (const ZeroRunSeries* zeros = m_live.cameraRowBehind(series); zeros && zeros->onlyZeros()) {
                 // Every sample, whichever is shown, is 0.
                 withValue = !zeros->empty();
             } else if (series && !series->empty()) {
@@ -261,7 +250,7 @@ void MainWindow::DrawValueNotes(long long m, int rowHeight)
                 }
                 withValue = true;
             }
-        }
+        });
         const QColor colour = m_blocks.pens()[i].color();
         if (withValue)
             DrawNote(m_blocks.names()[i], y, colour, true, value, 0, FormatBlockValue(i, value));

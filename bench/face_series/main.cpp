@@ -7,6 +7,7 @@
 #include "common/WorkingDir.h"
 #include "app/PostSessionTasks.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/live/LiveData.h"
 #include "media/FaceHelperHost.h"
 #include "recording/DetectorLog.h"
 
@@ -109,7 +110,7 @@ int main(int argc, char** argv)
     }
     const std::size_t n = window.FaceSeriesCopy(0).size();
     print("face_series_longest", double(longest), "samples");
-    print("face_series_bound", double(MainWindow::kIdleHistorySamples + 3600), "samples");
+    print("face_series_bound", double(LiveData::kIdleHistorySamples + 3600), "samples");
     print("face_series_bytes_after_1h", double(n * 23 * sizeof(float)) / (1024.0 * 1024.0), "MiB");
     print("event_markers_after_1h", double(window.EventMarkersCopy().size()), "samples");
     print("resident_growth_1h", residentMb() - rssBefore, "MiB");

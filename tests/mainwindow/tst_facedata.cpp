@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(window->FaceSeriesCopy(18), std::vector<float>{70000.0f});
         QVERIFY(std::isnan(window->FaceSeriesCopy(4).at(0)));
         QVERIFY(std::isnan(window->FaceSeriesCopy(19).at(0)));
-        CameraInfo cache = window->CameraCacheCopy();
+        CameraInfo cache = window->parts().live.cameraCacheCopy();
         const std::vector<std::pair<int, float>> filled{{0, 1000}, {1, 20000}, {2, 30000}, {6, 111}, {7, 111},
                                                         {8, 222}, {10, 333}, {11, float(S * 0.75)}, {12, float(S * 0.75)}};
         for (const auto& [field, value] : filled)
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(std::isnan(window->FaceSeriesCopy(20)[60]));
         QVERIFY(window->EventMarkersCopy().size() >= 61);
         // One eye-closure scale: a blink closes the eyes fully.
-        QCOMPARE(window->CameraCacheCopy().values[11], float(S));
+        QCOMPARE(window->parts().live.cameraCacheCopy().values[11], float(S));
 
         // The same sample again: overwritten, affect valid from 0.2 on.
         FaceEmotionFrame valid = frame(2500);
@@ -189,19 +189,19 @@ private slots:
 
         // More than 3000 ms without a frame: the cache holds no face any more.
         m_now += 3001;
-        QTRY_COMPARE(window->CameraCacheCopy().values[0], 0.0f);
+        QTRY_COMPARE(window->parts().live.cameraCacheCopy().values[0], 0.0f);
 
         // Switching the monitor off clears the cache at once.
         window->onFaceEmotionFrameReady(frame(3000));
-        QCOMPARE(window->CameraCacheCopy().values[0], 3000.0f);
+        QCOMPARE(window->parts().live.cameraCacheCopy().values[0], 3000.0f);
         action(*window, "actionCamera")->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera stopped."), 15000);
-        QCOMPARE(window->CameraCacheCopy().values[0], 0.0f);
+        QCOMPARE(window->parts().live.cameraCacheCopy().values[0], 0.0f);
         // Frames of a switched-off monitor are dropped whole.
         const std::size_t before = window->FaceSeriesCopy(0).size();
         window->onFaceEmotionFrameReady(frame(4000));
         QCOMPARE(window->FaceSeriesCopy(0).size(), before);
-        QCOMPARE(window->CameraCacheCopy().values[0], 0.0f);
+        QCOMPARE(window->parts().live.cameraCacheCopy().values[0], 0.0f);
     }
 
     // An hour of idle frames keeps the face series within the idle history.
@@ -216,9 +216,9 @@ private slots:
             m_now += 200;
         }
         const std::size_t n = window->FaceSeriesCopy(4).size();
-        QVERIFY2(n <= MainWindow::kIdleHistorySamples + 3600, qPrintable(QString::number(n)));
-        QVERIFY(n >= MainWindow::kIdleHistorySamples);
-        QVERIFY(window->EventMarkersCopy().size() <= MainWindow::kIdleHistorySamples + 3600 + 60);
+        QVERIFY2(n <= LiveData::kIdleHistorySamples + 3600, qPrintable(QString::number(n)));
+        QVERIFY(n >= LiveData::kIdleHistorySamples);
+        QVERIFY(window->EventMarkersCopy().size() <= LiveData::kIdleHistorySamples + 3600 + 60);
         // The newest value sits at the end, not lost to the trimming.
         QCOMPARE(window->FaceSeriesCopy(4).back(), float(1000 + (3600 * 5 - 1) % 100));
     }
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(window->FaceSeriesCopy(0)[std::size_t(samples.front())], 1.0f);
         QVERIFY(std::isnan(window->FaceSeriesCopy(0).back()));
         // The camera file has samples, so its channels stay as recorded.
-        QCOMPARE(window->CameraSeriesCopy(0).size(), rows.size());
+        QCOMPARE(window->parts().live.cameraSeriesCopy(0).size(), rows.size());
         action(*window, "actionStop")->trigger();
         QTRY_VERIFY(!window->IsReviewing());
 

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(window->PacketCount(), 3LL);
         QCOMPARE(MainWindow::SampleStampMs(static_cast<uint64_t>(window->PacketCount() - 1)), quint64(33));
         QTRY_COMPARE(window->DisplaySampleCount(), std::size_t(3));
-        QCOMPARE(window->CameraSampleCount(), std::size_t(3));
+        QCOMPARE(window->parts().live.cameraSampleCount(), std::size_t(3));
     }
 
     void storedBeatFields_data()
@@ -194,7 +194,7 @@ private slots:
 
         sendPackets(*window, 90);
         QTRY_COMPARE(window->DisplaySampleCount(), std::size_t(90));
-        QCOMPARE(window->CameraSampleCount(), std::size_t(90));
+        QCOMPARE(window->parts().live.cameraSampleCount(), std::size_t(90));
         QCOMPARE(saver.GetPacketCount(), int64_t(0));
         f.engines.hrv()->StopSession();
         QCOMPARE(window->StoredBeats().size(), std::size_t(0));
@@ -269,7 +269,7 @@ private slots:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         QCOMPARE(device.sent(), quint64(600));
         QCOMPARE(window->PacketCount(), 600LL);
-        QCOMPARE(window->CameraSampleCount(), std::size_t(600));
+        QCOMPARE(window->parts().live.cameraSampleCount(), std::size_t(600));
         QVERIFY(!window->parts().blocks.BlocksBuilt());
         QVERIFY(device.wait());
         QTRY_COMPARE(window->DisplaySampleCount(), std::size_t(600));
@@ -281,7 +281,7 @@ private slots:
     {
         WindowFixture f;
         auto window = f.makeWindow();
-        const std::size_t window5 = MainWindow::kIdleHistorySamples;
+        const std::size_t window5 = LiveData::kIdleHistorySamples;
         const int total = static_cast<int>(window5 + 3 * 3600);
         TestSupport::FakeDeviceThread device(*window);
         device.start(static_cast<uint64_t>(total), true, 0);
@@ -297,7 +297,7 @@ private slots:
         QVERIFY(largest < window5 + 3600 + 3600);
         QVERIFY(window->DisplaySampleCount() >= window5);
         QVERIFY(window->DisplaySampleCount() < window5 + 3600);
-        QVERIFY(window->CameraSampleCount() < window5 + 3600);
+        QVERIFY(window->parts().live.cameraSampleCount() < window5 + 3600);
 
         window->SetRecording(true);
         device.start(static_cast<uint64_t>(2 * 3600), true, 0);

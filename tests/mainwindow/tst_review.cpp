@@ -197,13 +197,13 @@ void checkReviewShows(WindowFixture& f, MainWindow& window, int session, int n)
         gsr.push_back(static_cast<float>(i % 500));
         keys.push_back(i % 100 == 0 ? 'A' : 0);
     }
-    QCOMPARE(window.DisplaySeriesCopy(0), bvp);
-    QCOMPARE(window.DisplaySeriesCopy(1), gsr);
+    QCOMPARE(window.parts().live.displaySeriesCopy(0), bvp);
+    QCOMPARE(window.parts().live.displaySeriesCopy(1), gsr);
     for (std::size_t c = 2; c < 12; ++c)
-        QCOMPARE(window.DisplaySeriesCopy(c), zeros);
+        QCOMPARE(window.parts().live.displaySeriesCopy(c), zeros);
     QCOMPARE(window.EventMarkersCopy(), keys);
     for (int k = 0; k < 20; ++k) {
-        const std::vector<float> camera = window.CameraSeriesCopy(std::size_t(k));
+        const std::vector<float> camera = window.parts().live.cameraSeriesCopy(std::size_t(k));
         QCOMPARE(camera.size(), std::size_t(n));
         QCOMPARE(camera.back(), static_cast<float>(n - 1 + k));
     }
@@ -297,9 +297,9 @@ private slots:
         window->on_actionReview_Session_triggered();
         QVERIFY(window->IsReviewing());
         QCOMPARE(window->CurrentSessionId(), session);
-        QCOMPARE(window->DisplaySeriesCopy(0), bvp);
+        QCOMPARE(window->parts().live.displaySeriesCopy(0), bvp);
         QCOMPARE(window->EventMarkersCopy(), keys);
-        QCOMPARE(window->CameraSeriesCopy(0).size(), std::size_t(n));
+        QCOMPARE(window->parts().live.cameraSeriesCopy(0).size(), std::size_t(n));
         const std::vector<HRVGraphPacket> beats = window->StoredBeats();
         QCOMPARE(int(beats.size()), rows.size());
         // Every field as the read of each value through its text gave it.
@@ -356,7 +356,7 @@ private slots:
         const std::vector<HRVGraphPacket> beats = window->StoredBeats();
         const std::vector<float> heartRate = window->DerivedSignals().series(DerivedHrvTraces::HeartRate);
         window->ApplyReviewReplaySample(n / 2);
-        QCOMPARE(window->DisplaySeriesCopy(0).size(), std::size_t(n / 2));
+        QCOMPARE(window->parts().live.displaySeriesCopy(0).size(), std::size_t(n / 2));
         QVERIFY(window->StoredBeats().size() < beats.size());
         window->ApplyReviewReplaySample(n);
         QVERIFY(sameBeats(window->StoredBeats(), beats));
@@ -409,9 +409,9 @@ private slots:
         QVERIFY(!window->IsReviewing());
         QCOMPARE(window->CurrentSessionId(), -1);
         QVERIFY(window->StoredBeats().empty());
-        QVERIFY(window->DisplaySeriesCopy(0).empty());
+        QVERIFY(window->parts().live.displaySeriesCopy(0).empty());
         QVERIFY(window->EventMarkersCopy().empty());
-        QVERIFY(window->CameraSeriesCopy(0).empty());
+        QVERIFY(window->parts().live.cameraSeriesCopy(0).empty());
         QVERIFY(window->DerivedSignals().series(DerivedHrvTraces::HeartRate).empty());
         QCOMPARE(window->ReviewSampleCount(), std::size_t(0));
         QCOMPARE(action(*window, "actionStop")->text(), QStringLiteral("Stop"));
@@ -430,18 +430,18 @@ private slots:
         touch(f.path(QStringLiteral("sessions/7")), QByteArray(100, '\x01'));
         touch(f.path(QStringLiteral("sessions/cam7")), QByteArray(2 * 80 + 79, '\0'));
         window->LoadRawData(7);
-        QCOMPARE(window->DisplaySeriesCopy(0).size(), std::size_t(3));
-        QCOMPARE(window->DisplaySeriesCopy(0).front(), float(0x0101));
+        QCOMPARE(window->parts().live.displaySeriesCopy(0).size(), std::size_t(3));
+        QCOMPARE(window->parts().live.displaySeriesCopy(0).front(), float(0x0101));
         QCOMPARE(window->EventMarkersCopy().size(), std::size_t(3));
         // Fewer camera records than samples give shorter camera series.
-        QCOMPARE(window->CameraSeriesCopy(19).size(), std::size_t(2));
+        QCOMPARE(window->parts().live.cameraSeriesCopy(19).size(), std::size_t(2));
 
         // Without the raw file the camera file is not read either.
         auto other = f.makeWindow(optionsFor(f));
         touch(f.path(QStringLiteral("sessions/cam8")), QByteArray(80, '\0'));
         other->LoadRawData(8);
-        QVERIFY(other->DisplaySeriesCopy(0).empty());
-        QVERIFY(other->CameraSeriesCopy(0).empty());
+        QVERIFY(other->parts().live.displaySeriesCopy(0).empty());
+        QVERIFY(other->parts().live.cameraSeriesCopy(0).empty());
     }
 
     void metaFile_data()
@@ -659,7 +659,7 @@ private slots:
                  qPrintable(QString::number(window->CurrentSampleIndex())));
         if (finalized)
             QCOMPARE(qint64(window->CurrentSampleIndex()), recording.points().sampleAt(6000));
-        QCOMPARE(window->DisplaySeriesCopy(0).size(), std::size_t(window->CurrentSampleIndex() + 1));
+        QCOMPARE(window->parts().live.displaySeriesCopy(0).size(), std::size_t(window->CurrentSampleIndex() + 1));
 
         clock.Advance(10000);
         window->UpdateReviewReplayState();
@@ -692,7 +692,7 @@ private slots:
         QCOMPARE(window->parts().replay.cursorTime(), qint64(1000));
         QCOMPARE(window->CurrentSampleIndex(), uint64_t(60));
         // The display shows the session up to and including the cursor sample.
-        QCOMPARE(window->DisplaySeriesCopy(0).size(), std::size_t(61));
+        QCOMPARE(window->parts().live.displaySeriesCopy(0).size(), std::size_t(61));
 
         // Speed 2: twice the session time per wall-clock second.
         auto* speed = window->findChild<QComboBox*>(QStringLiteral("replaySpeed"));
@@ -751,7 +751,7 @@ private slots:
         // Seeking is clamped to the session.
         seek->setValue(300);
         QCOMPARE(window->CurrentSampleIndex(), uint64_t(300));
-        QCOMPARE(window->DisplaySeriesCopy(0).size(), std::size_t(301));
+        QCOMPARE(window->parts().live.displaySeriesCopy(0).size(), std::size_t(301));
         window->SeekReviewSample(-10);
         QCOMPARE(window->CurrentSampleIndex(), uint64_t(0));
         window->SeekReviewSample(100000);

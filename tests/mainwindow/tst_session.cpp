@@ -543,8 +543,8 @@ private slots:
         QVERIFY(window->parts().blocks.BlockSeries(0)->capacity() >= burst);
         // Without a camera its rows are zeros that take no memory.
         for (std::size_t i = 0; i < 20; ++i) {
-            QCOMPARE(window->CameraStoredSamples(i), std::size_t(0));
-            const std::vector<float> zeros = window->CameraSeriesCopy(i);
+            QCOMPARE(window->parts().live.cameraStoredSamples(i), std::size_t(0));
+            const std::vector<float> zeros = window->parts().live.cameraSeriesCopy(i);
             QVERIFY(zeros.size() >= burst);
             QVERIFY(std::all_of(zeros.begin(), zeros.end(), [](float v) { return std::bit_cast<uint32_t>(v) == 0; }));
         }

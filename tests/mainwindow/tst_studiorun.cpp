@@ -453,7 +453,7 @@ private slots:
         const QList<QwtSignalCurveSpec> fromList = rig.window->parts().plot.Curves();
         const int shownStart = rig.window->ScrollPosition();
         QVERIFY2(shownStart < sample - 60 && shownStart >= 0, qPrintable(QString::number(shownStart)));
-        QCOMPARE(rig.window->DisplaySeriesCopy(0).size(), std::size_t(sample + 1));
+        QCOMPARE(rig.window->parts().live.displaySeriesCopy(0).size(), std::size_t(sample + 1));
         // Before, the window started at the cursor and held that one sample.
         QVERIFY(!fromList.isEmpty());
         QVERIFY2(fromList.first().points.size() > 60, qPrintable(QString::number(fromList.first().points.size())));

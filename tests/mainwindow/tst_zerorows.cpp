@@ -70,9 +70,9 @@ Seen look(WindowFixture& f, int session)
     seen.notes.sort();
     const MainWindow::SessionSnapshot snapshot = window->CopySessionSnapshot();
     for (std::size_t i = 0; i < 20; ++i) {
-        seen.copies.push_back(window->CameraSeriesCopy(i));
+        seen.copies.push_back(window->parts().live.cameraSeriesCopy(i));
         seen.snapshot.push_back(snapshot.camera[i]);
-        seen.stored.push_back(window->CameraStoredSamples(i));
+        seen.stored.push_back(window->parts().live.cameraStoredSamples(i));
     }
     return seen;
 }
