@@ -30,6 +30,11 @@ using TestSupport::whenModal;
 
 namespace {
 
+// The stand-in face helper is a Python program: it listens within a second
+// on an idle machine and far later on two busy cores, so every wait on it has
+// this generous bound.
+constexpr int kHelperBoundMs = 180000;
+
 constexpr double S = FaceValues::kFullScale;
 
 QString replayFile()
@@ -141,7 +146,7 @@ private slots:
         WindowFixture f;
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = monitoredWindow(f);
-        QTRY_VERIFY_WITH_TIMEOUT(window->CameraConnected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->CameraConnected(), kHelperBoundMs);
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Camera connected."));
 
         // No face: the four indicators and fusion get values, the graphs NaN;
@@ -204,7 +209,7 @@ private slots:
         window->onFaceEmotionFrameReady(frame(3000));
         QCOMPARE(window->CameraCacheCopy().values[0], 3000.0f);
         action(*window, "actionCamera")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera stopped."), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera stopped."), kHelperBoundMs);
         QCOMPARE(window->CameraCacheCopy().values[0], 0.0f);
         // Frames of a switched-off monitor are dropped whole.
         const std::size_t before = window->FaceSeriesCopy(0).size();
@@ -219,7 +224,7 @@ private slots:
         WindowFixture f;
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = monitoredWindow(f);
-        QTRY_VERIFY_WITH_TIMEOUT(window->CameraConnected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->CameraConnected(), kHelperBoundMs);
         for (int i = 0; i < 3600 * 5; ++i) {
             window->onFaceEmotionFrameReady(frame(1000 + i % 100));
             m_now += 200;
@@ -242,7 +247,7 @@ private slots:
         QVERIFY(f.database->AddCustomer(L"Dana Levi", L""));
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = monitoredWindow(f);
-        QTRY_VERIFY_WITH_TIMEOUT(window->CameraConnected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->CameraConnected(), kHelperBoundMs);
         QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver() && window->PacketCount() > 60, 20000);
 
         whenModal<ClinicalCustomersWindow>([](ClinicalCustomersWindow* browser) { browser->accept(); });
@@ -269,7 +274,7 @@ private slots:
         m_now += 3500;
         QTest::qWait(1500);
         action(*window, "actionStop")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, kHelperBoundMs);
         QVERIFY(window->waitForSessionAnalysis());
 
         const QString faceFile = f.path(QStringLiteral("sessions/faceemotion%1.jsonl").arg(session));
