@@ -337,10 +337,11 @@ std::filesystem::path programFolder()
 
 } // namespace
 
-WebEngine::WebEngine(const std::string& address, unsigned short port, int serial)
+WebEngine::WebEngine(const std::string& address, unsigned short port, int serial, int requestTimeoutMs)
     : m_address(address)
     , m_port(port)
     , m_serial(serial)
+    , m_requestTimeoutMs(requestTimeoutMs)
     , m_documents(serial)
     , m_mainPage(MakeMainPage())
 {
@@ -647,7 +648,7 @@ void WebEngine::HandleClient(uint64_t id, ConnectionPtr connection)
 bool WebEngine::ReadRequest(Connection& connection, RequestInfo& info)
 {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::milliseconds(kRequestTimeoutMs);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(m_requestTimeoutMs);
     std::string text;
     char buffer[1024];
     for (;;) {

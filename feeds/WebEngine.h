@@ -76,7 +76,8 @@ public:
     static constexpr int kIdleTimeoutMs = 15000;
     static constexpr uint64_t kMaxFrameBytes = 1024 * 1024;
 
-    WebEngine(const std::string& address, unsigned short port, int serial);
+    // requestTimeoutMs: how long a connection has to send its whole request.
+    WebEngine(const std::string& address, unsigned short port, int serial, int requestTimeoutMs = kRequestTimeoutMs);
     ~WebEngine();
     WebEngine(const WebEngine&) = delete;
     WebEngine& operator=(const WebEngine&) = delete;
@@ -140,6 +141,7 @@ private:
     const std::string m_address;
     const uint16_t m_port;
     const int m_serial;
+    const int m_requestTimeoutMs;
 
     // Guards the listening socket against being closed while Stop shuts it down.
     std::mutex m_listenMutex;

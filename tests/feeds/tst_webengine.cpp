@@ -46,9 +46,9 @@ IBIHRVPackage beat(uint16_t hr)
 
 struct Server
 {
-    explicit Server(int serial = 42)
+    explicit Server(int serial = 42, int requestTimeoutMs = WebEngine::kRequestTimeoutMs)
         : port(WebTest::freePort())
-        , engine(std::make_unique<WebEngine>("127.0.0.1", port, serial))
+        , engine(std::make_unique<WebEngine>("127.0.0.1", port, serial, requestTimeoutMs))
     {
         engine->Start();
         ok = WebTest::waitListening(port);
@@ -93,6 +93,9 @@ using Clock = std::chrono::steady_clock;
 // Generous: the server closes the connection that gives way at once; only a
 // busy machine makes it take long.
 constexpr int kGiveWayBoundMs = 10000;
+// A request time-out that outlasts every bound of a test that needs its slow
+// requests pending throughout.
+constexpr int kSlowRequestTimeoutMs = 600000;
 
 // Packets at 60 a second, each stamped with its number, noting when each was fed.
 class Feeder
@@ -653,7 +656,9 @@ private slots:
     void requestAdmittedWhileSlowRequestsFillTheTable()
     {
         QFETCH(bool, webSocketsFull);
-        Server server;
+        // The slow requests must still be pending when the newcomer comes,
+        // however long a busy machine takes to open them all.
+        Server server(42, kSlowRequestTimeoutMs);
         QVERIFY(server.ok);
         std::vector<std::unique_ptr<Client>> listeners;
         for (std::size_t i = 0; webSocketsFull && i < WebEngine::kMaxWebSocketClients; ++i) {

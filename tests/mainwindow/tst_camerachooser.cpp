@@ -31,6 +31,11 @@ using TestSupport::whenModal;
 
 namespace {
 
+// The stand-in face helper is a Python program: it listens within a second
+// on an idle machine and far later on two busy cores, so every wait on it has
+// this generous bound.
+constexpr int kHelperBoundMs = 180000;
+
 QComboBox* chooser(MainWindow& window)
 {
     return window.findChild<QComboBox*>(QStringLiteral("cameraDeviceChoice"));
@@ -317,7 +322,7 @@ private slots:
         window->SetFaceHelperHost(host);
 
         action(*window, "actionCamera")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(host->helperRunning() && FaceHelperHost::IsFaceHelperListenerAvailable(200), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(host->helperRunning() && FaceHelperHost::IsFaceHelperListenerAvailable(200), kHelperBoundMs);
         QVERIFY(action(*window, "actionCamera")->isChecked());
         const qint64 first = host->helperProcessId();
 
@@ -328,9 +333,9 @@ private slots:
         QFile::remove(seen);
         chooser(*window)->setCurrentIndex(1);
         choose(*window, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->parts().cameraChooser.busy(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->parts().cameraChooser.busy(), kHelperBoundMs);
         QCOMPARE(cameraKeys(f.ini()), (QStringList{"usb-2", "Side", "1"}));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(seen) && host->helperRunning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(seen) && host->helperRunning(), kHelperBoundMs);
         QVERIFY(host->helperProcessId() != first);
         QVERIFY(action(*window, "actionCamera")->isChecked());
         QTRY_VERIFY(QJsonDocument::fromJson(fileBytes(seen)).isObject());
@@ -339,7 +344,7 @@ private slots:
 
         // Monitoring stopped, the list follows the cameras again.
         action(*window, "actionCamera")->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(!host->helperRunning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!host->helperRunning(), kHelperBoundMs);
         window->parts().cameraChooser.refresh();
         QCOMPARE(texts(chooser(*window)), (QStringList{"Side|usb-2"}));
     }

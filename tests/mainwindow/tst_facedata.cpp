@@ -31,6 +31,11 @@ using TestSupport::whenModal;
 
 namespace {
 
+// The stand-in face helper is a Python program: it listens within a second
+// on an idle machine and far later on two busy cores, so every wait on it has
+// this generous bound.
+constexpr int kHelperBoundMs = 180000;
+
 constexpr double S = FaceValues::kFullScale;
 
 QByteArray readAll(const QString& path)
@@ -132,7 +137,7 @@ private slots:
         WindowFixture f;
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = monitoredWindow(f);
-        QTRY_VERIFY_WITH_TIMEOUT(window->CameraConnected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->CameraConnected(), kHelperBoundMs);
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Camera connected."));
 
         // No face: the four indicators and fusion get values, the graphs NaN;
@@ -195,7 +200,7 @@ private slots:
         window->onFaceEmotionFrameReady(frame(3000));
         QCOMPARE(window->parts().live.cameraCacheCopy().values[0], 3000.0f);
         action(*window, "actionCamera")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera stopped."), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Camera stopped."), kHelperBoundMs);
         QCOMPARE(window->parts().live.cameraCacheCopy().values[0], 0.0f);
         // Frames of a switched-off monitor are dropped whole.
         const std::size_t before = window->FaceSeriesCopy(0).size();
@@ -210,7 +215,7 @@ private slots:
         WindowFixture f;
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = monitoredWindow(f);
-        QTRY_VERIFY_WITH_TIMEOUT(window->CameraConnected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->CameraConnected(), kHelperBoundMs);
         for (int i = 0; i < 3600 * 5; ++i) {
             window->onFaceEmotionFrameReady(frame(1000 + i % 100));
             m_now += 200;
@@ -233,7 +238,7 @@ private slots:
         QVERIFY(f.database->AddCustomer(L"Dana Levi", L""));
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = monitoredWindow(f);
-        QTRY_VERIFY_WITH_TIMEOUT(window->CameraConnected(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->CameraConnected(), kHelperBoundMs);
         QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver() && window->PacketCount() > 60, 20000);
 
         pickFirstPatient();
@@ -260,7 +265,7 @@ private slots:
         m_now += 3500;
         QTest::qWait(1500);
         action(*window, "actionStop")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, kHelperBoundMs);
         QVERIFY(window->waitForSessionAnalysis());
 
         const QString faceFile = f.path(QStringLiteral("sessions/faceemotion%1.jsonl").arg(session));

@@ -320,9 +320,13 @@ private slots:
         // The recording's clock file maps the review's time.
         const RecordingTimeline& clockFile = window->parts().review.recordingClock();
         QCOMPARE(clockFile.sessionId(), session);
-        QVERIFY(clockFile.points().size() > 10);
+        // Every point the recording noted, however few ticks a loaded machine
+        // ran; the last one is the stop's, at the last sample written.
+        QVERIFY(clockFile.points().size() >= 2);
+        QCOMPARE(clockFile.points(), window->RecordingClock().points());
         QVERIFY(clockFile.endedElapsedMs() > 0);
         const Training::Timeline::Point last = clockFile.points().points().constLast();
+        QCOMPARE(last.sample, n - 1);
         QCOMPARE(last.ms, clockFile.endedElapsedMs());
         QCOMPARE(window->ReviewTimeAt(last.sample), last.ms);
 

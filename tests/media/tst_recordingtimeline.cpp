@@ -128,6 +128,31 @@ private slots:
         QCOMPARE(timeline.points().size(), 2);
     }
 
+    // A stop in the same millisecond as the begin's or a tick's point.
+    void finishInTheMillisecondOfTheLastPoint_data()
+    {
+        QTest::addColumn<qint64>("tickMs");
+        QTest::newRow("begin's point") << qint64(0);
+        QTest::newRow("tick's point") << qint64(250);
+    }
+    void finishInTheMillisecondOfTheLastPoint()
+    {
+        QFETCH(qint64, tickMs);
+        QTemporaryDir dir;
+        TestSupport::ManualClock clock;
+        RecordingTimeline timeline(clock);
+        QVERIFY(timeline.begin(dir.path(), 3, 0));
+        clock.Advance(tickMs);
+        QVERIFY(timeline.observe(30));
+        QVERIFY(timeline.finish(40));
+        QCOMPARE(pointsOf(timeline).constLast(), (QPair<qint64, int>{tickMs + 1, 39}));
+        QCOMPARE(timeline.endedElapsedMs(), tickMs + 1);
+        RecordingTimeline loaded(clock);
+        QVERIFY(loaded.load(dir.path(), 3, 40));
+        QCOMPARE(loaded.points(), timeline.points());
+        QCOMPARE(loaded.endedElapsedMs(), tickMs + 1);
+    }
+
     void aFailedWriteIsReportedAndRetried()
     {
         QTemporaryDir dir;
