@@ -90,9 +90,10 @@ Curl curl(unsigned short port, const QString& path, const QStringList& headers =
 
 using Clock = std::chrono::steady_clock;
 
-// Generous: the server closes the connection that gives way at once; only a
-// busy machine makes it take long.
-constexpr int kGiveWayBoundMs = 10000;
+// Generous: the server closes the connection that gives way at once, and
+// thirty-odd connection threads start and settle within a second on an idle
+// machine; beside a whole suite on two busy cores that took over ten.
+constexpr int kGiveWayBoundMs = 120000;
 // A request time-out that outlasts every bound of a test that needs its slow
 // requests pending throughout.
 constexpr int kSlowRequestTimeoutMs = 600000;
