@@ -33,6 +33,9 @@
 
 namespace {
 
+// How long a busy machine may take to send and tick a few seconds of samples.
+constexpr int kSamplesBoundMs = 60000;
+
 IBIHRVPackage beatAt(uint32_t stamp, uint16_t p1)
 {
     IBIHRVPackage beat;
@@ -154,17 +157,22 @@ private slots:
 
         TestSupport::FakeDeviceThread device(*window);
         device.start(240, true, 60.0);
-        QTest::qWait(1000);
+        // Paced by the samples sent, not the clock: a busy machine sends
+        // fewer in a second.
+        QTRY_VERIFY_WITH_TIMEOUT(device.sent() >= 60, kSamplesBoundMs);
         // Pressed and released between two ticks: one tick's samples.
         postKey(window.get(), QEvent::KeyPress, Qt::Key_A);
         postKey(window.get(), QEvent::KeyRelease, Qt::Key_A);
-        QTest::qWait(1000);
-        // Held for a second: about sixty samples.
+        QTRY_VERIFY_WITH_TIMEOUT(device.sent() >= 120, kSamplesBoundMs);
+        // Held for sixty samples.
         postKey(window.get(), QEvent::KeyPress, Qt::Key_7);
-        QTest::qWait(1000);
+        QCoreApplication::sendPostedEvents();
+        const uint64_t pressedAt = device.sent();
+        QTRY_VERIFY_WITH_TIMEOUT(device.sent() >= pressedAt + 60, kSamplesBoundMs);
         postKey(window.get(), QEvent::KeyRelease, Qt::Key_7);
         QVERIFY(device.wait());
-        QTest::qWait(200);
+        // Every sample has gone through a tick into the raw file.
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.engines.saver()->GetPacketCount(), int64_t(240), kSamplesBoundMs);
         window->SetRecording(false);
         QVERIFY(fixture.engines.saver()->StopSession());
 
