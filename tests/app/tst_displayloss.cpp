@@ -17,6 +17,8 @@ namespace {
 
 // Generous bounds for a busy machine; each is left as soon as its condition holds.
 constexpr int kWindowWaitMs = 120000;
+// How long one click may take to open its window before it is tried again.
+constexpr int kClickAnswerMs = 15000;
 constexpr int kEndWaitMs = 60000;
 constexpr int kRecordingWaitMs = 60000;
 // The replay delivers up to a sample a millisecond while recording; two
@@ -175,9 +177,15 @@ private slots:
             QVERIFY2(openTraining(folder), TestSupport::readFile(folder + "MainLog.log").constData());
 
             // "Start Session" is the first button of the training window's toolbar.
-            const QMap<QString, int> g = m_x->geometry(window("^Orvane_Mac", 0));
-            m_x->click(g.value("X") + 60, g.value("Y") + 45);
-            const QString picker = window("^Select Clinical Patient$", kWindowWaitMs);
+            // A busy machine may still be placing the window when the first
+            // click comes: click again, where the window is now, until it asks.
+            QString picker;
+            waitUntil([&] {
+                const QMap<QString, int> g = m_x->geometry(window("^Orvane_Mac", 0));
+                m_x->click(g.value("X") + 60, g.value("Y") + 45);
+                picker = window("^Select Clinical Patient$", kClickAnswerMs);
+                return !picker.isEmpty();
+            }, kWindowWaitMs);
             QVERIFY2(!picker.isEmpty(), "Start did not ask for the patient");
             m_x->xdotool({"windowfocus", "--sync", picker});
             // The only patient is selected; Enter presses "Select Patient".
