@@ -37,6 +37,10 @@ public:
     explicit Connection(int socket)
         : m_socket(socket)
     {
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) == 0 && peer.sin_family == AF_INET)
+            m_peerPort = ntohs(peer.sin_port);
         Touch();
     }
     ~Connection()
@@ -48,6 +52,7 @@ public:
 
     int Socket() const { return m_socket; }
     int WakeDescriptor() const { return m_wake; }
+    unsigned short PeerPort() const { return m_peerPort; }
 
     // Guarded by the client-threads mutex.
     State state = Reading;
@@ -99,6 +104,18 @@ public:
             return false;
         const ssize_t got = ::recv(m_socket, peeked, sizeof peeked, MSG_PEEK | MSG_DONTWAIT);
         return got >= 4 && std::search(peeked, peeked + got, kEnd, kEnd + 4) != peeked + got;
+    }
+
+    // The peer closed or reset the connection, or it is closed here: it is
+    // ending, whether or not its thread has got that far.
+    bool Ended()
+    {
+        char byte;
+        std::lock_guard<std::mutex> state(m_stateMutex);
+        if (m_closed)
+            return true;
+        const ssize_t got = ::recv(m_socket, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR);
     }
 
     // Wakes a blocked read or write of any thread; the socket stays open.
@@ -222,6 +239,7 @@ public:
 
 private:
     const int m_socket;
+    unsigned short m_peerPort = 0;
     int m_wake = -1;
     std::atomic<int64_t> m_lastActivity{0};
     std::atomic<bool> m_seenUnfinished{false};
@@ -554,13 +572,14 @@ void WebEngine::MakeWayForRequest()
     // out: at the cap the unfinished request that came first gives way. One
     // whose bytes its thread has not yet found unfinished may be a whole
     // request, so it goes only when every unfinished one is such. The map is
-    // in arrival order; answered and closing connections do not count.
+    // in arrival order; answered and closing connections do not count, nor
+    // do those whose peer has gone while their thread has yet to see it.
     std::size_t pending = 0;
     Connection* first = nullptr;
     Connection* firstUnknown = nullptr;
     for (const auto& [other, slot] : m_clientThreads) {
         Connection* c = slot.connection.get();
-        if (!c || c->state != Connection::Reading)
+        if (!c || c->state != Connection::Reading || c->Ended())
             continue;
         ++pending;
         if (first)
@@ -575,6 +594,18 @@ void WebEngine::MakeWayForRequest()
     Connection* way = first ? first : firstUnknown;
     way->state = Connection::Evicted;
     way->ShutDown();
+}
+
+std::vector<unsigned short> WebEngine::UnfinishedRequestPeers()
+{
+    std::vector<unsigned short> peers;
+    std::lock_guard<std::mutex> lock(m_clientThreadsMutex);
+    for (const auto& [id, slot] : m_clientThreads) {
+        Connection* c = slot.connection.get();
+        if (c && c->state == Connection::Reading && c->SeenUnfinished() && !c->Ended())
+            peers.push_back(c->PeerPort());
+    }
+    return peers;
 }
 
 void WebEngine::ReapClientThreads()

@@ -98,6 +98,12 @@ public:
 
     // Base64 of SHA-1 over the key and the WebSocket GUID.
     static std::string BuildWebSocketAcceptKey(const std::string& key);
+    // The peers' ports of the connections whose request the server holds and
+    // has found unfinished, in the order it accepted them: the ones the
+    // pending cap weighs first. Lets a watcher see what the server knows
+    // instead of guessing it from its threads.
+    std::vector<unsigned short> UnfinishedRequestPeers();
+
     // The page served for every request but data and upgrades.
     const std::string& MainPage() const { return m_mainPage; }
 

@@ -271,6 +271,10 @@ void MainWindow::on_actionStop_triggered()
     m_reviewSession->cancelLoading();
 
     m_state.setRecording(false);
+    // No sample is recorded from here on: the clock ends now, not once the
+    // beats and files below are saved, however long a busy disk takes.
+    if (!m_state.reviewing() && m_recordingTimeline.hasPath())
+        m_recordingTimeline.end();
     FinishHrvSession();
     if (!m_state.reviewing())
         drainSessionHrv();

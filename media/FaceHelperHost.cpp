@@ -123,7 +123,7 @@ bool FaceHelperHost::EnsureFaceHelperRunning(const QString& reason)
 
 bool FaceHelperHost::ensureRunning(const QString& reason)
 {
-    if (listenerAvailable(200)) {
+    if (listenerAvailable(kProbeAnswerMs)) {
         if (helperRunning())
             return true;
         log(QStringLiteral("Camera port is already in use by another process."));
@@ -173,17 +173,17 @@ bool FaceHelperHost::ensureRunning(const QString& reason)
     m_outputBuffer.clear();
     m_cameraReady = false;
     m_process->start(QIODevice::ReadWrite);
-    if (!m_process->waitForStarted(1500))
+    if (!m_process->waitForStarted(kProcessStartMs))
         return false;
 
     QElapsedTimer timer;
     timer.start();
     for (;;) {
-        if (timer.elapsed() > 19999) {
+        if (timer.elapsed() >= kListenerReadyMs) {
             log(QStringLiteral("Face helper listener was not ready after %1 ms.").arg(timer.elapsed()));
             return false;
         }
-        if (listenerAvailable(150)) {
+        if (listenerAvailable(kProbeAnswerMs)) {
             log(QStringLiteral("Face helper listener became ready after %1 ms.").arg(timer.elapsed()));
             return true;
         }

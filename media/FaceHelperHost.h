@@ -21,6 +21,15 @@ class FaceHelperHost : public QObject
     Q_OBJECT
 public:
     static constexpr quint16 kPort = 8765;
+    // How long a launched helper may take to listen. Its Python libraries
+    // load in seconds on an idle machine and took over half a minute on a
+    // loaded one; a helper that ends meanwhile is answered at once.
+    static constexpr int kListenerReadyMs = 120000;
+    // How long the launch itself may take; a missing program fails at once.
+    static constexpr int kProcessStartMs = 30000;
+    // How long a listening helper may take to answer one probe. Where
+    // nothing listens the probe fails at once, so only a busy helper waits.
+    static constexpr int kProbeAnswerMs = 2000;
 
     // What the host asks of the window that owns it. An unset hook is not
     // called; its answer counts as false, 0 or nothing.

@@ -79,14 +79,19 @@ bool RecordingTimeline::observe(qint64 sampleCount)
     return true;
 }
 
+void RecordingTimeline::end()
+{
+    if (m_endMs >= 0)
+        return;
+    // A stop in the millisecond of the last point still gets its own point:
+    // the end must carry the last sample written.
+    const qint64 lastMs = m_points.isEmpty() ? -1 : m_points.points().constLast().ms;
+    m_endMs = std::max(clockElapsed(), lastMs + 1);
+}
+
 bool RecordingTimeline::finish(qint64 sampleCount)
 {
-    if (m_endMs < 0) {
-        // A stop in the millisecond of the last point still gets its own
-        // point: the end must carry the last sample written.
-        const qint64 lastMs = m_points.isEmpty() ? -1 : m_points.points().constLast().ms;
-        m_endMs = std::max(clockElapsed(), lastMs + 1);
-    }
+    end();
     m_points.append(m_endMs, SampleIndex(std::max<qint64>(sampleCount, 1)));
     return persist(true);
 }

@@ -33,6 +33,10 @@ public:
     bool observe(qint64 sampleCount);
     // Writes the whole file, replacing it or leaving the last one as it was.
     bool persist(bool finalize);
+    // Ends the clock now, once: the moment the last sample is recorded. The
+    // stop calls it before it waits for the files, so that the samples are
+    // not spread over the time the files took.
+    void end();
     // The stop's last point: ends the clock (once), appends (end, last
     // sample) and writes the file finalized.
     bool finish(qint64 sampleCount);

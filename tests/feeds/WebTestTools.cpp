@@ -1,6 +1,5 @@
 #include "WebTestTools.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,6 +86,15 @@ Client::Client(unsigned short port, int receiveBuffer)
 Client::~Client()
 {
     close();
+}
+
+unsigned short Client::localPort() const
+{
+    sockaddr_in a{};
+    socklen_t length = sizeof a;
+    if (m_socket < 0 || ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&a), &length) != 0)
+        return 0;
+    return ntohs(a.sin_port);
 }
 
 void Client::close()
@@ -235,12 +243,12 @@ QByteArray Client::upgrade(const QByteArray& key, const QByteArray& extraHeaders
     return headers.startsWith("HTTP/1.1 101 ") ? headers : QByteArray();
 }
 
-QByteArray httpGet(unsigned short port, const QByteArray& path, const QByteArray& extraHeaders)
+QByteArray httpGet(unsigned short port, const QByteArray& path, const QByteArray& extraHeaders, int timeoutMs)
 {
     Client client(port);
     client.send("GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(port) + "\r\n" + extraHeaders
                 + "\r\n");
-    return client.readAll(5000);
+    return client.readAll(timeoutMs);
 }
 
 int statusOf(const QByteArray& answer)
@@ -277,30 +285,6 @@ long statusField(const char* name)
 int threadCount()
 {
     return static_cast<int>(statusField("Threads:"));
-}
-
-QStringList threadIds()
-{
-    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-}
-
-bool newThreadsAsleep(const QStringList& earlier)
-{
-    const QString self = QString::number(::gettid());
-    for (const QString& task : threadIds()) {
-        if (task == self || earlier.contains(task))
-            continue;
-        QFile file(QStringLiteral("/proc/self/task/") + task + QStringLiteral("/stat"));
-        // A thread that ended meanwhile is asleep enough.
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray stat = file.readAll();
-        // The state follows the name, which may hold blanks and parentheses.
-        const qsizetype end = stat.lastIndexOf(')');
-        if (end < 0 || end + 2 >= stat.size() || stat.at(end + 2) != 'S')
-            return false;
-    }
-    return true;
 }
 
 long residentKb()

@@ -31,6 +31,8 @@ public:
 
     bool connected() const { return m_socket >= 0; }
     int socket() const { return m_socket; }
+    // The port this end was given: the server knows the client by it.
+    unsigned short localPort() const;
     bool send(const QByteArray& data);
     // Everything until the peer closes or timeoutMs passes; closedByPeer says which.
     QByteArray readAll(int timeoutMs, bool* closedByPeer = nullptr);
@@ -60,18 +62,15 @@ private:
     unsigned short m_port;
 };
 
-QByteArray httpGet(unsigned short port, const QByteArray& path, const QByteArray& extraHeaders = {});
+// The whole answer, or what came before the peer closed or timeoutMs passed.
+QByteArray httpGet(unsigned short port, const QByteArray& path, const QByteArray& extraHeaders = {},
+                   int timeoutMs = 5000);
 // Status code and body of a complete answer; -1 when it does not parse.
 int statusOf(const QByteArray& answer);
 QByteArray bodyOf(const QByteArray& answer);
 
 // Threads and resident memory (kB) of this process, from /proc/self/status.
 int threadCount();
-// The process's threads, and whether each one started since earlier (but the
-// caller's) sleeps: a server thread waiting in poll() has taken what its
-// peer sent.
-QStringList threadIds();
-bool newThreadsAsleep(const QStringList& earlier);
 long residentKb();
 
 QString python();

@@ -90,10 +90,10 @@ Curl curl(unsigned short port, const QString& path, const QStringList& headers =
 
 using Clock = std::chrono::steady_clock;
 
-// Generous: the server closes the connection that gives way at once, and
-// thirty-odd connection threads start and settle within a second on an idle
-// machine; beside a whole suite on two busy cores that took over ten.
-constexpr int kGiveWayBoundMs = 120000;
+// Generous: the server takes in thirty-odd connections and closes the one
+// that gives way within a second on an idle machine; beside a whole suite on
+// two busy cores that took over ten.
+constexpr int kSettleBoundMs = 120000;
 // A request time-out that outlasts every bound of a test that needs its slow
 // requests pending throughout.
 constexpr int kSlowRequestTimeoutMs = 600000;
@@ -186,6 +186,33 @@ private:
     std::atomic<int> m_reopened{0};
     std::thread m_thread;
 };
+
+// The clients' indexes in the order the server accepted them, once it holds
+// every one's request unfinished; empty until then. Connections made one
+// after another can reach the accept queue in another order on a busy
+// machine, so the server's word decides which one came first.
+std::vector<std::size_t> serverOrder(WebEngine& engine, const std::vector<std::unique_ptr<Client>>& clients)
+{
+    const std::vector<unsigned short> held = engine.UnfinishedRequestPeers();
+    if (held.size() != clients.size())
+        return {};
+    std::vector<std::size_t> order;
+    for (unsigned short port : held) {
+        const auto it = std::find_if(clients.begin(), clients.end(), [port](const auto& c) { return c->localPort() == port; });
+        if (it == clients.end())
+            return {};
+        order.push_back(static_cast<std::size_t>(it - clients.begin()));
+    }
+    return order;
+}
+
+QString heldText(WebEngine& engine)
+{
+    QStringList ports;
+    for (unsigned short port : engine.UnfinishedRequestPeers())
+        ports << QString::number(port);
+    return QStringLiteral("held unfinished: ") + ports.join(QLatin1Char(' '));
+}
 
 double percentile(std::vector<double> values, double p)
 {
@@ -574,28 +601,30 @@ private slots:
 
     void finishedClientThreadsAreReclaimedAndRequestsCapped()
     {
-        Server server;
+        // The server's own threads, accepting and sending, besides ours.
+        const int baseline = WebTest::threadCount() + 2;
+        // The waiting requests stay pending however long a busy machine
+        // takes to open them all.
+        Server server(42, kSlowRequestTimeoutMs);
         QVERIFY(server.ok);
-        QTest::qWait(500);
-        const int baseline = WebTest::threadCount();
         for (int i = 0; i < 300; ++i)
-            QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")), 200);
-        QTRY_COMPARE_WITH_TIMEOUT(WebTest::threadCount(), baseline, 2000);
+            QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html", {}, kSettleBoundMs)), 200);
+        QTRY_COMPARE_WITH_TIMEOUT(WebTest::threadCount(), baseline, kSettleBoundMs);
 
         const int cap = static_cast<int>(WebEngine::kMaxPendingRequests);
-        const QStringList earlier = WebTest::threadIds();
         std::vector<std::unique_ptr<Client>> waiting;
         for (int i = 0; i < cap; ++i) {
             waiting.push_back(std::make_unique<Client>(server.port));
-            // Each has sent a little, the first the longest ago.
             waiting.back()->send("G");
-            QTest::qWait(5);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(WebTest::threadCount(), baseline + cap, 3000);
-        // Their threads have read the byte: the server knows them unfinished.
-        QTRY_VERIFY_WITH_TIMEOUT(WebTest::newThreadsAsleep(earlier), kGiveWayBoundMs);
+        // Each one's thread has read its byte: the server holds them all
+        // unfinished.
+        std::vector<std::size_t> order;
+        QTRY_VERIFY2_WITH_TIMEOUT(!(order = serverOrder(*server.engine, waiting)).empty(),
+                                  qPrintable(heldText(*server.engine)), kSettleBoundMs);
+        QCOMPARE(WebTest::threadCount(), baseline + cap);
         // One more request is served: the unfinished one that came first gives way, no other.
-        QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")), 200);
+        QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html", {}, kSettleBoundMs)), 200);
         int closedIndex = -1;
         int closedCount = 0;
         QTRY_VERIFY_WITH_TIMEOUT(closedIndex >= 0 || [&] {
@@ -608,23 +637,22 @@ private slots:
                 }
             }
             return closedIndex >= 0;
-        }(), 3000);
+        }(), kSettleBoundMs);
         QCOMPARE(closedCount, 1);
-        QCOMPARE(closedIndex, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(WebTest::threadCount() <= baseline + cap, 3000);
+        QCOMPARE(closedIndex, static_cast<int>(order.front()));
+        QTRY_VERIFY_WITH_TIMEOUT(WebTest::threadCount() <= baseline + cap, kSettleBoundMs);
         waiting.clear();
-        QTRY_COMPARE_WITH_TIMEOUT(WebTest::threadCount(), baseline, 3000);
-        QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")), 200);
+        QTRY_COMPARE_WITH_TIMEOUT(WebTest::threadCount(), baseline, kSettleBoundMs);
+        QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html", {}, kSettleBoundMs)), 200);
     }
 
     // Whatever the scheduler makes of the churn, no request is refused and
     // the threads stay within the server's own bound.
     void halfOpenRequestsReopenedAtOnceLockNobodyOut()
     {
+        const int baseline = WebTest::threadCount() + 2;
         Server server;
         QVERIFY(server.ok);
-        QTest::qWait(300);
-        const int baseline = WebTest::threadCount();
         HalfOpenFlood flood(server.port, 64);
         QTest::qWait(500);
         int answered = 0;
@@ -632,7 +660,9 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < 20; ++i) {
-            if (WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")) == 200)
+            // A refusal is a close without an answer, seen at once; only an
+            // answer may take long on a busy machine.
+            if (WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html", {}, kSettleBoundMs)) == 200)
                 ++answered;
             mostThreads = std::max(mostThreads, WebTest::threadCount());
         }
@@ -666,27 +696,22 @@ private slots:
             listeners.push_back(std::make_unique<Client>(server.port));
             QVERIFY2(!listeners.back()->upgrade().isEmpty(), qPrintable(QString::number(i)));
         }
-        const QStringList earlier = WebTest::threadIds();
         const QByteArray request = server.request("/GetData.html");
         std::vector<std::unique_ptr<Client>> slow;
         for (std::size_t i = 0; i < WebEngine::kMaxPendingRequests; ++i) {
             slow.push_back(std::make_unique<Client>(server.port));
             QVERIFY(slow.back()->send(request.left(20)));
         }
-        // Their threads have started and read the first bytes: the server
-        // knows them unfinished.
-        const auto slowOnesWaiting = [&] {
-            int started = 0;
-            for (const QString& id : WebTest::threadIds())
-                started += earlier.contains(id) ? 0 : 1;
-            return started >= static_cast<int>(slow.size()) && WebTest::newThreadsAsleep(earlier);
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(slowOnesWaiting(), kGiveWayBoundMs);
+        // Their threads have read the first bytes: the server holds them all
+        // unfinished.
+        std::vector<std::size_t> order;
+        QTRY_VERIFY2_WITH_TIMEOUT(!(order = serverOrder(*server.engine, slow)).empty(),
+                                  qPrintable(heldText(*server.engine)), kSettleBoundMs);
         // Each sends one more byte, the first to come the last, so the one
         // silent the longest is the last to come.
-        for (std::size_t i = slow.size(); i-- > 0;)
-            QVERIFY(slow[i]->send(request.mid(20, 1)));
-        QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html")), 200);
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+            QVERIFY(slow[*it]->send(request.mid(20, 1)));
+        QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html", {}, kSettleBoundMs)), 200);
 
         int closedIndex = -1;
         QTRY_VERIFY_WITH_TIMEOUT([&] {
@@ -697,8 +722,8 @@ private slots:
                     closedIndex = static_cast<int>(i);
             }
             return closedIndex >= 0;
-        }(), kGiveWayBoundMs);
-        QCOMPARE(closedIndex, 0);
+        }(), kSettleBoundMs);
+        QCOMPARE(closedIndex, static_cast<int>(order.front()));
         for (std::size_t i = 0; i < slow.size(); ++i) {
             bool closed = false;
             slow[i]->readAll(0, &closed);
@@ -708,6 +733,31 @@ private slots:
             bool closed = false;
             listener->readAll(0, &closed);
             QVERIFY(!closed);
+        }
+    }
+
+    // A slow request whose client has gone holds no place, even while its
+    // thread has yet to see it go: the newcomer makes nobody give way.
+    void goneRequestHoldsNoPlace()
+    {
+        Server server(42, kSlowRequestTimeoutMs);
+        QVERIFY(server.ok);
+        std::vector<std::unique_ptr<Client>> slow;
+        for (std::size_t i = 0; i < WebEngine::kMaxPendingRequests; ++i) {
+            slow.push_back(std::make_unique<Client>(server.port));
+            QVERIFY(slow.back()->send(server.request("/GetData.html").left(20)));
+        }
+        std::vector<std::size_t> order;
+        QTRY_VERIFY2_WITH_TIMEOUT(!(order = serverOrder(*server.engine, slow)).empty(),
+                                  qPrintable(heldText(*server.engine)), kSettleBoundMs);
+        const std::size_t gone = order[1];
+        slow[gone]->close();
+        QCOMPARE(WebTest::statusOf(WebTest::httpGet(server.port, "/GetData.html", {}, kSettleBoundMs)), 200);
+        for (std::size_t i = 0; i < slow.size(); ++i) {
+            bool closed = false;
+            if (i != gone)
+                slow[i]->readAll(0, &closed);
+            QVERIFY2(!closed, qPrintable(QString::number(i)));
         }
     }
 

@@ -565,8 +565,14 @@ void TstSessionAudio::replayRecordingAndReview()
     QVERIFY(audio->capturing());
     QTRY_VERIFY_WITH_TIMEOUT(f.engines.saver()->GetPacketCount() > 300, 30000);
     QTest::qWait(4000);
+    // The recording clock ends as Stop is pressed; the audio stops once the
+    // session's beats are saved, which a busy disk makes take long.
+    const qint64 pressedMs = window->RecordingClock().elapsedMs();
+    QElapsedTimer stopping;
+    stopping.start();
     window->findChild<QAction*>(QStringLiteral("actionStop"))->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(window->CurrentSessionId(), -1, 20000);
+    const qint64 stopMs = stopping.elapsed();
     QVERIFY(!audio->capturing());
 
     const QString exportDir = f.path(QStringLiteral("export"));
@@ -583,11 +589,16 @@ void TstSessionAudio::replayRecordingAndReview()
     const qint64 frames = pythonWave(wav).section(' ', 0, 0).toLongLong();
     QCOMPARE(run("soxi", {"-s", wav}).trimmed().toLongLong(), frames);
     QCOMPARE(frames * 2, side.value("pcm_bytes").toInteger());
-    // The audio covers the recording from its start offset to the stop,
-    // within a delivery (100 ms) or two.
-    const qint64 audioMs = frames * 1000 / 48000;
-    const qint64 expected = clock.value("ended_elapsed_ms").toInteger() - side.value("start_offset_ms").toInteger();
-    QVERIFY2(std::abs(audioMs - expected) <= 250, qPrintable(QString("audio %1 ms, recording %2 ms").arg(audioMs).arg(expected)));
+    // The clock ends at the press of Stop, and the audio covers the
+    // recording from its start offset to that end, within a delivery
+    // (100 ms) or two, running on at most while the stop lasted.
+    const qint64 audioEndMs = side.value("start_offset_ms").toInteger() + frames * 1000 / 48000;
+    const qint64 endedMs = clock.value("ended_elapsed_ms").toInteger();
+    const QString times = QString("audio until %1 ms, Stop pressed at %2 ms, clock ended at %3 ms, the stop took %4 ms")
+                              .arg(audioEndMs).arg(pressedMs).arg(endedMs).arg(stopMs);
+    qInfo().noquote() << times;
+    QVERIFY2(endedMs >= pressedMs && endedMs <= pressedMs + stopMs + 1, qPrintable(times));
+    QVERIFY2(audioEndMs >= endedMs - 250 && audioEndMs <= endedMs + stopMs + 250, qPrintable(times));
 
     QVERIFY(window->waitForSessionAnalysis());
     pickSession(session);

@@ -8,11 +8,14 @@
 #include <QTimer>
 
 #include <cstring>
+#include <functional>
 
 // An audio input for tests: a list of inputs the test sets, and a capture
 // whose device the test feeds, by hand (push) or in real time from a PCM
 // buffer (a sox-made tone) in 100 ms chunks. Like a real source it hands over
-// every chunk the clock owes, so a busy event loop gets them late, not never.
+// every chunk the clock owes, so a busy event loop gets them late, not never,
+// and a read takes what the clock owes by then, as a real source's buffer
+// fills while the event loop is busy.
 namespace TestSupport {
 
 class FeedDevice : public QIODevice
@@ -20,16 +23,26 @@ class FeedDevice : public QIODevice
 public:
     explicit FeedDevice(QObject* parent) : QIODevice(parent) { open(QIODevice::ReadOnly); }
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return m_data.size() + QIODevice::bytesAvailable(); }
+    qint64 bytesAvailable() const override
+    {
+        if (topUp)
+            topUp();
+        return m_data.size() + QIODevice::bytesAvailable();
+    }
     void push(const QByteArray& bytes)
     {
         m_data.append(bytes);
         emit readyRead();
     }
+    // Adds what the source's clock owes by now, without a notice.
+    std::function<void()> topUp;
+    void append(const QByteArray& bytes) { m_data.append(bytes); }
 
 protected:
     qint64 readData(char* data, qint64 max) override
     {
+        if (topUp)
+            topUp();
         const qint64 n = std::min<qint64>(max, m_data.size());
         std::memcpy(data, m_data.constData(), size_t(n));
         m_data.remove(0, n);
@@ -88,6 +101,8 @@ public:
         if (refuseStart)
             return nullptr;
         feed = new FeedDevice(this);
+        if (!stream.isEmpty())
+            feed->topUp = [this] { feedChunk(false); };
         m_offset = 0;
         m_chunks = 0;
         m_clock.start();
@@ -127,7 +142,7 @@ public:
     QPointer<FeedDevice> feed;
 
 private:
-    void feedChunk()
+    void feedChunk(bool notify = true)
     {
         const qsizetype chunk = startedFormat.bytesForDuration(100000);
         if (!feed || chunk <= 0)
@@ -145,7 +160,10 @@ private:
             out.append(stream.constData() + at, n);
             m_offset += n;
         }
-        feed->push(out);
+        if (notify)
+            feed->push(out);
+        else
+            feed->append(out);
     }
 
     QTimer m_timer;

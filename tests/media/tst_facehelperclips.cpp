@@ -19,6 +19,10 @@
 
 namespace {
 
+// Generous: the helper's Python libraries and the clip's decoding took over
+// half a minute on a loaded machine.
+constexpr int kHelperBoundMs = 180000;
+
 const QString kData = QStringLiteral("/usr/lib/python3/dist-packages/skimage/data/");
 
 struct Clip
@@ -104,7 +108,7 @@ private slots:
         QSignalSpy frames(&client, &FaceEmotionClient::faceFrameReady);
         client.setToken(host.token());
         client.start();
-        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 15, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 15, kHelperBoundMs);
         client.stop();
         host.StopManagedFaceHelper();
 
@@ -151,7 +155,7 @@ private slots:
         const FaceHelperSetup s = setup(m_dir.filePath(QStringLiteral("still_smile.mp4")));
         FaceHelperHost host([s] { return s; }, s.workingDir + QStringLiteral("sessions"));
         QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
-        QVERIFY(host.listenerAvailable(500));
+        QVERIFY(host.listenerAvailable(FaceHelperHost::kProbeAnswerMs));
         QVERIFY(!FaceHelperHost::IsFaceHelperListenerAvailable(500));
         QVERIFY(!FaceHelperHost::IsFaceHelperListenerAvailable(500, QByteArray("not the secret")));
 
@@ -159,7 +163,7 @@ private slots:
         QSignalSpy messages(&stranger, &QWebSocket::textMessageReceived);
         QSignalSpy closed(&stranger, &QWebSocket::disconnected);
         stranger.open(QUrl(QStringLiteral("ws://127.0.0.1:8765")));
-        QTRY_VERIFY_WITH_TIMEOUT(closed.size() >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(closed.size() >= 1, kHelperBoundMs);
         QCOMPARE(messages.size(), 0);
         host.StopManagedFaceHelper();
     }

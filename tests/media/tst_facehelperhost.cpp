@@ -22,6 +22,10 @@
 
 namespace {
 
+// Generous: a Python helper and its libraries took over half a minute to
+// start on a loaded machine.
+constexpr int kHelperBoundMs = 180000;
+
 QString ReadAll(const QString& path)
 {
     QFile file(path);
@@ -121,7 +125,7 @@ private slots:
         m_stops = 0;
         m_lost.clear();
         m_monitorOff = false;
-        QVERIFY(WaitUntil(PortFree, 10000));
+        QVERIFY(WaitUntil(PortFree, kHelperBoundMs));
     }
 
     void outputMarkers_data()
@@ -184,13 +188,13 @@ private slots:
         if (kind == QStringLiteral("http")) {
             http.setWorkingDirectory(m_dir.path());
             http.start(QStringLiteral("/usr/bin/python3"), {"-m", "http.server", "8765", "--bind", "127.0.0.1"});
-            QVERIFY(WaitUntil([] { QTcpSocket s; s.connectToHost("127.0.0.1", 8765); return s.waitForConnected(100); }, 15000));
+            QVERIFY(WaitUntil([] { QTcpSocket s; s.connectToHost("127.0.0.1", 8765); return s.waitForConnected(100); }, kHelperBoundMs));
         } else if (kind == QStringLiteral("websocket")) {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("FAKE_MODE"), QStringLiteral("ignore_term"));
             http.setProcessEnvironment(env);
             http.start(QStringLiteral("/usr/bin/python3"), {QString::fromLocal8Bit(qgetenv("FAKE_HELPER"))});
-            QVERIFY(WaitUntil([] { return FaceHelperHost::IsFaceHelperListenerAvailable(200); }, 15000));
+            QVERIFY(WaitUntil([] { return FaceHelperHost::IsFaceHelperListenerAvailable(200); }, kHelperBoundMs));
         } else {
             QVERIFY(silent.listen(QHostAddress::LocalHost, FaceHelperHost::kPort));
         }
@@ -224,7 +228,7 @@ private slots:
         }
         FaceHelperHost host([setup] { return setup; }, setup.workingDir + QStringLiteral("sessions"));
         QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
-        QVERIFY(WaitUntil([&] { return QFileInfo::exists(report); }, 10000));
+        QVERIFY(WaitUntil([&] { return QFileInfo::exists(report); }, kHelperBoundMs));
         const QJsonObject seen = QJsonDocument::fromJson(ReadAll(report).toUtf8()).object();
         const QString root = setup.applicationDir + QStringLiteral("/face_tracking_helper");
         QCOMPARE(seen.value("cwd").toString(), root);
@@ -248,6 +252,22 @@ private slots:
         host.StopManagedFaceHelper();
         QVERIFY(!host.helperRunning());
         QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/owned")));
+    }
+
+    // A helper too busy to answer a probe within a few hundred milliseconds
+    // is still found once it listens, and kept afterwards, not replaced.
+    void slowlyAnsweringHelperIsKept()
+    {
+        FaceHelperSetup setup = setupWith(QString::fromLocal8Bit(qgetenv("FAKE_HELPER")), QStringLiteral("slow"));
+        setup.environment.insert(QStringLiteral("FAKE_MODE"), QStringLiteral("slow_answer"));
+        FaceHelperHost host([setup] { return setup; }, setup.workingDir + QStringLiteral("sessions"));
+        QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
+        const qint64 pid = host.helperProcessId();
+        QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("prepare_recording")));
+        QCOMPARE(host.helperProcessId(), pid);
+        QVERIFY(!ReadAll(setup.workingDir + QStringLiteral("sessions/MainLog.log")).contains(QStringLiteral("resetting stale helper")));
+        host.StopManagedFaceHelper();
+        QVERIFY(!host.helperRunning());
     }
 
     void helperIgnoringTermIsKilled()
@@ -316,7 +336,7 @@ private slots:
         const qint64 started = QDateTime::currentMSecsSinceEpoch();
         QVERIFY(host.StartFaceEmotionSession(12, QStringLiteral("../Jane/Doe-01_02_2026-10_00_00"), started));
         QCOMPARE(host.recordingReplySessionId(), 12);
-        QVERIFY(WaitUntil([&] { return frames.size() >= 10; }, 20000));
+        QVERIFY(WaitUntil([&] { return frames.size() >= 10; }, kHelperBoundMs));
         QCOMPARE(helperProof, FaceHelperToken::proof(host.token(), "helper", nonce));
         int withFace = 0;
         for (const QJsonObject& frame : frames) {
@@ -338,7 +358,7 @@ private slots:
         QProcess probe;
         probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-count_frames", "-show_entries",
                                                 "stream=codec_name,width,height,nb_read_frames", "-of", "json", prefix + " face.mp4"});
-        QVERIFY(probe.waitForFinished(30000));
+        QVERIFY(probe.waitForFinished(kHelperBoundMs));
         QCOMPARE(probe.exitCode(), 0);
         const QJsonObject stream =
             QJsonDocument::fromJson(probe.readAllStandardOutput()).object().value("streams").toArray().at(0).toObject();
@@ -358,7 +378,7 @@ private slots:
                       "assert meta['started_utc_ms'] == int(sys.argv[3]) and meta['start_offset_ms'] >= 0\n"
                       "print(len(lines), meta['frame_count'])\n",
                       prefix + " face.jsonl", prefix + " face_meta.json", QString::number(started)});
-        QVERIFY(python.waitForFinished(20000));
+        QVERIFY(python.waitForFinished(kHelperBoundMs));
         QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     }
 
@@ -372,18 +392,18 @@ private slots:
         hook(host);
         host.setCameraMonitor(true);
         QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
-        QVERIFY(WaitUntil([&] { return host.cameraReady(); }, 10000));
+        QVERIFY(WaitUntil([&] { return host.cameraReady(); }, kHelperBoundMs));
         const QByteArray firstToken = host.token();
         const qint64 first = host.helperProcessId();
         ::kill(static_cast<pid_t>(first), SIGKILL);
-        QVERIFY(WaitUntil([&] { return host.helperRunning() && host.helperProcessId() != first; }, 20000));
+        QVERIFY(WaitUntil([&] { return host.helperRunning() && host.helperProcessId() != first; }, kHelperBoundMs));
         QVERIFY(host.token() != firstToken);
         QVERIFY(m_lost.isEmpty());
 
         // This one never reports its camera ready and the next cannot start.
         setup.environment.insert(QStringLiteral("FAKE_MODE"), QStringLiteral("exit"));
         ::kill(static_cast<pid_t>(host.helperProcessId()), SIGKILL);
-        QVERIFY(WaitUntil([&] { return !m_lost.isEmpty(); }, 20000));
+        QVERIFY(WaitUntil([&] { return !m_lost.isEmpty(); }, kHelperBoundMs));
         QVERIFY(m_monitorOff);
         QVERIFY(!host.helperRunning());
         QTest::qWait(200);
@@ -403,7 +423,7 @@ private slots:
         m_recording = true;
         m_sessionId = 5;
         ::kill(static_cast<pid_t>(host.helperProcessId()), SIGKILL);
-        QVERIFY(WaitUntil([&] { return m_stops == 1; }, 5000));
+        QVERIFY(WaitUntil([&] { return m_stops == 1; }, kHelperBoundMs));
         QTest::qWait(100);
         QCOMPARE(m_stops, 1);
 

@@ -153,6 +153,28 @@ private slots:
         QCOMPARE(loaded.endedElapsedMs(), tickMs + 1);
     }
 
+    // Ended as the last sample is recorded, the clock keeps that end however
+    // long the files saved after it take, and notes no point meanwhile.
+    void endedBeforeTheFilesAreSaved()
+    {
+        QTemporaryDir dir;
+        TestSupport::ManualClock clock;
+        RecordingTimeline timeline(clock);
+        QVERIFY(timeline.begin(dir.path(), 5, 0));
+        clock.Advance(1000);
+        QVERIFY(timeline.observe(60));
+        clock.Advance(100);
+        timeline.end();
+        clock.Advance(300);
+        QVERIFY(timeline.observe(66));
+        clock.Advance(5000);
+        timeline.end();
+        QVERIFY(timeline.finish(67));
+        QCOMPARE(pointsOf(timeline), (QList<QPair<qint64, int>>{{0, 0}, {1000, 59}, {1100, 66}}));
+        QCOMPARE(timeline.endedElapsedMs(), qint64(1100));
+        QCOMPARE(timeline.elapsedMs(), qint64(1100));
+    }
+
     void aFailedWriteIsReportedAndRetried()
     {
         QTemporaryDir dir;
