@@ -123,7 +123,7 @@ bool FaceHelperHost::EnsureFaceHelperRunning(const QString& reason)
 
 bool FaceHelperHost::ensureRunning(const QString& reason)
 {
-    if (listenerAvailable(kProbeAnswerMs)) {
+    if (listenerAvailable(m_limits.probeBeforeLaunchMs)) {
         if (helperRunning())
             return true;
         log(QStringLiteral("Camera port is already in use by another process."));
@@ -173,17 +173,17 @@ bool FaceHelperHost::ensureRunning(const QString& reason)
     m_outputBuffer.clear();
     m_cameraReady = false;
     m_process->start(QIODevice::ReadWrite);
-    if (!m_process->waitForStarted(kProcessStartMs))
+    if (!m_process->waitForStarted(m_limits.processStartMs))
         return false;
 
     QElapsedTimer timer;
     timer.start();
     for (;;) {
-        if (timer.elapsed() >= kListenerReadyMs) {
+        if (timer.elapsed() >= m_limits.listenerReadyMs) {
             log(QStringLiteral("Face helper listener was not ready after %1 ms.").arg(timer.elapsed()));
             return false;
         }
-        if (listenerAvailable(kProbeAnswerMs)) {
+        if (listenerAvailable(m_limits.probeWhileWaitingMs)) {
             log(QStringLiteral("Face helper listener became ready after %1 ms.").arg(timer.elapsed()));
             return true;
         }

@@ -21,15 +21,19 @@ class FaceHelperHost : public QObject
     Q_OBJECT
 public:
     static constexpr quint16 kPort = 8765;
-    // How long a launched helper may take to listen. Its Python libraries
-    // load in seconds on an idle machine and took over half a minute on a
-    // loaded one; a helper that ends meanwhile is answered at once.
-    static constexpr int kListenerReadyMs = 120000;
-    // How long the launch itself may take; a missing program fails at once.
-    static constexpr int kProcessStartMs = 30000;
-    // How long a listening helper may take to answer one probe. Where
-    // nothing listens the probe fails at once, so only a busy helper waits.
-    static constexpr int kProbeAnswerMs = 2000;
+    // How long the host waits on the helper. The window takes no input
+    // meanwhile, so a first launch is given 1.5 s to start and 20 s to
+    // listen; a test on a loaded machine gives it longer.
+    struct WaitLimits
+    {
+        int probeBeforeLaunchMs = 200;
+        int processStartMs = 1500;
+        int listenerReadyMs = 20000;
+        int probeWhileWaitingMs = 150;
+        int monitorSwitchProbeMs = 500;
+    };
+    void setWaitLimits(const WaitLimits& limits) { m_limits = limits; }
+    const WaitLimits& waitLimits() const { return m_limits; }
 
     // What the host asks of the window that owns it. An unset hook is not
     // called; its answer counts as false, 0 or nothing.
@@ -115,4 +119,5 @@ private:
     // Set while EnsureFaceHelperRunning waits: an exit then is its answer to
     // its caller, not a reason to launch again from inside the wait.
     bool m_ensuring = false;
+    WaitLimits m_limits;
 };

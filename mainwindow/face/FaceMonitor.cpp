@@ -327,7 +327,7 @@ void FaceMonitor::SwitchCameraMonitor(bool checked)
     m_window->statusBar()->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 100);
 
-    if (!host->listenerAvailable(FaceHelperHost::kProbeAnswerMs)) {
+    if (!host->listenerAvailable(host->waitLimits().monitorSwitchProbeMs)) {
         CameraMonitorFailed();
         ShowFaceStatus(QCoreApplication::translate("MainWindow", "Camera helper could not be started."));
         host->log(QStringLiteral("Camera helper launch failed; staying disabled instead of waiting indefinitely."));

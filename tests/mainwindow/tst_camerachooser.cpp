@@ -8,6 +8,7 @@
 #include "mainwindow/face/CameraChooser.h"
 #include "mainwindow/live/SessionState.h"
 #include "media/FaceHelperHost.h"
+#include "tests/support/HelperLimits.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -319,6 +320,7 @@ private slots:
         setup.environment.insert(QStringLiteral("FAKE_OUT"), seen);
         setup.processId = QCoreApplication::applicationPid();
         auto* host = new FaceHelperHost([setup] { return setup; }, f.path(QStringLiteral("sessions")), window.get());
+        host->setWaitLimits(TestSupport::generousHelperLimits());
         window->SetFaceHelperHost(host);
 
         action(*window, "actionCamera")->trigger();

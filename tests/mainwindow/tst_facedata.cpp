@@ -7,6 +7,7 @@
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "media/FaceEmotionBuffer.h"
 #include "media/FaceHelperHost.h"
+#include "tests/support/HelperLimits.h"
 #include "media/FaceValues.h"
 
 #include <QAction>
@@ -100,6 +101,7 @@ class TestFaceData : public QObject
         setup.environment.insert(QStringLiteral("FAKE_OUT"), f.path(QStringLiteral("fake.json")));
         setup.processId = QCoreApplication::applicationPid();
         auto* host = new FaceHelperHost([setup] { return setup; }, f.path(QStringLiteral("sessions")), &window);
+        host->setWaitLimits(TestSupport::generousHelperLimits());
         window.SetFaceHelperHost(host);
         return host;
     }

@@ -12,6 +12,7 @@
 #include "media/FaceEmotionBuffer.h"
 #include "media/FaceEmotionClient.h"
 #include "media/FaceHelperHost.h"
+#include "tests/support/HelperLimits.h"
 #include "media/FaceRecordingName.h"
 
 #include <QAction>
@@ -116,6 +117,7 @@ class TestFaceMonitor : public QObject
         setup.environment = QProcessEnvironment::systemEnvironment();
         setup.processId = QCoreApplication::applicationPid();
         auto* host = new FaceHelperHost([setup] { return setup; }, f.path(QStringLiteral("sessions")), &window);
+        host->setWaitLimits(TestSupport::generousHelperLimits());
         window.SetFaceHelperHost(host);
         return host;
     }

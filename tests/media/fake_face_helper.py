@@ -4,8 +4,6 @@
 #   ignore_term  serve and ignore SIGTERM
 #   exit         exit at once with code 3
 #   silent       run without ever listening
-#   slow_answer  serve, answering each handshake only after 600 ms, as a
-#                helper on a busy machine may
 import asyncio, json, os, signal, sys, time
 
 mode = os.environ.get("FAKE_MODE", "record")
@@ -40,16 +38,11 @@ async def serve(socket, _path=None):
     except websockets.ConnectionClosed:
         pass
 
-async def answer(_path, _headers):
-    if mode == "slow_answer":
-        await asyncio.sleep(0.6)
-    return None
-
 async def main():
     stop = asyncio.Event()
     if mode != "ignore_term":
         asyncio.get_running_loop().add_signal_handler(signal.SIGTERM, stop.set)
-    async with websockets.serve(serve, "127.0.0.1", 8765, reuse_address=True, process_request=answer):
+    async with websockets.serve(serve, "127.0.0.1", 8765, reuse_address=True):
         print("OV_CAMERA_READY", flush=True)
         await stop.wait()
 

@@ -4,6 +4,7 @@
 // its launch.
 #include "media/FaceEmotionClient.h"
 #include "media/FaceHelperHost.h"
+#include "tests/support/HelperLimits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -101,6 +102,7 @@ private slots:
         QFETCH(bool, eyes);
         const FaceHelperSetup s = setup(m_dir.filePath(clip + ".mp4"));
         FaceHelperHost host([s] { return s; }, s.workingDir + QStringLiteral("sessions"));
+        host.setWaitLimits(TestSupport::generousHelperLimits());
         QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
         QVERIFY(!host.token().isEmpty());
 
@@ -154,8 +156,9 @@ private slots:
     {
         const FaceHelperSetup s = setup(m_dir.filePath(QStringLiteral("still_smile.mp4")));
         FaceHelperHost host([s] { return s; }, s.workingDir + QStringLiteral("sessions"));
+        host.setWaitLimits(TestSupport::generousHelperLimits());
         QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
-        QVERIFY(host.listenerAvailable(FaceHelperHost::kProbeAnswerMs));
+        QVERIFY(host.listenerAvailable(host.waitLimits().probeWhileWaitingMs));
         QVERIFY(!FaceHelperHost::IsFaceHelperListenerAvailable(500));
         QVERIFY(!FaceHelperHost::IsFaceHelperListenerAvailable(500, QByteArray("not the secret")));
 

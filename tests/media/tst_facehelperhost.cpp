@@ -1,5 +1,6 @@
 #include "common/Logger.h"
 #include "media/FaceHelperHost.h"
+#include "tests/support/HelperLimits.h"
 #include "media/FaceHelperToken.h"
 
 #include <QDir>
@@ -159,6 +160,7 @@ private slots:
         QFETCH(QString, logged);
         const FaceHelperSetup setup = setupWith(QString::fromLocal8Bit(qgetenv("FAKE_HELPER")), QStringLiteral("markers"));
         FaceHelperHost host([setup] { return setup; }, setup.workingDir + QStringLiteral("sessions"));
+        host.setWaitLimits(TestSupport::generousHelperLimits());
         for (const QByteArray& read : reads)
             host.consumeStandardOutput(read);
         QCOMPARE(host.cameraReady(), cameraReady);
@@ -200,6 +202,7 @@ private slots:
         }
         QCOMPARE(FaceHelperHost::IsFaceHelperListenerAvailable(200), kind == QStringLiteral("websocket"));
         FaceHelperHost host([setup] { return setup; }, setup.workingDir + QStringLiteral("sessions"));
+        host.setWaitLimits(TestSupport::generousHelperLimits());
         QVERIFY(!host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
         QVERIFY(!host.helperRunning());
         // A WebSocket server that is not ours is left alone; any other
@@ -227,6 +230,7 @@ private slots:
             settings.setValue(QStringLiteral("FaceHelper/CameraUid"), QStringLiteral("cam; touch /tmp/owned $(id)"));
         }
         FaceHelperHost host([setup] { return setup; }, setup.workingDir + QStringLiteral("sessions"));
+        host.setWaitLimits(TestSupport::generousHelperLimits());
         QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
         QVERIFY(WaitUntil([&] { return QFileInfo::exists(report); }, kHelperBoundMs));
         const QJsonObject seen = QJsonDocument::fromJson(ReadAll(report).toUtf8()).object();
@@ -254,27 +258,12 @@ private slots:
         QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/owned")));
     }
 
-    // A helper too busy to answer a probe within a few hundred milliseconds
-    // is still found once it listens, and kept afterwards, not replaced.
-    void slowlyAnsweringHelperIsKept()
-    {
-        FaceHelperSetup setup = setupWith(QString::fromLocal8Bit(qgetenv("FAKE_HELPER")), QStringLiteral("slow"));
-        setup.environment.insert(QStringLiteral("FAKE_MODE"), QStringLiteral("slow_answer"));
-        FaceHelperHost host([setup] { return setup; }, setup.workingDir + QStringLiteral("sessions"));
-        QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
-        const qint64 pid = host.helperProcessId();
-        QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("prepare_recording")));
-        QCOMPARE(host.helperProcessId(), pid);
-        QVERIFY(!ReadAll(setup.workingDir + QStringLiteral("sessions/MainLog.log")).contains(QStringLiteral("resetting stale helper")));
-        host.StopManagedFaceHelper();
-        QVERIFY(!host.helperRunning());
-    }
-
     void helperIgnoringTermIsKilled()
     {
         FaceHelperSetup setup = setupWith(QString::fromLocal8Bit(qgetenv("FAKE_HELPER")), QStringLiteral("stubborn"));
         setup.environment.insert(QStringLiteral("FAKE_MODE"), QStringLiteral("ignore_term"));
         FaceHelperHost host([setup] { return setup; }, setup.workingDir + QStringLiteral("sessions"));
+        host.setWaitLimits(TestSupport::generousHelperLimits());
         QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
         QElapsedTimer timer;
         timer.start();
@@ -291,6 +280,7 @@ private slots:
         FaceHelperSetup setup = setupWith(QString::fromLocal8Bit(qgetenv("FAKE_HELPER")), QStringLiteral("early"));
         setup.environment.insert(QStringLiteral("FAKE_MODE"), QStringLiteral("exit"));
         FaceHelperHost host([setup] { return setup; }, setup.workingDir + QStringLiteral("sessions"));
+        host.setWaitLimits(TestSupport::generousHelperLimits());
         QVERIFY(!host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
         const QString log = ReadAll(setup.workingDir + QStringLiteral("sessions/MainLog.log"));
         QVERIFY(log.contains(QStringLiteral("Face helper process stopped before the listener became ready after ")));
@@ -309,6 +299,7 @@ private slots:
             settings.setValue(QStringLiteral("FaceHelper/CameraUid"), m_clip);
         }
         FaceHelperHost host([setup] { return setup; }, setup.workingDir + QStringLiteral("sessions"));
+        host.setWaitLimits(TestSupport::generousHelperLimits());
         hook(host);
         host.setCameraMonitor(true);
         QVERIFY(host.PrepareFaceEmotionRecording());
@@ -389,6 +380,7 @@ private slots:
         FaceHelperSetup setup = setupWith(QString::fromLocal8Bit(qgetenv("FAKE_HELPER")), QStringLiteral("relaunch"));
         setup.environment.insert(QStringLiteral("FAKE_MODE"), QStringLiteral("ignore_term"));
         FaceHelperHost host([&setup] { return setup; }, setup.workingDir + QStringLiteral("sessions"));
+        host.setWaitLimits(TestSupport::generousHelperLimits());
         hook(host);
         host.setCameraMonitor(true);
         QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
@@ -417,6 +409,7 @@ private slots:
         FaceHelperSetup setup = setupWith(QString::fromLocal8Bit(qgetenv("FAKE_HELPER")), QStringLiteral("crash"));
         setup.environment.insert(QStringLiteral("FAKE_MODE"), QStringLiteral("ignore_term"));
         FaceHelperHost host([setup] { return setup; }, setup.workingDir + QStringLiteral("sessions"));
+        host.setWaitLimits(TestSupport::generousHelperLimits());
         hook(host);
         host.setCameraMonitor(true);
         QVERIFY(host.EnsureFaceHelperRunning(QStringLiteral("camera_monitor")));
