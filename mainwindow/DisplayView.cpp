@@ -26,12 +26,6 @@
 
 namespace {
 
-// The display's texts belong to the window's translation context.
-QString WindowText(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
-
 int RoundToInt(double v)
 {
     const double r = std::round(v);
@@ -69,7 +63,9 @@ DisplayView::DisplayView(QMainWindow& window, Ui_MainWindow& form, LiveData& liv
                          DisplayBlockTable& blocks, const SessionState& state, ReviewReplay& replay, Hooks hooks)
     : m_window(window), m_form(form), m_live(live), m_derived(derived), m_blocks(blocks), m_state(state),
       m_replay(replay), m_hooks(std::move(hooks)),
-      m_plot({[this](std::size_t n, int width, double pixelsPerSample) { return visibleStart(n, width, pixelsPerSample); },
+      m_plot({[this](std::size_t n, int width, double pixelsPerSample) {
+                  return visibleStart(n, width, pixelsPerSample);
+              },
               [this] { return m_live.generation() + m_derived.generation(); }}),
       m_thickness(&window, [this] { applyLineThickness(); })
 {
@@ -157,7 +153,7 @@ void DisplayView::drawTick(bool merged, bool pulsesLost)
         return;
 
     const std::size_t N = bvp.size();
-    long long m = PlotFrame::VisibleWindowStart(N, W, scale, m_form.actionSmoothScrolliing->isChecked(), m_scrollPosition);
+    long long m = visibleStart(N, W, scale);
     if (m_cursorX > 0)
         m = static_cast<long long>(m + m_cursorX / scale);
 
@@ -178,11 +174,12 @@ void DisplayView::drawTick(bool merged, bool pulsesLost)
         DrawScroll(scale);
 }
 
+// The display's texts keep the window's translation context.
 void DisplayView::drawClock()
 {
     const long long secs = m_state.reviewing() ? m_replay.timeAt(static_cast<int>(m_currentSampleIndex)) / 1000
                                                : static_cast<long long>(m_currentSampleIndex / 60);
-    const QString clock = WindowText("Session timer : %1:%2:%3")
+    const QString clock = QCoreApplication::translate("MainWindow", "Session timer : %1:%2:%3")
                               .arg(secs / 3600, 2, 10, QLatin1Char('0'))
                               .arg((secs / 60) % 60, 2, 10, QLatin1Char('0'))
                               .arg(secs % 60, 2, 10, QLatin1Char('0'));
@@ -227,11 +224,14 @@ void DisplayView::drawReadout(long long m, std::size_t N, double scale, bool pul
         QWidget* plot = m_hrvPlot ? static_cast<QWidget*>(m_hrvPlot) : static_cast<QWidget*>(m_form.hrvGraphics);
         const int y0 = plot->y();
         const int step = std::max(18, static_cast<int>((plot->height() / 4) * 0.34));
-        DrawNote(WindowText("stress"), y0 - 30, QColor(127, 0, 0), true, stress, -15, QString());
-        DrawNote(WindowText("HR"), y0 - 30 + step, QColor(0, 0, 0), true, hr, 25, QString());
-        DrawNote(WindowText("relax"), y0 - 30 + 2 * step, QColor(0, 127, 0), true, relax, -15, QString());
-        DrawNote(WindowText("Fear"), y0 - 30 + 3 * step, QColor(255, 0, 0), true, fear, 12, QString());
-        DrawNote(WindowText("thought"), y0 + 4 * step - 22, QColor(0, 0, 127), true, thought, -4, QString());
+        const auto note = [&](const char* text, int y, const QColor& colour, float value, int xOffset) {
+            DrawNote(QCoreApplication::translate("MainWindow", text), y, colour, true, value, xOffset, QString());
+        };
+        note(QT_TRANSLATE_NOOP("MainWindow", "stress"), y0 - 30, QColor(127, 0, 0), stress, -15);
+        note(QT_TRANSLATE_NOOP("MainWindow", "HR"), y0 - 30 + step, QColor(0, 0, 0), hr, 25);
+        note(QT_TRANSLATE_NOOP("MainWindow", "relax"), y0 - 30 + 2 * step, QColor(0, 127, 0), relax, -15);
+        note(QT_TRANSLATE_NOOP("MainWindow", "Fear"), y0 - 30 + 3 * step, QColor(255, 0, 0), fear, 12);
+        note(QT_TRANSLATE_NOOP("MainWindow", "thought"), y0 + 4 * step - 22, QColor(0, 0, 127), thought, -4);
     }
 }
 

@@ -40,7 +40,8 @@ void LineThicknessControl::ensure()
     // The window's texts, translated where the window's are.
     QWidget* control = TrainingToolbar::lineThicknessControl(
         QCoreApplication::translate("MainWindow", "Line Thickness:"), lineThicknessCombo, m_parent);
-    lineThicknessCombo->setToolTip(QCoreApplication::translate("MainWindow", "Choose how thick the chart lines will be."));
+    lineThicknessCombo->setToolTip(
+        QCoreApplication::translate("MainWindow", "Choose how thick the chart lines will be."));
     for (double value : {1.0, 2.0, 3.0, 4.0, 5.0})
         lineThicknessCombo->addItem(QString::number(value, 'f', 0), value);
     int current = -1;
