@@ -1,12 +1,13 @@
 #include "mainwindow/DisplayView.h"
 
+#include "BareForm.h"
+
 #include "mainwindow/DisplayBlockTable.h"
 #include "mainwindow/live/DerivedHrvTraces.h"
 #include "mainwindow/live/LiveData.h"
 #include "mainwindow/live/SessionState.h"
 #include "mainwindow/plots/MainQwtPlot.h"
 #include "mainwindow/review/ReviewReplay.h"
-#include "ui_MainWindow.h"
 
 #include <QAction>
 #include <QGraphicsScene>
@@ -21,15 +22,10 @@ namespace {
 
 // The view on the designer form of a bare window, over live data, a block
 // table and a replay the test fills; no window of the program.
-struct Rig
+struct Rig : BareForm
 {
     Rig()
     {
-        form.setupUi(&window);
-        for (int i = 0; i < 23; ++i)
-            faceActions.push_back(new QAction(QStringLiteral("face %1").arg(i), &window));
-        for (std::size_t i = 0; i < derivedActions.size(); ++i)
-            derivedActions[i] = new QAction(QStringLiteral("trace %1").arg(i), &window);
         view.createScenes();
         view.setupPlots();
         view.buildAmplitude();
@@ -56,15 +52,11 @@ struct Rig
 
     QString clock() const { return form.timerLabel->text(); }
 
-    QMainWindow window;
-    Ui_MainWindow form;
     LiveData live{nullptr};
     DerivedHrvTraces derived;
     DisplayBlockTable blocks;
     SessionState state;
     ReviewReplay replay;
-    std::vector<QAction*> faceActions;
-    std::array<QAction*, DerivedHrvTraces::Count> derivedActions{};
     DisplayView view{window, form, live, derived, blocks, state, replay,
                      DisplayView::Hooks{[](const QAction*) { return false; }}};
 };
