@@ -30,8 +30,7 @@ void MainWindow::FillBlocks(bool newer)
 
 void MainWindow::RecalculateVidibleBlocks()
 {
-    m_blocks.RecountVisible(
-        [this](const QAction* action) { return m_faceMonitor->IsFaceEmotionStatusAction(action); });
+    m_view->recountVisibleBlocks();
 }
 
 void MainWindow::on_actionHRV_triggered()

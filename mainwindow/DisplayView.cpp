@@ -145,7 +145,7 @@ void DisplayView::drawTick(bool merged, bool pulsesLost)
     drawClock();
 
     const double overlap = m_form.actionMixMode->isChecked() ? 0.5 : 0.0;
-    m_blocks.RecountVisible(m_hooks.statusOnly);
+    recountVisibleBlocks();
     m_blocks.EnsureOneVisible();
 
     const std::vector<float>& bvp = m_live.display()[0];
@@ -359,6 +359,11 @@ void DisplayView::watchOverviewMouse(const QEvent* event)
     } else {
         m_overviewDrag = false;
     }
+}
+
+void DisplayView::recountVisibleBlocks()
+{
+    m_blocks.RecountVisible(m_hooks.statusOnly);
 }
 
 void DisplayView::setHrvShown(bool shown)

@@ -86,6 +86,9 @@ public:
     // the overview strip starts a drag, a release ends it.
     void watchOverviewMouse(const QEvent* event);
 
+    // Counts the block rows the main plot shows.
+    void recountVisibleBlocks();
+
     // The HRV plot, or the designer view while there is no plot.
     void setHrvShown(bool shown);
 
