@@ -7,18 +7,15 @@
 #include "export/SessionSnapshot.h"
 #include "clinic/store/Store.h"
 #include "mainwindow/BeatIntervalsExport.h"
-#include "mainwindow/BvpAmplitudeIndicator.h"
 #include "mainwindow/live/DerivedHrvTraces.h"
+#include "mainwindow/live/EventMarkerKeys.h"
 #include "mainwindow/live/SessionState.h"
 #include "mainwindow/live/LiveData.h"
 #include "mainwindow/DeviceModelChoice.h"
 #include "mainwindow/DisplayBlockTable.h"
 #include "mainwindow/MainWindowOptions.h"
-#include "mainwindow/plots/OverviewSummary.h"
-#include "mainwindow/plots/PlotFrame.h"
+#include "mainwindow/plots/QwtPlotSpecs.h"
 #include "mainwindow/RecordingSideFiles.h"
-#include "mainwindow/StatusLine.h"
-#include "mainwindow/ValueNotes.h"
 #include "media/RecordingTimeline.h"
 #include "media/FaceEmotionFrame.h"
 #include "recording/HRVGraphPacket.h"
@@ -42,16 +39,14 @@
 class Clock;
 class DeviceEngine;
 class DetectorLog;
-class GraphsScene;
+class DisplayView;
 class HRVEngine;
 class HrvQwtPlot;
 class MainQwtPlot;
 class QAction;
 class QComboBox;
-class QGraphicsScene;
 class QTimer;
 class QToolBar;
-class QWidgetAction;
 class ReviewSession;
 struct ReviewData;
 class SaverEngine;
@@ -95,7 +90,7 @@ public:
     // Samples merged into the display series so far.
     std::size_t DisplaySampleCount() { return m_live.displaySampleCount(); }
 
-    double LineThickness() const { return lineThickness; }
+    double LineThickness() const;
     const QString& ActiveDeviceModel() const { return m_deviceModel.active(); }
     const QString& SelectedDeviceModel() const { return m_deviceModel.selected(); }
     const QString& DeviceText() const { return m_deviceModel.deviceText(); }
@@ -126,16 +121,13 @@ public:
     QString SessionAudioPath() const;
     qint64 ReviewAudioOffset() const;
 
-    MainQwtPlot* MainPlot() const { return m_mainPlot; }
-    HrvQwtPlot* HrvPlot() const { return m_hrvPlot; }
-    int ScrollPosition() const { return m_scrollPosition; }
+    MainQwtPlot* MainPlot() const;
+    HrvQwtPlot* HrvPlot() const;
     // The plots' specs, built from the window's series for the visible window.
     QPolygonF BuildFloatGraphPolygon(const std::vector<float>& series, int width, double pixelsPerSample, int top,
                                      int bottom, int& levelLineY, int level) const;
     QList<QwtBandRectSpec> BuildIbiBandSpecs(int width, int top, int bottom, double pixelsPerSample);
     QList<QwtKeyMarkerSpec> BuildKeySpecs(int width, int unused, double pixelsPerSample) const;
-    // Curve `curve` of the last tick drawn afresh from its series, nothing kept.
-    QPolygonF FreshCurvePolygon(std::size_t curve, int& levelLineY);
     // Every change of a displayed series other than appending samples calls
     // this, so no summary of what was there before is drawn again.
     void SeriesChanged() { m_live.seriesChanged(); }
@@ -203,7 +195,7 @@ public:
     void StopReviewReplay(bool resetCursor);
     void SeekReviewSample(int sample);
     void EnsureReviewTransport();
-    uint64_t CurrentSampleIndex() const { return m_currentSampleIndex; }
+    uint64_t CurrentSampleIndex() const;
     std::size_t ReviewSampleCount() const;
     std::vector<char> EventMarkersCopy() { return m_live.eventMarkersCopy(); }
 
@@ -273,21 +265,10 @@ private:
     // Display blocks.
     void RecalculateVidibleBlocks();
 
-    // Plots and the overview strip.
+    // The live display (DisplayView) as the window's steps name it.
     void SetupQwtPlots();
-    void UpdateMainQwtPlot(int width, int height, double pixelsPerSample, int rowHeight, double rowOverlap,
-                           bool trackCursor);
-    void UpdateHrvQwtPlot(double pixelsPerSample);
-    long long VisibleStart(std::size_t n, int width, double pixelsPerSample) const;
-    void DrawScroll(double scale);
-
-    // Steps of the display tick.
     bool MergeStagedSamples();
-    void DrawValueNotes(long long cursorSample, int rowHeight);
     void CheckTheKey();
-
-    // Line thickness: read once from the settings file, then chosen in the toolbar.
-    void ReadLineThickness();
     void EnsureLineThicknessControl();
     void ApplyLineThickness();
 
@@ -354,23 +335,12 @@ private:
     std::array<QAction*, DerivedHrvTraces::Count> m_derivedActions{};
     QToolBar* m_derivedSignalsBar = nullptr;
 
-    std::atomic<char> m_tickKey{0};
-    std::atomic<char> m_latchedKey{0};
-    std::atomic<char> m_heldKey{0};
-    int m_displayTickCount = 0;
-    double m_displayScale = -1.0;
-    int m_cursorX = -1;
-    int m_scrollPosition = -1;
-    bool m_overviewDrag = false;
-    OverviewSummary m_overviewSummary;
-    uint64_t m_currentSampleIndex = 0;
+    EventMarkerKeys m_keys;
+    // The plots, scenes and notes the tick draws, and the cursor the review moves.
+    std::unique_ptr<DisplayView> m_view;
 
     bool m_deferredModeSet = false;
     bool m_deferredMode = true;
-
-    double lineThickness = 1.0;
-    QWidgetAction* lineThicknessAction = nullptr;
-    QComboBox* lineThicknessCombo = nullptr;
 
     DeviceModelChoice m_deviceModel;
     QString m_exportBaseName;
@@ -379,13 +349,6 @@ private:
     QElapsedTimer m_sessionElapsed;
     qint64 m_sessionStartTime = 0;
     bool m_firstStart = true;
-
-    BvpAmplitudeIndicator m_bvpAmplitude;
-    StatusLine m_statusLine;
-
-    MainQwtPlot* m_mainPlot = nullptr;
-    HrvQwtPlot* m_hrvPlot = nullptr;
-    PlotFrame m_plot;
 
     RecordingTimeline m_recordingTimeline;
     SessionAudioRecorder* m_sessionAudio = nullptr;
@@ -398,12 +361,7 @@ private:
     PostSessionWork* m_postSession{m_options.postSession};
     QTimer* m_displayTimer = nullptr;
     Ui_MainWindow* ui = nullptr;
-    GraphsScene* m_mainScene = nullptr;
-    GraphsScene* m_hrvScene = nullptr;
-    QGraphicsScene* m_labelsScene = nullptr;
     DisplayBlockTable m_blocks;
-    ValueNotes m_valueNotes;
-    QGraphicsScene* m_overviewScene = nullptr;
 
     QString m_settingsPath;
     class WorkspaceMenus* m_workspaceMenus = nullptr;

@@ -13,7 +13,7 @@
 #include "hrv/HRVEngine.h"
 #include "mainwindow/face/FaceMonitor.h"
 #include "mainwindow/FormSetup.h"
-#include "mainwindow/plots/GraphsScene.h"
+#include "mainwindow/DisplayView.h"
 #include "mainwindow/PostSessionWork.h"
 #include "common/RecordingMemory.h"
 #include "ui/TrainingToolbar.h"
@@ -43,8 +43,6 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     : QMainWindow(parent), m_deviceEngine(deviceEngine), m_saverEngine(saverEngine), m_hrvEngine(hrvEngine),
       m_database(database), m_options(options), m_live(options.serverLink),
       m_sessionsFolder(options.sessionsFolder),
-      m_plot({[this](std::size_t n, int width, double pixelsPerSample) { return VisibleStart(n, width, pixelsPerSample); },
-              [this] { return SeriesGeneration(); }}),
       m_recordingTimeline(options.clock ? *options.clock : Clock::System()),
       m_beatExport(database, m_state, [this] { return !m_reviewSession->replay().sources().beats.empty(); })
 {
@@ -60,6 +58,9 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
         connect(toggle, &QAction::triggered, this, [this] { RecalculateVidibleBlocks(); });
     WireFaceMonitor();
     WireReviewSession();
+    m_view = std::make_unique<DisplayView>(
+        *this, *ui, m_live, m_derived, m_blocks, m_state, m_reviewSession->replay(),
+        DisplayView::Hooks{[this](const QAction* action) { return m_faceMonitor->IsFaceEmotionStatusAction(action); }});
 
     if (Clinic::enabled)
         ui->actionUpdate_Customers->setText(tr("Clinic"));
@@ -73,7 +74,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     BuildSessionMediaBar();
     WireStudioBridge();
     m_deviceModel.read(ui->deviceModelComboBox, m_settingsPath, m_options.deviceText);
-    ReadLineThickness();
+    m_view->thickness().read(m_settingsPath);
 
     m_exportedFilesAction = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), tr("Exported Files"), this);
     m_exportedFilesAction->setObjectName(QStringLiteral("exportedFilesAction"));
@@ -95,15 +96,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     SetMainMode(false, true);
     ui->hrvGraphics->hide();
 
-    m_mainScene = new GraphsScene(this);
-    m_hrvScene = new GraphsScene(this);
-    m_labelsScene = new QGraphicsScene(this);
-    m_overviewScene = new QGraphicsScene(this);
-    ui->mainGraphics->setScene(m_mainScene);
-    ui->hrvGraphics->setScene(m_hrvScene);
-    ui->labelsView->setScene(m_labelsScene);
-    ui->scrollGraphics->setScene(m_overviewScene);
-
+    m_view->createScenes();
     SetupQwtPlots();
 
     const QString overviewTip =
@@ -118,7 +111,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     ui->timerLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui->timerLabel->setStyleSheet(QStringLiteral("QLabel { padding-top: 4px; }"));
 
-    m_bvpAmplitude.build(this, ui->timerLabel->font(), ui->horizontalLayout_2, 4);
+    m_view->buildAmplitude();
 
     for (QWidget* w : {static_cast<QWidget*>(ui->questionsView), static_cast<QWidget*>(ui->scrollQuestionsLeft),
                        static_cast<QWidget*>(ui->scrollQuestionsRight), static_cast<QWidget*>(ui->askButton),

@@ -2,6 +2,7 @@
 #include "mainwindow/PostSessionWork.h"
 #include "mainwindow/MainWindowParts.h"
 
+#include "mainwindow/DisplayView.h"
 #include "mainwindow/SessionMediaBar.h"
 #include "mainwindow/StudioBridge.h"
 #include "mainwindow/face/FaceMonitor.h"
@@ -53,8 +54,9 @@ MainWindow::~MainWindow()
 
 MainWindow::Parts MainWindow::parts()
 {
-    return Parts{m_blocks, m_derived, m_derivedActions, m_reviewSession->replay(), m_plot, m_overviewSummary,
-                 m_beatExport, m_state, *m_faceMonitor, *m_cameraChooser, *m_reviewSession, m_live};
+    return Parts{m_blocks, m_derived, m_derivedActions, m_reviewSession->replay(), m_view->plotFrame(),
+                 m_view->overview(), m_beatExport, m_state, *m_faceMonitor, *m_cameraChooser, *m_reviewSession, m_live,
+                 *m_view};
 }
 
 void MainWindow::StartPostSessionProcessing(int legacySessionId)

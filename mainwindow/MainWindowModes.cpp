@@ -9,8 +9,7 @@
 #include "hrv/HRVEngine.h"
 #include "mainwindow/face/CameraChooser.h"
 #include "mainwindow/face/FaceMonitor.h"
-#include "mainwindow/plots/GraphsScene.h"
-#include "mainwindow/plots/MainQwtPlot.h"
+#include "mainwindow/DisplayView.h"
 #include "common/RecordingMemory.h"
 #include "ui/TrainingToolbar.h"
 #include "recording/DetectorLog.h"
@@ -92,10 +91,7 @@ QAction* MainWindow::EnsureExportBeatsAction()
 // Once the plot has taken the designer view's place, the view stays hidden.
 void MainWindow::ShowHrvView()
 {
-    if (m_hrvPlot)
-        m_hrvPlot->show();
-    else
-        ui->hrvGraphics->show();
+    m_view->setHrvShown(true);
 }
 
 void MainWindow::SetMainMode(bool review, bool withVideo)
@@ -121,9 +117,7 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     if (m_derivedSignalsBar)
         m_derivedSignalsBar->setVisible(review);
 
-    delete lineThicknessAction;
-    lineThicknessAction = nullptr;
-    lineThicknessCombo = nullptr;
+    m_view->thickness().drop();
     ui->mainToolBar->clear();
     EnsureLineThicknessControl();
     ui->signalsButtons->clear();
@@ -132,8 +126,7 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
 
     ui->actionHRV->setChecked(false);
     ui->hrvGraphics->hide();
-    if (m_hrvPlot)
-        m_hrvPlot->hide();
+    m_view->setHrvShown(false);
     ui->scrollGraphics->hide();
 
     if (!review)
@@ -187,8 +180,8 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     }
 
     ui->mainToolBar->addActions(main);
-    if (lineThicknessAction)
-        ui->mainToolBar->addAction(lineThicknessAction);
+    if (QWidgetAction* thickness = m_view->thickness().action())
+        ui->mainToolBar->addAction(thickness);
     if (withVideo)
         ui->mainToolBar->addAction(ui->actionCamera);
     if (!review && !m_state.recording()) {
@@ -235,9 +228,7 @@ void MainWindow::SetSessionMode()
 
 void MainWindow::ApplyRecordingToolbars()
 {
-    delete lineThicknessAction;
-    lineThicknessAction = nullptr;
-    lineThicknessCombo = nullptr;
+    m_view->thickness().drop();
     ui->mainToolBar->clear();
     EnsureLineThicknessControl();
 
@@ -265,14 +256,14 @@ void MainWindow::ApplyRecordingToolbars()
     if (m_onlineHelpAction)
         main << m_onlineHelpAction;
     ui->mainToolBar->addActions(main);
-    if (lineThicknessAction)
-        ui->mainToolBar->addAction(lineThicknessAction);
+    if (QWidgetAction* thickness = m_view->thickness().action())
+        ui->mainToolBar->addAction(thickness);
     ui->mainToolBar->addWidget(FreeWidth(ui->mainToolBar));
     ui->mainToolBar->addActions({ui->actionSmoothScrolliing, ui->actionFull_Screen, ui->actionExit});
     TrainingToolbar::polish(ui->mainToolBar);
 
     ui->scrollGraphics->hide();
-    m_cursorX = -1;
+    m_view->dropCursorMark();
 }
 
 void MainWindow::ClearOldData()
@@ -289,27 +280,8 @@ void MainWindow::ClearOldData()
     m_hrvEngine.Clear();
     m_saverEngine.StopSession();
 
-    m_mainScene->clear();
-    m_hrvScene->clear();
-    m_overviewScene->clear();
-    m_labelsScene->clear();
-    // Queued: a Stop changes the window's mode right after and the plots'
-    // sizes with it, so a picture drawn now would be drawn again at once.
-    // The grid stays at the zoom the next tick draws it at.
-    if (m_mainPlot)
-        m_mainPlot->UpdatePlot(std::max(1, m_mainPlot->width()), std::max(1, m_mainPlot->height()), {}, {}, {},
-                               false, 0, m_mainPlot->GridScale(), QCustomPlot::rpQueuedReplot);
-    if (m_hrvPlot)
-        m_hrvPlot->UpdatePlot(std::max(1, m_hrvPlot->width()), std::max(1, m_hrvPlot->height()), {}, {}, {},
-                              lineThickness, QCustomPlot::rpQueuedReplot);
-    // The plots' band images are canvas-sized; the next session paints new ones.
-    if (m_mainPlot)
-        m_mainPlot->ReleaseBandImage();
-    if (m_hrvPlot)
-        m_hrvPlot->ReleaseBandImage();
+    m_view->clear();
     m_live.releaseBeats();
-    m_plot.Release();
-    m_overviewSummary.release();
     m_database.Activator().ReleaseCache();
     RecordingMemory::ReleaseFreedMemory();
     m_recordingStartTick = 0;

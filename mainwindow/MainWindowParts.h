@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/DisplayView.h"
 #include "mainwindow/face/CameraChooser.h"
 #include "mainwindow/face/FaceMonitor.h"
 #include "mainwindow/review/ReviewSession.h"
@@ -21,4 +22,5 @@ struct MainWindow::Parts
     CameraChooser& cameraChooser;
     ReviewSession& review;
     LiveData& live;
+    DisplayView& view;
 };

@@ -9,7 +9,7 @@
 #include "mainwindow/review/ReviewSession.h"
 #include "mainwindow/SessionExport.h"
 #include "mainwindow/SessionSourceRecord.h"
-#include "mainwindow/plots/MainQwtPlot.h"
+#include "mainwindow/DisplayView.h"
 #include "recording/DetectorLog.h"
 #include "ui_MainWindow.h"
 
@@ -26,17 +26,10 @@ void MainWindow::WireReviewSession()
         m_reviewSession->replay().sources().face = m_live.faceCopy();
         return read;
     };
-    hooks.cursorSample = [this] { return m_currentSampleIndex; };
-    hooks.firstShown = [this] { return m_scrollPosition; };
-    hooks.placeCursor = [this](std::uint64_t sample, int firstShown) {
-        m_currentSampleIndex = sample;
-        m_scrollPosition = firstShown;
-        m_cursorX = -1;
-    };
-    hooks.pageSamples = [this] {
-        const int width = m_mainPlot ? m_mainPlot->width() : ui->mainGraphics->width();
-        return ui->zoomSpinBox->value() * width;
-    };
+    hooks.cursorSample = [this] { return m_view->currentSample(); };
+    hooks.firstShown = [this] { return m_view->scrollPosition(); };
+    hooks.placeCursor = [this](std::uint64_t sample, int firstShown) { m_view->placeCursor(sample, firstShown); };
+    hooks.pageSamples = [this] { return m_view->pageSamples(); };
     hooks.syncAudio = [this](qint64 ms, bool playing, double rate, int direction) {
         m_sessionMedia->SyncSessionAudioReview(ms, playing, rate, direction);
     };
@@ -71,9 +64,7 @@ void MainWindow::on_actionReview_Session_triggered()
     // What the listeners took between the clearing and the pause is live
     // data, not part of the reviewed session.
     m_live.clearStagedAndCamera(false);
-    m_scrollPosition = 0;
-    m_cursorX = -1;
-    m_currentSampleIndex = 0;
+    m_view->placeCursor(0, 0);
     StopReviewReplay(true);
     ClearBlocks();
     const bool wasBusy = m_operationInProgress;
@@ -121,7 +112,7 @@ void MainWindow::TakeReviewData(ReviewData& data)
     m_live.setBeats(std::move(data.beats));
     m_live.setRecorded(std::move(data.display), std::move(data.markers), std::move(data.camera));
     m_derived.rebuildFrom(std::move(data.derived));
-    m_overviewSummary = std::move(data.overview);
+    m_view->takeOverview(std::move(data.overview));
     if (data.firstFormat >= 0)
         FillBlocks(data.firstFormat != 0);
 }

@@ -1,7 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "clinic/store/Store.h"
-#include "mainwindow/plots/MainQwtPlot.h"
+#include "mainwindow/DisplayView.h"
 #include "mainwindow/StudioBridge.h"
 #include "training/studio/TrainingStudio.h"
 #include "ui_MainWindow.h"
@@ -43,8 +43,7 @@ bool MainWindow::ApplyGraphView(const QList<QString>& names)
     if (!GraphViews::apply(GraphViewBindings(), names))
         return false;
     RecalculateVidibleBlocks();
-    if (m_hrvPlot)
-        m_hrvPlot->setVisible(ui->actionHRV->isChecked());
+    m_view->setHrvShown(ui->actionHRV->isChecked());
     update();
     return true;
 }

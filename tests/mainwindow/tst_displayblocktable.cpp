@@ -1,5 +1,7 @@
 #include "mainwindow/DisplayBlockTable.h"
 
+#include "BareForm.h"
+
 #include "mainwindow/live/ZeroRunSeries.h"
 #include "ui_MainWindow.h"
 
@@ -16,28 +18,16 @@ namespace {
 // Everything the table's rows point at, made by the test: the designer form
 // on a bare window, face and derived actions of its own, and series whose
 // addresses the rows must carry.
-struct Rig
+struct Rig : BareForm
 {
-    Rig()
-    {
-        form.setupUi(&window);
-        for (int i = 0; i < 23; ++i)
-            faceActions.push_back(new QAction(QStringLiteral("face %1").arg(i), &window));
-        for (std::size_t i = 0; i < derivedActions.size(); ++i)
-            derivedActions[i] = new QAction(QStringLiteral("trace %1").arg(i), &window);
-    }
     DisplayBlockTable::Sources sources()
     {
         return {form, faceActions, display, camera, face, derivedActions, derived};
     }
 
-    QMainWindow window;
-    Ui_MainWindow form;
-    std::vector<QAction*> faceActions;
     std::array<std::vector<float>, 12> display;
     std::array<ZeroRunSeries, 20> camera;
     std::array<std::vector<float>, 23> face;
-    std::array<QAction*, DerivedHrvTraces::Count> derivedActions{};
     DerivedHrvTraces derived;
 };
 

@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "mainwindow/MainWindowParts.h"
 
 #include "common/WinShims.h"
 #include "recording/GraphPacket.h"
@@ -429,7 +430,7 @@ private slots:
                  qPrintable(QString::number(trace->path().elementCount())));
         // Background, trace, shading, frame, two grips, three lines, two arrows.
         QVERIFY(scene->items().size() >= 10);
-        QCOMPARE(window->ScrollPosition(), -1);
+        QCOMPARE(window->parts().view.scrollPosition(), -1);
     }
 };
 

@@ -630,7 +630,7 @@ private slots:
         long long sent = 0;
         feedPackets(*window, 1, sent);
         window->timer_overflow();
-        QCOMPARE(window->ScrollPosition(), -1);
+        QCOMPARE(window->parts().view.scrollPosition(), -1);
         std::vector<float> series, other;
         SeriesColumns kept;
         long long g = 0;
@@ -650,7 +650,7 @@ private slots:
             QCOMPARE(keptLevel, freshLevel);
             int mainLevel = 0;
             QPolygonF mainPoints;
-            MainPolygon(series, width, pixelsPerSample, smooth->isChecked(), window->ScrollPosition(), 20, 173,
+            MainPolygon(series, width, pixelsPerSample, smooth->isChecked(), window->parts().view.scrollPosition(), 20, 173,
                         mainLevel, -1, mainPoints);
             QString where;
             for (qsizetype i = 0; i < std::min(keptPoints.size(), mainPoints.size()) && where.isEmpty(); ++i) {
@@ -734,7 +734,7 @@ private slots:
                 QVERIFY(curves.size() > 20);
             for (qsizetype c = 0; c < curves.size(); ++c) {
                 int level = 0;
-                const QPolygonF fresh = window->FreshCurvePolygon(static_cast<std::size_t>(c), level);
+                const QPolygonF fresh = window->parts().view.freshCurvePolygon(static_cast<std::size_t>(c), level);
                 QVERIFY2(curves[c].points == fresh, qPrintable(QStringLiteral("curve %1 after %2").arg(c).arg(step)));
                 QCOMPARE(curves[c].levelLineY, level);
             }

@@ -824,9 +824,9 @@ private slots:
         // A seek puts the cursor on the window's right edge: the page shows
         // the session up to it.
         window->SeekReviewSample(1000 + page);
-        QCOMPARE(window->ScrollPosition(), 1001);
+        QCOMPARE(window->parts().view.scrollPosition(), 1001);
         window->SeekReviewSample(page / 2);
-        QCOMPARE(window->ScrollPosition(), 0);
+        QCOMPARE(window->parts().view.scrollPosition(), 0);
         window->SeekReviewSample(1000 + page);
         window->findChild<QAction*>(QStringLiteral("reviewBackward"))->trigger();
         const qint64 base = window->ReviewTimeAt(1000 + page);
@@ -837,9 +837,9 @@ private slots:
         };
         // Inside the page the window stays; past its left edge it follows.
         stepTo(1001);
-        QCOMPARE(window->ScrollPosition(), 1001);
+        QCOMPARE(window->parts().view.scrollPosition(), 1001);
         stepTo(1000);
-        QCOMPARE(window->ScrollPosition(), 1000);
+        QCOMPARE(window->parts().view.scrollPosition(), 1000);
     }
 
     void replayCutsBeatsAtTheCursor()

@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(qint64(rig.window->CurrentSampleIndex()), sample);
         rig.window->timer_overflow();
         const QList<QwtSignalCurveSpec> fromList = rig.window->parts().plot.Curves();
-        const int shownStart = rig.window->ScrollPosition();
+        const int shownStart = rig.window->parts().view.scrollPosition();
         QVERIFY2(shownStart < sample - 60 && shownStart >= 0, qPrintable(QString::number(shownStart)));
         QCOMPARE(rig.window->parts().live.displaySeriesCopy(0).size(), std::size_t(sample + 1));
         // Before, the window started at the cursor and held that one sample.
@@ -461,7 +461,7 @@ private slots:
         seekBar->setValue(0);
         seekBar->setValue(int(sample));
         rig.window->timer_overflow();
-        QCOMPARE(rig.window->ScrollPosition(), shownStart);
+        QCOMPARE(rig.window->parts().view.scrollPosition(), shownStart);
         QCOMPARE(rig.window->parts().plot.Curves().size(), fromList.size());
         for (qsizetype c = 0; c < fromList.size(); ++c)
             QCOMPARE(rig.window->parts().plot.Curves().at(c).points, fromList.at(c).points);

@@ -1,21 +1,25 @@
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/LineThicknessControl.h"
 
 #include "common/WorkingDir.h"
 #include "mainwindow/DeviceModelChoice.h"
-#include "mainwindow/plots/GraphsScene.h"
 #include "ui/TrainingToolbar.h"
 
 #include <QComboBox>
-#include <QGraphicsScene>
+#include <QCoreApplication>
 #include <QSettings>
 #include <QWidgetAction>
 
 #include <algorithm>
 #include <cmath>
 
-void MainWindow::ReadLineThickness()
+LineThicknessControl::LineThicknessControl(QWidget* parent, std::function<void()> changed)
+    : m_parent(parent), m_changed(std::move(changed))
 {
-    QSettings settings(m_settingsPath, QSettings::IniFormat);
+}
+
+void LineThicknessControl::read(const QString& settingsPath)
+{
+    QSettings settings(settingsPath, QSettings::IniFormat);
     QVariant stored = settings.value(QStringLiteral("LineThickness"));
     // As with the device model: the 1 the older window wrote back was its default.
     const QVariant firstStart = TakeFirstStartGeneral(settings, QStringLiteral("LineThickness"));
@@ -29,12 +33,15 @@ void MainWindow::ReadLineThickness()
     settings.setValue(QStringLiteral("LineThickness"), lineThickness);
 }
 
-void MainWindow::EnsureLineThicknessControl()
+void LineThicknessControl::ensure()
 {
     if (lineThicknessAction)
         return;
-    QWidget* control = TrainingToolbar::lineThicknessControl(tr("Line Thickness:"), lineThicknessCombo, this);
-    lineThicknessCombo->setToolTip(tr("Choose how thick the chart lines will be."));
+    // The window's texts, translated where the window's are.
+    QWidget* control = TrainingToolbar::lineThicknessControl(
+        QCoreApplication::translate("MainWindow", "Line Thickness:"), lineThicknessCombo, m_parent);
+    lineThicknessCombo->setToolTip(
+        QCoreApplication::translate("MainWindow", "Choose how thick the chart lines will be."));
     for (double value : {1.0, 2.0, 3.0, 4.0, 5.0})
         lineThicknessCombo->addItem(QString::number(value, 'f', 0), value);
     int current = -1;
@@ -51,32 +58,32 @@ void MainWindow::EnsureLineThicknessControl()
     // Before the handler is connected, so showing the value writes nothing.
     lineThicknessCombo->setCurrentIndex(current);
 
-    lineThicknessAction = new QWidgetAction(this);
+    lineThicknessAction = new QWidgetAction(m_parent);
     lineThicknessAction->setDefaultWidget(control);
 
     const QString settingsPath = GetWorkingDirPath() + QStringLiteral("Orvane_Mac.ini");
-    connect(lineThicknessCombo, &QComboBox::currentIndexChanged, this,
-            [this, settingsPath](int index) {
-                if (index < 0 || !lineThicknessCombo)
-                    return;
-                bool ok = false;
-                const double value = lineThicknessCombo->itemData(index).toDouble(&ok);
-                if (!ok || std::isnan(value) || value <= 0 || std::abs(value - lineThickness) < 0.01)
-                    return;
-                lineThickness = value;
-                QSettings settings(settingsPath, QSettings::IniFormat);
-                settings.setValue(QStringLiteral("LineThickness"), lineThickness);
-                ApplyLineThickness();
-            });
+    QObject::connect(lineThicknessCombo, &QComboBox::currentIndexChanged, m_parent,
+                     [this, settingsPath](int index) { choose(index, settingsPath); });
 }
 
-void MainWindow::ApplyLineThickness()
+void LineThicknessControl::drop()
 {
-    m_blocks.SetLineWidth(lineThickness);
-    m_displayScale = -1.0;
-    for (QGraphicsScene* scene :
-         {static_cast<QGraphicsScene*>(m_mainScene), m_overviewScene, static_cast<QGraphicsScene*>(m_hrvScene)}) {
-        if (scene)
-            scene->update();
-    }
+    delete lineThicknessAction;
+    lineThicknessAction = nullptr;
+    lineThicknessCombo = nullptr;
+}
+
+void LineThicknessControl::choose(int index, const QString& settingsPath)
+{
+    if (index < 0 || !lineThicknessCombo)
+        return;
+    bool ok = false;
+    const double value = lineThicknessCombo->itemData(index).toDouble(&ok);
+    if (!ok || std::isnan(value) || value <= 0 || std::abs(value - lineThickness) < 0.01)
+        return;
+    lineThickness = value;
+    QSettings settings(settingsPath, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("LineThickness"), lineThickness);
+    if (m_changed)
+        m_changed();
 }
