@@ -54,7 +54,8 @@ MainWindow::~MainWindow()
 MainWindow::Parts MainWindow::parts()
 {
     return Parts{m_blocks, m_derived, m_derivedActions, m_reviewSession->replay(), m_plot, m_overviewSummary,
-                 m_beatExport, m_state, *m_faceMonitor, *m_cameraChooser, *m_reviewSession, m_live};
+                 m_beatExport, m_state, *m_faceMonitor, *m_cameraChooser, *m_reviewSession, m_live,
+                 m_run};
 }
 
 void MainWindow::StartPostSessionProcessing(int legacySessionId)

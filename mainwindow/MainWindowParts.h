@@ -21,4 +21,5 @@ struct MainWindow::Parts
     CameraChooser& cameraChooser;
     ReviewSession& review;
     LiveData& live;
+    SessionRun& run;
 };

@@ -60,12 +60,12 @@ void MainWindow::timer_overflow()
 {
     ++m_displayTickCount;
 
-    if (m_replayEnded.load()) {
+    if (m_run.replayEnded()) {
         on_actionStop_triggered();
         ui->actionStart_New_Session->setEnabled(false);
         ui->actionStart_New_Session->setToolTip(
             tr("New session is unavailable. It's 'Data From File' mode"));
-        m_replayEnded.store(false);
+        m_run.clearReplayEnded();
     }
 
     const bool cameraChecked = m_state.reviewing() ? m_reviewSession->videoOpen() : m_faceMonitor->monitorOn();
@@ -75,8 +75,8 @@ void MainWindow::timer_overflow()
     if (ui->cameraSignals->isHidden() == cameraBar)
         ui->cameraSignals->setVisible(cameraBar);
 
-    if (m_blocks.BlocksBuilt() && m_deferredModeSet && !m_blocks.actions().empty())
-        SetMainMode(m_deferredMode, true);
+    if (m_blocks.BlocksBuilt() && m_state.layoutPending() && !m_blocks.actions().empty())
+        SetMainMode(m_state.pendingReview(), true);
 
     const bool connected = m_deviceEngine.IsConnected();
     m_statusLine.update(statusBar(), connected, m_state.reviewing());
@@ -179,12 +179,7 @@ void MainWindow::timer_overflow()
         }
     });
 
-    uint64_t beatRef = m_lastBeatTick.load();
-    if (beatRef == 0)
-        beatRef = m_recordingStartTick;
-    m_bvpAmplitude.show(amplitude,
-                        m_state.recording() && !m_state.reviewing() && beatRef != 0
-                            && static_cast<uint32_t>(GetTickCount() - static_cast<uint32_t>(beatRef)) >= 2000,
+    m_bvpAmplitude.show(amplitude, m_state.recording() && !m_state.reviewing() && m_run.beatOverdue(),
                         m_displayTickCount);
 
     if (ui->actionHRV->isChecked()) {
@@ -293,7 +288,7 @@ void MainWindow::RecordingGuard()
         && !m_hrvEngine.WriteFailed()
         && !(m_sessionAudio && (m_sessionAudio->writeFailed() || m_sessionAudio->captureInterrupted()))
         && !(m_studio->record() && m_studio->record()->saveFailed());
-    const bool refused = written && m_recordingRight.check(m_state.sessionId()) == Clinic::Access::Refused;
+    const bool refused = written && m_run.rightRefused();
     if (written && !refused) {
         drainSessionHrv();
         return;
