@@ -176,7 +176,9 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     if (review)
         ui->scrollGraphics->show();
     ui->signalsButtons->addSeparator();
-    m_modes.show(ui->mainToolBar, review ? SessionState::Mode::Review : SessionState::Mode::Idle, withVideo);
+    const SessionState::Mode shown = review ? SessionState::Mode::Review : SessionState::Mode::Idle;
+    m_modes.show(ui->mainToolBar, shown, withVideo);
+    m_modes.applyPanes(shown);
 
     for (QWidget* question : {static_cast<QWidget*>(ui->questionsView), static_cast<QWidget*>(ui->scrollQuestionsLeft),
                               static_cast<QWidget*>(ui->scrollQuestionsRight), static_cast<QWidget*>(ui->askButton),
@@ -230,6 +232,9 @@ void MainWindow::ApplyRecordingToolbars()
     ShowHrvView();
 
     m_modes.show(ui->mainToolBar, SessionState::Mode::Recording, true);
+    // The derived traces' bar is the recording start's to show, with its
+    // buttons (SetSessionMode).
+    m_modes.applyPane(ModeActions::Pane::DeviceModel, SessionState::Mode::Recording);
 
     ui->scrollGraphics->hide();
     m_cursorX = -1;

@@ -26,7 +26,12 @@ QWidget* FreeWidth(QToolBar* bar)
 
 ModeActions::ModeActions(const SessionState& state, QObject* parent) : QObject(parent)
 {
-    connect(&state, &SessionState::modeChanged, this, [this](Mode mode) { applyPanes(mode); });
+    connect(&state, &SessionState::modeChanged, this, [this](Mode mode) {
+        for (std::size_t i = 0; i < m_panes.size(); ++i) {
+            if (followsModeChange(static_cast<Pane>(i)))
+                applyPane(static_cast<Pane>(i), mode);
+        }
+    });
 }
 
 void ModeActions::setAction(Item item, QAction* action)
@@ -89,7 +94,6 @@ void ModeActions::show(QToolBar* bar, Mode mode, bool withVideo)
         }
     }
     TrainingToolbar::polish(bar);
-    applyPanes(mode);
 }
 
 void ModeActions::applyPanes(Mode mode)

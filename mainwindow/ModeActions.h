@@ -15,8 +15,9 @@ class QWidget;
 // Which of the training window's actions its main tool bar shows, in what
 // order, and which panes are enabled or visible, in each mode: the one table
 // of it. The window hands over its actions and panes; show() lays the tool
-// bar out for a mode, and every change of the session state's mode applies
-// the panes' part of the table again. GUI thread only.
+// bar out for a mode, applyPanes() sets every pane for it, and a change of
+// the session state's mode sets the panes that follow it at once. GUI thread
+// only.
 class ModeActions : public QObject
 {
     Q_OBJECT
@@ -34,7 +35,9 @@ public:
     enum class Pane {
         // The sensor model list: only an idle window changes the model.
         DeviceModel,
-        // The derived HRV traces' buttons: only where there are beats.
+        // The derived HRV traces' buttons: only where there are beats. A bar
+        // that appears lays the window out anew, so it waits for the tool
+        // bars' layout instead of following the mode at once.
         DerivedSignals,
         // The imported session's source record: in review, when it has one.
         ImportedSource,
@@ -60,6 +63,8 @@ public:
     // A pane's state in a mode: enabled for the device model, visible for
     // the rest; the imported source record also needs one to show.
     static bool paneOn(Pane pane, Mode mode);
+    // Whether a change of the state's mode sets the pane, or only applyPanes().
+    static bool followsModeChange(Pane pane) { return pane != Pane::DerivedSignals; }
 
     // The window between full screen and maximized; true when it is to be
     // full screen now.
@@ -69,10 +74,9 @@ public:
         return m_fullScreen;
     }
 
-    // Lays the tool bar out for the mode, items without an action left out,
-    // and applies the panes' states.
+    // Lays the tool bar out for the mode, items without an action left out.
     void show(QToolBar* bar, Mode mode, bool withVideo);
-    // Applies the panes' states for the mode.
+    // Sets every pane for the mode.
     void applyPanes(Mode mode);
     void applyPane(Pane pane, Mode mode);
 

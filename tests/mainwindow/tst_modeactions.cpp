@@ -156,8 +156,9 @@ private slots:
         QTest::newRow("review with a source record") << Mode::Review << true << false << true << true;
         QTest::newRow("review without one") << Mode::Review << false << false << true << false;
     }
-    // The panes follow every change of the state's mode, and a lay-out of the
-    // bar for a mode sets them for that mode.
+    // The panes that follow the state's mode change with it, the derived
+    // traces' bar waits for the tool bars' layout, and applying a mode sets
+    // every pane for it while a tool bar layout sets none.
     void panes()
     {
         QFETCH(Mode, mode);
@@ -182,25 +183,29 @@ private slots:
         modes.hasImportedSource = [&sourceRecord] { return sourceRecord; };
         top.show();
 
+        QVERIFY(ModeActions::followsModeChange(Pane::DeviceModel));
+        QVERIFY(!ModeActions::followsModeChange(Pane::DerivedSignals));
+        QVERIFY(ModeActions::followsModeChange(Pane::ImportedSource));
+
         // From the opposite of what the mode wants, so each pane must change.
-        if (mode == Mode::Idle)
-            enter(state, Mode::Review);
-        else
-            modes.applyPanes(Mode::Idle);
+        const Mode opposite = mode == Mode::Idle ? Mode::Review : Mode::Idle;
+        enter(state, opposite);
+        modes.applyPanes(opposite);
         enter(state, mode);
         QCOMPARE(state.mode(), mode);
         QCOMPARE(combo->isEnabled(), deviceModel);
-        QCOMPARE(derivedBar->isVisible(), derived);
+        QCOMPARE(derivedBar->isVisible(), ModeActions::paneOn(Pane::DerivedSignals, opposite));
         QCOMPARE(source->isVisible(), imported);
 
         // Leaving the mode puts the idle panes back.
         enter(state, Mode::Idle);
         QVERIFY(combo->isEnabled());
-        QVERIFY(!derivedBar->isVisible());
         QVERIFY(!source->isVisible());
 
         QToolBar bar;
         modes.show(&bar, mode, true);
+        QVERIFY(combo->isEnabled());
+        modes.applyPanes(mode);
         QCOMPARE(combo->isEnabled(), deviceModel);
         QCOMPARE(derivedBar->isVisible(), derived);
         QCOMPARE(source->isVisible(), imported);
