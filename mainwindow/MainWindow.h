@@ -9,12 +9,14 @@
 #include "mainwindow/BeatIntervalsExport.h"
 #include "mainwindow/live/DerivedHrvTraces.h"
 #include "mainwindow/live/EventMarkerKeys.h"
+#include "mainwindow/live/SessionRun.h"
 #include "mainwindow/live/SessionState.h"
 #include "mainwindow/live/LiveData.h"
 #include "mainwindow/DeviceModelChoice.h"
 #include "mainwindow/DisplayBlockTable.h"
 #include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/plots/QwtPlotSpecs.h"
+#include "mainwindow/ModeActions.h"
 #include "mainwindow/RecordingSideFiles.h"
 #include "media/RecordingTimeline.h"
 #include "media/FaceEmotionFrame.h"
@@ -22,7 +24,6 @@
 #include "training/studio/GraphViews.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QList>
 #include <QPolygonF>
 #include <QMainWindow>
@@ -86,7 +87,7 @@ public:
     struct Parts;
     Parts parts();
     // Device packets accepted since the last clearing.
-    long long PacketCount() const { return static_cast<long long>(m_packetCount.load()); }
+    long long PacketCount() const { return m_run.packetCount(); }
     // Samples merged into the display series so far.
     std::size_t DisplaySampleCount() { return m_live.displaySampleCount(); }
 
@@ -147,10 +148,6 @@ public:
     // Written by the start and stop of a recording; read on every thread.
     void SetRecording(bool on) { m_state.setRecording(on); }
     bool IsRecording() const { return m_state.recording(); }
-    bool ReplayEnded() const { return m_replayEnded.load(); }
-    // The replay has played to its end, or the source that delivered packets
-    // has sent none for two seconds.
-    bool SourceStopped() const;
     std::vector<HRVGraphPacket> StoredBeats() { return m_live.storedBeats(); }
 
     // Display blocks. FillBlocks may be called on any thread.
@@ -279,8 +276,7 @@ private:
     void ShowHrvView();
     void ClearOldData();
     void SetTitle(const std::wstring& customer);
-    QAction* EnsureOnlineHelpAction();
-    QAction* EnsureExportBeatsAction();
+    void WireModeActions();
 
     // The review's share of the window modes.
     void WireReviewSession();
@@ -313,42 +309,25 @@ private:
 
     // The mode and the session; read by the engine threads too.
     SessionState m_state;
-    bool m_fullScreen = false;
-    bool m_startInProgress = false;
-    bool m_stopInProgress = false;
-    // The rights check the running recording repeats, on a connection of its own.
-    Clinic::RecordingRight m_recordingRight;
-    bool m_operationInProgress = false;
-    std::atomic<bool> m_replayEnded{false};
-    std::atomic<uint64_t> m_packetCount{0};
+    // What the tool bars show and enable in each mode.
+    ModeActions m_modes{m_state};
+    // The recording's clock, counters and rights check.
+    SessionRun m_run{m_state};
     // Written once on the GUI thread while the engine threads already call in.
     std::atomic<class WebEngine*> m_webEngine{nullptr};
-    std::atomic<uint64_t> m_lastBeatTick{0};
-    // GetTickCount64() + 1 of the last packet the source delivered; 0 never.
-    std::atomic<uint64_t> m_lastPacketTick{0};
-    std::atomic<bool> m_sourceEnded{false};
-    uint64_t m_recordingStartTick = 0;
 
     // Every series, beat and staged sample the threads share.
     LiveData m_live;
     DerivedHrvTraces m_derived;
     std::array<QAction*, DerivedHrvTraces::Count> m_derivedActions{};
-    QToolBar* m_derivedSignalsBar = nullptr;
 
     EventMarkerKeys m_keys;
     // The plots, scenes and notes the tick draws, and the cursor the review moves.
     std::unique_ptr<DisplayView> m_view;
 
-    bool m_deferredModeSet = false;
-    bool m_deferredMode = true;
 
     DeviceModelChoice m_deviceModel;
-    QString m_exportBaseName;
-    int m_exportStartSeconds = 0;
     std::wstring m_sessionsFolder;
-    QElapsedTimer m_sessionElapsed;
-    qint64 m_sessionStartTime = 0;
-    bool m_firstStart = true;
 
     RecordingTimeline m_recordingTimeline;
     SessionAudioRecorder* m_sessionAudio = nullptr;
@@ -365,21 +344,15 @@ private:
 
     QString m_settingsPath;
     class WorkspaceMenus* m_workspaceMenus = nullptr;
-    QAction* m_exportedFilesAction = nullptr;
-    QAction* m_onlineHelpAction = nullptr;
-    QAction* m_exportBeatsAction = nullptr;
     std::unique_ptr<SessionExport> m_sessionExport;
     BeatIntervalsExport m_beatExport;
 
     // Session review: the read, the replay, its transport and the video.
     ReviewSession* m_reviewSession = nullptr;
-    QAction* m_importedSourceAction = nullptr;
 
     // The training studio beside a recording (MainWindowStudio.cpp).
     class StudioBridge* m_studio = nullptr;
     bool StartStudioRun(const QString& exportFolder);
     void LoadStudioReview(int sessionId);
-    // The studio follows the window's modes; the countdown shows outside review.
-    void StudioSetMode(bool review, bool recording);
     void ShowTrainingStudio();
 };

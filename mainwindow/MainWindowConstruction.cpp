@@ -76,10 +76,7 @@ MainWindow::MainWindow(DeviceEngine& deviceEngine, SaverEngine& saverEngine, HRV
     m_deviceModel.read(ui->deviceModelComboBox, m_settingsPath, m_options.deviceText);
     m_view->thickness().read(m_settingsPath);
 
-    m_exportedFilesAction = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), tr("Exported Files"), this);
-    m_exportedFilesAction->setObjectName(QStringLiteral("exportedFilesAction"));
-    m_exportedFilesAction->setToolTip(tr("Open the exported files folder."));
-    connect(m_exportedFilesAction, &QAction::triggered, this, &MainWindow::on_actionOpen_CSV_Folder_triggered);
+    WireModeActions();
 
     FormSetup::ApplyStandardIcons(*ui, *style());
     TrainingToolbar::polish(ui->mainToolBar);
@@ -171,9 +168,12 @@ void MainWindow::BuildSessionMediaBar()
     mediaBar->addWidget(backup);
 
     WorkspaceMenus::Hooks hooks;
-    hooks.busy = [this] { return m_operationInProgress; };
-    hooks.setBusy = [this](bool busy) { m_operationInProgress = busy; };
-    hooks.sessionRunning = [this] { return m_state.recording() || m_startInProgress || m_stopInProgress; };
+    hooks.busy = [this] { return m_state.busy(SessionState::Busy::Operation); };
+    hooks.setBusy = [this](bool busy) { m_state.setBusy(SessionState::Busy::Operation, busy); };
+    hooks.sessionRunning = [this] {
+        return m_state.recording() || m_state.busy(SessionState::Busy::Starting)
+            || m_state.busy(SessionState::Busy::Stopping);
+    };
     hooks.waitForSessionAnalysis = [this] { return waitForSessionAnalysis(); };
     hooks.processSession = [this](int id) { processSessionEndClinicalSafe(id); };
     m_workspaceMenus = new WorkspaceMenus(*this, m_database, m_sessionsFolder, m_state, std::move(hooks));
@@ -182,8 +182,9 @@ void MainWindow::BuildSessionMediaBar()
     auto* source = new QPushButton(QCoreApplication::translate("SessionSourceRecord", "Imported source record"), mediaBar);
     source->setObjectName(QStringLiteral("importedSourceRecord"));
     connect(source, &QPushButton::clicked, this, &MainWindow::onImportedSourceRecordClicked);
-    m_importedSourceAction = mediaBar->addWidget(source);
-    m_importedSourceAction->setVisible(false);
+    QAction* sourceAction = mediaBar->addWidget(source);
+    sourceAction->setVisible(false);
+    m_modes.setPane(ModeActions::Pane::ImportedSource, sourceAction);
 
     auto* exportMedia = new QPushButton(QCoreApplication::translate("TrainingSessionAudio", "Export recording"), mediaBar);
     exportMedia->setObjectName(QStringLiteral("exportSessionMedia"));

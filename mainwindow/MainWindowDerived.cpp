@@ -42,32 +42,33 @@ void MainWindow::EnsureDerivedSignalActions()
 void MainWindow::SyncDerivedSignalsToolbar()
 {
     EnsureDerivedSignalActions();
-    if (!m_derivedSignalsBar) {
-        m_derivedSignalsBar = new QToolBar(tr("Derived signals"), this);
-        m_derivedSignalsBar->setObjectName(QStringLiteral("derivedSignalsButtons"));
-        m_derivedSignalsBar->setMovable(false);
-        addToolBar(Qt::TopToolBarArea, m_derivedSignalsBar);
+    auto* bar = static_cast<QToolBar*>(m_modes.paneWidget(ModeActions::Pane::DerivedSignals));
+    if (!bar) {
+        bar = new QToolBar(tr("Derived signals"), this);
+        bar->setObjectName(QStringLiteral("derivedSignalsButtons"));
+        bar->setMovable(false);
+        addToolBar(Qt::TopToolBarArea, bar);
+        m_modes.setPane(ModeActions::Pane::DerivedSignals, bar);
     }
     // Each mode change comes here; buttons made anew cost the window a
     // layout and their deletion.
     const QList<QAction*> wanted(m_derivedActions.begin(), m_derivedActions.end());
-    if (m_derivedSignalsBar->actions() != wanted) {
-        m_derivedSignalsBar->clear();
-        m_derivedSignalsBar->addActions(wanted);
+    if (bar->actions() != wanted) {
+        bar->clear();
+        bar->addActions(wanted);
     }
-    m_derivedSignalsBar->setFont(ui->signalsButtons->font());
-    m_derivedSignalsBar->setToolButtonStyle(ui->signalsButtons->toolButtonStyle());
+    bar->setFont(ui->signalsButtons->font());
+    bar->setToolButtonStyle(ui->signalsButtons->toolButtonStyle());
     for (QAction* action : m_derivedActions) {
-        if (QWidget* button = m_derivedSignalsBar->widgetForAction(action))
+        if (QWidget* button = bar->widgetForAction(action))
             button->setFont(ui->signalsButtons->font());
     }
-    m_derivedSignalsBar->setVisible(m_state.recording() || m_state.reviewing());
+    UpdateDerivedSignalsVisibility();
 }
 
 void MainWindow::UpdateDerivedSignalsVisibility()
 {
-    if (m_derivedSignalsBar)
-        m_derivedSignalsBar->setVisible(m_state.recording() || m_state.reviewing());
+    m_modes.applyPane(ModeActions::Pane::DerivedSignals, m_state.mode());
 }
 
 void MainWindow::ClearDerivedSignals()

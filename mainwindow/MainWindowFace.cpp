@@ -7,9 +7,9 @@
 void MainWindow::WireFaceMonitor()
 {
     FaceMonitor::Hooks hooks;
-    hooks.stopInProgress = [this] { return m_stopInProgress; };
+    hooks.stopInProgress = [this] { return m_state.busy(SessionState::Busy::Stopping); };
     hooks.stopRecording = [this] { on_actionStop_triggered(); };
-    hooks.sessionElapsedMs = [this] { return m_sessionElapsed.isValid() ? m_sessionElapsed.elapsed() : 0; };
+    hooks.sessionElapsedMs = [this] { return m_run.elapsedMs(); };
     hooks.storedPackets = [this] { return static_cast<long long>(m_saverEngine.GetPacketCount()); };
     hooks.sessionsFolder = [this] { return QString::fromStdWString(m_sessionsFolder); };
     hooks.storeFrame = [this](const FaceEmotionFrame& copy, bool recording, long long d) {

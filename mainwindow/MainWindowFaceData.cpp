@@ -91,12 +91,12 @@ bool MainWindow::LoadFaceEmotionData(int sessionId)
     // painting meanwhile, without taking input or a close in the middle of
     // the opening.
     const QString folder = QString::fromStdWString(m_sessionsFolder);
-    const bool wasBusy = m_operationInProgress;
-    m_operationInProgress = true;
-    const bool read = runOffGuiThread([&] {
-        return FaceEmotionReviewAdapter::LoadSession(folder, sessionId, sampleCount, data, &error);
-    });
-    m_operationInProgress = wasBusy;
+    const bool read = [&] {
+        const SessionState::BusyScope busy(m_state, SessionState::Busy::Operation);
+        return runOffGuiThread([&] {
+            return FaceEmotionReviewAdapter::LoadSession(folder, sessionId, sampleCount, data, &error);
+        });
+    }();
     if (!read) {
         m_faceMonitor->ShowFaceStatus(error.isEmpty() ? tr("No detailed camera JSONL found for review session %1.").arg(sessionId) : error);
         return false;

@@ -17,13 +17,13 @@
 bool MainWindow::AcceptPacket(bool newer, CameraInfo& camera, uint64_t& stamp)
 {
     // Delivered, also while paused: the start asks whether the source lives.
-    m_lastPacketTick.store(GetTickCount64() + 1);
+    m_run.packetSeen();
     // A paused sample reaches no one and takes no stamp.
     if (m_state.paused())
         return false;
     FillBlocks(newer);
     camera = m_live.cameraCacheCopy();
-    stamp = m_packetCount.fetch_add(1);
+    stamp = m_run.takeStamp();
     return true;
 }
 
@@ -65,20 +65,10 @@ void MainWindow::EndUpload()
         link->SendEvent(SESSION_END, std::string());
 }
 
-bool MainWindow::SourceStopped() const
-{
-    if (m_sourceEnded.load())
-        return true;
-    const uint64_t last = m_lastPacketTick.load();
-    return last != 0 && GetTickCount64() + 1 - last >= 2000;
-}
-
 // Only a replay inside a recording ends anything; the next tick stops it.
 void MainWindow::EndOfPresavedData()
 {
-    m_sourceEnded.store(true);
-    if (m_state.recording())
-        m_replayEnded.exchange(true);
+    m_run.endOfSource(m_state.recording());
 }
 
 HRVGraphPacket MainWindow::MakeStoredBeat(int hrRaw, int beatStamp, const IBIHRVPackage& beat)
@@ -89,7 +79,7 @@ HRVGraphPacket MainWindow::MakeStoredBeat(int hrRaw, int beatStamp, const IBIHRV
 // HRV thread, once per beat, after its row was written.
 void MainWindow::NewHRV(int hrRaw, int beatStamp, IBIHRVPackage& beat)
 {
-    m_lastBeatTick.exchange(GetTickCount());
+    m_run.beatSeen();
     if (WebEngine* web = m_webEngine.load(std::memory_order_acquire))
         web->AddPacket(static_cast<uint64_t>(static_cast<uint32_t>(beatStamp)) * 1000 / 60, beat);
     const HRVGraphPacket record = MakeStoredBeat(hrRaw, beatStamp, beat);

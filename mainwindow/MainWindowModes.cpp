@@ -1,4 +1,5 @@
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/RuntimeTargets.h"
 
 #include "mainwindow/review/ReviewSession.h"
 #include "mainwindow/StudioBridge.h"
@@ -14,12 +15,12 @@
 #include "ui/TrainingToolbar.h"
 #include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
-#include "ui/LanguageManager.h"
 #include "ui/OnlineHelp.h"
 #include "ui_MainWindow.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLayout>
 #include <QSizePolicy>
@@ -28,16 +29,12 @@
 #include <QToolBar>
 #include <QWidgetAction>
 
+#include <initializer_list>
+#include <utility>
+
 namespace {
 
-// Takes all free width of a toolbar, so the actions after it sit at its end.
-QWidget* FreeWidth(QToolBar* bar)
-{
-    auto* spacer = new QWidget(bar);
-    spacer->setObjectName(QStringLiteral("toolbarFreeWidth"));
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    return spacer;
-}
+using Item = ModeActions::Item;
 
 // Holds a layout back until it goes out of scope, then lays out once: every
 // widget a mode change shows would otherwise lay the whole window out anew.
@@ -65,27 +62,42 @@ private:
 
 }
 
-QAction* MainWindow::EnsureOnlineHelpAction()
+// The mode table takes the form's actions and the window's own; the studio
+// bridge exists by now.
+void MainWindow::WireModeActions()
 {
-    if (!m_onlineHelpAction) {
-        m_onlineHelpAction = new QAction(style()->standardIcon(QStyle::SP_DialogHelpButton),
-                                         QCoreApplication::translate("OnlineHelp", "Online help"), this);
-        m_onlineHelpAction->setObjectName(QStringLiteral("onlineHelpAction"));
-        connect(m_onlineHelpAction, &QAction::triggered, this,
-                [this] { OnlineHelp::open(this, QStringLiteral("orientation")); });
-    }
-    return m_onlineHelpAction;
-}
+    auto* exportedFiles = new QAction(style()->standardIcon(QStyle::SP_DirOpenIcon), tr("Exported Files"), this);
+    exportedFiles->setObjectName(QStringLiteral("exportedFilesAction"));
+    exportedFiles->setToolTip(tr("Open the exported files folder."));
+    connect(exportedFiles, &QAction::triggered, this, &MainWindow::on_actionOpen_CSV_Folder_triggered);
 
-QAction* MainWindow::EnsureExportBeatsAction()
-{
-    if (!m_exportBeatsAction) {
-        m_exportBeatsAction = new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                                          tr("Export beat intervals"), this);
-        m_exportBeatsAction->setObjectName(QStringLiteral("exportBeatIntervalsAction"));
-        connect(m_exportBeatsAction, &QAction::triggered, this, [this] { m_beatExport.exportFromReview(this); });
-    }
-    return m_exportBeatsAction;
+    auto* onlineHelp = new QAction(style()->standardIcon(QStyle::SP_DialogHelpButton),
+                                   QCoreApplication::translate("OnlineHelp", "Online help"), this);
+    onlineHelp->setObjectName(QStringLiteral("onlineHelpAction"));
+    connect(onlineHelp, &QAction::triggered, this, [this] { OnlineHelp::open(this, QStringLiteral("orientation")); });
+
+    auto* exportBeats = new QAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                    tr("Export beat intervals"), this);
+    exportBeats->setObjectName(QStringLiteral("exportBeatIntervalsAction"));
+    connect(exportBeats, &QAction::triggered, this, [this] { m_beatExport.exportFromReview(this); });
+
+    for (const auto& [item, action] : std::initializer_list<std::pair<Item, QAction*>>{
+             {Item::Start, ui->actionStart_New_Session}, {Item::Review, ui->actionReview_Session},
+             {Item::Stop, ui->actionStop}, {Item::Pause, ui->actionPause}, {Item::OnOff, ui->actionOnOff},
+             {Item::Clinic, ui->actionUpdate_Customers}, {Item::Export, ui->actionExport},
+             {Item::ExportBeats, exportBeats}, {Item::ExportedFiles, exportedFiles},
+             {Item::SaveJpeg, ui->actionActionSaveJpeg}, {Item::ExportFromDb, ui->actionexport_from_DB},
+             {Item::ImportToDb, ui->actionImport_to_DB}, {Item::DrawIbi, ui->actionDraw_IBI},
+             {Item::MixMode, ui->actionMixMode}, {Item::Events, ui->actionEvents}, {Item::Camera, ui->actionCamera},
+             {Item::Studio, m_studio->action()}, {Item::OnlineHelp, onlineHelp},
+             {Item::SmoothScrolling, ui->actionSmoothScrolliing}, {Item::FullScreen, ui->actionFull_Screen},
+             {Item::Exit, ui->actionExit}})
+        m_modes.setAction(item, action);
+    m_modes.setPane(ModeActions::Pane::DeviceModel, ui->deviceModelComboBox);
+    m_modes.hasImportedSource = [this] {
+        return QFileInfo::exists(QDir(RuntimeExportDirPath())
+                                     .filePath(QStringLiteral("session_%1_source.json").arg(m_state.sessionId())));
+    };
 }
 
 // Once the plot has taken the designer view's place, the view stays hidden.
@@ -109,20 +121,17 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     const LayoutOnce window(layout());
     if (m_cameraChooser)
         m_cameraChooser->setEnabled(!review && !m_state.recording() && !m_cameraChooser->busy());
-    StudioSetMode(review, false);
+    m_studio->setMode(review ? SessionState::Mode::Review : SessionState::Mode::Idle);
     m_sessionMedia->SetSessionAudioMode(review);
 
     m_faceMonitor->EnsureFaceEmotionBlocks();
     SyncDerivedSignalsToolbar();
-    if (m_derivedSignalsBar)
-        m_derivedSignalsBar->setVisible(review);
 
     m_view->thickness().drop();
     ui->mainToolBar->clear();
     EnsureLineThicknessControl();
+    m_modes.setAction(Item::LineThickness, m_view->thickness().action());
     ui->signalsButtons->clear();
-
-    ui->deviceModelComboBox->setEnabled(!review && !m_state.recording());
 
     ui->actionHRV->setChecked(false);
     ui->hrvGraphics->hide();
@@ -134,23 +143,17 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
 
     // The table may be empty while the sensor block count is kept (a new
     // recording or review builds it again): the toolbars wait for it then.
-    m_deferredModeSet = std::min(m_blocks.SensorBlockCount(), m_blocks.actions().size()) == 0;
-    m_deferredMode = review;
+    m_state.setLayoutPending(std::min(m_blocks.SensorBlockCount(), m_blocks.actions().size()) == 0, review);
     ui->signalsButtons->show();
 
-    QList<QAction*> main;
     if (review) {
         ui->actionStop->setText(tr("Back"));
-        main << ui->actionStop << ui->actionPause;
         ui->actionPause->setEnabled(false);
         TrainingToolbar::caption(ui->actionPause, tr("Pause"));
         ui->actionPause->setIcon(QIcon(QStringLiteral(":/main/res/Pause.png")));
     } else {
         ui->actionStop->setText(tr("Stop"));
     }
-    main << ui->actionStart_New_Session << ui->actionReview_Session << ui->actionOnOff;
-    if (!review)
-        main << ui->actionUpdate_Customers;
 
     const std::size_t sensorBlocks = std::min(m_blocks.SensorBlockCount(), m_blocks.actions().size());
     for (std::size_t i = 0; i < sensorBlocks; ++i)
@@ -164,36 +167,12 @@ void MainWindow::SetMainMode(bool review, bool withVideo)
     if (!m_blocks.actions().empty() && m_blocks.actions().front())
         m_blocks.actions().front()->setChecked(true);
 
-    if (review) {
-        main << ui->actionExport << EnsureExportBeatsAction();
-        if (m_exportedFilesAction)
-            main << m_exportedFilesAction;
-        main << ui->actionActionSaveJpeg;
+    if (review)
         ui->scrollGraphics->show();
-        ui->signalsButtons->addSeparator();
-        main << ui->actionexport_from_DB;
-    } else {
-        if (m_exportedFilesAction)
-            main << m_exportedFilesAction;
-        ui->signalsButtons->addSeparator();
-        main << ui->actionImport_to_DB;
-    }
-
-    ui->mainToolBar->addActions(main);
-    if (QWidgetAction* thickness = m_view->thickness().action())
-        ui->mainToolBar->addAction(thickness);
-    if (withVideo)
-        ui->mainToolBar->addAction(ui->actionCamera);
-    if (!review && !m_state.recording()) {
-        if (LanguageManager* languages = LanguageManager::instance())
-            languages->addLanguageButton(ui->mainToolBar);
-    }
-    if (m_studio->action())
-        ui->mainToolBar->addAction(m_studio->action());
-    ui->mainToolBar->addAction(EnsureOnlineHelpAction());
-    ui->mainToolBar->addWidget(FreeWidth(ui->mainToolBar));
-    ui->mainToolBar->addActions({ui->actionSmoothScrolliing, ui->actionFull_Screen, ui->actionExit});
-    TrainingToolbar::polish(ui->mainToolBar);
+    ui->signalsButtons->addSeparator();
+    const SessionState::Mode shown = review ? SessionState::Mode::Review : SessionState::Mode::Idle;
+    m_modes.show(ui->mainToolBar, shown, withVideo);
+    m_modes.applyPanes(shown);
 
     for (QWidget* question : {static_cast<QWidget*>(ui->questionsView), static_cast<QWidget*>(ui->scrollQuestionsLeft),
                               static_cast<QWidget*>(ui->scrollQuestionsRight), static_cast<QWidget*>(ui->askButton),
@@ -220,7 +199,7 @@ void MainWindow::SetSessionMode()
     if (m_cameraChooser)
         m_cameraChooser->setEnabled(false);
     SyncDerivedSignalsToolbar();
-    StudioSetMode(false, true);
+    m_studio->setMode(SessionState::Mode::Recording);
     if (Communication* link = m_options.serverLink)
         link->ResetSession();
     ApplyRecordingToolbars();
@@ -231,8 +210,7 @@ void MainWindow::ApplyRecordingToolbars()
     m_view->thickness().drop();
     ui->mainToolBar->clear();
     EnsureLineThicknessControl();
-
-    ui->deviceModelComboBox->setEnabled(false);
+    m_modes.setAction(Item::LineThickness, m_view->thickness().action());
 
     ui->signalsButtons->clear();
     const std::size_t sensorBlocks = std::min(m_blocks.SensorBlockCount(), m_blocks.actions().size());
@@ -240,27 +218,16 @@ void MainWindow::ApplyRecordingToolbars()
         ui->signalsButtons->addAction(m_blocks.actions()[i]);
     // The recording's first packet builds the table; the display tick then
     // puts its channel toggles here.
-    m_deferredModeSet = sensorBlocks == 0;
-    m_deferredMode = false;
+    m_state.setLayoutPending(sensorBlocks == 0, false);
     ui->signalsButtons->addSeparator();
     ui->signalsButtons->addAction(ui->actionHRV);
     ui->actionHRV->setChecked(true);
     ShowHrvView();
 
-    QList<QAction*> main{ui->actionPause, ui->actionStop};
-    if (m_exportedFilesAction)
-        main << m_exportedFilesAction;
-    main << ui->actionDraw_IBI << ui->actionMixMode << ui->actionEvents;
-    if (m_studio->action())
-        main << m_studio->action();
-    if (m_onlineHelpAction)
-        main << m_onlineHelpAction;
-    ui->mainToolBar->addActions(main);
-    if (QWidgetAction* thickness = m_view->thickness().action())
-        ui->mainToolBar->addAction(thickness);
-    ui->mainToolBar->addWidget(FreeWidth(ui->mainToolBar));
-    ui->mainToolBar->addActions({ui->actionSmoothScrolliing, ui->actionFull_Screen, ui->actionExit});
-    TrainingToolbar::polish(ui->mainToolBar);
+    m_modes.show(ui->mainToolBar, SessionState::Mode::Recording, true);
+    // The derived traces' bar is the recording start's to show, with its
+    // buttons (SetSessionMode).
+    m_modes.applyPane(ModeActions::Pane::DeviceModel, SessionState::Mode::Recording);
 
     ui->scrollGraphics->hide();
     m_view->dropCursorMark();
@@ -269,7 +236,7 @@ void MainWindow::ApplyRecordingToolbars()
 void MainWindow::ClearOldData()
 {
     m_studio->clear();
-    m_packetCount.store(0);
+    m_run.restartPacketCount();
     ClearDerivedSignals();
     m_live.resetDrainedBeats();
     // A session's series are given back, not only emptied: an hour of them
@@ -284,8 +251,7 @@ void MainWindow::ClearOldData()
     m_live.releaseBeats();
     m_database.Activator().ReleaseCache();
     RecordingMemory::ReleaseFreedMemory();
-    m_recordingStartTick = 0;
-    m_lastBeatTick.store(0);
+    m_run.clearTicks();
     m_state.setPaused(false);
     TrainingToolbar::caption(ui->actionPause, tr("Pause"));
 }
@@ -305,8 +271,7 @@ void MainWindow::SetTitle(const std::wstring& customer)
 
 void MainWindow::on_actionFull_Screen_triggered()
 {
-    m_fullScreen = !m_fullScreen;
-    if (!m_fullScreen) {
+    if (!m_modes.toggleFullScreen()) {
         showMaximized();
         ui->actionFull_Screen->setText(tr("Full screen"));
     } else {

@@ -23,4 +23,5 @@ struct MainWindow::Parts
     ReviewSession& review;
     LiveData& live;
     DisplayView& view;
+    SessionRun& run;
 };

@@ -24,26 +24,14 @@
 
 #include <chrono>
 
-namespace {
-
-// Keeps a flag set for a scope and gives it back its old value afterwards.
-struct SavedFlag
-{
-    bool& flag;
-    bool old;
-    explicit SavedFlag(bool& f) : flag(f), old(f) { flag = true; }
-    ~SavedFlag() { flag = old; }
-};
-
-}
-
 SessionExport& MainWindow::SessionExports()
 {
     if (!m_sessionExport) {
         SessionExport::Window hooks;
         hooks.parent = this;
         hooks.statusBar = statusBar();
-        hooks.operationInProgress = &m_operationInProgress;
+        hooks.busy = [this] { return m_state.busy(SessionState::Busy::Operation); };
+        hooks.setBusy = [this](bool busy) { m_state.setBusy(SessionState::Busy::Operation, busy); };
         hooks.currentSessionId = [this] { return m_state.sessionId(); };
         hooks.newerDevice = [this] { return m_blocks.NewerDeviceBlocks(); };
         hooks.takeSnapshot = [this](SessionSnapshot& out) { out = CopySessionSnapshot(); };
@@ -82,14 +70,14 @@ bool MainWindow::waitForSessionAnalysis()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (m_startInProgress || m_stopInProgress || m_operationInProgress)
+    if (m_state.busy())
         return;
     if (m_state.recording() || m_state.reviewing() || m_state.sessionId() > 0)
         on_actionStop_triggered();
     // Stop could not save and has said why; closing would lose the recording.
     if (m_state.sessionId() > 0)
         return;
-    SavedFlag busy(m_operationInProgress);
+    const SessionState::BusyScope busy(m_state, SessionState::Busy::Operation);
     // A long analysis catch-up finishes its current session only; the rest
     // waits for the next start.
     if (m_postSession)
@@ -132,7 +120,7 @@ void MainWindow::on_actionActionSaveJpeg_triggered()
 
 void MainWindow::on_actionUpdate_Customers_triggered()
 {
-    if (m_startInProgress || m_stopInProgress || m_operationInProgress)
+    if (m_state.busy())
         return;
     if (!Clinic::enabled) {
         const bool wasPaused = m_state.setPaused(true);
@@ -147,14 +135,13 @@ void MainWindow::on_actionUpdate_Customers_triggered()
     }
     const int userBefore = Clinic::identity.id;
     {
-        SavedFlag busy(m_operationInProgress);
+        const SessionState::BusyScope busy(m_state, SessionState::Busy::Operation);
         Clinic::Workspace workspace(Clinic::database, this);
         if (workspace.ready)
             workspace.exec();
     }
     if (Clinic::identity.id != userBefore) {
         ClearOldData();
-        m_exportBaseName.clear();
         SetMainMode(false, true);
     }
     if (!Clinic::loggedIn())

@@ -42,8 +42,8 @@ void MainWindow::WireReviewSession()
 
 void MainWindow::on_actionReview_Session_triggered()
 {
-    if (m_state.recording() || m_startInProgress || m_stopInProgress || m_operationInProgress
-        || (m_state.sessionId() > 0 && !m_state.reviewing()) || m_reviewSession->loading())
+    if (m_state.recording() || m_state.busy() || (m_state.sessionId() > 0 && !m_state.reviewing())
+        || m_reviewSession->loading())
         return;
     StopReviewReplay(false);
     if (!Clinic::loggedIn())
@@ -67,10 +67,10 @@ void MainWindow::on_actionReview_Session_triggered()
     m_view->placeCursor(0, 0);
     StopReviewReplay(true);
     ClearBlocks();
-    const bool wasBusy = m_operationInProgress;
-    m_operationInProgress = true;
-    const ReviewSession::Opened opened = m_reviewSession->open(sessionId);
-    m_operationInProgress = wasBusy;
+    const ReviewSession::Opened opened = [this, sessionId] {
+        const SessionState::BusyScope reading(m_state, SessionState::Busy::Operation);
+        return m_reviewSession->open(sessionId);
+    }();
     if (opened != ReviewSession::Opened::Shown) {
         // A stop that cancelled the read has left the review already; the
         // wait dialog's Back leaves it here.
@@ -83,8 +83,6 @@ void MainWindow::on_actionReview_Session_triggered()
     SetMainMode(true, !m_reviewSession->videoPath().isEmpty());
     SetTitle(patientName.toStdWString());
     SessionExports().SetNameForExport(sessionId, BuildSessionExportBaseName(sessionId));
-    m_exportBaseName = SessionExports().exportBaseName();
-    m_exportStartSeconds = SessionExports().exportStartSeconds();
     ResetReviewVideoPreview();
     UpdateReviewVideoPreview();
 }
@@ -125,12 +123,10 @@ QString MainWindow::ResolveReviewVideoPath(int sessionId) const
 void MainWindow::onImportedSourceRecordClicked()
 {
     const int sessionId = m_state.sessionId();
-    if (m_operationInProgress || !m_state.mayUseReviewed(sessionId))
+    if (m_state.busy(SessionState::Busy::Operation) || !m_state.mayUseReviewed(sessionId))
         return;
-    const bool wasBusy = m_operationInProgress;
-    m_operationInProgress = true;
+    const SessionState::BusyScope busy(m_state, SessionState::Busy::Operation);
     SessionSourceRecord::show(RuntimeExportDirPath(), sessionId, this, [this, sessionId] {
         return m_state.mayUseReviewed(sessionId);
     });
-    m_operationInProgress = wasBusy;
 }

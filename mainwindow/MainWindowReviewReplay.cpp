@@ -83,15 +83,10 @@ std::size_t MainWindow::ReviewSampleCount() const
     return m_reviewSession->replay().sampleCount();
 }
 
-// What the window modes do for the review: the transport, the replay action,
-// the imported source record button and the video panel.
+// What the window modes do for the review: the transport, the replay action
+// and the video panel.
 void MainWindow::ApplyReviewMode(bool review)
 {
-    if (m_importedSourceAction) {
-        const QString source = QDir(RuntimeExportDirPath())
-                                   .filePath(QStringLiteral("session_%1_source.json").arg(m_state.sessionId()));
-        m_importedSourceAction->setVisible(review && QFileInfo::exists(source));
-    }
     m_reviewSession->showMode(review);
     if (review)
         ui->mainToolBar->insertAction(ui->actionPause, m_reviewSession->replayAction());

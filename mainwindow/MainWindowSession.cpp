@@ -42,18 +42,6 @@
 #include <ctime>
 #include <future>
 
-namespace {
-
-// Clears a flag on every way out of the scope.
-struct FlagScope
-{
-    bool& flag;
-    explicit FlagScope(bool& f) : flag(f) { flag = true; }
-    ~FlagScope() { flag = false; }
-};
-
-}
-
 QString MainWindow::BuildSessionExportBaseName(int sessionId) const
 {
     if (sessionId < 1)
@@ -71,10 +59,10 @@ QString MainWindow::BuildSessionExportBaseName(int sessionId) const
 
 void MainWindow::on_actionStart_New_Session_triggered()
 {
-    if (m_state.recording() || m_state.reviewing() || m_startInProgress || m_stopInProgress || m_operationInProgress
-        || (m_cameraChooser && m_cameraChooser->busy()) || m_state.sessionId() > 0)
+    if (m_state.recording() || m_state.reviewing() || m_state.busy() || (m_cameraChooser && m_cameraChooser->busy())
+        || m_state.sessionId() > 0)
         return;
-    FlagScope starting(m_startInProgress);
+    const SessionState::BusyScope starting(m_state, SessionState::Busy::Starting);
 
     if (!Clinic::loggedIn())
         return;
@@ -91,10 +79,10 @@ void MainWindow::on_actionStart_New_Session_triggered()
     // that has played to its end, or a sensor that stopped sending. Asked
     // before the patient is picked too, so the pick is not for nothing.
     const auto refuseStoppedSource = [this] {
-        if (!SourceStopped())
+        if (!m_run.sourceStopped())
             return false;
         QMessageBox::warning(this, tr("Error"),
-                             m_sourceEnded.load()
+                             m_run.sourceEnded()
                                  ? tr("The replay file has played to its end. Restart Orvane to record from it again.")
                                  : tr("No data has come from the sensor for two seconds. Check the sensor and start again."));
         return true;
@@ -115,20 +103,20 @@ void MainWindow::on_actionStart_New_Session_triggered()
 
     if (!m_studio->validatePlan())
         return;
+    const bool firstStart = m_run.takeFirstStart();
     if (Communication* link = m_options.serverLink) {
         unsigned long v1 = 0, v2 = 0, v3 = 0, v4 = 0, v5 = 0;
         std::string text;
         std::string host;
         std::string port;
         const bool ok = link->GetOrvaneParameters(v1, v2, v3, v4, v5, text, host, port);
-        if (ok && m_firstStart) {
+        if (ok && firstStart) {
             bool parsed = false;
             const uint portNumber = QString::fromStdString(port).toUInt(&parsed, 10);
             if (parsed && portNumber != 0 && portNumber < 65536 && !host.empty())
                 link->Reconnect(host, static_cast<unsigned short>(portNumber));
         }
     }
-    m_firstStart = false;
 
     if (!Clinic::loggedIn() || !m_deviceEngine.IsConnected())
         return;
@@ -144,8 +132,7 @@ void MainWindow::on_actionStart_New_Session_triggered()
 
     ClearOldData();
     m_deviceModel.takeShown();
-    m_recordingStartTick = GetTickCount64();
-    m_sessionElapsed.start();
+    m_run.start();
 
     m_state.setSessionId(m_database.StartNewSession(customerId));
     if (m_state.sessionId() <= 0) {
@@ -204,7 +191,6 @@ void MainWindow::on_actionStart_New_Session_triggered()
     // start refused before this point keeps the idle toolbar as it was.
     PrepareRecordingBlocks();
 
-    m_recordingRight.reset();
     m_hrvEngine.SetSessionID(m_state.sessionId());
     m_state.setRecording(true);
     SetSessionMode();
@@ -212,22 +198,22 @@ void MainWindow::on_actionStart_New_Session_triggered()
     m_live.resetDrainedBeats();
 
     QDir().mkpath(exportFolder);
-    m_sessionStartTime = QDateTime::currentMSecsSinceEpoch();
+    const qint64 startTime = m_run.stampStartTime();
 
-    if (!m_recordingTimeline.begin(exportFolder, m_state.sessionId(), m_sessionStartTime)) {
+    if (!m_recordingTimeline.begin(exportFolder, m_state.sessionId(), startTime)) {
         on_actionStop_triggered();
         QMessageBox::warning(this, tr("Error"), tr("Could not create the recording files."));
         return;
     }
     // The widget's state line says why the audio could not start.
-    if (!m_sessionMedia->StartSessionAudio(exportFolder, m_state.sessionId(), m_sessionStartTime)) {
+    if (!m_sessionMedia->StartSessionAudio(exportFolder, m_state.sessionId(), startTime)) {
         on_actionStop_triggered();
         return;
     }
     m_faceMonitor->BeginFaceEmotionSession(m_state.sessionId());
     if (faceHelper
         && !faceHelper->StartFaceEmotionSession(m_state.sessionId(), BuildSessionExportBaseName(m_state.sessionId()),
-                                                  m_sessionStartTime)) {
+                                                  startTime)) {
         on_actionStop_triggered();
         QMessageBox::warning(this, tr("Error"), tr("Camera helper could not be started."));
         return;
@@ -265,9 +251,10 @@ void MainWindow::on_actionStart_New_Session_triggered()
 // recording once. A failed save leaves the session in place for a retry.
 void MainWindow::on_actionStop_triggered()
 {
-    if (m_stopInProgress || (!m_state.recording() && !m_state.reviewing() && m_state.sessionId() <= 0))
+    if (m_state.busy(SessionState::Busy::Stopping)
+        || (!m_state.recording() && !m_state.reviewing() && m_state.sessionId() <= 0))
         return;
-    FlagScope stopping(m_stopInProgress);
+    const SessionState::BusyScope stopping(m_state, SessionState::Busy::Stopping);
     m_reviewSession->cancelLoading();
 
     m_state.setRecording(false);
@@ -317,8 +304,6 @@ void MainWindow::on_actionStop_triggered()
         m_faceMonitor->FaceClient()->start();
 
     SessionExports().SetNameForExport(sessionId, BuildSessionExportBaseName(sessionId));
-    m_exportBaseName = SessionExports().exportBaseName();
-    m_exportStartSeconds = SessionExports().exportStartSeconds();
 
     EndUpload();
 
@@ -332,7 +317,7 @@ void MainWindow::on_actionStop_triggered()
     ClearOldData();
     SetMainMode(false, true);
     m_state.setSessionId(-1);
-    m_recordingRight.reset();
+    m_run.resetRight();
 
     if (m_options.minimizeOnStop && !wasReviewing) {
         QApplication::processEvents();

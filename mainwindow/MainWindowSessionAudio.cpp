@@ -8,7 +8,7 @@ void MainWindow::WireSessionMedia()
 {
     SessionMediaBar::Hooks hooks;
     hooks.canRecord = [this] {
-        return m_state.recording() && m_recordingRight.check(m_state.sessionId()) != Clinic::Access::Refused;
+        return m_state.recording() && !m_run.rightRefused();
     };
     hooks.elapsedMs = [this] { return m_recordingTimeline.elapsedMs(); };
     hooks.videoPath = [this] { return m_reviewSession->videoPath(); };

@@ -11,10 +11,7 @@
 void MainWindow::WireStudioBridge()
 {
     StudioBridge::Hooks hooks;
-    hooks.requestStop = [this] {
-        if (m_state.recording() && !m_state.reviewing())
-            on_actionStop_triggered();
-    };
+    hooks.requestStop = [this] { on_actionStop_triggered(); };
     hooks.sampleCount = [this] {
         const std::size_t n = DisplaySampleCount();
         return n == 0 ? 0 : static_cast<int>(n - 1);
@@ -27,20 +24,17 @@ void MainWindow::WireStudioBridge()
         m_reviewSession->showCursor();
         UpdateReviewVideoPreview();
     };
-    hooks.canUseSession = [this](int sessionId) { return m_beatExport.canUse(sessionId); };
     hooks.bindings = [this] { return GraphViewBindings(); };
     hooks.applyView = [this](const QList<QString>& names) { return ApplyGraphView(names); };
     hooks.exportBeats = [this](int sessionId, const QString& path) { return m_beatExport.save(sessionId, path); };
     hooks.activeDeviceModel = [this] { return m_deviceModel.active(); };
     // As the face data: nothing starts while a long record is read.
     hooks.runRead = [this](const std::function<void()>& work) {
-        const bool wasBusy = m_operationInProgress;
-        m_operationInProgress = true;
+        const SessionState::BusyScope busy(m_state, SessionState::Busy::Operation);
         runOffGuiThread(work);
-        m_operationInProgress = wasBusy;
     };
     Clock& clock = m_options.clock ? *m_options.clock : Clock::System();
-    m_studio = new StudioBridge(this, m_settingsPath, clock, std::move(hooks));
+    m_studio = new StudioBridge(this, m_settingsPath, clock, m_state, std::move(hooks));
     connect(m_studio->action(), &QAction::triggered, this, &MainWindow::ShowTrainingStudio);
 }
 
@@ -54,16 +48,11 @@ void MainWindow::SetTrainingRecord(TrainingRecordWriter* record)
 // afterwards, so the start does not go on with a stopped session.
 bool MainWindow::StartStudioRun(const QString& exportFolder)
 {
-    m_studio->begin(exportFolder, m_state.sessionId(), m_sessionStartTime);
+    m_studio->begin(exportFolder, m_state.sessionId(), m_run.startTime());
     return m_state.recording() && m_state.sessionId() > 0;
 }
 
 void MainWindow::LoadStudioReview(int sessionId)
 {
     m_reviewSession->replay().setStudioTimeMap(m_studio->loadReview(RuntimeExportDirPath(), sessionId));
-}
-
-void MainWindow::StudioSetMode(bool review, bool recording)
-{
-    m_studio->setMode(review, recording);
 }

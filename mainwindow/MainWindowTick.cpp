@@ -25,12 +25,12 @@
 // from here: the mode's bars, the review, the staged samples, then the view.
 void MainWindow::timer_overflow()
 {
-    if (m_replayEnded.load()) {
+    if (m_run.replayEnded()) {
         on_actionStop_triggered();
         ui->actionStart_New_Session->setEnabled(false);
         ui->actionStart_New_Session->setToolTip(
             tr("New session is unavailable. It's 'Data From File' mode"));
-        m_replayEnded.store(false);
+        m_run.clearReplayEnded();
     }
 
     const bool cameraChecked = m_state.reviewing() ? m_reviewSession->videoOpen() : m_faceMonitor->monitorOn();
@@ -40,8 +40,8 @@ void MainWindow::timer_overflow()
     if (ui->cameraSignals->isHidden() == cameraBar)
         ui->cameraSignals->setVisible(cameraBar);
 
-    if (m_blocks.BlocksBuilt() && m_deferredModeSet && !m_blocks.actions().empty())
-        SetMainMode(m_deferredMode, true);
+    if (m_blocks.BlocksBuilt() && m_state.layoutPending() && !m_blocks.actions().empty())
+        SetMainMode(m_state.pendingReview(), true);
 
     m_view->showStatus(m_deviceEngine.IsConnected());
 
@@ -59,11 +59,7 @@ void MainWindow::timer_overflow()
     m_saverEngine.SetEventKey(static_cast<uint8_t>(m_keys.tickKey()));
 
     const bool merged = MergeStagedSamples();
-    uint64_t beatRef = m_lastBeatTick.load();
-    if (beatRef == 0)
-        beatRef = m_recordingStartTick;
-    m_view->drawTick(merged, m_state.recording() && !m_state.reviewing() && beatRef != 0
-                                 && static_cast<uint32_t>(GetTickCount() - static_cast<uint32_t>(beatRef)) >= 2000);
+    m_view->drawTick(merged, m_state.recording() && !m_state.reviewing() && m_run.beatOverdue());
 }
 
 // The samples the device thread staged since the last tick join the display
@@ -92,7 +88,7 @@ void MainWindow::RecordingGuard()
         && !m_hrvEngine.WriteFailed()
         && !(m_sessionAudio && (m_sessionAudio->writeFailed() || m_sessionAudio->captureInterrupted()))
         && !(m_studio->record() && m_studio->record()->saveFailed());
-    const bool refused = written && m_recordingRight.check(m_state.sessionId()) == Clinic::Access::Refused;
+    const bool refused = written && m_run.rightRefused();
     if (written && !refused) {
         drainSessionHrv();
         return;

@@ -38,21 +38,22 @@ bool FileExists(const std::wstring& path)
 class OperationGuard
 {
 public:
-    explicit OperationGuard(bool* flag) : m_flag(flag), m_previous(flag ? *flag : false)
+    explicit OperationGuard(const SessionExport::Window& window)
+        : m_window(window), m_previous(window.busy && window.busy())
     {
-        if (m_flag)
-            *m_flag = true;
+        if (m_window.setBusy)
+            m_window.setBusy(true);
     }
     ~OperationGuard()
     {
-        if (m_flag)
-            *m_flag = m_previous;
+        if (m_window.setBusy)
+            m_window.setBusy(m_previous);
     }
     OperationGuard(const OperationGuard&) = delete;
     OperationGuard& operator=(const OperationGuard&) = delete;
 
 private:
-    bool* m_flag;
+    const SessionExport::Window& m_window;
     bool m_previous;
 };
 
@@ -137,9 +138,9 @@ void SessionExport::SetNameForExport(int sessionId, const QString& builtName)
 
 void SessionExport::ExportData(bool automatic)
 {
-    if (m_window.operationInProgress && *m_window.operationInProgress)
+    if (m_window.busy && m_window.busy())
         return;
-    OperationGuard guard(m_window.operationInProgress);
+    OperationGuard guard(m_window);
 
     const int id = m_window.currentSessionId();
     const auto stillAllowed = [this, id, automatic] {

@@ -28,7 +28,9 @@ public:
     {
         QWidget* parent = nullptr;        // of the export dialog and the messages
         QStatusBar* statusBar = nullptr;  // progress and result texts
-        bool* operationInProgress = nullptr; // the window's guard of long modal operations
+        // The window's guard of long modal operations; both or neither.
+        std::function<bool()> busy;
+        std::function<void(bool)> setBusy;
         std::function<int()> currentSessionId;
         std::function<bool()> newerDevice; // the newer-device blocks flag
         // Copies the session (live or under review) into the snapshot while

@@ -44,7 +44,7 @@ SessionMediaBar::~SessionMediaBar() = default;
 
 void SessionMediaBar::BuildSessionAudio()
 {
-    m_trainingSessionAudio = new TrainingSessionAudio(m_settingsPath, m_window);
+    m_trainingSessionAudio = new TrainingSessionAudio(m_settingsPath, m_state, m_window);
     m_trainingSessionAudio->setObjectName(QStringLiteral("trainingSessionAudio"));
     m_trainingSessionAudio->canRecord = m_hooks.canRecord;
     m_trainingSessionAudio->elapsedMs = m_hooks.elapsedMs;

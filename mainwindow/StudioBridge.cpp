@@ -41,8 +41,9 @@ private:
 
 }
 
-StudioBridge::StudioBridge(QMainWindow* window, const QString& settingsPath, Clock& clock, Hooks hooks)
-    : QObject(window), m_window(window), m_settingsPath(settingsPath), m_hooks(std::move(hooks))
+StudioBridge::StudioBridge(QMainWindow* window, const QString& settingsPath, Clock& clock, const SessionState& state,
+                           Hooks hooks)
+    : QObject(window), m_window(window), m_settingsPath(settingsPath), m_state(state), m_hooks(std::move(hooks))
 {
     m_action = new QAction(window->style()->standardIcon(QStyle::SP_ComputerIcon),
                            QCoreApplication::translate("TrainingStudio", "Training studio"), window);
@@ -62,8 +63,8 @@ void StudioBridge::buildSession(Clock& clock)
 
     // Both stop only a recording, never a review: a deadline or a completed
     // plan that comes due while a review is open has nothing to stop.
-    m_session->requestStop = m_hooks.requestStop;
-    m_timer->requestStop = m_hooks.requestStop;
+    m_session->requestStop = [this] { requestStop(); };
+    m_timer->requestStop = [this] { requestStop(); };
     m_session->sampleCount = m_hooks.sampleCount;
     m_session->seekReview = m_hooks.seekReview;
     m_session->runRead = m_hooks.runRead;
@@ -110,8 +111,8 @@ void StudioBridge::buildDialog()
 // signed-in user must be allowed to open it.
 void StudioBridge::bindExports()
 {
-    m_dialog->exportPlanReport = [dialog = m_dialog, canUse = m_hooks.canUseSession] {
-        StudioExports::exportReport(*dialog, canUse);
+    m_dialog->exportPlanReport = [dialog = m_dialog, &state = m_state] {
+        StudioExports::exportReport(*dialog, [&state](int sessionId) { return state.mayUseReviewed(sessionId); });
     };
     m_dialog->exportBeatData = [dialog = m_dialog, exportBeats = m_hooks.exportBeats] {
         StudioExports::exportBeatData(*dialog, exportBeats);
@@ -143,11 +144,19 @@ bool StudioBridge::validatePlan()
     return m_session->validatePlan();
 }
 
-void StudioBridge::setMode(bool review, bool recording)
+void StudioBridge::setMode(SessionState::Mode mode)
 {
+    const bool review = mode == SessionState::Mode::Review;
+    const bool recording = mode == SessionState::Mode::Recording || mode == SessionState::Mode::Paused;
     m_session->setMode(review, recording);
     if (!recording)
         m_timer->setVisible(!review);
+}
+
+void StudioBridge::requestStop()
+{
+    if (m_state.recording() && !m_state.reviewing() && m_hooks.requestStop)
+        m_hooks.requestStop();
 }
 
 void StudioBridge::clear()

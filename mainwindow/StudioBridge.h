@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/live/SessionState.h"
 #include "mainwindow/review/ReviewTimeMap.h"
 #include "training/studio/GraphViews.h"
 
@@ -24,19 +25,18 @@ class StudioSession;
 // The training studio beside the window: the studio session, its record
 // writer, the recording countdown in the status bar, the studio dialog and
 // the action that opens it. GUI thread only. The studio reaches the window
-// only through the hooks; the window announces its modes with setMode.
+// only through the hooks and reads the window's state; the window tells it
+// the mode its tool bars show.
 class StudioBridge : public QObject
 {
     Q_OBJECT
 public:
     struct Hooks
     {
-        // Stops a recording, never a review.
+        // Stops the recording; asked only while one runs, never in a review.
         std::function<void()> requestStop;
         std::function<int()> sampleCount;
         std::function<void(int sessionId, qint64 ms, int sample)> seekReview;
-        // The session is the one under review and the user may open it.
-        std::function<bool(int sessionId)> canUseSession;
         // The graphs a graph view can show now, and showing exactly the named ones.
         std::function<QList<GraphViews::Binding>()> bindings;
         std::function<bool(const QList<QString>& names)> applyView;
@@ -49,7 +49,8 @@ public:
 
     // Builds the action, the session with its record and countdown, then the
     // dialog, in that order.
-    StudioBridge(QMainWindow* window, const QString& settingsPath, Clock& clock, Hooks hooks);
+    StudioBridge(QMainWindow* window, const QString& settingsPath, Clock& clock, const SessionState& state,
+                 Hooks hooks);
 
     QAction* action() const { return m_action; }
     Training::StudioSession* session() const { return m_session; }
@@ -64,8 +65,10 @@ public:
     std::vector<ReviewTimePoint> loadReview(const QString& exportFolder, int sessionId);
     void acceptBeat(const HRVGraphPacket& beat);
     bool validatePlan();
-    // The countdown shows outside review.
-    void setMode(bool review, bool recording);
+    // The mode the window's tool bars show: during a stop it stays a
+    // recording until the stop has saved, while the state has left it. The
+    // countdown shows outside review.
+    void setMode(SessionState::Mode mode);
     // Clearing the studio's session also puts its dialog away.
     void clear();
     void stopTimer();
@@ -78,8 +81,11 @@ private:
     void buildDialog();
     void bindExports();
 
+    void requestStop();
+
     QMainWindow* m_window;
     QString m_settingsPath;
+    const SessionState& m_state;
     Hooks m_hooks;
     QAction* m_action = nullptr;
     Training::StudioSession* m_session = nullptr;

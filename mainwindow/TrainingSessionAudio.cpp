@@ -2,6 +2,7 @@
 
 #include "clinic/store/Store.h"
 #include "common/DurableFile.h"
+#include "mainwindow/live/SessionState.h"
 #include "media/SessionAudioFile.h"
 #include "platform/MediaPermissions.h"
 
@@ -33,8 +34,8 @@ constexpr int kPermissionWaitMs = 30000;
 
 }
 
-TrainingSessionAudio::TrainingSessionAudio(const QString& settingsPath, QWidget* parent)
-    : QWidget(parent), m_settingsPath(settingsPath)
+TrainingSessionAudio::TrainingSessionAudio(const QString& settingsPath, const SessionState& state, QWidget* parent)
+    : QWidget(parent), m_settingsPath(settingsPath), m_sessionState(state)
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -133,7 +134,7 @@ TrainingSessionAudio::TrainingSessionAudio(const QString& settingsPath, QWidget*
                             : QCoreApplication::translate("TrainingSessionAudio", "Play conversation"));
     });
     connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString&) {
-        if (error != QMediaPlayer::NoError && m_review)
+        if (error != QMediaPlayer::NoError && m_sessionState.reviewing())
             setState(QCoreApplication::translate("TrainingSessionAudio",
                                                  "Audio playback failed. Check the audio output device."));
     });
@@ -525,7 +526,7 @@ bool TrainingSessionAudio::stopCapture()
 
 bool TrainingSessionAudio::reviewAllowed() const
 {
-    return Clinic::canSession(m_reviewSessionId, true);
+    return m_sessionState.mayUseReviewed(m_reviewSessionId);
 }
 
 QString TrainingSessionAudio::conversationPath() const
@@ -536,7 +537,6 @@ QString TrainingSessionAudio::conversationPath() const
 
 void TrainingSessionAudio::setMode(bool reviewing)
 {
-    m_review = reviewing;
     m_record->setVisible(!reviewing);
     m_microphone->setVisible(!reviewing);
     m_level->setVisible(!reviewing);
@@ -591,7 +591,7 @@ void TrainingSessionAudio::loadReview(const QString& dir, int sessionId)
 
 void TrainingSessionAudio::sync(qint64 ms, bool playing, double rate, int direction)
 {
-    if (!m_review)
+    if (!m_sessionState.reviewing())
         return;
     if (!reviewAllowed()) {
         clearReviewPlayback();
@@ -616,7 +616,7 @@ void TrainingSessionAudio::sync(qint64 ms, bool playing, double rate, int direct
 
 void TrainingSessionAudio::onPlayClicked()
 {
-    if (!m_review || m_player->source().isEmpty() || !reviewAllowed()) {
+    if (!m_sessionState.reviewing() || m_player->source().isEmpty() || !reviewAllowed()) {
         clearReviewPlayback();
         return;
     }
@@ -633,7 +633,7 @@ void TrainingSessionAudio::onPlayClicked()
 
 void TrainingSessionAudio::onPositionMoved(int value)
 {
-    if (!m_review || m_player->source().isEmpty() || !reviewAllowed()) {
+    if (!m_sessionState.reviewing() || m_player->source().isEmpty() || !reviewAllowed()) {
         clearReviewPlayback();
         return;
     }
@@ -655,6 +655,6 @@ bool TrainingSessionAudio::conversationPlaying() const
 void TrainingSessionAudio::onLevelTick()
 {
     m_level->setValue(0);
-    if (m_review && !m_player->source().isEmpty() && !reviewAllowed())
+    if (m_sessionState.reviewing() && !m_player->source().isEmpty() && !reviewAllowed())
         clearReviewPlayback();
 }

@@ -21,19 +21,21 @@ class QProgressBar;
 class QPushButton;
 class QSlider;
 class QTimer;
+class SessionState;
 
 // The session audio in the main window's bottom tool bar: while a session
 // records it captures the microphone into "session_<id>_audio.wav" in the
 // export folder with its sidecar (see media/SessionAudioFile.h), keeping the
 // header and the sidecar at most a second behind the data so a crash leaves a
 // readable file; in review it plays that conversation in step with the review
-// cursor, or on its own when the user takes it over. Every review step asks
-// the clinic again whether the signed-in user may open the session.
+// cursor, or on its own when the user takes it over. The window's state says
+// whether a review is open; every review step asks it again whether the
+// signed-in user may use the session.
 // GUI thread only; the audio input's notices arrive through the event loop.
 class TrainingSessionAudio : public QWidget
 {
 public:
-    TrainingSessionAudio(const QString& settingsPath, QWidget* parent);
+    TrainingSessionAudio(const QString& settingsPath, const SessionState& state, QWidget* parent);
     ~TrainingSessionAudio() override;
 
     // Whether capture may go on; asked at every checkpoint. Empty means yes.
@@ -57,6 +59,7 @@ public:
     void drain();
     bool flushPcm();
 
+    // Shows the review's controls or the recording's.
     void setMode(bool reviewing);
     void loadReview(const QString& dir, int sessionId);
     void sync(qint64 ms, bool playing, double rate, int direction);
@@ -96,6 +99,7 @@ private:
     void setRecordControlsEnabled(bool enabled);
 
     QString m_settingsPath;
+    const SessionState& m_sessionState;
     QCheckBox* m_record = nullptr;
     QComboBox* m_microphone = nullptr;
     QProgressBar* m_level = nullptr;
@@ -125,7 +129,6 @@ private:
     int m_reviewSessionId = 0;
     int m_startGeneration = 0;
     bool m_capturing = false;
-    bool m_review = false;
     bool m_halted = false;
     bool m_interrupted = false;
     // The data limit was met: what the input still holds is dropped, so the

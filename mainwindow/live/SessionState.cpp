@@ -25,6 +25,22 @@ bool SessionState::set(std::uint8_t bit, bool on)
     return (before & bit) != 0;
 }
 
+void SessionState::setBusy(Busy what, bool on)
+{
+    const auto bit = static_cast<std::uint8_t>(what);
+    m_busy = on ? (m_busy | bit) : (m_busy & static_cast<std::uint8_t>(~bit));
+}
+
+SessionState::BusyScope::BusyScope(SessionState& state, Busy what) : m_state(state), m_what(what), m_was(state.busy(what))
+{
+    m_state.setBusy(m_what, true);
+}
+
+SessionState::BusyScope::~BusyScope()
+{
+    m_state.setBusy(m_what, m_was);
+}
+
 bool SessionState::mayUseReviewed(int sessionId) const
 {
     return reviewing() && sessionId > 0 && sessionId == this->sessionId() && userMaySee(sessionId);

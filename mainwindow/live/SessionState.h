@@ -47,6 +47,41 @@ public:
     // The signed-in user may open the recorded session, review or not.
     static bool userMaySee(int sessionId);
 
+    // GUI thread. A start, a stop, or another long operation (an export, the
+    // review's read, a dialog that owns the window) is under way: none of
+    // them may begin another, nor may the window close meanwhile.
+    enum class Busy : std::uint8_t { Starting = 1, Stopping = 2, Operation = 4 };
+    Q_ENUM(Busy)
+    bool busy() const { return m_busy != 0; }
+    bool busy(Busy what) const { return (m_busy & static_cast<std::uint8_t>(what)) != 0; }
+    void setBusy(Busy what, bool on);
+    // Holds a busy state for a scope, then gives back the one it had, so
+    // operations may nest.
+    class BusyScope
+    {
+    public:
+        BusyScope(SessionState& state, Busy what);
+        ~BusyScope();
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        SessionState& m_state;
+        Busy m_what;
+        bool m_was;
+    };
+
+    // GUI thread. The toolbars were laid out for a mode while the block
+    // table was still empty; the display tick lays them out again once the
+    // table is built.
+    void setLayoutPending(bool pending, bool review)
+    {
+        m_layoutPending = pending;
+        m_pendingReview = review;
+    }
+    bool layoutPending() const { return m_layoutPending; }
+    bool pendingReview() const { return m_pendingReview; }
+
 signals:
     void modeChanged(SessionState::Mode mode);
 
@@ -57,4 +92,7 @@ private:
 
     std::atomic<std::uint8_t> m_flags{0};
     std::atomic<int> m_sessionId{-1};
+    std::uint8_t m_busy = 0;
+    bool m_layoutPending = false;
+    bool m_pendingReview = true;
 };

@@ -5,6 +5,7 @@
 #include "tests/support/WhenModal.h"
 
 #include "clinic/screens/ClinicalCustomersWindow.h"
+#include "mainwindow/MainWindowParts.h"
 #include "mainwindow/plots/MainQwtPlot.h"
 #include "recording/GraphPacket.h"
 #include "recording/SaverEngine.h"
@@ -343,7 +344,7 @@ private slots:
         QVERIFY2(f.clinic().ready, qPrintable(f.clinic().error));
         auto window = liveWindow(f, true);
         QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(window->SourceStopped(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->parts().run.sourceStopped(), 30000);
         Messages messages;
         pickFirstPatient();
         window->on_actionStart_New_Session_triggered();
@@ -394,7 +395,7 @@ private slots:
         auto window = liveWindow(f, false, true);
         QTRY_COMPARE_WITH_TIMEOUT(signalNames(*window), kSensorToggles, 10000);
         if (shortReplay)
-            QTRY_VERIFY_WITH_TIMEOUT(window->SourceStopped(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(window->parts().run.sourceStopped(), 30000);
         const Qt::WindowStates before = window->windowState();
         QVERIFY(!(before & Qt::WindowMinimized));
         Messages messages;

@@ -175,10 +175,10 @@ private slots:
         WindowFixture f;
         auto window = f.makeWindow();
         std::thread([&] { window->EndOfPresavedData(); }).join();
-        QVERIFY(!window->ReplayEnded());
+        QVERIFY(!window->parts().run.replayEnded());
         window->SetRecording(true);
         std::thread([&] { window->EndOfPresavedData(); }).join();
-        QVERIFY(window->ReplayEnded());
+        QVERIFY(window->parts().run.replayEnded());
         window->SetRecording(false);
     }
 

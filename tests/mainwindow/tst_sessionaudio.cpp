@@ -3,6 +3,7 @@
 
 #include "clinic/screens/ClinicalCustomersWindow.h"
 #include "mainwindow/TrainingSessionAudio.h"
+#include "mainwindow/live/SessionState.h"
 #include "media/SessionAudioFile.h"
 #include "recording/DetectorLog.h"
 #include "recording/SaverEngine.h"
@@ -108,7 +109,7 @@ struct Bench
         users = signedIn(dir.path());
         setRecordSetting(ini(), record);
         FakeAudioInput::install(devices);
-        audio = std::make_unique<TrainingSessionAudio>(ini(), nullptr);
+        audio = std::make_unique<TrainingSessionAudio>(ini(), state, nullptr);
         input = FakeAudioInput::last();
         audio->elapsedMs = [this] { return now; };
     }
@@ -119,6 +120,7 @@ struct Bench
 
     QTemporaryDir dir;
     std::unique_ptr<TestSupport::ClinicUsers> users;
+    SessionState state;
     std::unique_ptr<TrainingSessionAudio> audio;
     FakeAudioInput* input = nullptr;
     qint64 now = 0;
@@ -145,7 +147,8 @@ int captureUntilKilled(int argc, char** argv)
     if (!users->ready || !tone.open(QIODevice::ReadOnly))
         return 2;
     FakeAudioInput::install({kMono}, tone.readAll());
-    TrainingSessionAudio audio(dir + QStringLiteral("/Orvane_Mac.ini"), nullptr);
+    const SessionState state;
+    TrainingSessionAudio audio(dir + QStringLiteral("/Orvane_Mac.ini"), state, nullptr);
     if (!audio.startCapture(dir + QStringLiteral("/export"), 5, QDateTime::currentMSecsSinceEpoch()))
         return 3;
     return app.exec();
@@ -517,7 +520,8 @@ void TstSessionAudio::realCaptureThroughPulseAudio()
     const QString ini = dir.filePath(QStringLiteral("Orvane_Mac.ini"));
     setRecordSetting(ini, true);
     AudioInput::setFactory({});
-    TrainingSessionAudio audio(ini, nullptr);
+    const SessionState state;
+    TrainingSessionAudio audio(ini, state, nullptr);
     QElapsedTimer clock;
     clock.start();
     audio.elapsedMs = [&clock] { return clock.elapsed(); };

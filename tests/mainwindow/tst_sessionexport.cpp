@@ -130,7 +130,8 @@ private slots:
         SessionExport::Window window;
         window.parent = &m_window;
         window.statusBar = m_status;
-        window.operationInProgress = &m_busy;
+        window.busy = [this] { return m_busy; };
+        window.setBusy = [this](bool busy) { m_busy = busy; };
         window.currentSessionId = [this] { return m_current; };
         window.newerDevice = [] { return false; };
         window.takeSnapshot = [this](SessionSnapshot& snapshot) { snapshot = m_data; };

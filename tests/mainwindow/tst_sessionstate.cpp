@@ -14,6 +14,7 @@
 #include <thread>
 
 using Mode = SessionState::Mode;
+using Busy = SessionState::Busy;
 
 namespace {
 
@@ -224,6 +225,82 @@ private slots:
         QVERIFY(!state.mayUseReviewed());
         QVERIFY2(m_clinic->signInAdmin(), qPrintable(m_clinic->error));
         QVERIFY(state.mayUseReviewed());
+    }
+
+    void busyStates_data()
+    {
+        QTest::addColumn<Busy>("what");
+        QTest::newRow("starting") << Busy::Starting;
+        QTest::newRow("stopping") << Busy::Stopping;
+        QTest::newRow("operation") << Busy::Operation;
+    }
+    // Each busy state on its own, in a scope that gives back the one before,
+    // and none of them a mode.
+    void busyStates()
+    {
+        QFETCH(Busy, what);
+        SessionState state;
+        QSignalSpy spy(&state, &SessionState::modeChanged);
+        QVERIFY(!state.busy());
+        {
+            const SessionState::BusyScope scope(state, what);
+            QVERIFY(state.busy());
+            QVERIFY(state.busy(what));
+            for (Busy other : {Busy::Starting, Busy::Stopping, Busy::Operation}) {
+                if (other != what)
+                    QVERIFY(!state.busy(other));
+            }
+            {
+                // Nested, as an export inside a dialog that owns the window.
+                const SessionState::BusyScope inner(state, what);
+                QVERIFY(state.busy(what));
+            }
+            QVERIFY(state.busy(what));
+        }
+        QVERIFY(!state.busy());
+        QCOMPARE(state.mode(), Mode::Idle);
+        QVERIFY(spy.isEmpty());
+    }
+
+    // Two states at once; one ends, the other stays.
+    void busyTogether()
+    {
+        SessionState state;
+        state.setBusy(Busy::Stopping, true);
+        {
+            const SessionState::BusyScope operation(state, Busy::Operation);
+            QVERIFY(state.busy(Busy::Stopping));
+            QVERIFY(state.busy(Busy::Operation));
+        }
+        QVERIFY(state.busy(Busy::Stopping));
+        QVERIFY(!state.busy(Busy::Operation));
+        state.setBusy(Busy::Stopping, false);
+        QVERIFY(!state.busy());
+    }
+
+    void layoutPending_data()
+    {
+        QTest::addColumn<bool>("pending");
+        QTest::addColumn<bool>("review");
+        QTest::newRow("idle, table empty") << true << false;
+        QTest::newRow("review, table empty") << true << true;
+        QTest::newRow("recording, table built") << false << false;
+    }
+    // The pending layout is remembered for the mode it was asked for, and
+    // touches neither the mode nor its signal.
+    void layoutPending()
+    {
+        QFETCH(bool, pending);
+        QFETCH(bool, review);
+        SessionState state;
+        QSignalSpy spy(&state, &SessionState::modeChanged);
+        QVERIFY(!state.layoutPending());
+        state.setLayoutPending(pending, review);
+        QCOMPARE(state.layoutPending(), pending);
+        QCOMPARE(state.pendingReview(), review);
+        state.setLayoutPending(false, review);
+        QVERIFY(!state.layoutPending());
+        QVERIFY(spy.isEmpty());
     }
 
 private:

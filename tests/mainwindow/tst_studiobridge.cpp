@@ -32,7 +32,6 @@ struct Rig
         hooks.requestStop = [this] { ++stops; };
         hooks.sampleCount = [this] { return samples; };
         hooks.seekReview = [this](int sessionId, qint64 ms, int sample) { seeks << QList<qint64>{sessionId, ms, sample}; };
-        hooks.canUseSession = [](int) { return true; };
         hooks.bindings = [this] { return bindings; };
         hooks.applyView = [this](const QList<QString>& names) {
             applied << names;
@@ -47,7 +46,8 @@ struct Rig
             ++reads;
             work();
         };
-        bridge = new StudioBridge(&window, dir.filePath(QStringLiteral("Orvane_Mac.ini")), clock, std::move(hooks));
+        bridge = new StudioBridge(&window, dir.filePath(QStringLiteral("Orvane_Mac.ini")), clock, state,
+                                  std::move(hooks));
     }
     ~Rig() { bridge->end(); }
 
@@ -73,6 +73,7 @@ struct Rig
     }
 
     QTemporaryDir dir;
+    SessionState state;
     TestSupport::ManualClock clock{5000};
     QMainWindow window;
     StudioBridge* bridge = nullptr;
@@ -157,17 +158,30 @@ private slots:
                  QStringLiteral("Stand-in sensor"));
     }
 
-    // The countdown and a completed plan both stop the recording through the one hook.
+    // The countdown and a completed plan both stop the recording through the
+    // one hook; what comes due in a review or an idle window stops nothing.
     void stopsComeThroughTheHook_data()
     {
         QTest::addColumn<bool>("countdown");
-        QTest::newRow("countdown runs out") << true;
-        QTest::newRow("plan completes") << false;
+        QTest::addColumn<SessionState::Mode>("mode");
+        QTest::addColumn<int>("stops");
+        QTest::newRow("countdown runs out") << true << SessionState::Mode::Recording << 1;
+        QTest::newRow("plan completes") << false << SessionState::Mode::Recording << 1;
+        QTest::newRow("countdown runs out, paused") << true << SessionState::Mode::Paused << 1;
+        QTest::newRow("countdown runs out in a review") << true << SessionState::Mode::Review << 0;
+        QTest::newRow("plan completes in a review") << false << SessionState::Mode::Review << 0;
+        QTest::newRow("countdown runs out, idle") << true << SessionState::Mode::Idle << 0;
     }
     void stopsComeThroughTheHook()
     {
         QFETCH(bool, countdown);
+        QFETCH(SessionState::Mode, mode);
+        QFETCH(int, stops);
         Rig rig;
+        rig.state.setRecording(mode == SessionState::Mode::Recording || mode == SessionState::Mode::Paused);
+        rig.state.setPaused(mode == SessionState::Mode::Paused || mode == SessionState::Mode::Review);
+        rig.state.setReviewing(mode == SessionState::Mode::Review);
+        QCOMPARE(rig.state.mode(), mode);
         rig.runnablePlan();
         rig.bridge->begin(rig.dir.path(), 7, utcNow());
         QVERIFY(rig.countdown()->armed());
@@ -178,7 +192,14 @@ private slots:
             rig.run(180000);
             QVERIFY(!rig.bridge->session()->planRunning());
         }
-        QTRY_COMPARE(rig.stops, 1);
+        if (stops > 0) {
+            QTRY_COMPARE(rig.stops, stops);
+        } else {
+            // The stop request is queued or direct; either has run once the
+            // events are processed.
+            QCoreApplication::processEvents();
+            QCOMPARE(rig.stops, 0);
+        }
     }
 
     // The countdown shows outside review; a recording leaves it as it is.
@@ -201,7 +222,8 @@ private slots:
         QFETCH(bool, shown);
         Rig rig;
         rig.countdown()->setVisible(shownBefore);
-        rig.bridge->setMode(review, recording);
+        rig.bridge->setMode(review ? SessionState::Mode::Review
+                                   : recording ? SessionState::Mode::Recording : SessionState::Mode::Idle);
         QCOMPARE(rig.countdown()->isVisibleTo(&rig.window), shown);
         QCOMPARE(rig.bridge->session()->reviewing(), review);
     }
