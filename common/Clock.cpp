@@ -28,6 +28,8 @@ public:
 
 Clock& Clock::System()
 {
-    static SteadyClock clock;
+    // Never destroyed: when exit() runs the static destructors (a lost
+    // display ends the program so), engine threads may still read it.
+    static Clock& clock = *new SteadyClock;
     return clock;
 }

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -145,6 +146,11 @@ TrainingSessionAudio::TrainingSessionAudio(const QString& settingsPath, const Se
 TrainingSessionAudio::~TrainingSessionAudio()
 {
     stopCapture();
+    // Qt's audio source runs the event loop while it closes: it goes while
+    // this widget is whole, with nothing left to tick into it.
+    m_levelTimer->stop();
+    m_checkpointTimer->stop();
+    delete std::exchange(m_input, nullptr);
 }
 
 void TrainingSessionAudio::writeSetting(const QString& key, const QVariant& value) const

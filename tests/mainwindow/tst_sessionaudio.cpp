@@ -175,6 +175,7 @@ private slots:
     void inputRemoval();
     void fullDiskStopIsRetried();
     void inputThatDoesNotStart();
+    void closedWhileTheInputCloses();
     void killedMidCapture();
     void realCaptureThroughPulseAudio();
     void replayRecordingAndReview();
@@ -473,6 +474,19 @@ void TstSessionAudio::inputThatDoesNotStart()
     QVERIFY(b.audio->startCapture(b.exportDir(), 8, kStart));
     QVERIFY(b.audio->capturing());
     QVERIFY(b.audio->stopCapture());
+}
+
+// Qt's audio source runs the event loop while it closes, and the widget's
+// input closes when the widget goes: its timers must not reach it then.
+void TstSessionAudio::closedWhileTheInputCloses()
+{
+    Bench b;
+    QVERIFY(b.users->ready);
+    QVERIFY(b.audio->startCapture(b.exportDir(), 7, kStart));
+    // Longer than the intervals of the level and checkpoint timers.
+    b.input->closingLoopMs = 1500;
+    b.audio.reset();
+    QVERIFY(b.sidecar().value("finalized").toBool());
 }
 
 // A process killed while it captures leaves a WAV that soxi and Python read,

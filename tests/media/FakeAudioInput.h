@@ -3,6 +3,7 @@
 #include "platform/AudioInput.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QIODevice>
 #include <QPointer>
 #include <QTimer>
@@ -61,6 +62,16 @@ public:
     {
         m_timer.setInterval(100);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] { feedChunk(); });
+    }
+    // Qt's PulseAudio source runs the event loop while it closes; with
+    // closingLoopMs set this one does so for that long.
+    ~FakeAudioInput() override
+    {
+        if (closingLoopMs > 0) {
+            QEventLoop loop;
+            QTimer::singleShot(closingLoopMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
     }
 
     // The input every new widget gets from now on (the last one made).
@@ -136,6 +147,7 @@ public:
     QList<AudioInputDevice> devices;
     QByteArray stream;
     bool refuseStart = false;
+    int closingLoopMs = 0;
     AudioInputDevice started;
     QAudioFormat startedFormat;
     qsizetype bufferBytes = 0;
