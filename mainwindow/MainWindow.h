@@ -1,11 +1,9 @@
 #pragma once
 
 #include "common/CameraInfo.h"
-#include "common/Clock.h"
 #include "common/HRVNotifier.h"
 #include "common/PackageNotify.h"
 #include "export/SessionSnapshot.h"
-#include "clinic/store/Store.h"
 #include "mainwindow/BeatIntervalsExport.h"
 #include "mainwindow/live/DerivedHrvTraces.h"
 #include "mainwindow/live/EventMarkerKeys.h"
@@ -17,7 +15,6 @@
 #include "mainwindow/MainWindowOptions.h"
 #include "mainwindow/plots/QwtPlotSpecs.h"
 #include "mainwindow/ModeActions.h"
-#include "mainwindow/RecordingSideFiles.h"
 #include "media/RecordingTimeline.h"
 #include "media/FaceEmotionFrame.h"
 #include "recording/HRVGraphPacket.h"
@@ -27,7 +24,6 @@
 #include <QList>
 #include <QPolygonF>
 #include <QMainWindow>
-#include <QPen>
 #include <QString>
 
 #include <array>
@@ -37,7 +33,6 @@
 #include <string>
 #include <vector>
 
-class Clock;
 class DeviceEngine;
 class DetectorLog;
 class DisplayView;
@@ -47,14 +42,11 @@ class MainQwtPlot;
 class QAction;
 class QComboBox;
 class QTimer;
-class QToolBar;
 class ReviewSession;
 struct ReviewData;
 class SaverEngine;
 class SessionAudioRecorder;
-class FaceEmotionBuffer;
 class FaceHelperHost;
-class FaceEmotionClient;
 class FaceMonitor;
 class SessionExport;
 class TrainingRecordWriter;
@@ -92,9 +84,6 @@ public:
     std::size_t DisplaySampleCount() { return m_live.displaySampleCount(); }
 
     double LineThickness() const;
-    const QString& ActiveDeviceModel() const { return m_deviceModel.active(); }
-    const QString& SelectedDeviceModel() const { return m_deviceModel.selected(); }
-    const QString& DeviceText() const { return m_deviceModel.deviceText(); }
 
     // Runs the clinical processing of a finished recording as one task; the
     // window waits for every such task before it is destroyed.
@@ -113,7 +102,6 @@ public:
     // The face helper's host; without one the camera monitor cannot switch on.
     void SetFaceHelperHost(FaceHelperHost* host);
     void SetTrainingRecord(TrainingRecordWriter* record);
-    const RecordingTimeline& RecordingClock() const { return m_recordingTimeline; }
     bool IsReviewing() const { return m_state.reviewing(); }
     // Session audio: the widget in the "Session audio" tool bar; for the media
     // export, the loaded conversation's local file (empty unless a finalized
@@ -132,7 +120,6 @@ public:
     // Every change of a displayed series other than appending samples calls
     // this, so no summary of what was there before is drawn again.
     void SeriesChanged() { m_live.seriesChanged(); }
-    std::uint64_t SeriesGeneration() const { return m_live.generation() + m_derived.generation(); }
 
     // Live hand-over. The web feed's stamp of the n-th accepted sample, in ms.
     static uint64_t SampleStampMs(uint64_t n) { return n * 1000 / 60; }
@@ -324,7 +311,6 @@ private:
     EventMarkerKeys m_keys;
     // The plots, scenes and notes the tick draws, and the cursor the review moves.
     std::unique_ptr<DisplayView> m_view;
-
 
     DeviceModelChoice m_deviceModel;
     std::wstring m_sessionsFolder;

@@ -56,7 +56,7 @@ MainWindow::Parts MainWindow::parts()
 {
     return Parts{m_blocks, m_derived, m_derivedActions, m_reviewSession->replay(), m_view->plotFrame(),
                  m_view->overview(), m_beatExport, m_state, *m_faceMonitor, *m_cameraChooser, *m_reviewSession, m_live,
-                 *m_view, m_run};
+                 *m_view, m_run, m_deviceModel, m_recordingTimeline};
 }
 
 void MainWindow::StartPostSessionProcessing(int legacySessionId)

@@ -24,4 +24,6 @@ struct MainWindow::Parts
     LiveData& live;
     DisplayView& view;
     SessionRun& run;
+    DeviceModelChoice& deviceModel;
+    RecordingTimeline& recordingClock;
 };

@@ -4,6 +4,7 @@
 #include "clinic/store/Store.h"
 #include "analysis/SessionPostAnalysisSchemaManager.h"
 #include "clinical/processing/ClinicalSchema.h"
+#include "mainwindow/MainWindowParts.h"
 #include "device/DeviceEngine.h"
 #include "hrv/HRVEngine.h"
 #include "tests/support/SqliteTool.h"
@@ -155,9 +156,9 @@ private slots:
         MainWindowOptions options;
         options.deviceText = "  Sensor 7  ";
         auto window = f.makeWindow(options);
-        QCOMPARE(window->ActiveDeviceModel(), model);
-        QCOMPARE(window->SelectedDeviceModel(), model);
-        QCOMPARE(window->DeviceText(), QStringLiteral("Sensor 7"));
+        QCOMPARE(window->parts().deviceModel.active(), model);
+        QCOMPARE(window->parts().deviceModel.selected(), model);
+        QCOMPARE(window->parts().deviceModel.deviceText(), QStringLiteral("Sensor 7"));
         QCOMPARE(window->findChild<QComboBox*>("deviceModelComboBox")->currentText(), model);
         QCOMPARE(window->LineThickness(), thickness);
         auto* combo = window->findChild<QWidget*>("lineThicknessControl")->findChild<QComboBox*>();
@@ -202,7 +203,7 @@ private slots:
             QVERIFY(TestSupport::writeFile(f.ini(), ini));
         auto window = f.makeWindow();
         QCOMPARE(window->findChild<QComboBox*>("deviceModelComboBox")->currentText(), model);
-        QCOMPARE(window->ActiveDeviceModel(), model);
+        QCOMPARE(window->parts().deviceModel.active(), model);
         QCOMPARE(window->LineThickness(), thickness);
 
         const QByteArray text = TestSupport::readFile(f.ini());
@@ -223,7 +224,7 @@ private slots:
         auto window = f.makeWindow();
         TestSupport::writeFile(f.ini(), TestSupport::readFile(f.ini()) + "DeviceMode=Old\n");
         window->findChild<QComboBox*>("deviceModelComboBox")->setCurrentText("Tovra-1");
-        QCOMPARE(window->ActiveDeviceModel(), QStringLiteral("Tovra-1"));
+        QCOMPARE(window->parts().deviceModel.active(), QStringLiteral("Tovra-1"));
         QSettings written(f.ini(), QSettings::IniFormat);
         QCOMPARE(written.value("DeviceModel").toString(), QStringLiteral("Tovra-1"));
         QVERIFY(!written.contains("DeviceMode"));

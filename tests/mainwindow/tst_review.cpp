@@ -323,7 +323,7 @@ private slots:
         // Every point the recording noted, however few ticks a loaded machine
         // ran; the last one is the stop's, at the last sample written.
         QVERIFY(clockFile.points().size() >= 2);
-        QCOMPARE(clockFile.points(), window->RecordingClock().points());
+        QCOMPARE(clockFile.points(), window->parts().recordingClock.points());
         QVERIFY(clockFile.endedElapsedMs() > 0);
         const Training::Timeline::Point last = clockFile.points().points().constLast();
         QCOMPARE(last.sample, n - 1);

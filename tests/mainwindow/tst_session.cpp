@@ -183,12 +183,12 @@ private slots:
         QVERIFY2(title.startsWith(QStringLiteral("Orvane_Mac: id(")), qPrintable(title));
         QVERIFY2(title.contains(QStringLiteral("), serial(")) && title.contains(QStringLiteral("), type(")),
                  qPrintable(title));
-        QVERIFY2(title.endsWith(QStringLiteral(", model(") + window->ActiveDeviceModel()
+        QVERIFY2(title.endsWith(QStringLiteral(", model(") + window->parts().deviceModel.active()
                                 + QStringLiteral("), device(Sensor 1)")),
                  qPrintable(title));
 
         auto plain = f.makeWindow();
-        QVERIFY(plain->windowTitle().endsWith(QStringLiteral(", model(") + plain->ActiveDeviceModel() + QLatin1Char(')')));
+        QVERIFY(plain->windowTitle().endsWith(QStringLiteral(", model(") + plain->parts().deviceModel.active() + QLatin1Char(')')));
     }
 
     void launchesGoThroughTheDesktopServices()

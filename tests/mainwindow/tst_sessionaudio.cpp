@@ -585,7 +585,7 @@ void TstSessionAudio::replayRecordingAndReview()
     QTest::qWait(4000);
     // The recording clock ends as Stop is pressed; the audio stops once the
     // session's beats are saved, which a busy disk makes take long.
-    const qint64 pressedMs = window->RecordingClock().elapsedMs();
+    const qint64 pressedMs = window->parts().recordingClock.elapsedMs();
     QElapsedTimer stopping;
     stopping.start();
     window->findChild<QAction*>(QStringLiteral("actionStop"))->trigger();
