@@ -193,7 +193,12 @@ private slots:
 
         // The window handles its actions from the event loop.
         action(*window, "actionCamera")->trigger();
-        QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(), QStringLiteral("Connecting to the camera..."), kHelperBoundMs);
+        // The helper started; the client may connect before this looks.
+        const auto switchedOn = [&] {
+            const QString status = window->statusBar()->currentMessage();
+            return status == QStringLiteral("Connecting to the camera...") || status == QStringLiteral("Camera connected.");
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(switchedOn(), qPrintable(window->statusBar()->currentMessage()), kHelperBoundMs);
         QTRY_VERIFY_WITH_TIMEOUT(host->listenerAvailable(200), kHelperBoundMs);
         QVERIFY(action(*window, "actionCamera")->isChecked());
         QVERIFY(host->helperRunning());
