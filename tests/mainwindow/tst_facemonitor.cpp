@@ -191,14 +191,15 @@ private slots:
         window->show();
         FaceHelperHost* host = attachHost(f, *window);
 
-        // The window handles its actions from the event loop.
+        // The window handles its actions from the event loop. The status is
+        // looked for among those shown: the tick's own status line or the
+        // client's connection may replace it before the test looks.
+        QSignalSpy statuses(window->statusBar(), &QStatusBar::messageChanged);
         action(*window, "actionCamera")->trigger();
-        // The helper started; the client may connect before this looks.
-        const auto switchedOn = [&] {
-            const QString status = window->statusBar()->currentMessage();
-            return status == QStringLiteral("Connecting to the camera...") || status == QStringLiteral("Camera connected.");
+        const auto shown = [&](const QString& text) {
+            return std::any_of(statuses.cbegin(), statuses.cend(), [&](const QList<QVariant>& m) { return m.value(0).toString() == text; });
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(switchedOn(), qPrintable(window->statusBar()->currentMessage()), kHelperBoundMs);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("Connecting to the camera...")), kHelperBoundMs);
         QTRY_VERIFY_WITH_TIMEOUT(host->listenerAvailable(200), kHelperBoundMs);
         QVERIFY(action(*window, "actionCamera")->isChecked());
         QVERIFY(host->helperRunning());
