@@ -34,6 +34,9 @@ using TestSupport::whenModal;
 // driven through Start, Pause, Stop, the automatic export and the review.
 namespace {
 
+// Two display ticks (50 ms each) on a busy machine.
+constexpr int kHoverDrawnMs = 30000;
+
 // The object names on the signals toolbar, separators left out.
 QStringList signalNames(MainWindow& window)
 {
@@ -283,15 +286,19 @@ private slots:
         auto* plot = window->MainPlot();
         QVERIFY(plot && plot->isVisible());
         auto* amplitude = window->findChild<QLabel*>(QStringLiteral("bvpAmplitudeLabel"));
+        // One tick stores the cursor, the next draws from it: the beat under
+        // the cursor is never the one shown before.
         const auto hover = [&](int x) {
+            const QString before = amplitude->text();
             QCursor::setPos(plot->mapToGlobal(QPoint(x, plot->height() / 2)));
-            // One tick stores the cursor, the next draws from it.
-            QTest::qWait(200);
+            QTest::qWaitFor([&] { return amplitude->text() != before; }, kHoverDrawnMs);
             return amplitude->text();
         };
         const auto second = [](const QString& text) {
             return text.startsWith(QStringLiteral("BVP Amplitude: ")) ? text.mid(15).toInt() - 300 : -1;
         };
+        // The review's first draw shows a beat before any hover.
+        QVERIFY(QTest::qWaitFor([&] { return second(amplitude->text()) >= 0; }, kHoverDrawnMs));
         const int early = second(hover(130));
         const int late = second(hover(400));
         // Beats a page apart, neither of them the session's last one.

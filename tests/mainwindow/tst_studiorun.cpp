@@ -132,6 +132,8 @@ struct Rig
             return false;
         // The probed frame only identifies the sensor.
         frames(1);
+        // The test's pauses between writes are no unplugged sensor.
+        sensor.keepLineAlive();
         if (!f->database->AddCustomer(L"Studio", L"") || !f->clinic().ready)
             return false;
         MainWindowOptions options;

@@ -86,6 +86,8 @@ struct Rig
             return false;
         // The probed frame only identifies the sensor.
         frames(1, 0);
+        // The test's pauses between writes are no unplugged sensor.
+        sensor.keepLineAlive();
         pulse = TestSupport::makePulse(TestSupport::steadyIntervals(72, 1200), TestSupport::PulseShape{});
         if (!f->database->AddCustomer(L"Upload", L""))
             return false;

@@ -5,6 +5,8 @@
 #include <QThread>
 
 #include <cerrno>
+#include <chrono>
+#include <poll.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -58,6 +60,7 @@ bool PtySensor::linkAs(const QString& folder, const QString& name) const
 
 bool PtySensor::write(const QByteArray& bytes)
 {
+    const std::lock_guard lock(m_writing);
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
@@ -92,8 +95,37 @@ bool PtySensor::waitForLineSpeed(int speedBaud, int timeoutMs)
     return false;
 }
 
+void PtySensor::keepLineAlive()
+{
+    if (m_keepAlive.joinable() || m_master < 0)
+        return;
+    m_keepAliveStop = false;
+    m_keepAlive = std::thread([this] {
+        while (!m_keepAliveStop) {
+            {
+                const std::lock_guard lock(m_writing);
+                // Never blocks: a full line is not silent.
+                pollfd p{m_master, POLLOUT, 0};
+                if (::poll(&p, 1, 0) == 1 && (p.revents & POLLOUT)) {
+                    const char idle = '\0';
+                    [[maybe_unused]] const ssize_t n = ::write(m_master, &idle, 1);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+}
+
+void PtySensor::stopKeepingAlive()
+{
+    m_keepAliveStop = true;
+    if (m_keepAlive.joinable())
+        m_keepAlive.join();
+}
+
 void PtySensor::closeLine()
 {
+    stopKeepingAlive();
     if (m_master >= 0)
         ::close(m_master);
     if (m_slave >= 0)

@@ -3,8 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 namespace TestSupport {
 
@@ -42,6 +45,13 @@ public:
     // Writes all bytes to the master, blocking while the line is full.
     bool write(const QByteArray& bytes);
 
+    // A real sensor never falls silent, but a test does between its writes,
+    // and the reader takes a second of silence for an unplugged adapter and
+    // probes the line again, eating a frame. From here on a byte outside any
+    // frame goes out every 100 ms, never inside one of write's frames; the
+    // reader skips it while looking for the next marker.
+    void keepLineAlive();
+
     // Waits until someone has set the slave to speedBaud (the reader's line
     // settings), then a little longer so its queue flush is done.
     bool waitForLineSpeed(int speedBaud, int timeoutMs);
@@ -50,6 +60,11 @@ public:
     void closeLine();
 
 private:
+    void stopKeepingAlive();
+
+    std::mutex m_writing;
+    std::thread m_keepAlive;
+    std::atomic<bool> m_keepAliveStop{false};
     int m_master = -1;
     int m_slave = -1;
     QString m_slavePath;
