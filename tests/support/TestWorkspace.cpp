@@ -53,12 +53,21 @@ ProcessResult runProcess(const QString& program, const QStringList& args,
 
 QByteArray sqlite3(const QString& dbPath, const QString& sql)
 {
+    // The program's own connections may hold the file for a moment, as any
+    // second reader sees; without a busy time-out the tool answers nothing.
+    constexpr int kBusyMs = 30000;
+    constexpr int kRunMs = 120000;
     QProcess p;
-    p.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), dbPath});
-    p.waitForStarted();
+    p.start(QStringLiteral("sqlite3"),
+            {QStringLiteral("-batch"), QStringLiteral("-cmd"), QStringLiteral(".timeout %1").arg(kBusyMs), dbPath});
+    p.waitForStarted(kRunMs);
     p.write(sql.toUtf8());
     p.closeWriteChannel();
-    p.waitForFinished(30000);
+    if (!p.waitForFinished(kRunMs))
+        qWarning("sqlite3 did not finish in %d ms", kRunMs);
+    const QByteArray err = p.readAllStandardError();
+    if (!err.isEmpty())
+        qWarning("sqlite3: %s", err.constData());
     return p.readAllStandardOutput();
 }
 
